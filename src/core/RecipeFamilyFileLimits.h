@@ -4,7 +4,8 @@
 
 /**
  * Limits of "recipes_autosave.json" and "recipe_lab_autosave.json": a thousand
- * families of ten versions with 25 lines each take about 20 MiB. Every reader
- * of those files keeps them.
+ * families of three versions with 25 lines each take about 25 MB, four thousand
+ * about 98 MB; the limit leaves room for twenty thousand. Every reader of those
+ * files keeps them (they are read object by object, not as one document).
  */
-inline constexpr InputLimits kRecipeFamilyFileLimits{256 * kMiB, 64};
+inline constexpr InputLimits kRecipeFamilyFileLimits{512 * kMiB, 64};

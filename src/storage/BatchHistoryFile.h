@@ -14,8 +14,11 @@
  * The reader accepts the key names of older files and any schema version.
  */
 
-/** Years of batches stay far below 64 MiB; records nest a few levels only. */
-inline constexpr InputLimits kBatchHistoryFileLimits{64 * kMiB, 32};
+/**
+ * Ten years of batches (40,000) take about 58 MB: the limit leaves room for four
+ * times that. Records nest a few levels only.
+ */
+inline constexpr InputLimits kBatchHistoryFileLimits{256 * kMiB, 32};
 
 /**
  * Parses the document into `records`. Content that is not a JSON object

@@ -9,12 +9,12 @@
 
 /**
  * Limits of the inventory lot file and the supplier price file: the lot ledger
- * and the price history grow with use, yet stay far below them. A few years of
- * production (10,000 lots, 100,000 lot usages) write a lot file of about 94 MB:
- * the limit leaves room for twice that, so a file the program wrote is never
- * one it refuses to read.
+ * and the price history grow with use. A few years of production (10,000 lots,
+ * 100,000 lot usages) write a lot file of about 94 MB, ten years (40,000 lots,
+ * 400,000 usages) about 380 MB: the limit leaves room for more than twice that,
+ * so a file the program wrote is never one it refuses to read.
  */
-inline constexpr InputLimits kLotAndPriceFileLimits{256 * kMiB, 64};
+inline constexpr InputLimits kLotAndPriceFileLimits{1024 * kMiB, 64};
 
 /**
  * Reads the inventory lot file into `root`: a JSON object. Fails with the

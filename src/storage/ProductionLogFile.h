@@ -16,8 +16,11 @@
  * object per committed production run, in list order.
  */
 
-/** Thousands of runs with their evidence sections stay far below 128 MiB. */
-inline constexpr InputLimits kProductionLogFileLimits{128 * kMiB, 64};
+/**
+ * Ten years of runs with their evidence sections (40,000 runs) take about 160 MB,
+ * read run by run: the limit leaves room for three times that.
+ */
+inline constexpr InputLimits kProductionLogFileLimits{512 * kMiB, 64};
 
 /** One record as its log entry (the record's keys, its evidence, then "frozen"). */
 QJsonObject writeProductionRecordJson(const ProductionRecord &record,

@@ -2,6 +2,8 @@
 
 #include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
+#include "storage/InventoryFile.h"
+#include "storage/LotAndPriceFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,8 +27,13 @@ struct StockLedgerChange
     QByteArray lots;
 };
 
-/** A journal holds two files of at most 64 MiB each, in base64. */
-inline constexpr InputLimits kStockLedgerJournalLimits{3 * 64 * kMiB, 4};
+/**
+ * A journal holds the stock file and the lot file, each as large as it is read, in
+ * base64 (four bytes for three) and a little JSON around them.
+ */
+inline constexpr InputLimits kStockLedgerJournalLimits{(kInventoryFileMaxBytes + kLotAndPriceFileLimits.maxBytes) / 3 * 4
+                                                           + 1 * kMiB,
+                                                       4};
 
 /** The journal's bytes for `change`: a JSON object with both contents in base64. */
 QByteArray stockLedgerJournalBytes(const StockLedgerChange &change);

@@ -193,9 +193,9 @@ void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<qint64>("limitMb");
     QTest::addRow("settings one byte over 1 MiB") << "settings.json" << qint64(1048577) << qint64(1);
-    QTest::addRow("batch history one byte over 64 MiB") << "batches.json" << qint64(67108865) << qint64(64);
-    QTest::addRow("production log one byte over 128 MiB") << "production_log.json" << qint64(134217729) << qint64(128);
-    QTest::addRow("lot file one byte over 256 MiB") << "inventory_lots.json" << qint64(268435457) << qint64(256);
+    QTest::addRow("batch history one byte over 256 MiB") << "batches.json" << qint64(268435457) << qint64(256);
+    QTest::addRow("production log one byte over 512 MiB") << "production_log.json" << qint64(536870913) << qint64(512);
+    QTest::addRow("lot file one byte over 1 GiB") << "inventory_lots.json" << qint64(1073741825) << qint64(1024);
 }
 
 void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse()
@@ -223,7 +223,7 @@ void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse()
 void TestBackupRestore::aFileOfYearsComesBackWhole()
 {
     // A production log of a few years: 70 MiB, over what a backup took before (64 MiB a
-    // file), well under the 128 MiB the program reads of it. Made here, not kept in the tree.
+    // file), well under the 512 MiB the program reads of it. Made here, not kept in the tree.
     RestoreFixture fixture;
     // Notes that differ run by run, as real ones do: the archive keeps refusing content that
     // packs more than a hundredfold, as only a bomb does.

@@ -88,20 +88,21 @@ void TestSafeZipArchive::listingLimits_data()
     QTest::newRow("65 entries, one a folder") << sixtyFive << "Archive has too many entries.";
 
     // Sizes come from the headers: an entry claiming its size with no stored bytes never trips the ratio rule.
-    // The largest entry is the largest file the program reads, the lot file's and the recipe
-    // workspaces' 256 MiB; the whole, every backed-up file at its read limit and 1 MiB for the
-    // manifest: 1,663,303,680 bytes (1,586.25 MiB).
-    constexpr quint32 limit = 268435456;
-    QTest::newRow("256 MiB exactly") << QList<ZipFixtureEntry>{{"data/big.json", "", false, limit}} << "";
+    // The largest entry is the largest file the program reads, the lot file's 1 GiB; the whole,
+    // every backed-up file at its read limit and 1 MiB for the manifest: 4,683,202,560 bytes
+    // (4,466.25 MiB).
+    constexpr quint32 limit = 1073741824;
+    QTest::newRow("1 GiB exactly") << QList<ZipFixtureEntry>{{"data/big.json", "", false, limit}} << "";
     QTest::newRow("one byte more") << QList<ZipFixtureEntry>{{"data/big.json", "", false, limit + 1}}
                                    << "Archive entry is too large: data/big.json";
-    QList<ZipFixtureEntry> sixLarge;
-    for (int i = 0; i < 6; ++i)
-        sixLarge.append({QStringLiteral("data/l%1.json").arg(i).toUtf8(), "", false, limit});
-    sixLarge.append({"data/rest.json", "", false, 1663303680u - 6 * limit});
-    QTest::newRow("1,663,303,680 bytes in all") << sixLarge << "";
-    QList<ZipFixtureEntry> oneByteOver = sixLarge;
-    oneByteOver.last().claimedSize = 1663303680u - 6 * limit + 1;
+    constexpr qint64 wholeLimit = 4683202560;
+    QList<ZipFixtureEntry> atTheWhole;
+    for (int i = 0; i < 4; ++i)
+        atTheWhole.append({QStringLiteral("data/l%1.json").arg(i).toUtf8(), "", false, limit});
+    atTheWhole.append({"data/rest.json", "", false, quint32(wholeLimit - 4 * qint64(limit))});
+    QTest::newRow("4,683,202,560 bytes in all") << atTheWhole << "";
+    QList<ZipFixtureEntry> oneByteOver = atTheWhole;
+    oneByteOver.last().claimedSize = quint32(wholeLimit - 4 * qint64(limit) + 1);
     QTest::newRow("one byte more in all") << oneByteOver << "Archive total uncompressed size is too large.";
 
     // Compressible content: a run of zeros with a little noise deflates far below a hundredth.
@@ -159,8 +160,8 @@ void TestSafeZipArchive::archiveFileChecks()
     QFile huge(folder.filePath(QStringLiteral("huge.zip")));
     QVERIFY(huge.open(QIODevice::WriteOnly));
     // The largest archive opened: every backed-up file at its read limit, the manifest's
-    // 1 MiB and 16 MiB for what ZIP adds, 1,680,080,896 bytes.
-    constexpr qint64 largestArchive = 1680080896;
+    // 1 MiB and 16 MiB for what ZIP adds, 4,699,979,776 bytes.
+    constexpr qint64 largestArchive = 4699979776;
     QVERIFY(huge.resize(largestArchive));
     huge.close();
     QVERIFY(checkArchiveFileSize(huge.fileName()).ok);
