@@ -7,7 +7,16 @@
 // measure its own event loop meanwhile (a 5 ms timer's longest gap, which
 // includes the machine's scheduling delays on a busy host); the synchronous
 // times above are what the window's thread was blocked for before.
+//
+// The generator's data folder at ×1 and ×2 (173 and 346 MB, the lot file 94 and
+// 189 MB): a backup and a restore each, with how far the resident memory rose.
+// Files are streamed in and out of the archive, so the rise stays near the largest
+// file the restore checks, not the folder; the time grows with the data (2.0 per
+// doubling is linear).
+#include "BenchDataFolder.h"
+#include "BenchKnowledge.h"
 #include "BenchMain.h"
+#include "BenchMemory.h"
 #include "session/AppSession.h"
 #include "session/BackupRestoreService.h"
 #include "support/BackupArchiveService.h"
@@ -25,6 +34,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -215,6 +226,86 @@ void BM_WindowThreadDuringRestore(benchmark::State &state)
     state.counters["longest_tick_gap_ms"] = longest_ms;
 }
 BENCHMARK(BM_WindowThreadDuringRestore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+/** The generator's folder at `scale` in a temporary folder, written once per scale. */
+struct BigFolder
+{
+    QTemporaryDir root;
+    BackupContext context;
+    QString archive;
+    double dataBytes = 0;
+    bool ok = false;
+};
+
+BigFolder &bigFolder(int scale)
+{
+    static IngredientCatalog catalog;
+    static std::map<int, std::unique_ptr<BigFolder>> folders;
+    std::unique_ptr<BigFolder> &folder = folders[scale];
+    if (folder)
+        return *folder;
+    folder = std::make_unique<BigFolder>();
+    if (catalog.isEmpty() && !loadBuiltInCatalog(&catalog))
+        return *folder;
+    folder->context = {folder->root.filePath(QStringLiteral("data")), folder->root.filePath(QStringLiteral("Backups")),
+                       QStringLiteral("0.9.9.2"), QStringLiteral("bench")};
+    folder->archive = folder->root.filePath(QStringLiteral("backup.zip"));
+    {
+        const bench::DataFolderFiles files =
+            bench::serializeDataFolder(bench::makeDataFolder(catalog, scale, bench::kLotUsagesAtOne), catalog);
+        folder->ok = bench::writeDataFolder(folder->context.dataDirectory, files);
+        folder->dataBytes = double(files.recipes.size() + files.inventory.size() + files.lots.size()
+                                   + files.productionLog.size() + files.batches.size());
+    }
+    malloc_trim(0);
+    return *folder;
+}
+
+void BM_BigFolderBackup(benchmark::State &state)
+{
+    BigFolder &folder = bigFolder(int(state.range(0)));
+    if (!folder.ok) {
+        state.SkipWithError("folder not written");
+        return;
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        bool created = false;
+        const bench::ReadFootprint footprint = bench::measureRead(
+            [&] { return BackupArchiveService::createBackup(folder.context, folder.archive).ok; }, &created);
+        if (!created)
+            state.SkipWithError("backup failed");
+        peak = std::max(peak, footprint.peakBytes);
+    }
+    state.counters["data_MB"] = folder.dataBytes / 1e6;
+    state.counters["resident_rise_MB"] = peak / 1e6;
+}
+BENCHMARK(BM_BigFolderBackup)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_BigFolderRestore(benchmark::State &state)
+{
+    BigFolder &folder = bigFolder(int(state.range(0)));
+    if (!folder.ok || !BackupArchiveService::createBackup(folder.context, folder.archive).ok) {
+        state.SkipWithError("backup failed");
+        return;
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        RestoreResult result;
+        bool restored = false;
+        const bench::ReadFootprint footprint = bench::measureRead(
+            [&] { return BackupArchiveService::applyRestore(folder.context, folder.archive, result).ok; }, &restored);
+        if (!restored)
+            state.SkipWithError("restore failed");
+        peak = std::max(peak, footprint.peakBytes);
+        state.PauseTiming();
+        QFile::remove(result.safetyBackupPath);
+        state.ResumeTiming();
+    }
+    state.counters["data_MB"] = folder.dataBytes / 1e6;
+    state.counters["resident_rise_MB"] = peak / 1e6;
+}
+BENCHMARK(BM_BigFolderRestore)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
