@@ -72,9 +72,15 @@ OperationStatus checkRestoredFileKind(const QString &dataPath, const QByteArray 
             return notItsKind(dataPath, read.message);
         return OperationStatus::success();
     case DataFile::InventoryLots: {
+        if (bytes.size() > kLotAndPriceFileLimits.maxBytes)
+            return notItsKind(dataPath, QStringLiteral("too large"));
+        // Read as a start reads it, in one pass over the text: the document of a few
+        // years' lot file took four times its size in memory beside it.
+        InventoryService inventory;
+        if (inventory.restoreFromLotFileText(bytes, kLotAndPriceFileLimits.maxJsonDepth))
+            return OperationStatus::success();
         if (const OperationStatus read = json(kLotAndPriceFileLimits, Root::Object); !read)
             return read;
-        InventoryService inventory;
         if (!inventory.restoreFromLotFile(document.object()))
             return notItsKind(dataPath, QStringLiteral("no lot store"));
         return OperationStatus::success();
