@@ -169,6 +169,7 @@ const QList<DiagnosticSwitchRule> &diagnosticSwitchTable()
         {"QVN_DEV_DATA_FALLBACK", R::Set, nullptr},
         {"QVN_AUDIT_STARTUP_RECIPES", R::Set, nullptr},
         {"QVN_AUDIT_GUI_FREEZE", R::Set, nullptr},
+        {"QVN_AUDIT_FIRST_SHOW", R::Set, nullptr},
         {"QVN_AUDIT_BSFD_CYCLE", R::Set, nullptr},
         {"QVN_AUDIT_PFSR_SELECT", R::Set, nullptr},
         {"QVN_GEOMETRY_TRACE", R::Set, nullptr},

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/FirstShowStallProbe.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "platform/AppDataPaths.h"
 #include "platform/GuiFreezeAudit.h"
@@ -41,6 +42,7 @@ void MainWindow::finalShow()
         show();
     raise();
     activateWindow();
+    FirstShowStallProbe::startAfterShow(this);
     schedulePickerSearchPrewarm();
     // The first window shows neither the batches nor the production log: they are read now, off this thread.
     QTimer::singleShot(0, m_session, [session = m_session] { session->loadProductionStoresInBackground(); });
