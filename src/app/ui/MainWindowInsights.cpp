@@ -10,6 +10,7 @@
 #include "ui/common/ToastWidget.h"
 #include "workbench/insights/InsightsWorkbench.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -70,6 +71,7 @@ void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)
         return;
     // Nothing reaches a recipe without the user's word, and the box says which version takes it.
     QMessageBox box(QMessageBox::Question, tr("Apply Optimization"), QString(), QMessageBox::NoButton, this);
+    usePlainText(box);
     QPushButton *inPlace = nullptr;
     if (target.locked) {
         box.setText(tr("v%1 of \u201c%2\u201d is locked (production-approved) and stays as it is.")

@@ -23,6 +23,7 @@
 #include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/production/ProductionWorkbench.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -244,7 +245,7 @@ void MainWindow::showBatchLabel(const QString &batchId)
 {
     BatchLabelRequest request;
     if (!batchLabelRequestFor(batchId, &request)) {
-        QMessageBox::information(this, tr("Production log"), tr("This batch is not in local batch history."),
+        PlainMessageBox::information(this, tr("Production log"), tr("This batch is not in local batch history."),
                                  QMessageBox::Ok);
         return;
     }
@@ -279,7 +280,7 @@ void MainWindow::exportBatchLabel(const QString &batchId, bool pdf)
 {
     BatchLabelRequest request;
     if (!batchLabelRequestFor(batchId, &request)) {
-        QMessageBox::warning(this, tr("Production log"), tr("Export failed"), QMessageBox::Ok);
+        PlainMessageBox::warning(this, tr("Production log"), tr("Export failed"), QMessageBox::Ok);
         return;
     }
     const BatchLabel label = buildBatchLabel(request);

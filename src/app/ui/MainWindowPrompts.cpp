@@ -6,6 +6,7 @@
 #include "ui/help/QuickStartDialog.h"
 #include "ui/help/SupportPackageDialog.h"
 #include "ui/help/WelcomeDialog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -64,12 +65,12 @@ void MainWindowPrompts::exportFailed(QWidget *parent, const QString &title, cons
 
 void MainWindowPrompts::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text);
+    PlainMessageBox::warning(parent, title, text);
 }
 
 void MainWindowPrompts::information(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text);
+    PlainMessageBox::information(parent, title, text);
 }
 
 bool MainWindowPrompts::restartAfterRestore(QWidget *parent, const RestoreResult &result)
@@ -77,6 +78,7 @@ bool MainWindowPrompts::restartAfterRestore(QWidget *parent, const RestoreResult
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MainWindow", "Backup Restored"),
                     QCoreApplication::translate("MainWindow", "Backup restored successfully."), QMessageBox::NoButton,
                     parent);
+    usePlainText(box);
     box.setInformativeText(QCoreApplication::translate(
                                "MainWindow",
                                "Restored %n file(s).\nSafety backup:\n%1\n\nQuorvane must restart now to load the "
@@ -214,6 +216,7 @@ bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &root
                                                 "in this folder:\n\n%1")
                         .arg(rootPath),
                     QMessageBox::Ok, parent);
+    usePlainText(box);
     QPushButton *open = box.addButton(QCoreApplication::translate("MainWindow", "Open Folder"), QMessageBox::ActionRole);
     box.exec();
     return box.clickedButton() == open;
@@ -222,6 +225,7 @@ bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &root
 UnsavedQuitChoice MainWindowPrompts::unsavedOnQuit(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    usePlainText(box);
     QPushButton *exportFolder =
         box.addButton(QCoreApplication::translate("MainWindow", "Save Copy in Export Folder"),
                       QMessageBox::AcceptRole);

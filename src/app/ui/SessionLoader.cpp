@@ -6,6 +6,7 @@
 #include "app/ui/UiTranslator.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/StyleManager.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -76,6 +77,7 @@ void showSessionNotice(const SessionNotice &notice, QWidget *parent)
     const QMessageBox::Icon icon =
         notice.severity == SessionNotice::Severity::Critical ? QMessageBox::Critical : QMessageBox::Warning;
     QMessageBox box(icon, notice.title, notice.text, QMessageBox::Ok, parent);
+    usePlainText(box);
     box.setDefaultButton(QMessageBox::NoButton);
     box.exec();
 }

@@ -23,6 +23,7 @@
 #include "storage/PersistenceManager.h"
 #include "platform/ManagedFileService.h"
 #include "QvnVersion.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -124,6 +125,7 @@ void tellFolderInUse(const DataFolderLock &lock)
         return;
     }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+    usePlainText(box);
     box.exec();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ManagedFileService.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/StyleManager.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -574,17 +575,17 @@ void ControlledIngredientImpactDialog::onApply()
 {
     const QString title = tr("Apply to recipe");
     if (const OperationStatus eligible = m_session.context().canApply(m_session.sourceRecipe()); !eligible) {
-        QMessageBox::warning(this, title, eligible.message);
+        PlainMessageBox::warning(this, title, eligible.message);
         uiDiag(QStringLiteral("apply_blocked"), eligible.message);
         return;
     }
     const ControlledImpactApplied applied = m_session.context().buildAppliedRecipe(m_session.context().request);
     if (!applied.recipe) {
-        QMessageBox::warning(this, title, applied.status.message);
+        PlainMessageBox::warning(this, title, applied.status.message);
         return;
     }
     const std::optional<Recipe> &proposed = applied.recipe;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
+    const QMessageBox::StandardButton answer = PlainMessageBox::question(
         this, title, tr("Apply this controlled change to the recipe? The recipe will recalculate normally after apply."),
         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes) {

@@ -1,6 +1,7 @@
 #include "CatalogTabPrompts.h"
 
 #include "ui/catalog/AddIngredientDialog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -21,24 +22,24 @@ bool CatalogTabPrompts::ingredientDialog(QWidget *parent, const IngredientCatalo
 
 void CatalogTabPrompts::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text);
+    PlainMessageBox::warning(parent, title, text);
 }
 
 void CatalogTabPrompts::critical(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::critical(parent, title, text);
+    PlainMessageBox::critical(parent, title, text);
 }
 
 bool CatalogTabPrompts::confirmCategoryMismatch(QWidget *parent, const QString &text)
 {
-    return QMessageBox::warning(parent, QCoreApplication::translate("QObject", "Category mismatch"), text,
+    return PlainMessageBox::warning(parent, QCoreApplication::translate("QObject", "Category mismatch"), text,
                                 QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
 bool CatalogTabPrompts::confirmRemove(QWidget *parent)
 {
-    return QMessageBox::question(parent, QCoreApplication::translate("MainWindow", "Remove ingredient"),
+    return PlainMessageBox::question(parent, QCoreApplication::translate("MainWindow", "Remove ingredient"),
                                  QCoreApplication::translate("MainWindow", "Remove this ingredient permanently?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
            == QMessageBox::Yes;

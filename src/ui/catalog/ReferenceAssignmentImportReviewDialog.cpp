@@ -2,6 +2,7 @@
 
 #include "catalog/IngredientReferenceRules.h"
 #include "ui/catalog/ReferenceIngredientPickerDialog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -75,7 +76,7 @@ ReferenceAssignmentImportReviewDialog::ReferenceAssignmentImportReviewDialog(con
         return picker.exec() == QDialog::Accepted ? picker.selectedReferenceId() : QString();
     };
     m_notify = [this](const QString &title, const QString &text) {
-        QMessageBox::information(this, title, text, QMessageBox::Ok);
+        PlainMessageBox::information(this, title, text, QMessageBox::Ok);
     };
 
     populateRows();

@@ -1,5 +1,7 @@
 #include "ui/common/LongTextBoxGuard.h"
 
+#include "ui/PlainMessageBox.h"
+
 #include <QEvent>
 #include <QMessageBox>
 #include <QStringList>
@@ -54,6 +56,9 @@ bool LongTextBoxGuard::eventFilter(QObject *watched, QEvent *event)
         auto *box = qobject_cast<QMessageBox *>(watched);
         if (box && !box->property(kGuardedProperty).toBool()) {
             box->setProperty(kGuardedProperty, true);
+            // A box opened past the plain-text helpers still shows a name as written.
+            if (!usesOwnMarkup(*box))
+                showLabelsAsPlainText(*box);
             const QString text = box->text();
             const QString shortened = elidedLines(text);
             const QString informative = box->informativeText();

@@ -12,6 +12,8 @@
  * shown and puts the whole text in the box's details, where it scrolls. A
  * sentence wraps inside the box: a line is only over-long when it holds a run
  * the box cannot break (a name, a path) or is too long to read in the box.
+ * It also draws each box's texts as plain text, without links, unless the box
+ * was marked with `useOwnMarkup()`.
  */
 class LongTextBoxGuard : public QObject
 {

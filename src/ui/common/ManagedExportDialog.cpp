@@ -3,6 +3,7 @@
 #include "platform/ManagedFileName.h"
 #include "platform/ManagedFileService.h"
 #include "ui/common/OverwritePrompt.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -86,7 +87,7 @@ void ManagedExportDialog::changeEvent(QEvent *event)
 
 void ManagedExportDialog::warn(const QString &text)
 {
-    QMessageBox::warning(this, m_title, text);
+    PlainMessageBox::warning(this, m_title, text);
 }
 
 void ManagedExportDialog::confirmExportTarget()

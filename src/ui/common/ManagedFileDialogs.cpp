@@ -5,6 +5,7 @@
 #include "ui/common/OverwritePrompt.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/UiLog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -43,6 +44,7 @@ void ManagedFileDialogs::reportExportSuccess(QWidget *parent, const QString &tit
                                              const QString &writtenPath)
 {
     QMessageBox box(parent);
+    usePlainText(box);
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(title);
     box.setText(tr("Export completed successfully."));
@@ -56,7 +58,7 @@ void ManagedFileDialogs::reportExportSuccess(QWidget *parent, const QString &tit
     const QString folder = QFileInfo(writtenPath).absolutePath();
     const OperationStatus opened = ManagedFileService::openFolder(folder);
     if (!opened.ok) {
-        QMessageBox::warning(parent, title,
+        PlainMessageBox::warning(parent, title,
                              tr("The folder could not be opened automatically.\n\nPath:\n%1\n\n%2")
                                  .arg(folder, opened.message));
     }

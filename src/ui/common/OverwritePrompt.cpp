@@ -1,4 +1,5 @@
 #include "OverwritePrompt.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -6,6 +7,7 @@
 OverwriteChoice OverwritePrompt::ask(QWidget *parent, const QString &existingPath)
 {
     QMessageBox box(parent);
+    usePlainText(box);
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(tr("File Already Exists"));
     box.setText(tr("A file with this name already exists:\n%1").arg(existingPath));

@@ -2,6 +2,7 @@
 
 #include "platform/ManagedFileService.h"
 #include "ui/UiLog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -79,6 +80,7 @@ UiFailureMessage exportFailedMessage(const QString &title, const QString &destin
 void showOperationFailedMessage(QWidget *parent, const UiFailureMessage &failure)
 {
     QMessageBox box(parent);
+    usePlainText(box);
     box.setIcon(QMessageBox::Critical);
     box.setWindowTitle(failure.title.isEmpty() ? MessageText::tr("Operation Failed") : failure.title);
     box.setText(failure.message);
@@ -95,6 +97,7 @@ void showOperationFailedMessage(QWidget *parent, const UiFailureMessage &failure
 void showCompletedMessage(QWidget *parent, const UiCompletedMessage &completed)
 {
     QMessageBox box(parent);
+    usePlainText(box);
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(completed.title.isEmpty() ? MessageText::tr("Completed") : completed.title);
     box.setText(completed.message);
@@ -122,6 +125,7 @@ void showCompletedMessage(QWidget *parent, const UiCompletedMessage &completed)
 bool confirmDestructiveAction(QWidget *parent, const UiDestructiveConfirmation &confirmation)
 {
     QMessageBox box(parent);
+    usePlainText(box);
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(confirmation.title.isEmpty() ? MessageText::tr("Confirm") : confirmation.title);
 

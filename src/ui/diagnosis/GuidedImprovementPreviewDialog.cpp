@@ -15,7 +15,7 @@
 namespace {
 
 /** The dialog's texts share one context with the other guided-improvement texts. */
-struct GuidedText
+struct PreviewText
 {
     Q_DECLARE_TR_FUNCTIONS(GuidedRecipeImprovement)
 };
@@ -36,7 +36,7 @@ GuidedImprovementPreviewDialog::GuidedImprovementPreviewDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("guidedImprovementPreviewDialog"));
-    setWindowTitle(GuidedText::tr("Preview"));
+    setWindowTitle(PreviewText::tr("Preview"));
     setModal(true);
     resize(460, 360);
 
@@ -51,8 +51,8 @@ GuidedImprovementPreviewDialog::GuidedImprovementPreviewDialog(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(GuidedText::tr("Cancel"), this);
-    auto *apply = new QPushButton(GuidedText::tr("Apply Improvement"), this);
+    auto *cancel = new QPushButton(PreviewText::tr("Cancel"), this);
+    auto *apply = new QPushButton(PreviewText::tr("Apply Improvement"), this);
     apply->setObjectName(QStringLiteral("guidedImprovementApplyButton"));
     apply->setDefault(true);
     // Enter confirms the preview: Cancel must not take the default when it has focus.
@@ -91,21 +91,21 @@ void GuidedImprovementPreviewDialog::setPreview(const RecipeSuggestedImprovement
     lines << (presentation.title.isEmpty() ? plan.label : presentation.title);
     const QString metric = presentation.metricLabel.isEmpty() ? plan.targetMetric : presentation.metricLabel;
     if (!metric.isEmpty())
-        lines << GuidedText::tr("Target metric") + QStringLiteral(": ") + metric;
-    lines << QString() << GuidedText::tr("Per 1 kg dry mix") + QLatin1Char(':') << addLine(plan.candidateDose, added)
+        lines << PreviewText::tr("Target metric") + QStringLiteral(": ") + metric;
+    lines << QString() << PreviewText::tr("Per 1 kg dry mix") + QLatin1Char(':') << addLine(plan.candidateDose, added)
           << reduceLine(plan.donorDose, reduced) << QString()
-          << GuidedText::tr("For this recipe (%1 g dry):").arg(previewGramsText(plan.dryMassGrams))
+          << PreviewText::tr("For this recipe (%1 g dry):").arg(previewGramsText(plan.dryMassGrams))
           << addLine(plan.candidateGrams, added) << reduceLine(plan.donorGrams, reduced);
     if (plan.hasBaseline) {
         const double change = plan.predictedDelta;
-        lines << QString() << GuidedText::tr("Predicted change") + QLatin1Char(':')
+        lines << QString() << PreviewText::tr("Predicted change") + QLatin1Char(':')
               << QStringLiteral("%1 → %2 (%3%4)")
                      .arg(displayNumber(plan.baselineTargetValue, 2), displayNumber(plan.expectedTargetValue, 2),
                           change >= 0.0 ? QStringLiteral("+") : QString(), displayNumber(change, 2));
     }
     if (plan.confidence > 0.0) {
         lines << QString()
-              << GuidedText::tr("Confidence") + QStringLiteral(": %1%").arg(qint64(std::round(plan.confidence * 100.0)));
+              << PreviewText::tr("Confidence") + QStringLiteral(": %1%").arg(qint64(std::round(plan.confidence * 100.0)));
     }
     const QString caution = presentation.item.characterWarning.trimmed();
     const QString note = presentation.item.detail.trimmed();

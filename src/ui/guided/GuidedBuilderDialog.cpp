@@ -2,6 +2,7 @@
 
 #include "guided/GuidedTexts.h"
 #include "workbench/guided/GuidedBuilderWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -232,7 +233,7 @@ void GuidedBuilderDialog::createRecipe(bool guided)
     QString refusal;
     const bool created = guided ? m_workbench->createGuided(&refusal) : m_workbench->createFreeExperiment(&refusal);
     if (!refusal.isEmpty()) {
-        QMessageBox::warning(this, GuidedText::tr("Guided Recipe Builder"), refusal);
+        PlainMessageBox::warning(this, GuidedText::tr("Guided Recipe Builder"), refusal);
         return;
     }
     if (created)

@@ -8,6 +8,7 @@
 #include "ui/common/WrappedLabel.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
 #include "workbench/insights/InsightsWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -253,7 +254,7 @@ bool InsightsTab::openControlledIngredientImpact(const QString &ingredientId, Co
         return false;
     const auto apply = [this, launch](int, const Recipe &proposed) {
         if (launch.labRecipe) {
-            QMessageBox::information(
+            PlainMessageBox::information(
                 this, QCoreApplication::translate("ControlledIngredientImpact", "Apply to recipe"),
                 QCoreApplication::translate("ControlledIngredientImpact",
                                             "Lab recipe apply is not routed to production. Copy the change into My "
@@ -263,7 +264,7 @@ bool InsightsTab::openControlledIngredientImpact(const QString &ingredientId, Co
         // The change belongs to the recipe the dialog was opened for, at its current place in the list.
         const int target = m_workbench->controlledApplyTarget(launch);
         if (target < 0) {
-            QMessageBox::information(
+            PlainMessageBox::information(
                 this, QCoreApplication::translate("ControlledIngredientImpact", "Apply to recipe"),
                 QCoreApplication::translate("ControlledIngredientImpact",
                                             "The recipe changed while the analysis was open. Nothing was applied."));

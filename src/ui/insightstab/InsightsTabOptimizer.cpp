@@ -7,6 +7,7 @@
 #include "ui/common/OptimizationProgressButton.h"
 #include "workbench/insights/InsightsRecipeRules.h"
 #include "workbench/insights/InsightsWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -23,10 +24,10 @@ void InsightsTab::runRecipeOptimizer()
         m_workbench->startOptimizer(selectedLegacyOptimizationProfile(), selectedPreservationProfile());
     switch (status) {
     case OptimizerStartStatus::NoInventory:
-        QMessageBox::warning(this, tr("Optimization preview"), tr("Inventory is not available."));
+        PlainMessageBox::warning(this, tr("Optimization preview"), tr("Inventory is not available."));
         return;
     case OptimizerStartStatus::NoProfile:
-        QMessageBox::information(this, tr("Optimization preview"),
+        PlainMessageBox::information(this, tr("Optimization preview"),
                                  tr("Select a Goal Profile, a Preservation Profile, or both before running optimization."));
         return;
     case OptimizerStartStatus::NoRecipe:
@@ -69,12 +70,12 @@ void InsightsTab::onOptimizeFinished(const OptimizationResult &result, bool fail
     };
     if (failed) {
         emptyFill();
-        QMessageBox::warning(this, tr("Optimization preview"), tr("Optimization failed or was cancelled."));
+        PlainMessageBox::warning(this, tr("Optimization preview"), tr("Optimization failed or was cancelled."));
         return;
     }
     if (m_workbench->runRecipeIndex() < 0) {
         emptyFill();
-        QMessageBox::information(this, tr("Optimization preview"),
+        PlainMessageBox::information(this, tr("Optimization preview"),
                                  tr("The recipe changed while the optimizer was running. Nothing was applied; run "
                                     "the optimizer again."));
         return;
@@ -122,12 +123,12 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
     case OptimizationApplyStep::RequestMissing:
         return;
     case OptimizationApplyStep::RefuseLab:
-        QMessageBox::information(this, tr("Recipe Lab"),
+        PlainMessageBox::information(this, tr("Recipe Lab"),
                                  tr("Recipe Lab recipes are test-only. Save as My Recipe before applying production "
                                     "changes."));
         return;
     case OptimizationApplyStep::RecipeChanged:
-        QMessageBox::information(this, tr("Optimization preview"),
+        PlainMessageBox::information(this, tr("Optimization preview"),
                                  tr("The recipe changed while the optimizer was running. Nothing was applied; run "
                                     "the optimizer again."));
         return;

@@ -15,6 +15,7 @@
 #include "ui/common/UiScale.h"
 #include "workbench/insights/InsightsReferenceProfileActions.h"
 #include "workbench/insights/InsightsWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QMessageBox>
 #include <QScrollArea>
@@ -114,10 +115,10 @@ void InsightsTab::runReferenceAction(const InsightsReferenceAction &action, bool
         applyReferenceProfileSelection(action.selection);
         return;
     case InsightsReferenceActionKind::ReassignBlocked:
-        QMessageBox::warning(this, tr("Reassign reference profile"), action.message);
+        PlainMessageBox::warning(this, tr("Reassign reference profile"), action.message);
         return;
     case InsightsReferenceActionKind::AcknowledgeBlocked:
-        QMessageBox::information(this, tr("Acknowledge profile update"), action.message);
+        PlainMessageBox::information(this, tr("Acknowledge profile update"), action.message);
         return;
     case InsightsReferenceActionKind::ConfirmReassign:
     case InsightsReferenceActionKind::ConfirmAcknowledge:
@@ -151,9 +152,9 @@ void InsightsTab::runReferenceAction(const InsightsReferenceAction &action, bool
                  : acknowledgeEligibilityText(
                        acknowledgeEligibility(current, profile, ReferenceOwnerKind::ActiveInsights, false));
     if (!reassign)
-        QMessageBox::warning(this, tr("Acknowledge profile update"), message);
+        PlainMessageBox::warning(this, tr("Acknowledge profile update"), message);
     else if (reportReassignFailure)
-        QMessageBox::warning(this, tr("Reassign reference profile"), message);
+        PlainMessageBox::warning(this, tr("Reassign reference profile"), message);
 }
 
 void InsightsTab::acceptSuggestedReferenceProfile(const QString &profileId)

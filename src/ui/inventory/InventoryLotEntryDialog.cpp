@@ -1,4 +1,5 @@
 #include "ui/inventory/InventoryLotEntryDialog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,7 @@ InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, QWidge
     setModal(true);
     setWindowTitle(tr("Lot details"));
     setMinimumWidth(420);
-    m_warn = [this](const QString &title, const QString &text) { QMessageBox::warning(this, title, text); };
+    m_warn = [this](const QString &title, const QString &text) { PlainMessageBox::warning(this, title, text); };
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout();

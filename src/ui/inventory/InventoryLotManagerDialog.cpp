@@ -4,6 +4,7 @@
 #include "inventory/InventoryLog.h"
 #include "ui/common/ElidingHeaderView.h"
 #include "ui/inventory/InventoryLotEntryDialog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     resize(780, 500);
     m_presentMessage = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
         QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        usePlainText(box);
         box.exec();
     };
 
@@ -327,7 +329,7 @@ void InventoryLotManagerDialog::migrateWithOpeningLot()
         return;
     const InventoryLot preview = makeOpeningLot(m_ingredientIndex, inventoryItemIdFor(m_ingredientIndex),
                                                 m_ingredientName, m_ingredientId, itemQuantity(), m_unit, m_supplier);
-    const QMessageBox::StandardButton answer = QMessageBox::question(
+    const QMessageBox::StandardButton answer = PlainMessageBox::question(
         this, tr("Put the current stock into an opening lot"),
         tr("Create one opening lot with quantity %1 %2?\nSupplier and expiry are not invented. Quantity is unchanged.")
             .arg(displayNumber(preview.initialQuantity, 3))
@@ -343,7 +345,7 @@ void InventoryLotManagerDialog::confirmStartFromZero()
         return;
     const InventoryLotSummary summary = m_context->lotStore.lotSummary(m_ingredientIndex, QDate::currentDate());
     const double outsideLots = std::max(0.0, itemQuantity() - summary.onHandQuantity);
-    const QMessageBox::StandardButton answer = QMessageBox::question(
+    const QMessageBox::StandardButton answer = PlainMessageBox::question(
         this, tr("Set the stock without lots to zero"),
         tr("Set the %1 %2 of %3 that are not in any lot to zero?\nThe stock then holds only what its lots hold "
            "(%4 %2). The change is recorded in the transaction history.")

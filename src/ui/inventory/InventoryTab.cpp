@@ -15,6 +15,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "workbench/inventory/InventoryWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
@@ -102,6 +103,7 @@ InventoryTab::InventoryTab(InventoryWorkbench *workbench, QWidget *parent)
 {
     m_presentMessage = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
         QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+        usePlainText(box);
         box.exec();
     };
     m_openUrl = [](const QUrl &url) { QDesktopServices::openUrl(url); };

@@ -9,6 +9,7 @@
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/inventory/InventoryWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,6 +63,7 @@ void InventoryTab::installDefaultFileHooks()
     m_files.chooseImportMode = [](QWidget *parent, const QString &title,
                                   const QString &question) -> std::optional<InventoryImportMode> {
         QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+        usePlainText(box);
         QPushButton *merge = box.addButton(tr("Merge"), QMessageBox::AcceptRole);
         QPushButton *replace = box.addButton(tr("Replace"), QMessageBox::DestructiveRole);
         box.addButton(QMessageBox::Cancel);

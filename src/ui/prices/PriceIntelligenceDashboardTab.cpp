@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "ui/common/StandardMessages.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -85,12 +86,14 @@ PriceIntelligenceDashboardTab::PriceIntelligenceDashboardTab(PriceDashboardInven
 {
     m_presentMessage = [this](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+        usePlainText(box);
         box.setTextFormat(Qt::PlainText);
         keepTitleVisible(&box);
         box.exec();
     };
     m_askQuestion = [this](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, this);
+        usePlainText(box);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::Cancel);
         keepTitleVisible(&box);

@@ -4,6 +4,7 @@
 #include "prices/SupplierPriceService.h"
 #include "prices/extraction/PackSizes.h"
 #include "ui/common/ElidingHeaderView.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -342,6 +343,7 @@ void PriceIntelligenceDialog::message(QMessageBox::Icon icon, const QString &tit
         return;
     }
     QMessageBox box(icon, title, text, QMessageBox::Ok, this);
+    usePlainText(box);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -351,6 +353,7 @@ bool PriceIntelligenceDialog::ask(const QString &title, const QString &text)
     if (m_askQuestion)
         return m_askQuestion(title, text);
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
+    usePlainText(box);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

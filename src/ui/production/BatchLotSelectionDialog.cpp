@@ -1,4 +1,5 @@
 #include "ui/production/BatchLotSelectionDialog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -109,10 +110,10 @@ void BatchLotSelectionDialog::accept()
     m_selection = BatchLotSelection::usagesFromRows(tableRows());
     const BatchInventoryResult check = m_inventory.checkLotSelection(m_indices, m_amounts, m_selection);
     if (!check.ok) {
-        QMessageBox::warning(this, tr("Lot selection"), check.message);
+        PlainMessageBox::warning(this, tr("Lot selection"), check.message);
         return;
     }
     for (const QString &warning : check.warnings)
-        QMessageBox::warning(this, tr("Lot selection"), warning);
+        PlainMessageBox::warning(this, tr("Lot selection"), warning);
     QDialog::accept();
 }

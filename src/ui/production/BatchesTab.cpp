@@ -13,6 +13,7 @@
 #include "ui/production/BatchHistoryTableModel.h"
 #include "ui/production/BatchesTabTables.h"
 #include "workbench/batches/BatchesWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QChart>
 #include <QChartView>
@@ -597,6 +598,7 @@ void BatchesTab::commitBatch()
                         tr("This recipe was calculated with outdated inventory data.\n\n"
                            "Accept the current inventory prices for this recipe and commit the batch?"),
                         QMessageBox::NoButton, this);
+        usePlainText(box);
         QPushButton *acceptAndCommit = m_workbench->canAcceptInventoryChanges()
                                            ? box.addButton(tr("Accept and Commit"), QMessageBox::AcceptRole)
                                            : nullptr;
@@ -632,7 +634,7 @@ void BatchesTab::commitBatch()
         return;
     // Every short ingredient at once: one box per ingredient sent the user back and forth.
     if (!plan.shortages.isEmpty()) {
-        QMessageBox::warning(this, tr("Insufficient Stock"),
+        PlainMessageBox::warning(this, tr("Insufficient Stock"),
                              tr("%1\n\nRestock these ingredients in My Inventory before committing the batch.")
                                  .arg(plan.shortageSummaryText));
         return;

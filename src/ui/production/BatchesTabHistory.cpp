@@ -8,6 +8,7 @@
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/production/BatchHistoryTableModel.h"
 #include "workbench/batches/BatchesWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -83,14 +84,14 @@ void BatchesTab::selectHistoryBatch(const QString &batchId)
 void BatchesTab::deleteSelectedCommittedBatch()
 {
     if (!m_historyTable->selectionModel()->hasSelection()) {
-        QMessageBox::information(this, tr("Delete batch"), BatchHistoryView::noSelectionMessage());
+        PlainMessageBox::information(this, tr("Delete batch"), BatchHistoryView::noSelectionMessage());
         return;
     }
     const QModelIndex current = m_historyTable->currentIndex();
     const int index = current.isValid() ? m_historyModel->table().historyIndex(current.row()) : -1;
     const QList<BatchRecord> &history = m_workbench->history();
     if (index < 0 || index >= history.size()) {
-        QMessageBox::warning(this, tr("Delete batch"), tr("Could not resolve the selected batch."));
+        PlainMessageBox::warning(this, tr("Delete batch"), tr("Could not resolve the selected batch."));
         return;
     }
     const BatchRecord &batch = history.at(index);
@@ -110,7 +111,7 @@ void BatchesTab::deleteSelectedCommittedBatch()
 void BatchesTab::exportCostCSV()
 {
     if (m_workbench->history().isEmpty()) {
-        QMessageBox::information(this, tr("No Batch History"), tr("No batches have been committed yet."));
+        PlainMessageBox::information(this, tr("No Batch History"), tr("No batches have been committed yet."));
         return;
     }
     const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(

@@ -3,6 +3,7 @@
 #include "production/ProductionObservationCodes.h"
 #include "production/ProductionObservationsJson.h"
 #include "ui/common/StyleManager.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -492,7 +493,7 @@ void ProductionObservationDialog::accept()
         m_error->show();
         const auto blocking = std::count_if(issues.cbegin(), issues.cend(), [](const auto &i) { return i.isError; });
         productionIntelligenceDiag(QStringLiteral("save_rejected"), QString::number(blocking));
-        QMessageBox::warning(this, Text::tr("Invalid observations"), text, QMessageBox::Ok);
+        PlainMessageBox::warning(this, Text::tr("Invalid observations"), text, QMessageBox::Ok);
         return;
     }
     productionIntelligenceDiag(QStringLiteral("save_completed"),

@@ -4,6 +4,7 @@
 #include "compare/RecipeVersionDiff.h"
 #include "core/Vocabulary.h"
 #include "core/DisplayNumber.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -456,7 +457,7 @@ void RecipeVersionHistoryDialog::onRestore()
     const int selected = selectedVersionIndex();
     if (!isVersionIndex(selected))
         return;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
+    const QMessageBox::StandardButton answer = PlainMessageBox::question(
         this, tr("Restore Version"),
         tr("Restore v%1 as a new current version?\n\nA new version will be created. Existing history is preserved.")
             .arg(m_family.versions.at(selected).versionNumber),

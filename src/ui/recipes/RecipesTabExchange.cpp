@@ -9,6 +9,7 @@
 #include "ui/common/ToastWidget.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -28,13 +29,13 @@ void RecipesTab::exportRecipeFile()
     const int familyIndex = m_workbench->selection().familyIndex();
     const QList<RecipeFamily> &families = currentFamilies();
     if (familyIndex < 0 || familyIndex >= families.size()) {
-        QMessageBox::warning(this, title, tr("Please select a recipe to export."));
+        PlainMessageBox::warning(this, title, tr("Please select a recipe to export."));
         return;
     }
     // The family's active version goes out, whichever version the editor shows.
     const RecipeVersion *version = activeVersion();
     if (!version) {
-        QMessageBox::warning(this, title, tr("Could not resolve active recipe version."));
+        PlainMessageBox::warning(this, title, tr("Could not resolve active recipe version."));
         return;
     }
     const RecipeFamily &family = families.at(familyIndex);

@@ -17,6 +17,7 @@
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -233,11 +234,11 @@ void RecipesTab::addMissingLabIngredientsToInventory()
     const QStringList ids = version ? inventoryLink().missingIngredientIds(*version) : QStringList();
     const QString title = tr("Add Missing Ingredients");
     if (ids.isEmpty()) {
-        QMessageBox::information(this, title, tr("All ingredients from this lab recipe are already in your Inventory."),
+        PlainMessageBox::information(this, title, tr("All ingredients from this lab recipe are already in your Inventory."),
                                  QMessageBox::Ok);
         return;
     }
-    const auto answer = QMessageBox::question(this, title, missingLabIngredientsMessage(ids),
+    const auto answer = PlainMessageBox::question(this, title, missingLabIngredientsMessage(ids),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         emit addLabIngredientsToInventoryRequested(ids);

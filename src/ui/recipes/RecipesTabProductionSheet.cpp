@@ -23,6 +23,7 @@
 #include "workbench/recipes/RecipeProductionSheet.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDateTime>
 #include <QDoubleSpinBox>
@@ -107,7 +108,7 @@ void RecipesTab::exportProductionSheet()
     // The accept button's own rule: a showcase never priced has nothing to accept, and a refusal
     // that points at a disabled button leaves no way forward.
     if (inventoryLink().changesPending(*currentRecipe())) {
-        QMessageBox::warning(this, tr("Inventory Changes Not Accepted"),
+        PlainMessageBox::warning(this, tr("Inventory Changes Not Accepted"),
                              tr("Please accept inventory changes before exporting production sheet."),
                              QMessageBox::Ok);
         return;
@@ -283,13 +284,13 @@ void RecipesTab::exportProductionSheetPdf()
     const QString title = tr("Export Production Sheet PDF");
     const RecipeVersion *version = currentVersion();
     if (!version) {
-        QMessageBox::information(this, title, tr("Please select a recipe first."));
+        PlainMessageBox::information(this, title, tr("Please select a recipe first."));
         return;
     }
     const ProductionSheetContent sheet = buildProductionSheetDocument();
     const QString refusal = productionSheetPdfRefusal(sheet);
     if (!refusal.isEmpty()) {
-        QMessageBox::warning(this, title, refusal);
+        PlainMessageBox::warning(this, title, refusal);
         return;
     }
     const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(

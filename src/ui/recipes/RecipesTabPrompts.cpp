@@ -2,6 +2,7 @@
 
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -23,13 +24,14 @@ RecipesTabPrompts RecipesTabPrompts::modalOver(QWidget *parent)
     };
     prompts.message = [parent](int icon, const QString &title, const QString &text) {
         if (icon == 1)
-            QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+            PlainMessageBox::warning(parent, title, text, QMessageBox::Ok);
         else
-            QMessageBox::information(parent, title, text, QMessageBox::Ok);
+            PlainMessageBox::information(parent, title, text, QMessageBox::Ok);
     };
     prompts.toast = [parent](const QString &text, int type) { showToast(parent, text, ToastWidget::Type(type)); };
     prompts.choose = [parent](const QString &title, const QString &text, const QString &acceptLabel) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+        usePlainText(box);
         QPushButton *accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
         // The button keeps the tab's translation context it was written in.
         box.addButton(QCoreApplication::translate("RecipesTab", "Cancel"), QMessageBox::RejectRole);

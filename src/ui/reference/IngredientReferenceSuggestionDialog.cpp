@@ -3,6 +3,7 @@
 #include "catalog/IngredientReferenceOperations.h"
 #include "platform/Clock.h"
 #include "reference/IngredientReferenceSuggestionView.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -266,6 +267,7 @@ QWidget *IngredientReferenceSuggestionDialog::createSuggestionCard(const Ingredi
 bool IngredientReferenceSuggestionDialog::ask(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, this);
+    usePlainText(box);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -286,7 +288,7 @@ void IngredientReferenceSuggestionDialog::confirmSelectedIdentity()
     if (candidate.matchKind == ReferenceCandidateMatchKind::ReviewRequired
         || candidate.confidenceBand == ReferenceCandidateConfidenceBand::Low
         || candidate.confidenceBand == ReferenceCandidateConfidenceBand::BelowThreshold) {
-        QMessageBox::information(this, Text::tr("Review required"),
+        PlainMessageBox::information(this, Text::tr("Review required"),
                                  Text::tr("Low-confidence matches cannot be confirmed as identity. You may assign a "
                                           "comparable reference profile instead, or keep the ingredient unresolved."));
         return;
@@ -296,7 +298,7 @@ void IngredientReferenceSuggestionDialog::confirmSelectedIdentity()
     QString error;
     if (!confirmIdentityMapping(m_working, candidate.catalogIngredientId, candidate.confidence01, candidate.evidence,
                                 m_catalog, Clock::instance().currentUtc(), &error)) {
-        QMessageBox::warning(this, Text::tr("Cannot confirm identity"),
+        PlainMessageBox::warning(this, Text::tr("Cannot confirm identity"),
                              error.isEmpty() ? Text::tr("Invalid mapping target.") : error);
         return;
     }
@@ -316,7 +318,7 @@ void IngredientReferenceSuggestionDialog::assignSelectedProfile()
         return;
     QString error;
     if (!assignReference(m_working, candidate.catalogIngredientId, m_catalog, Clock::instance().currentUtc(), &error)) {
-        QMessageBox::warning(this, Text::tr("Cannot assign reference"),
+        PlainMessageBox::warning(this, Text::tr("Cannot assign reference"),
                              error.isEmpty() ? Text::tr("Invalid reference target.") : error);
         return;
     }

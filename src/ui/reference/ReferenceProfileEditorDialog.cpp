@@ -3,6 +3,7 @@
 #include "core/ReferenceProfileValidation.h"
 #include "reference/ReferenceProfileLibrary.h"
 #include "reference/ReferenceProfileLibraryView.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -167,7 +168,7 @@ void ReferenceProfileEditorDialog::showIssue(const QString &text)
 void ReferenceProfileEditorDialog::onSave()
 {
     if (m_readOnly) {
-        QMessageBox::information(this, Text::tr("Edit Profile"), Text::tr("Built-in profiles cannot be edited"));
+        PlainMessageBox::information(this, Text::tr("Edit Profile"), Text::tr("Built-in profiles cannot be edited"));
         return;
     }
     // A bound that is not a number would silently drop the user's limit: refuse instead.
@@ -188,6 +189,7 @@ void ReferenceProfileEditorDialog::onSave()
         QMessageBox box(QMessageBox::Question, Text::tr("Validation"),
                         warnings.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + Text::tr("Save anyway?"),
                         QMessageBox::Yes | QMessageBox::No, this);
+        usePlainText(box);
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)
             return;

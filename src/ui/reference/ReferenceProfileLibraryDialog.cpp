@@ -8,6 +8,7 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "reference/ReferenceProfileLibraryView.h"
 #include "ui/reference/ReferenceProfileEditorDialog.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -193,7 +194,7 @@ void ReferenceProfileLibraryDialog::updateDetails()
 
 void ReferenceProfileLibraryDialog::warn(const QString &title, const QString &text)
 {
-    QMessageBox::warning(this, title, text);
+    PlainMessageBox::warning(this, title, text);
 }
 
 bool ReferenceProfileLibraryDialog::finishChange(const OperationStatus &status, const QString &title)
@@ -242,7 +243,7 @@ void ReferenceProfileLibraryDialog::onEditProfile()
         return;
     const QString id = profile->profileId;
     if (!profile->isUserEditable()) {
-        QMessageBox::information(this, Text::tr("Edit Profile"), Text::tr("Built-in profiles cannot be edited"));
+        PlainMessageBox::information(this, Text::tr("Edit Profile"), Text::tr("Built-in profiles cannot be edited"));
         openEditor(id, true);
         return;
     }
@@ -278,6 +279,7 @@ void ReferenceProfileLibraryDialog::onDeleteProfile()
     const ReferenceProfileDeleteReport report = buildReferenceProfileDeleteReport(impact, library().findProfile(id));
 
     QMessageBox box(this);
+    usePlainText(box);
     box.setWindowTitle(Text::tr("Delete impact"));
     box.setText(report.text);
     box.setTextFormat(Qt::PlainText);
@@ -362,6 +364,7 @@ void ReferenceProfileLibraryDialog::importProfilesFromFile(const QString &path)
             QMessageBox box(QMessageBox::Question, Text::tr("ID collision"),
                             Text::tr("A profile with the ID \"%1\" is already in your library.").arg(id),
                             QMessageBox::NoButton, this);
+            usePlainText(box);
             box.setTextFormat(Qt::PlainText);
             box.setInformativeText(
                 Text::tr("Import the file's profile as a new profile, or let it replace your profile?"));
@@ -382,7 +385,7 @@ void ReferenceProfileLibraryDialog::importProfilesFromFile(const QString &path)
     }
 
     if (finishChange(library().commitImport(preview, decisions), Text::tr("Import Profiles")))
-        QMessageBox::information(this, Text::tr("Import Profiles"), Text::tr("Profiles imported successfully"));
+        PlainMessageBox::information(this, Text::tr("Import Profiles"), Text::tr("Profiles imported successfully"));
 }
 
 void ReferenceProfileLibraryDialog::onExportProfiles()

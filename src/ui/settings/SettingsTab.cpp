@@ -10,6 +10,7 @@
 #include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -457,6 +458,7 @@ bool SettingsTab::askLanguageRestart()
         return m_languageRestartPrompt(this);
     QMessageBox box(QMessageBox::Information, tr("Restart required"),
                     tr("The new language will be applied after you restart Quorvane."), QMessageBox::NoButton, this);
+    usePlainText(box);
     box.setInformativeText(tr("Restart now?"));
     QPushButton *restart = box.addButton(tr("Restart Now"), QMessageBox::AcceptRole);
     box.addButton(tr("Later"), QMessageBox::RejectRole);
@@ -496,6 +498,7 @@ bool SettingsTab::askRestoreCatalog()
         return m_restoreCatalogPrompt(this);
     QMessageBox box(QMessageBox::Warning, tr("Restore Default Ingredient Catalog"),
                     tr("Restore default ingredient catalog values?"), QMessageBox::NoButton, this);
+    usePlainText(box);
     box.setInformativeText(tr("This will reload the ingredient catalog shipped with this app version. Your current "
                               "catalog will be backed up first. Custom ingredients will be kept."));
     QPushButton *restore = box.addButton(tr("Restore Defaults"), QMessageBox::AcceptRole);
@@ -511,13 +514,13 @@ void SettingsTab::openManagedFolder()
 {
     const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
     if (!tree.ok) {
-        QMessageBox::warning(this, tr("Open Folder"),
+        PlainMessageBox::warning(this, tr("Open Folder"),
                              tree.message.isEmpty() ? tr("Could not create the Quorvane folder.") : tree.message);
         return;
     }
     const OperationStatus opened = ManagedFileService::openFolder(AppDataPaths::managedRoot());
     if (!opened.ok) {
-        QMessageBox::warning(this, tr("Open Folder"),
+        PlainMessageBox::warning(this, tr("Open Folder"),
                              opened.message.isEmpty() ? tr("Could not open the Quorvane folder.") : opened.message);
     }
 }

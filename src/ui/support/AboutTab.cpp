@@ -6,6 +6,7 @@
 #include "support/SupportLog.h"
 #include "support/UpdateChecker.h"
 #include "ui/common/ReadableColour.h"
+#include "ui/PlainMessageBox.h"
 
 #include <QDate>
 #include <QDialog>
@@ -107,6 +108,7 @@ bool showUpdateAvailableDialog(QWidget *parent, const QString &displayVersion, c
 bool confirmInstallUpdate(QWidget *parent, const QString &displayVersion, const QString &offeredVersion)
 {
     QMessageBox box(parent);
+    usePlainText(box);
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(AboutTab::tr("Install update"));
     box.setText(AboutTab::tr("The update was downloaded and verified successfully."));
@@ -154,17 +156,17 @@ bool AboutTabPrompts::confirmInstall(QWidget *parent, const QString &displayVers
 
 void AboutTabPrompts::information(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    PlainMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
 void AboutTabPrompts::warning(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    PlainMessageBox::warning(parent, title, text, QMessageBox::Ok);
 }
 
 void AboutTabPrompts::critical(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+    PlainMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
 QString AboutTab::displayVersion()
