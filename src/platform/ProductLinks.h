@@ -31,6 +31,12 @@ inline QString productReleaseHost()
     return QStringLiteral("updates.quorvane.com");
 }
 
+/** The page that lists each release's downloads, offered where the update has no installer to run. */
+inline QString productReleasePageUrl()
+{
+    return QStringLiteral("https://www.quorvane.com/download");
+}
+
 /** The name in the copyright line. */
 inline QString productCopyrightHolder()
 {

@@ -137,6 +137,10 @@ UpdateFailureMessage updateCheckFailureMessage(const QString &reasonCode)
         return {AboutTabText::tr("Update check"),
                 AboutTabText::tr("Update information from the server is incomplete or outdated. Downloading is disabled "
                           "until a complete release manifest is published.")};
+    if (reasonCode == QLatin1String("signature"))
+        return {AboutTabText::tr("Update check"),
+                AboutTabText::tr("The update information is not signed with Quorvane's release key, so it was not "
+                                 "used. No update was offered and nothing was downloaded.")};
     static const QStringList invalid{QStringLiteral("invalid_metadata"), QStringLiteral("malformed_version"),
                                      QStringLiteral("url_policy"), QStringLiteral("redirect_policy"),
                                      QStringLiteral("invalid_url")};

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
@@ -38,6 +36,8 @@ QString statusReason(ManifestParseResult::Status status)
         return QStringLiteral("malformed_version");
     case ManifestParseResult::Status::NoUpdate:
         return QStringLiteral("check_failed");
+    case ManifestParseResult::Status::Unsigned:
+        return QStringLiteral("signature");
     case ManifestParseResult::Status::InvalidMetadata:
     case ManifestParseResult::Status::UpdateAvailable:
         break;
@@ -63,6 +63,7 @@ struct UpdateChecker::Download
 UpdateChecker::UpdateChecker(QObject *parent)
     : QObject(parent)
     , m_policy(productReleaseHost())
+    , m_installerPlatform(UpdateVersion::installerPlatform())
     , m_launcher(&startDetachedInstaller)
 {
     qRegisterMetaType<UpdateInfo>();
@@ -81,7 +82,22 @@ UpdateChecker::~UpdateChecker()
 
 void UpdateChecker::setReleaseHost(const QString &host)
 {
-    m_policy = ReleasePolicy(host);
+    m_policy = ReleasePolicy(host, m_policy.releaseKey());
+}
+
+void UpdateChecker::setReleaseKey(const QByteArray &publicKey)
+{
+    m_policy = ReleasePolicy(m_policy.releaseHost(), publicKey);
+}
+
+void UpdateChecker::setInstallerPlatform(const QString &platform)
+{
+    m_installerPlatform = platform;
+}
+
+bool UpdateChecker::canInstall(const UpdateInfo &info) const
+{
+    return !m_installerPlatform.isEmpty() && info.platform == m_installerPlatform;
 }
 
 void UpdateChecker::setStagingDirectory(const QString &path)
@@ -139,18 +155,24 @@ void UpdateChecker::downloadUpdate(const UpdateInfo &info)
         emit downloadFailed(QStringLiteral("busy"), QStringLiteral("A download is already in progress"));
         return;
     }
-    // Only what passes the whole manifest check again is downloaded, whatever the caller passes.
-    QJsonObject object{{QStringLiteral("latest_version"), info.latestVersion},
-                       {QStringLiteral("download_url"), info.downloadUrl},
-                       {QStringLiteral("sha256"), info.sha256},
-                       {QStringLiteral("release_notes"), info.releaseNotes},
-                       {QStringLiteral("published_at"), info.publishedAt},
-                       {QStringLiteral("mandatory"), info.mandatory}};
-    const ManifestParseResult parsed =
-        parseManifest(QJsonDocument(object).toJson(QJsonDocument::Compact), QCoreApplication::applicationVersion());
+    // Only what the signed manifest says is downloaded, whatever else the caller's record holds:
+    // the whole manifest check, its signature first, runs again on the bytes as received.
+    if (info.signedManifest.isEmpty()) {
+        qCWarning(lcUpdater).noquote() << "[UPDATER] download refused Manifest is not signed";
+        emit downloadFailed(QStringLiteral("signature"), QStringLiteral("Manifest is not signed"));
+        return;
+    }
+    const ManifestParseResult parsed = parseManifest(info.signedManifest, QCoreApplication::applicationVersion());
     if (parsed.status != ManifestParseResult::Status::UpdateAvailable) {
         qCWarning(lcUpdater).noquote() << "[UPDATER] download refused" << parsed.detail;
         emit downloadFailed(statusReason(parsed.status), parsed.detail);
+        return;
+    }
+    if (!canInstall(parsed.info)) {
+        // A retry could never run what this system cannot start: nothing is fetched.
+        const QString detail = QStringLiteral("No installer for this platform (release is for %1)").arg(parsed.info.platform);
+        qCWarning(lcUpdater).noquote() << "[UPDATER] download refused" << detail;
+        emit downloadFailed(QStringLiteral("platform"), detail);
         return;
     }
     m_pendingUpdate = parsed.info;
@@ -296,6 +318,9 @@ void UpdateChecker::finishManifest(QNetworkReply *reply)
                                             + " latest=" + parsed.info.latestVersion;
         emit noUpdateAvailable();
         return;
+    case ManifestParseResult::Status::Unsigned:
+        qCWarning(lcUpdater).noquote() << "[UPDATER] manifest refused" << parsed.detail;
+        break;
     case ManifestParseResult::Status::LegacyManifest:
     case ManifestParseResult::Status::MalformedVersion:
     case ManifestParseResult::Status::InvalidMetadata:
@@ -375,6 +400,14 @@ bool UpdateChecker::launchVerifiedInstaller(const QString &installerPath)
     }
     if (!path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
         qCWarning(lcUpdater) << "[UPDATER] launch refused: not an .exe";
+        return false;
+    }
+    // The signature is checked once more: the digest the file is held to must come from the release key.
+    const ManifestParseResult signedRelease =
+        parseManifest(m_pendingUpdate.signedManifest, QCoreApplication::applicationVersion());
+    if (signedRelease.status != ManifestParseResult::Status::UpdateAvailable
+        || signedRelease.info.sha256 != m_pendingUpdate.sha256 || !canInstall(signedRelease.info)) {
+        qCWarning(lcUpdater).noquote() << "[UPDATER] launch refused: signed manifest check failed" << signedRelease.detail;
         return false;
     }
     if (m_pendingUpdate.sha256.isEmpty() || !fileSha256Matches(path, m_pendingUpdate.sha256)) {

@@ -18,7 +18,9 @@ class QSaveFile;
  * The non-visual half of the application update: reads the release manifest
  * over HTTPS from the release host, offers a newer release, downloads its
  * installer into the staging folder, verifies its SHA-256 and starts only
- * that verified file. Every address, redirect target and final reply address
+ * that verified file. The manifest counts only when the release key signed it
+ * (checked when it arrives, before the download and before the installer
+ * starts), and its installer is downloaded only where it can run. Every address, redirect target and final reply address
  * must pass the release policy. Everything runs on the GUI thread; results
  * come as signals with a stable reason code and an English detail for the log.
  */
@@ -52,11 +54,21 @@ public:
     bool downloadInProgress() const { return m_downloadInProgress; }
     QString verifiedInstallerPath() const { return m_verifiedInstallerPath; }
 
+    /**
+     * Whether the installer of `info` runs on this system (its platform is this
+     * build's). Where it does not, the release is offered through the release page.
+     */
+    bool canInstall(const UpdateInfo &info) const;
+
     /** `parseUpdateManifest` with this checker's release policy. */
     ManifestParseResult parseManifest(const QByteArray &bytes, const QString &currentVersion) const;
 
     // Seams for tests and for platforms: none of them is set by the application.
     void setReleaseHost(const QString &host);
+    /** The release key's public half (32 raw Ed25519 bytes) manifests must be signed with. */
+    void setReleaseKey(const QByteArray &publicKey);
+    /** The manifest's platform name whose installer runs here; empty: none does. */
+    void setInstallerPlatform(const QString &platform);
     void setStagingDirectory(const QString &path);
     /** Extra certificate authorities trusted for this checker's requests only. */
     void setTrustedCertificates(const QList<QSslCertificate> &certificates);
@@ -89,6 +101,7 @@ private:
 
     QNetworkAccessManager m_network;
     ReleasePolicy m_policy;
+    QString m_installerPlatform;
     QString m_stagingDirectory;
     QList<QSslCertificate> m_trustedCertificates;
     qint64 m_downloadByteLimit = kDownloadByteLimit;

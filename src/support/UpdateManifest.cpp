@@ -34,8 +34,9 @@ QString normalised(const QVersionNumber &version)
 
 } // namespace
 
-ReleasePolicy::ReleasePolicy(QString releaseHost)
+ReleasePolicy::ReleasePolicy(QString releaseHost, QByteArray releaseKey)
     : m_host(std::move(releaseHost).trimmed().toLower())
+    , m_releaseKey(std::move(releaseKey))
 {
 }
 
@@ -83,6 +84,16 @@ QString UpdateVersion::installerFileName(const QString &version)
     return number.isNull() ? QString() : QStringLiteral("Quorvane_%1_Setup.exe").arg(normalised(number));
 }
 
+QString UpdateVersion::installerPlatform()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("windows");
+#else
+    // The releases carry a Windows installer only; elsewhere the release page is offered.
+    return QString();
+#endif
+}
+
 ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &currentVersion,
                                         const ReleasePolicy &policy)
 {
@@ -99,6 +110,20 @@ ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &
         return result;
     }
     const QJsonObject object = document.object();
+    const QJsonValue signatureValue = object.value(QLatin1String(ReleaseSignature::kSignatureKey));
+    if (!signatureValue.isString() || signatureValue.toString().trimmed().isEmpty()) {
+        result.status = Status::Unsigned;
+        result.detail = QStringLiteral("Manifest is not signed");
+        return result;
+    }
+    const auto signature = QByteArray::fromBase64Encoding(signatureValue.toString().trimmed().toLatin1(),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
+    if (!signature
+        || !ReleaseSignature::verify(ReleaseSignature::signedBytes(object), *signature, policy.releaseKey())) {
+        result.status = Status::Unsigned;
+        result.detail = QStringLiteral("Manifest signature does not match the release key");
+        return result;
+    }
     const QString latest = trimmedString(object, "latest_version");
     const QString address = trimmedString(object, "download_url");
     const QString digest = trimmedString(object, "sha256");
@@ -108,6 +133,11 @@ ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &
     }
     if (address.isEmpty()) {
         result.detail = QStringLiteral("Missing download_url");
+        return result;
+    }
+    const QString platform = trimmedString(object, "platform");
+    if (platform.isEmpty()) {
+        result.detail = QStringLiteral("Missing platform");
         return result;
     }
     if (digest.isEmpty()) {
@@ -143,6 +173,8 @@ ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &
     result.info.sha256 = digest.toLower();
     result.info.releaseNotes = trimmedString(object, "release_notes");
     result.info.publishedAt = trimmedString(object, "published_at");
+    result.info.platform = platform;
+    result.info.signedManifest = bytes;
     if (object.contains(QLatin1String("mandatory")))
         result.info.mandatory = object.value(QLatin1String("mandatory")).toBool(false);
     // QVersionNumber::compare ranks the longer of two equal prefixes as newer: 1.2.0 > 1.2.

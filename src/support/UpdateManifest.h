@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ReleaseSignature.h"
+
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
@@ -17,13 +19,17 @@ struct UpdateInfo
     QString sha256;
     QString publishedAt;
     bool mandatory = false;
+    /** The system the installer runs on, as the manifest names it ("windows"). */
+    QString platform;
+    /** The manifest as received: its signature is checked again before the download and before the installer starts. */
+    QByteArray signedManifest;
 };
 Q_DECLARE_METATYPE(UpdateInfo)
 
 /** What a release manifest says, once every field was checked. */
 struct ManifestParseResult
 {
-    enum class Status { UpdateAvailable, NoUpdate, LegacyManifest, InvalidMetadata, MalformedVersion };
+    enum class Status { UpdateAvailable, NoUpdate, LegacyManifest, InvalidMetadata, MalformedVersion, Unsigned };
     Status status = Status::InvalidMetadata;
     /** Filled for `UpdateAvailable` and `NoUpdate`. */
     UpdateInfo info;
@@ -35,14 +41,16 @@ struct ManifestParseResult
  * The addresses the update check may touch: HTTPS on the release host (or its
  * "www." form), no credentials; installers only under "/downloads/" with the
  * product's installer name. Applied to every address, redirect target and
- * final reply address.
+ * final reply address. A manifest counts only with a valid signature by
+ * `releaseKey` (32 raw Ed25519 bytes, the project's release key by default).
  */
 class ReleasePolicy
 {
 public:
-    explicit ReleasePolicy(QString releaseHost);
+    explicit ReleasePolicy(QString releaseHost, QByteArray releaseKey = ReleaseSignature::releasePublicKey());
 
     QString releaseHost() const { return m_host; }
+    QByteArray releaseKey() const { return m_releaseKey; }
     bool hostMatches(const QUrl &url) const;
     bool allowsManifest(const QUrl &url) const;
     bool allowsDownload(const QUrl &url) const;
@@ -51,6 +59,7 @@ public:
 
 private:
     QString m_host;
+    QByteArray m_releaseKey;
 };
 
 namespace UpdateVersion {
@@ -63,13 +72,22 @@ namespace UpdateVersion {
 QVersionNumber read(const QString &text);
 /** "Quorvane_<version>_Setup.exe", or empty when `version` is not a version. */
 QString installerFileName(const QString &version);
+/**
+ * The manifest's name for the system this build runs on when the release has an
+ * installer for it ("windows"), empty where no installer runs (Linux, macOS).
+ */
+QString installerPlatform();
 
 } // namespace UpdateVersion
 
 /** A manifest body above this is refused before it is parsed ("Manifest too large"). */
 inline constexpr qint64 kUpdateManifestByteLimit = 1024 * 1024;
 
-/** Checks a manifest body against `policy` and compares it with `currentVersion`; touches nothing. */
+/**
+ * Checks a manifest body against `policy` and compares it with `currentVersion`; touches
+ * nothing. The signature is checked first: a manifest without one, or whose signature
+ * does not hold under the policy's release key, is `Unsigned` and nothing in it is read.
+ */
 ManifestParseResult parseUpdateManifest(const QByteArray &bytes, const QString &currentVersion,
                                         const ReleasePolicy &policy);
 

@@ -1,5 +1,8 @@
 #include "support/UpdateChecker.h"
 
+#include "support/ReleaseNotes.h"
+#include "support/TestReleaseKey.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -135,11 +138,19 @@ private slots:
     void busyAndNotNewer();
     void abortReportsANetworkFailure();
     void oversizedManifestIsRefused();
+    void manifestWithoutTheReleaseSignature_data();
+    void manifestWithoutTheReleaseSignature();
+    void downloadFollowsOnlyTheSignedManifest();
+    void signatureCheckedAgainBeforeTheInstallerStarts();
+    void noDownloadWhereTheInstallerCannotRun();
 
 private:
-    UpdateInfo release(const QByteArray &installer, const QString &pathAndQuery = QString()) const;
+    QJsonObject releaseManifest(const QByteArray &installer, const QString &version = QStringLiteral("1.3.0")) const;
+    UpdateInfo release(const QByteArray &installer, const QString &pathAndQuery = QString(),
+                       const QString &version = QStringLiteral("1.3.0")) const;
     void serveInstaller(const QByteArray &bytes);
 
+    TestReleaseKey m_key;
     std::unique_ptr<LoopbackServer> m_server;
     std::unique_ptr<QTemporaryDir> m_staging;
     std::unique_ptr<UpdateChecker> m_checker;
@@ -160,6 +171,8 @@ void TestUpdateChecker::init()
     m_staging = std::make_unique<QTemporaryDir>();
     m_checker = std::make_unique<UpdateChecker>();
     m_checker->setReleaseHost(QStringLiteral("localhost"));
+    m_checker->setReleaseKey(m_key.publicKey());
+    m_checker->setInstallerPlatform(QStringLiteral("windows"));
     m_checker->setTrustedCertificates({m_server->certificate});
     m_checker->setStagingDirectory(m_staging->path());
     m_launched.clear();
@@ -176,13 +189,26 @@ void TestUpdateChecker::cleanup()
     m_staging.reset();
 }
 
-UpdateInfo TestUpdateChecker::release(const QByteArray &installer, const QString &pathAndQuery) const
+QJsonObject TestUpdateChecker::releaseManifest(const QByteArray &installer, const QString &version) const
 {
+    return QJsonObject{{"latest_version", version},
+                       {"download_url", m_server->url(QStringLiteral("/downloads/Quorvane_%1_Setup.exe").arg(version))},
+                       {"sha256", sha256Of(installer)},
+                       {"platform", "windows"}};
+}
+
+UpdateInfo TestUpdateChecker::release(const QByteArray &installer, const QString &pathAndQuery,
+                                      const QString &version) const
+{
+    QJsonObject manifest = releaseManifest(installer, version);
+    if (!pathAndQuery.isEmpty())
+        manifest.insert(QStringLiteral("download_url"), m_server->url(pathAndQuery));
     UpdateInfo info;
-    info.latestVersion = QStringLiteral("1.3.0");
-    info.downloadUrl = m_server->url(pathAndQuery.isEmpty() ? QStringLiteral("/downloads/Quorvane_1.3.0_Setup.exe")
-                                                            : pathAndQuery);
+    info.latestVersion = version;
+    info.downloadUrl = manifest.value(QStringLiteral("download_url")).toString();
     info.sha256 = sha256Of(installer);
+    info.platform = QStringLiteral("windows");
+    info.signedManifest = m_key.signedManifest(manifest);
     return info;
 }
 
@@ -207,10 +233,7 @@ void TestUpdateChecker::manifestRedirects()
     QFETCH(int, hops);
     QFETCH(QString, finalTarget);
     QFETCH(QString, reason);
-    const QByteArray body = QJsonDocument(QJsonObject{{"latest_version", "1.3.0"},
-                                                      {"download_url", m_server->url("/downloads/Quorvane_1.3.0_Setup.exe")},
-                                                      {"sha256", sha256Of("x")}})
-                                .toJson();
+    const QByteArray body = m_key.signedManifest(releaseManifest("x"));
     for (int hop = 0; hop < hops; ++hop) {
         const bool last = hop == hops - 1;
         // Relative targets: each is resolved against the address that answered.
@@ -343,10 +366,7 @@ void TestUpdateChecker::busyAndNotNewer()
     m_checker->abortNetwork();
     QTRY_COMPARE(failed.count(), 2);
 
-    UpdateInfo same = release("x");
-    same.latestVersion = QStringLiteral("1.2");
-    same.downloadUrl = m_server->url(QStringLiteral("/downloads/Quorvane_1.2_Setup.exe"));
-    m_checker->downloadUpdate(same);
+    m_checker->downloadUpdate(release("x", QString(), QStringLiteral("1.2")));
     QCOMPARE(failed.count(), 3);
     QCOMPARE(failed.last().at(0).toString(), QStringLiteral("check_failed"));
     QVERIFY(!m_checker->downloadInProgress());
@@ -377,6 +397,120 @@ void TestUpdateChecker::oversizedManifestIsRefused()
     QTRY_COMPARE(failed.count(), 1);
     QCOMPARE(failed.first().at(0).toString(), QStringLiteral("invalid_metadata"));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Manifest too large"));
+}
+
+void TestUpdateChecker::manifestWithoutTheReleaseSignature_data()
+{
+    QTest::addColumn<QString>("forgery");
+    QTest::addColumn<QString>("detail");
+    QTest::addRow("unsigned") << "unsigned" << "Manifest is not signed";
+    QTest::addRow("signed by another key") << "other key" << "Manifest signature does not match the release key";
+    QTest::addRow("digest swapped in a signed manifest") << "swapped digest"
+                                                         << "Manifest signature does not match the release key";
+}
+
+void TestUpdateChecker::manifestWithoutTheReleaseSignature()
+{
+    QFETCH(QString, forgery);
+    QFETCH(QString, detail);
+    // Whoever answers for the release host (a trusted certificate is enough) offers their own installer.
+    const QByteArray fake = "a fake installer";
+    QByteArray body;
+    if (forgery == QLatin1String("unsigned")) {
+        body = QJsonDocument(releaseManifest(fake)).toJson();
+    } else if (forgery == QLatin1String("other key")) {
+        body = TestReleaseKey().signedManifest(releaseManifest(fake));
+    } else {
+        QJsonObject swapped = QJsonDocument::fromJson(m_key.signedManifest(releaseManifest("the real installer"))).object();
+        swapped.insert(QStringLiteral("sha256"), sha256Of(fake));
+        body = QJsonDocument(swapped).toJson();
+    }
+    m_server->routes.insert(QStringLiteral("/version.json"), Response{200, {}, body, -1});
+    serveInstaller("a fake installer");
+    QSignalSpy available(m_checker.get(), &UpdateChecker::updateAvailable);
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::checkFailed);
+    m_checker->checkForUpdates(m_server->url(QStringLiteral("/version.json")));
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("signature"));
+    QCOMPARE(failed.first().at(1).toString(), detail);
+    QCOMPARE(available.count(), 0);
+    QCOMPARE(m_server->requested, QStringList{QStringLiteral("/version.json")});
+    // The reason has a message of its own, not the one for a server that is down.
+    QVERIFY2(updateCheckFailureMessage(QStringLiteral("signature")).text.contains(QStringLiteral("not signed")),
+             qPrintable(updateCheckFailureMessage(QStringLiteral("signature")).text));
+}
+
+void TestUpdateChecker::downloadFollowsOnlyTheSignedManifest()
+{
+    serveInstaller("the real installer");
+    m_server->routes.insert(QStringLiteral("/downloads/Quorvane_1.4.0_Setup.exe"), Response{200, {}, "a fake installer", -1});
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::downloadFailed);
+    QSignalSpy finished(m_checker.get(), &UpdateChecker::downloadFinished);
+
+    // A record made by hand, without the manifest it came from, downloads nothing.
+    UpdateInfo handMade = release("a fake installer", QStringLiteral("/downloads/Quorvane_1.4.0_Setup.exe"),
+                                  QStringLiteral("1.4.0"));
+    handMade.signedManifest.clear();
+    m_checker->downloadUpdate(handMade);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("signature"));
+
+    // Fields changed beside a genuine manifest: the signed manifest's installer is fetched and held to its digest.
+    UpdateInfo changed = release("the real installer");
+    changed.latestVersion = QStringLiteral("1.4.0");
+    changed.downloadUrl = m_server->url(QStringLiteral("/downloads/Quorvane_1.4.0_Setup.exe"));
+    changed.sha256 = sha256Of("a fake installer");
+    m_checker->downloadUpdate(changed);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!m_server->requested.contains(QStringLiteral("/downloads/Quorvane_1.4.0_Setup.exe")));
+    QFile written(finished.first().first().toString());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("the real installer"));
+}
+
+void TestUpdateChecker::signatureCheckedAgainBeforeTheInstallerStarts()
+{
+    serveInstaller("the real installer");
+    QSignalSpy finished(m_checker.get(), &UpdateChecker::downloadFinished);
+    m_checker->downloadUpdate(release("the real installer"));
+    QTRY_COMPARE(finished.count(), 1);
+    const QString path = finished.first().first().toString();
+    // The key the manifest was checked with is no longer the release key: nothing starts.
+    const TestReleaseKey newKey;
+    m_checker->setReleaseKey(newKey.publicKey());
+    QVERIFY(!m_checker->launchVerifiedInstaller(path));
+    QVERIFY(m_launched.isEmpty());
+    m_checker->setReleaseKey(m_key.publicKey());
+    QVERIFY(m_checker->launchVerifiedInstaller(path));
+    QCOMPARE(m_launched, QStringList{path});
+}
+
+void TestUpdateChecker::noDownloadWhereTheInstallerCannotRun()
+{
+    // As on Linux: the releases carry a Windows installer only.
+    m_checker->setInstallerPlatform(QString());
+    serveInstaller("the real installer");
+    m_server->routes.insert(QStringLiteral("/version.json"),
+                            Response{200, {}, m_key.signedManifest(releaseManifest("the real installer")), -1});
+    QSignalSpy available(m_checker.get(), &UpdateChecker::updateAvailable);
+    m_checker->checkForUpdates(m_server->url(QStringLiteral("/version.json")));
+    QTRY_COMPARE(available.count(), 1);
+    const UpdateInfo info = available.first().first().value<UpdateInfo>();
+    QCOMPARE(info.platform, QStringLiteral("windows"));
+    QVERIFY(!m_checker->canInstall(info));
+
+    QSignalSpy failed(m_checker.get(), &UpdateChecker::downloadFailed);
+    m_checker->downloadUpdate(info);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("platform"));
+    QVERIFY(!m_checker->downloadInProgress());
+    QTest::qWait(100);
+    QVERIFY(!m_server->requested.contains(QStringLiteral("/downloads/Quorvane_1.3.0_Setup.exe")));
+    QCOMPARE(filesIn(m_staging->path()), QStringList());
+
+    m_checker->setInstallerPlatform(QStringLiteral("windows"));
+    QVERIFY(m_checker->canInstall(info));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateChecker)

@@ -1,8 +1,11 @@
 #include "support/ReleaseNotes.h"
+#include "support/TestReleaseKey.h"
 #include "support/UpdateManifest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,17 +16,39 @@ namespace {
 
 const QString kDigest = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
 
-QByteArray manifest(const QJsonObject &changes, const QStringList &removed = {})
+/** The key this test's manifests are signed with; the policy under test trusts it. */
+const TestReleaseKey &releaseKey()
+{
+    static const TestReleaseKey key;
+    return key;
+}
+
+QJsonObject manifestObject(const QJsonObject &changes, const QStringList &removed = {})
 {
     QJsonObject object{{"latest_version", "1.3.0"},
                        {"download_url", "https://updates.example.org/downloads/Quorvane_1.3.0_Setup.exe"},
                        {"sha256", kDigest},
+                       {"platform", "windows"},
                        {"release_notes", "  Notes  "},
                        {"published_at", "2026-12-01"}};
     for (auto it = changes.begin(); it != changes.end(); ++it)
         object.insert(it.key(), it.value());
     for (const QString &key : removed)
         object.remove(key);
+    return object;
+}
+
+/** A manifest signed by the release key, with `changes` made and `removed` taken out before signing. */
+QByteArray manifest(const QJsonObject &changes, const QStringList &removed = {})
+{
+    return releaseKey().signedManifest(manifestObject(changes, removed));
+}
+
+/** A signed manifest whose `key` was set to `value` after signing. */
+QByteArray changedAfterSigning(const QString &key, const QJsonValue &value)
+{
+    QJsonObject object = QJsonDocument::fromJson(manifest({})).object();
+    object.insert(key, value);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -35,6 +60,10 @@ class TestUpdateManifest : public QObject
 private slots:
     void parsesTheManifest_data();
     void parsesTheManifest();
+    void verifiesEd25519Signatures_data();
+    void verifiesEd25519Signatures();
+    void releaseKeyIsAnEd25519Key();
+    void signedBytesAreTheReleaseToolsBytes();
     void readsVersionTexts_data();
     void readsVersionTexts();
     void fileDigest();
@@ -95,6 +124,32 @@ void TestUpdateManifest::parsesTheManifest_data()
         << manifest({{"latest_version", "1.3.0.0.1"},
                      {url, "https://updates.example.org/downloads/Quorvane_1.3.0.0.1_Setup.exe"}})
         << "1.2" << Status::InvalidMetadata << rejected;
+    QTest::addRow("no platform") << manifest({}, {"platform"}) << "1.2" << Status::InvalidMetadata
+                                 << "Missing platform";
+
+    const QString unsigned_ = QStringLiteral("Manifest is not signed");
+    const QString wrongSignature = QStringLiteral("Manifest signature does not match the release key");
+    QJsonObject plain = manifestObject({});
+    QTest::addRow("unsigned") << QJsonDocument(plain).toJson() << "1.2" << Status::Unsigned << unsigned_;
+    QTest::addRow("blank signature") << changedAfterSigning("signature", " ") << "1.2" << Status::Unsigned
+                                     << unsigned_;
+    QTest::addRow("signature as a number") << changedAfterSigning("signature", 7) << "1.2" << Status::Unsigned
+                                           << unsigned_;
+    const TestReleaseKey otherKey;
+    QTest::addRow("signed by another key") << otherKey.signedManifest(plain) << "1.2" << Status::Unsigned
+                                           << wrongSignature;
+    QTest::addRow("digest changed after signing")
+        << changedAfterSigning("sha256", QString(64, QLatin1Char('f'))) << "1.2" << Status::Unsigned << wrongSignature;
+    QTest::addRow("download moved after signing")
+        << changedAfterSigning("download_url", "https://updates.example.org/downloads/Quorvane_1.4.0_Setup.exe")
+        << "1.2" << Status::Unsigned << wrongSignature;
+    QTest::addRow("a key added after signing") << changedAfterSigning("mandatory", true) << "1.2" << Status::Unsigned
+                                               << wrongSignature;
+    QTest::addRow("signature not base64") << changedAfterSigning("signature", "not*base64!") << "1.2"
+                                          << Status::Unsigned << wrongSignature;
+    QTest::addRow("signature cut short")
+        << changedAfterSigning("signature", QString::fromLatin1(releaseKey().sign("x").left(63).toBase64())) << "1.2"
+        << Status::Unsigned << wrongSignature;
     QTest::addRow("running version unreadable") << manifest({}) << "beta" << Status::MalformedVersion
                                                 << "Could not parse application version: beta";
     QTest::addRow("a JSON array") << QByteArray("[1, 2]") << "1.2" << Status::InvalidMetadata
@@ -111,13 +166,86 @@ void TestUpdateManifest::parsesTheManifest()
     QFETCH(QString, current);
     QFETCH(Status, status);
     QFETCH(QString, detail);
-    const ManifestParseResult result = parseUpdateManifest(body, current, ReleasePolicy(QStringLiteral("updates.example.org")));
+    const ManifestParseResult result =
+        parseUpdateManifest(body, current, ReleasePolicy(QStringLiteral("updates.example.org"), releaseKey().publicKey()));
     QCOMPARE(result.detail, detail);
     QCOMPARE(result.status, status);
     if (status == Status::UpdateAvailable || status == Status::NoUpdate) {
         QCOMPARE(result.info.releaseNotes, QStringLiteral("Notes"));
         QCOMPARE(result.info.sha256, kDigest);
+        QCOMPARE(result.info.platform, QStringLiteral("windows"));
+        QCOMPARE(result.info.signedManifest, body);
     }
+}
+
+void TestUpdateManifest::verifiesEd25519Signatures_data()
+{
+    // RFC 8032, section 7.1, tests 1 and 2: published keys, messages and signatures.
+    const QByteArray key1 = QByteArray::fromHex("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+    const QByteArray signature1 = QByteArray::fromHex(
+        "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595bbe24655141438e7a100b");
+    const QByteArray key2 = QByteArray::fromHex("3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c");
+    const QByteArray message2 = QByteArray::fromHex("72");
+    const QByteArray signature2 = QByteArray::fromHex(
+        "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302aeeb00d291612bb0c00");
+    QByteArray flipped = signature2;
+    flipped[10] = char(flipped.at(10) ^ 0x01);
+
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("valid");
+    QTest::addRow("test 1, empty message") << QByteArray() << signature1 << key1 << true;
+    QTest::addRow("test 2, one byte") << message2 << signature2 << key2 << true;
+    QTest::addRow("test 2 under the key of test 1") << message2 << signature2 << key1 << false;
+    QTest::addRow("another message") << QByteArray::fromHex("73") << signature2 << key2 << false;
+    QTest::addRow("one signature bit flipped") << message2 << flipped << key2 << false;
+    QTest::addRow("signature cut short") << message2 << signature2.left(63) << key2 << false;
+    QTest::addRow("key cut short") << message2 << signature2 << key2.left(31) << false;
+    QTest::addRow("no signature") << message2 << QByteArray() << key2 << false;
+}
+
+void TestUpdateManifest::verifiesEd25519Signatures()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, signature);
+    QFETCH(QByteArray, key);
+    QFETCH(bool, valid);
+    QCOMPARE(ReleaseSignature::verify(message, signature, key), valid);
+}
+
+void TestUpdateManifest::releaseKeyIsAnEd25519Key()
+{
+    // A key that does not decode to 32 bytes would refuse every genuine release.
+    QCOMPARE(ReleaseSignature::releasePublicKey().size(), 32);
+    const TestReleaseKey key;
+    const QByteArray body = key.signedManifest(manifestObject({}));
+    QCOMPARE(parseUpdateManifest(body, "1.2", ReleasePolicy(QStringLiteral("updates.example.org"))).status,
+             Status::Unsigned);
+}
+
+void TestUpdateManifest::signedBytesAreTheReleaseToolsBytes()
+{
+    // The release is signed by a tool outside the program: both must sign and check the same bytes.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    QJsonObject manifest = manifestObject({{"release_notes", "Neu: Kürbis-Öl, \"Tiger\" nuts\n- 2/3 faster\ttab"},
+                                           {"mandatory", true}});
+    manifest.insert(QStringLiteral("signature"), QStringLiteral("left out of what is signed"));
+    QProcess tool;
+    tool.start(python, {QStringLiteral("-c"),
+                        QStringLiteral("import json, sys\n"
+                                       "m = json.loads(sys.stdin.read())\n"
+                                       "m.pop('signature')\n"
+                                       "sys.stdout.buffer.write(json.dumps(m, sort_keys=True, separators=(',', ':'), "
+                                       "ensure_ascii=False).encode('utf-8'))\n")});
+    QVERIFY(tool.waitForStarted());
+    tool.write(QJsonDocument(manifest).toJson(QJsonDocument::Indented));
+    tool.closeWriteChannel();
+    QVERIFY(tool.waitForFinished(30000));
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(ReleaseSignature::signedBytes(manifest), tool.readAllStandardOutput());
 }
 
 void TestUpdateManifest::readsVersionTexts_data()

@@ -274,6 +274,10 @@ public:
 
     /** The one-time notice about the managed documents folder. */
     void showManagedFolderNoticeIfNeeded();
+    /** Whether this start still owes the folder notice (the first start, or one that could not make the folder). */
+    static bool managedFolderNoticePending();
+    /** Arms the About page's quiet update check once a start, when the switch is on. */
+    void scheduleStartupUpdateCheck();
 
     /** Assembles the effective catalog again through the session (notices included). */
     void loadIngredients();

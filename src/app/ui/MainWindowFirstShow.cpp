@@ -12,6 +12,7 @@
 #include "ui/UiLog.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/support/AboutTab.h"
+#include "workbench/settings/SettingsWorkbench.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -48,14 +49,10 @@ void MainWindow::finalShow()
     QTimer::singleShot(0, m_session, [session = m_session] { session->loadProductionStoresInBackground(); });
     // The quiet price check of all linked ingredients, once, after the window is up.
     QTimer::singleShot(0, this, &MainWindow::startStartupPriceRefresh);
-    if (!m_startupUpdateCheckScheduled && m_session->settings().automaticallyCheckForUpdates) {
-        m_startupUpdateCheckScheduled = true;
-        // The About page runs the quiet check; it is built once the window is up.
-        QTimer::singleShot(0, this, [this] {
-            if (::AboutTab *about = aboutTab())
-                about->scheduleStartupUpdateCheck();
-        });
-    }
+    // A first start goes online only once the folder notice, which names the check and its
+    // switch, is answered; the notice runs the event loop, and with it a timer armed now.
+    if (!managedFolderNoticePending())
+        scheduleStartupUpdateCheck();
 
     QTimer::singleShot(0, this, [this] {
         GuiFreezeAuditScope post(QStringLiteral("MainWindow::postFinalShow refreshAfterStartupHydration"),
@@ -83,8 +80,27 @@ void MainWindow::finalShow()
     // One box at a time: the folder notice first, then the welcome.
     QTimer::singleShot(800, this, [this] {
         showManagedFolderNoticeIfNeeded();
+        scheduleStartupUpdateCheck();
         maybeShowWelcomeDialog();
     });
+}
+
+void MainWindow::scheduleStartupUpdateCheck()
+{
+    if (m_startupUpdateCheckScheduled || !m_session->settings().automaticallyCheckForUpdates)
+        return;
+    m_startupUpdateCheckScheduled = true;
+    // The About page runs the quiet check; it is built once the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (::AboutTab *about = aboutTab())
+            about->scheduleStartupUpdateCheck();
+    });
+}
+
+bool MainWindow::managedFolderNoticePending()
+{
+    const QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+    return store.value(QStringLiteral("ManagedFolder/NoticeVersion"), 0).toInt() < kManagedFolderNoticeVersion;
 }
 
 void MainWindow::prepareFirstShow()
@@ -164,8 +180,7 @@ void MainWindow::saveUiState()
 
 void MainWindow::showManagedFolderNoticeIfNeeded()
 {
-    const QSettings store(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
-    if (store.value(QStringLiteral("ManagedFolder/NoticeVersion"), 0).toInt() >= kManagedFolderNoticeVersion)
+    if (!managedFolderNoticePending())
         return;
     const OperationStatus tree = AppDataPaths::ensureManagedFolderTree();
     if (!tree.ok) {
@@ -174,7 +189,16 @@ void MainWindow::showManagedFolderNoticeIfNeeded()
         return;
     }
     const QString root = AppDataPaths::managedRoot();
-    if (m_prompts->managedFolderNotice(this, root)) {
+    const bool checkingNow = m_session->settings().automaticallyCheckForUpdates;
+    bool checkForUpdates = checkingNow;
+    const bool openFolder = m_prompts->managedFolderNotice(this, root, &checkForUpdates);
+    if (checkForUpdates != checkingNow) {
+        const OperationStatus switched =
+            SettingsWorkbench(m_session).setSetting(SettingKey::AutomaticallyCheckForUpdates, checkForUpdates);
+        if (!switched.ok)
+            qCWarning(lcUi).noquote() << "[MANAGED_FOLDER] update switch not saved:" << switched.message;
+    }
+    if (openFolder) {
         const OperationStatus opened = ManagedFileService::openFolder(root);
         if (!opened.ok) {
             m_prompts->warning(this, tr("Open Folder"),

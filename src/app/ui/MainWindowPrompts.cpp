@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -208,7 +209,7 @@ void MainWindowPrompts::showDataHealthReport(QWidget *parent, const DataHealthCh
     dialog.exec();
 }
 
-bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &rootPath)
+bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &rootPath, bool *checkForUpdates)
 {
     QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MainWindow", "Quorvane Folder"),
                     QCoreApplication::translate("MainWindow",
@@ -217,8 +218,16 @@ bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &root
                         .arg(rootPath),
                     QMessageBox::Ok, parent);
     usePlainText(box);
+    box.setInformativeText(QCoreApplication::translate(
+        "MainWindow", "After each start, Quorvane asks its release server whether a newer version exists; nothing "
+                      "is downloaded unless you choose to. The switch is also in the settings tab."));
+    auto *updates = new QCheckBox(QCoreApplication::translate("MainWindow", "Automatically check for updates"));
+    updates->setChecked(checkForUpdates && *checkForUpdates);
+    box.setCheckBox(updates);
     QPushButton *open = box.addButton(QCoreApplication::translate("MainWindow", "Open Folder"), QMessageBox::ActionRole);
     box.exec();
+    if (checkForUpdates)
+        *checkForUpdates = updates->isChecked();
     return box.clickedButton() == open;
 }
 

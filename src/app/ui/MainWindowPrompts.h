@@ -63,8 +63,13 @@ public:
      */
     virtual std::function<void()> showProgress(QWidget *parent, const QString &title,
                                                std::shared_ptr<WorkProgress> progress, bool cancellable);
-    /** The one-time notice about the managed folder; true when "Open Folder" was clicked. */
-    virtual bool managedFolderNotice(QWidget *parent, const QString &rootPath);
+    /**
+     * The one-time notice of the first start about the managed folder, which also says
+     * that the program checks for a newer release after each start, with the switch
+     * beside it: `checkForUpdates` holds the switch as it is and gets the user's choice.
+     * True when "Open Folder" was clicked.
+     */
+    virtual bool managedFolderNotice(QWidget *parent, const QString &rootPath, bool *checkForUpdates);
     /**
      * At quit, when files could not be saved: `text` names the data folder and
      * the files. Closing the box counts as `Quit`.

@@ -9,6 +9,7 @@
 #include "ui/PlainMessageBox.h"
 
 #include <QDate>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -24,6 +25,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,6 +107,22 @@ bool showUpdateAvailableDialog(QWidget *parent, const QString &displayVersion, c
     return chosen;
 }
 
+bool showReleasePageOffer(QWidget *parent, const QString &displayVersion, const UpdateInfo &info)
+{
+    QMessageBox box(QMessageBox::Information, AboutTab::tr("Update Available"),
+                    AboutTab::tr("A newer version of Quorvane is available."), QMessageBox::NoButton, parent);
+    usePlainText(box);
+    box.setInformativeText(AboutTab::tr("Current version: %1\nLatest version: %2\n\nThis update has no installer for "
+                                        "this system. Download the new version from the release page:\n%3")
+                               .arg(displayVersion, info.latestVersion, productReleasePageUrl()));
+    QPushButton *open = box.addButton(AboutTab::tr("Open Release Page"), QMessageBox::AcceptRole);
+    QPushButton *close = box.addButton(AboutTab::tr("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(open);
+    box.setEscapeButton(close);
+    box.exec();
+    return box.clickedButton() == open;
+}
+
 bool confirmInstallUpdate(QWidget *parent, const QString &displayVersion, const QString &offeredVersion)
 {
     QMessageBox box(parent);
@@ -147,6 +165,16 @@ void showChangelogDialog(QWidget *parent, const QString &displayVersion)
 bool AboutTabPrompts::offerUpdate(QWidget *parent, const QString &displayVersion, const UpdateInfo &info)
 {
     return showUpdateAvailableDialog(parent, displayVersion, info);
+}
+
+bool AboutTabPrompts::offerReleasePage(QWidget *parent, const QString &displayVersion, const UpdateInfo &info)
+{
+    return showReleasePageOffer(parent, displayVersion, info);
+}
+
+bool AboutTabPrompts::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 bool AboutTabPrompts::confirmInstall(QWidget *parent, const QString &displayVersion, const QString &offeredVersion)
@@ -359,6 +387,12 @@ void AboutTab::onUpdateAvailable(const UpdateInfo &info)
     if (m_userInitiatedCheck)
         resetCheckButton();
     m_pendingUpdate = info;
+    if (!m_updateChecker->canInstall(info)) {
+        // An installer this system cannot start is never downloaded: the release page has the right one.
+        if (m_prompts->offerReleasePage(this, displayVersion(), info))
+            m_prompts->openUrl(QUrl(productReleasePageUrl()));
+        return;
+    }
     if (m_prompts->offerUpdate(this, displayVersion(), info))
         startDownload(info);
 }
@@ -435,6 +469,11 @@ void AboutTab::onDownloadFailed(const QString &reasonCode, const QString &detail
 {
     qCWarning(lcUpdater).noquote() << "[UPDATER] downloadFailed" << reasonCode << detail;
     resetCheckButton();
+    if (reasonCode == QLatin1String("signature")) {
+        const UpdateFailureMessage message = updateCheckFailureMessage(reasonCode);
+        m_prompts->warning(this, message.title, message.text);
+        return;
+    }
     m_prompts->warning(this, tr("Download failed"), tr("The update download failed. Please try again later."));
 }
 

@@ -14,12 +14,21 @@ class UpdateChecker;
  * Every dialog and message box of the About tab, in one place so the update
  * flow can run against scripted answers. The defaults open the real dialogs.
  */
+class QUrl;
+
 class AboutTabPrompts
 {
 public:
     virtual ~AboutTabPrompts() = default;
     /** The "Update Available" dialog; true only for "Download / Update". */
     virtual bool offerUpdate(QWidget *parent, const QString &displayVersion, const UpdateInfo &info);
+    /**
+     * Says that a newer release exists whose installer does not run on this system;
+     * true only for "Open Release Page".
+     */
+    virtual bool offerReleasePage(QWidget *parent, const QString &displayVersion, const UpdateInfo &info);
+    /** Opens `url` in the browser; true when it was handed on. */
+    virtual bool openUrl(const QUrl &url);
     /** The install confirmation; true only for "Install update". */
     virtual bool confirmInstall(QWidget *parent, const QString &displayVersion, const QString &offeredVersion);
     virtual void information(QWidget *parent, const QString &title, const QString &text);
@@ -29,6 +38,8 @@ public:
 
 /** The "Update Available" dialog; true only when "Download / Update" was clicked. */
 bool showUpdateAvailableDialog(QWidget *parent, const QString &displayVersion, const UpdateInfo &info);
+/** The box for a release without an installer for this system; true only for "Open Release Page". */
+bool showReleasePageOffer(QWidget *parent, const QString &displayVersion, const UpdateInfo &info);
 /** The install confirmation box; true only when "Install update" was clicked. */
 bool confirmInstallUpdate(QWidget *parent, const QString &displayVersion, const QString &offeredVersion);
 /** The changelog of the running release, or a fallback naming the website. */

@@ -143,7 +143,7 @@ public:
         log.calls << QStringLiteral("healthReport");
         log.shownResults = checker.results().size();
     }
-    bool managedFolderNotice(QWidget *, const QString &) override
+    bool managedFolderNotice(QWidget *, const QString &, bool *checkForUpdates) override
     {
         log.calls << QStringLiteral("folderNotice");
         return false;

@@ -75,7 +75,7 @@ public:
     {
         calls << QStringLiteral("warning:") + title;
     }
-    bool managedFolderNotice(QWidget *, const QString &) override { return false; }
+    bool managedFolderNotice(QWidget *, const QString &, bool *) override { return false; }
     WelcomeAction welcome(QWidget *, const WelcomeStore &store, int forceSwitch, const WelcomeCounts &counts) override
     {
         calls << QStringLiteral("welcome:%1,%2,%3 force=%4 scope=%5/%6")

@@ -100,9 +100,11 @@ void open(TestMarkupNamesInBoxes::Road road, QWidget *parent, const QString &nam
     case Road::UnsavedOnQuit:
         MainWindowPrompts().unsavedOnQuit(parent, QStringLiteral("Quit"), sentence);
         break;
-    case Road::ManagedFolderNotice:
-        MainWindowPrompts().managedFolderNotice(parent, QStringLiteral("/tmp/%1").arg(name));
+    case Road::ManagedFolderNotice: {
+        bool checkForUpdates = true;
+        MainWindowPrompts().managedFolderNotice(parent, QStringLiteral("/tmp/%1").arg(name), &checkForUpdates);
         break;
+    }
     }
 }
 

@@ -143,7 +143,7 @@ MainWindow *JourneyWindow::start(int width, int height)
     loader.loadData();
     // A test never reaches the network: the quiet update check after the start stays off
     // (price checks go to a loopback server through `usePriceServer`, or fail unresolved).
-    if (m_session->settings().automaticallyCheckForUpdates) {
+    if (!m_keepUpdateCheck && m_session->settings().automaticallyCheckForUpdates) {
         AppSettings settings = m_session->settings();
         settings.automaticallyCheckForUpdates = false;
         m_session->setSettings(settings);

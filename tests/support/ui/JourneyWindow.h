@@ -75,6 +75,12 @@ public:
      */
     void useFolderWriteProbe(FolderWriteProbe probe);
 
+    /**
+     * The next starts leave the quiet update check as the settings say (on by default)
+     * instead of switching it off; its requests go to 127.0.0.1, where nothing answers.
+     */
+    void keepUpdateCheck() { m_keepUpdateCheck = true; }
+
     /** Loads the session from the folder and shows the window at `width`×`height`. */
     MainWindow *start(int width = 1280, int height = 800);
     /** Closes the window as the user does (it saves) and ends the session. */
@@ -156,6 +162,7 @@ private:
     QStringList m_priceHosts;
     int m_priceBudgetMs = 0;
     FolderWriteProbe m_folderWriteProbe;
+    bool m_keepUpdateCheck = false;
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<LocalDataSafetyServices> m_safety;
     QPointer<MainWindow> m_window;

@@ -1,8 +1,11 @@
+#include "platform/ProductLinks.h"
+#include "support/TestReleaseKey.h"
 #include "support/UpdateChecker.h"
 #include "ui/support/AboutTab.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QtTest>
 
@@ -22,6 +25,16 @@ public:
         *m_log << QStringLiteral("offer:") + info.latestVersion;
         return m_acceptOffer;
     }
+    bool offerReleasePage(QWidget *, const QString &, const UpdateInfo &info) override
+    {
+        *m_log << QStringLiteral("release page:") + info.latestVersion;
+        return m_acceptOffer;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        *m_log << QStringLiteral("open:") + url.toString();
+        return true;
+    }
     bool confirmInstall(QWidget *, const QString &, const QString &offered) override
     {
         *m_log << QStringLiteral("confirm:") + offered;
@@ -36,6 +49,14 @@ private:
     bool m_acceptOffer;
 };
 
+/** Stands in for the release key; the tab's checker trusts it. */
+const TestReleaseKey &releaseKey()
+{
+    static const TestReleaseKey key;
+    return key;
+}
+
+/** A release for Windows, signed as the release host serves it. */
 UpdateInfo offered()
 {
     UpdateInfo info;
@@ -43,6 +64,11 @@ UpdateInfo offered()
     // On the test's release host, where nothing listens: the download fails on its own.
     info.downloadUrl = QStringLiteral("https://localhost:1/downloads/Quorvane_9.0_Setup.exe");
     info.sha256 = QString(64, QLatin1Char('a'));
+    info.platform = QStringLiteral("windows");
+    info.signedManifest = releaseKey().signedManifest(QJsonObject{{"latest_version", info.latestVersion},
+                                                                  {"download_url", info.downloadUrl},
+                                                                  {"sha256", info.sha256},
+                                                                  {"platform", info.platform}});
     return info;
 }
 
@@ -57,6 +83,8 @@ private slots:
     void manualCheckFailureMessages_data();
     void manualCheckFailureMessages();
     void languageChangeKeepsTheDownloadText();
+    void releaseWithoutAnInstallerHereOffersThePage_data();
+    void releaseWithoutAnInstallerHereOffersThePage();
 
 private:
     std::unique_ptr<AboutTab> tab(bool acceptOffer);
@@ -75,6 +103,8 @@ std::unique_ptr<AboutTab> TestAboutTab::tab(bool acceptOffer)
     about->setPrompts(std::make_unique<ScriptedPrompts>(&m_log, acceptOffer));
     // Nothing leaves the machine: the only host allowed is the loopback name.
     about->updateChecker()->setReleaseHost(QStringLiteral("localhost"));
+    about->updateChecker()->setReleaseKey(releaseKey().publicKey());
+    about->updateChecker()->setInstallerPlatform(QStringLiteral("windows"));
     return about;
 }
 
@@ -102,6 +132,7 @@ void TestAboutTab::manualCheckFailureMessages_data()
     QTest::addRow("redirect") << "redirect" << "warning:Update server unavailable";
     QTest::addRow("url policy") << "url_policy" << "warning:Update check";
     QTest::addRow("legacy manifest") << "legacy_manifest" << "warning:Update check";
+    QTest::addRow("not signed by the release key") << "signature" << "warning:Update check";
     QTest::addRow("unknown reason") << "teapot" << "warning:Update Check Failed";
 }
 
@@ -137,6 +168,30 @@ void TestAboutTab::languageChangeKeepsTheDownloadText()
     QTRY_VERIFY(m_log.contains(QStringLiteral("warning:Download failed")));
     QVERIFY(button->isEnabled());
     QCOMPARE(button->text(), QStringLiteral("Check for Updates"));
+}
+
+void TestAboutTab::releaseWithoutAnInstallerHereOffersThePage_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addRow("the page opened") << true
+                                     << QStringList{"release page:9.0", "open:" + productReleasePageUrl()};
+    QTest::addRow("later") << false << QStringList{"release page:9.0"};
+}
+
+void TestAboutTab::releaseWithoutAnInstallerHereOffersThePage()
+{
+    QFETCH(bool, accept);
+    QFETCH(QStringList, boxes);
+    auto about = tab(accept);
+    // As on Linux: the release carries a Windows installer, which cannot run here.
+    about->updateChecker()->setInstallerPlatform(QString());
+    about->checkButton()->click();
+    emit about->updateChecker()->updateAvailable(offered());
+    QCOMPARE(m_log, boxes);
+    QVERIFY(!about->updateChecker()->downloadInProgress());
+    QVERIFY(about->checkButton()->isEnabled());
+    QCOMPARE(about->checkButton()->text(), QStringLiteral("Check for Updates"));
 }
 
 QTEST_MAIN(TestAboutTab)

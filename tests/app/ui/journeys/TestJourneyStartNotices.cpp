@@ -7,12 +7,18 @@
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
 #include "support/FixtureFiles.h"
+#include "support/LogCapture.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "ui/help/WelcomeDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QDir>
 #include <QMessageBox>
 #include <QSettings>
@@ -57,6 +63,8 @@ private slots:
     void aRecoveryNoticeOpenWritesNoOtherStore_data();
     void aRecoveryNoticeOpenWritesNoOtherStore();
     void theProductionLogNoticeComesBeforeTheWelcome();
+    void updateCheckWaitsForTheFolderNotice_data();
+    void updateCheckWaitsForTheFolderNotice();
 };
 
 void TestJourneyStartNotices::readOnlyFolderIsSaidBeforeTheWindowOpens()
@@ -248,6 +256,55 @@ void TestJourneyStartNotices::theProductionLogNoticeComesBeforeTheWelcome()
     QVERIFY2(!welcomeOverNotice, "the welcome opened over the notice");
     QCOMPARE(secondBox, QStringLiteral("WelcomeDialog"));
     QCOMPARE(journey.session()->productionRecords().size(), 1);
+void TestJourneyStartNotices::updateCheckWaitsForTheFolderNotice_data()
+{
+    QTest::addColumn<bool>("keepChecking");
+    QTest::addRow("the switch left on") << true;
+    QTest::addRow("the switch turned off in the notice") << false;
+}
+
+void TestJourneyStartNotices::updateCheckWaitsForTheFolderNotice()
+{
+    QFETCH(bool, keepChecking);
+    const QString checking = QStringLiteral("[UPDATER] checking");
+    LogCapture log("qvn.support.updater");
+    JourneyWindow journey(JourneyWindow::FirstStartBoxes::Show);
+    QVERIFY(journey.isValid());
+    journey.keepUpdateCheck();
+    bool noticeSeen = false;
+    bool switchShownOn = false;
+    QStringList checksWhileOpen;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        noticeSeen = dialog->windowTitle() == QStringLiteral("Quorvane Folder");
+        // A first-time user reads the notice for a while: longer than the check's delay after the start.
+        QTest::qWait(3500);
+        checksWhileOpen = log.linesContaining(checking);
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QCheckBox *updates = box ? box->checkBox() : nullptr;
+        switchShownOn = updates && updates->text() == QStringLiteral("Automatically check for updates")
+                        && updates->isChecked();
+        if (updates && !keepChecking)
+            updates->click();
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    // The welcome follows the notice; it is closed unread.
+    journey.handleNextDialog([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    QVERIFY(journey.start());
+    QVERIFY(JourneyWindow::waitFor([&] { return noticeSeen; }, 15000));
+    QVERIFY2(checksWhileOpen.isEmpty(), qPrintable(checksWhileOpen.join(QLatin1Char('\n'))));
+    QVERIFY(switchShownOn);
+    // The default stays on: answered with the switch on, the quiet check follows; turned off, none does.
+    const bool checked = JourneyWindow::waitFor([&] { return !log.linesContaining(checking).isEmpty(); },
+                                                keepChecking ? 10000 : 4000);
+    QCOMPARE(checked, keepChecking);
+    journey.session()->flushPending();
+    QFile settings(journey.dataFile(QStringLiteral("settings.json")));
+    if (!keepChecking) {
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        const QJsonObject stored = QJsonDocument::fromJson(settings.readAll()).object().value("settings").toObject();
+        QVERIFY(stored.contains("automaticallyCheckForUpdates"));
+        QCOMPARE(stored.value("automaticallyCheckForUpdates").toBool(), false);
+    }
 }
 
 QTEST_MAIN(TestJourneyStartNotices)
