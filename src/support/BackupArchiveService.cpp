@@ -313,7 +313,8 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
             ++manifest.summary.included;
             manifest.summary.totalBytes += size;
         }
-        entries.append({row.archivePath, row.sourcePath, QByteArray()});
+        // Recipes, stock and prices are the user's own: readable by the user alone once unpacked.
+        entries.append({row.archivePath, row.sourcePath, QByteArray(), ArchiveEntrySource::kPrivateEntryMode});
         manifest.files.append(entry);
     }
     entries.append({QStringLiteral("manifest.json"), QString(), manifest.toJson()});

@@ -389,10 +389,16 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
         const QString notAdded = QStringLiteral("Could not add %1 to backup archive.").arg(entry.archivePath);
         if (!source)
             return abandon(notAdded);
-        if (zip_file_add(archive, entry.archivePath.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index = zip_file_add(archive, entry.archivePath.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             return abandon(notAdded);
         }
+        // Without attributes of its own an entry is unpacked 0666 less the umask of whoever unpacks it:
+        // world-writable under a umask of 0. A regular file with the entry's own bits instead.
+        const zip_uint32_t attributes = (kUnixRegular | (entry.unixMode & 0777)) << 16;
+        if (zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, attributes) != 0)
+            return abandon(notAdded);
     }
     if (zip_close(archive) != 0)
         return abandon(QStringLiteral("Could not finalize backup archive."));

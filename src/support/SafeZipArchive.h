@@ -50,6 +50,15 @@ struct ArchiveEntrySource
     QString sourceFilePath;
     /** The entry's content; used whenever it is not empty. */
     QByteArray inlineBytes;
+    /**
+     * The Unix permission bits stored with the entry, which `unzip` gives the file it
+     * makes: readable by all, written by the owner only, unless the entry is private
+     * (`kPrivateEntryMode`, a backup's data files).
+     */
+    quint32 unixMode = kPublicEntryMode;
+
+    static constexpr quint32 kPublicEntryMode = 0644;
+    static constexpr quint32 kPrivateEntryMode = 0600;
 };
 
 /** What the reader found about one stored entry. */

@@ -3,6 +3,7 @@
 #include "support/BackupManifest.h"
 #include "support/FixtureFiles.h"
 #include "support/SafeZipArchive.h"
+#include "support/ZipEntryModes.h"
 #include "support/ZipFixture.h"
 
 #include <QDir>
@@ -111,6 +112,7 @@ private slots:
     void backupOfAnEmptyFolder();
     void backupRecordsEmptyFiles();
     void backupRefusesWhatARestoreWouldRefuse_data();
+    void backupEntriesUnpackPrivate();
     void backupRefusesWhatARestoreWouldRefuse();
     void aFileOfYearsComesBackWhole();
     void failedBackupKeepsThePreviousOne();
@@ -196,6 +198,23 @@ void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse_data()
     QTest::addRow("batch history one byte over 256 MiB") << "batches.json" << qint64(268435457) << qint64(256);
     QTest::addRow("production log one byte over 512 MiB") << "production_log.json" << qint64(536870913) << qint64(512);
     QTest::addRow("lot file one byte over 1 GiB") << "inventory_lots.json" << qint64(1073741825) << qint64(1024);
+void TestBackupRestore::backupEntriesUnpackPrivate()
+{
+    RestoreFixture fixture;
+    QVERIFY(fixture.put(QStringLiteral("recipes_autosave.json"), "[]"));
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), ""));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+    QString error;
+    const QMap<QString, quint32> modes = zipEntryModes(path, &error);
+    if (modes.isEmpty())
+        QSKIP(qPrintable(error));
+    // A regular file (0100000) each: the data files for the user alone, the manifest readable by all,
+    // none writable by others whatever umask unpacks them.
+    const QMap<QString, quint32> expected{{QStringLiteral("data/recipes_autosave.json"), 0100600},
+                                          {QStringLiteral("data/settings.json"), 0100600},
+                                          {QStringLiteral("manifest.json"), 0100644}};
+    QCOMPARE(modes, expected);
 }
 
 void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse()

@@ -2,6 +2,7 @@
 #include "support/FixtureFiles.h"
 #include "support/SafeZipArchive.h"
 #include "support/SupportPackage.h"
+#include "support/ZipEntryModes.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -178,6 +179,12 @@ void TestSupportPackage::consentedFiles()
     QVERIFY(writeSupportPackage(fixture.request, fixture.destination(), consent).ok);
 
     const QString path = fixture.destination();
+    // Another program unpacks each entry as a regular file readable by all and written by its owner only.
+    QString error;
+    const QMap<QString, quint32> modes = zipEntryModes(path, &error);
+    QVERIFY2(!modes.isEmpty(), qPrintable(error));
+    for (auto it = modes.cbegin(); it != modes.cend(); ++it)
+        QVERIFY2(it.value() == 0100644, qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(it.value(), 0, 8)));
     const QStringList names = QStringList{"app_version.txt", "system_info.txt", "data_health_report.txt"} + stored
                               + QStringList{"manifest.json"};
     QCOMPARE(entryNames(path), names);
