@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -12,8 +15,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
-#include <QFileInfo>
 #endif
 
 namespace {
@@ -65,6 +66,31 @@ bool writeAll(int fd, const QByteArray &data)
 
 #endif
 
+// 200 characters say which name or event it was; the rest of a 1 MB line says nothing more.
+constexpr qsizetype kCutLineStartCharacters = 200;
+
+QByteArray boundedLine(const QByteArray &line)
+{
+    if (line.size() <= kAuditLineByteLimit)
+        return line;
+    const QJsonObject note{{QStringLiteral("event"), QStringLiteral("line_cut")},
+                           {QStringLiteral("bytes"), double(line.size())},
+                           {QStringLiteral("start"), QString::fromUtf8(line.left(kCutLineStartCharacters * 4))
+                                                         .left(kCutLineStartCharacters)}};
+    return QJsonDocument(note).toJson(QJsonDocument::Compact) + '\n';
+}
+
+// Moves a full file aside (one older copy is kept) so the next write starts a new one.
+void rotateWhenFull(const QString &path, qsizetype incoming)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isSymLink() || info.size() + incoming <= kAuditFileByteLimit)
+        return;
+    const QString older = path + QStringLiteral(".1");
+    QFile::remove(older);
+    QFile::rename(path, older);
+}
+
 } // namespace
 
 QString auditFilePath(const QString &fileName)
@@ -72,9 +98,11 @@ QString auditFilePath(const QString &fileName)
     return QDir::tempPath() + QLatin1Char('/') + fileName;
 }
 
-bool appendAuditLine(const QString &path, const QByteArray &line)
+bool appendAuditLine(const QString &path, const QByteArray &text)
 {
     QMutexLocker lock(&g_appendMutex);
+    const QByteArray line = boundedLine(text);
+    rotateWhenFull(path, line.size());
 #ifdef Q_OS_UNIX
     const int fd = openOwnedForAppend(QFile::encodeName(path));
     if (fd < 0)

@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -298,6 +299,52 @@ private slots:
         }
         if (setup == "own")
             QCOMPARE(readJsonLines(path).size(), 2);
+    }
+
+    void overLongLineIsCutToANote()
+    {
+        // A recipe name of 1 MB in one audit record.
+        const QString path = m_tmp->filePath("audit.jsonl");
+        const QString name = QStringLiteral("Fishmeal ") + QString(1024 * 1024, QLatin1Char('n'));
+        const QByteArray line = QJsonDocument(QJsonObject{{"recipe", name}}).toJson(QJsonDocument::Compact) + '\n';
+        QVERIFY(appendAuditLine(path, "{\"x\":1}\n"));
+        QVERIFY(appendAuditLine(path, line));
+        const QList<QJsonObject> records = readJsonLines(path);
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(1).value("event").toString(), QStringLiteral("line_cut"));
+        QCOMPARE(records.at(1).value("bytes").toInteger(), qint64(line.size()));
+        QCOMPARE(records.at(1).value("start").toString(), QString::fromUtf8(line.left(200)));
+        QVERIFY2(QFileInfo(path).size() < 1024, qPrintable(QString::number(QFileInfo(path).size())));
+        // A line of 16 KiB is kept whole.
+        const QByteArray atLimit = "{\"n\":\"" + QByteArray(16 * 1024 - 9, 'k') + "\"}\n";
+        QCOMPARE(atLimit.size(), 16 * 1024);
+        QVERIFY(appendAuditLine(path, atLimit));
+        QCOMPARE(readJsonLines(path).size(), 3);
+        QCOMPARE(readJsonLines(path).at(2).value("n").toString().size(), 16 * 1024 - 9);
+    }
+
+    void fullFileIsRotated()
+    {
+        const QString path = m_tmp->filePath("audit.jsonl");
+        const QByteArray line = "{\"x\":1}\n";
+        {
+            // One line short of 4 MiB.
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4 * 1024 * 1024 - line.size(), '\n'));
+        }
+        QVERIFY(appendAuditLine(path, line));
+        QCOMPARE(QFileInfo(path).size(), qint64(4 * 1024 * 1024));
+        QVERIFY(!QFile::exists(path + ".1"));
+        // The next line would pass 4 MiB: the full file becomes the older copy, replacing the one before.
+        QVERIFY(appendAuditLine(path, line));
+        QCOMPARE(QFileInfo(path + ".1").size(), qint64(4 * 1024 * 1024));
+        QFile current(path);
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        QCOMPARE(current.readAll(), line);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
     }
 
     void threadDepth()

@@ -22,6 +22,7 @@
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
 #include "platform/ManagedFileService.h"
+#include "platform/LogEscaping.h"
 #include "QvnVersion.h"
 #include "ui/PlainMessageBox.h"
 
@@ -133,6 +134,8 @@ void tellFolderInUse(const DataFolderLock &lock)
 
 int runApplication(int argc, char *argv[])
 {
+    // Before the first log line: names reach the log, and stderr is often a terminal.
+    LogEscaping::install();
     HeapRelease::keepLargeBlocksOutOfTheHeap();
     HeapRelease::shareArenasBetweenThreads();
     QApplication app(argc, argv);
