@@ -8,8 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libxlsxwriter-dev libzip-dev libgl-dev libbenchmark-dev
-  # libcrypto for the Ed25519 signature of the release manifest
-  libssl-dev
+  # libcrypto for the Ed25519 signature of the release manifest, zlib for compressed price pages
+  libssl-dev zlib1g-dev
   xvfb xauth libgl1-mesa-dri
   python3-openpyxl
   # Arial- and Courier New-compatible metrics for the label and certificate

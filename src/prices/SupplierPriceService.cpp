@@ -1,5 +1,7 @@
 #include "prices/SupplierPriceService.h"
 
+#include "prices/BoundedBodyDecoder.h"
+
 #include "prices/PricesLog.h"
 #include "prices/SupplierPriceAdapterRegistry.h"
 #include "prices/extraction/CandidateSelection.h"
@@ -355,10 +357,13 @@ void SupplierPriceService::sendRequest(const PendingCheck &check, const QHostAdd
     // HTTP/2 takes the authority from the address requested; HTTP/1.1 keeps the Host header.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     request.setTransferTimeout(int(remaining));
+    // Asked for by name, a compressed page reaches this service as sent: the network layer
+    // would decode it whole, a gzip bomb included, before the size limit saw a byte.
+    request.setRawHeader("Accept-Encoding", "gzip, deflate");
     QNetworkReply *reply = m_network->get(request);
     reply->setReadBufferSize(kReadBufferBytes);
     m_reply = reply;
-    m_body.clear();
+    m_body.reset();
     m_bodyKept = true;
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { onReplyMetaData(reply); });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onReplyReadyRead(reply); });
@@ -374,6 +379,7 @@ void SupplierPriceService::onReplyMetaData(QNetworkReply *reply)
     m_bodyKept = status == 0 || (status >= 200 && status <= 299);
     if (!m_bodyKept)
         return;
+    m_body = std::make_unique<BoundedBodyDecoder>(reply->rawHeader("Content-Encoding"), kMaxBodyBytes);
     bool known = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     if (known && length > kMaxBodyBytes) {
@@ -393,15 +399,24 @@ void SupplierPriceService::onReplyReadyRead(QNetworkReply *reply)
         reply->readAll();
         return;
     }
-    m_body += reply->read(kMaxBodyBytes + 1 - m_body.size());
-    if (m_body.size() > kMaxBodyBytes) {
-        const PendingCheck check = m_current;
-        const int status = httpStatusOf(reply);
-        dropReply();
-        SupplierPriceCheckOutcome outcome = outcomeFor(check, SupplierPriceCheckStatus::OversizedResponse, QString());
-        outcome.httpStatus = status;
-        finishCheck(outcome);
-    }
+    if (!m_body)
+        m_body = std::make_unique<BoundedBodyDecoder>(reply->rawHeader("Content-Encoding"), kMaxBodyBytes);
+    // Everything that waits is read: the decoder keeps at most one byte past the limit, and a
+    // compressed page is decoded piece by piece, so a bomb stops there at once.
+    BoundedBodyDecoder::State state = m_body->state();
+    while (state == BoundedBodyDecoder::State::Reading && reply->bytesAvailable() > 0)
+        state = m_body->append(reply->read(kReadBufferBytes));
+    if (state == BoundedBodyDecoder::State::Reading)
+        return;
+    const PendingCheck check = m_current;
+    const int status = httpStatusOf(reply);
+    dropReply();
+    const bool tooLarge = state == BoundedBodyDecoder::State::TooLarge;
+    SupplierPriceCheckOutcome outcome =
+        outcomeFor(check, tooLarge ? SupplierPriceCheckStatus::OversizedResponse : SupplierPriceCheckStatus::MalformedData,
+                   tooLarge ? QString() : QStringLiteral("CONTENT_DECODING_FAILED"));
+    outcome.httpStatus = status;
+    finishCheck(outcome);
 }
 
 void SupplierPriceService::dropReply()
@@ -413,7 +428,7 @@ void SupplierPriceService::dropReply()
         reply->abort();
         reply->deleteLater();
     }
-    m_body.clear();
+    m_body.reset();
 }
 
 void SupplierPriceService::onReplyFinished(QNetworkReply *reply, const PendingCheck &check)
@@ -440,7 +455,8 @@ void SupplierPriceService::onReplyFinished(QNetworkReply *reply, const PendingCh
     m_reply.clear();
     disconnect(reply, nullptr, this, nullptr);
     reply->deleteLater();
-    const QByteArray body = std::exchange(m_body, QByteArray());
+    const QByteArray body = m_body ? m_body->takeBody() : QByteArray();
+    m_body.reset();
 
     switch (error) {
     case QNetworkReply::TimeoutError:

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class BoundedBodyDecoder;
 class QNetworkAccessManager;
 class QThread;
 class QNetworkReply;
@@ -129,7 +130,8 @@ private:
     // Shared with a page still being read on a pool thread, which may outlive the service.
     std::shared_ptr<const AdapterList> m_adapters;
     QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
+    /** The page's bytes as decoded, with the size limit on them; made when the answer's headers come. */
+    std::unique_ptr<BoundedBodyDecoder> m_body;
     bool m_bodyKept = false;
     QTimer m_deadline;
     QElapsedTimer m_clock;

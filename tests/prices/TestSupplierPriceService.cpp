@@ -1,7 +1,9 @@
 #include "prices/SupplierPriceService.h"
+#include "support/GzipBody.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QtTest>
@@ -86,6 +88,8 @@ private slots:
     void redirectToPrivateDestination_data();
     void redirectToPrivateDestination();
     void bodySizeLimit_data();
+    void gzipBodyLimitIsOnTheDecodedBytes_data();
+    void gzipBodyLimitIsOnTheDecodedBytes();
     void bodySizeLimit();
     void endlessBodyIsCutOff();
     void silentServerTimesOut();
@@ -293,6 +297,36 @@ void TestSupplierPriceService::bodySizeLimit()
         QVERIFY(outcome.detail.isEmpty());
         QVERIFY(outcome.candidates.isEmpty());
     }
+}
+
+void TestSupplierPriceService::gzipBodyLimitIsOnTheDecodedBytes_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    // 1 GiB of zeros in about 1 MB: under the limit as sent, far over it decoded.
+    QTest::addRow("a gzip bomb") << gzipped(QByteArray(1024 * 1024, '\0'), 1024) << 16;
+    QTest::addRow("one byte over the limit decoded")
+        << gzipped(productPageOfSize(qsizetype(SupplierPriceService::kMaxBodyBytes + 1))) << 16;
+    QTest::addRow("a page at the limit decoded")
+        << gzipped(productPageOfSize(qsizetype(SupplierPriceService::kMaxBodyBytes))) << 0;
+}
+
+void TestSupplierPriceService::gzipBodyLimitIsOnTheDecodedBytes()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QVERIFY(!body.isEmpty());
+    QVERIFY2(body.size() < SupplierPriceService::kMaxBodyBytes, qPrintable(QString::number(body.size())));
+    m_server->answer("/gzip", httpResponse(200, body, "Content-Encoding: gzip\r\nContent-Type: text/html\r\n"));
+    QElapsedTimer clock;
+    clock.start();
+    const SupplierPriceCheckOutcome outcome =
+        runCheck(m_server->url(QStringLiteral("shop.test"), QStringLiteral("/gzip")));
+    QCOMPARE(int(outcome.status), status);
+    // At once: well inside this fixture's 1.5 s budget, not when the budget runs out.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    if (status == 0)
+        QVERIFY(!outcome.candidates.isEmpty());
 }
 
 void TestSupplierPriceService::endlessBodyIsCutOff()
