@@ -139,7 +139,7 @@ UpdateFailureMessage updateCheckFailureMessage(const QString &reasonCode)
                           "until a complete release manifest is published.")};
     if (reasonCode == QLatin1String("signature"))
         return {AboutTabText::tr("Update check"),
-                AboutTabText::tr("The update information is not signed with Quorvane's release key, so it was not "
+                AboutTabText::tr("The update information is not signed with Quorvane's signing key, so it was not "
                                  "used. No update was offered and nothing was downloaded.")};
     static const QStringList invalid{QStringLiteral("invalid_metadata"), QStringLiteral("malformed_version"),
                                      QStringLiteral("url_policy"), QStringLiteral("redirect_policy"),

@@ -219,7 +219,7 @@ bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &root
                     QMessageBox::Ok, parent);
     usePlainText(box);
     box.setInformativeText(QCoreApplication::translate(
-        "MainWindow", "After each start, Quorvane asks its release server whether a newer version exists; nothing "
+        "MainWindow", "After each start, Quorvane asks its update server whether a newer version exists; nothing "
                       "is downloaded unless you choose to. The switch is also in the settings tab."));
     auto *updates = new QCheckBox(QCoreApplication::translate("MainWindow", "Automatically check for updates"));
     updates->setChecked(checkForUpdates && *checkForUpdates);

@@ -113,9 +113,9 @@ bool showReleasePageOffer(QWidget *parent, const QString &displayVersion, const 
                     AboutTab::tr("A newer version of Quorvane is available."), QMessageBox::NoButton, parent);
     usePlainText(box);
     box.setInformativeText(AboutTab::tr("Current version: %1\nLatest version: %2\n\nThis update has no installer for "
-                                        "this system. Download the new version from the release page:\n%3")
+                                        "this system. Download the new version from the download page:\n%3")
                                .arg(displayVersion, info.latestVersion, productReleasePageUrl()));
-    QPushButton *open = box.addButton(AboutTab::tr("Open Release Page"), QMessageBox::AcceptRole);
+    QPushButton *open = box.addButton(AboutTab::tr("Open Download Page"), QMessageBox::AcceptRole);
     QPushButton *close = box.addButton(AboutTab::tr("Later"), QMessageBox::RejectRole);
     box.setDefaultButton(open);
     box.setEscapeButton(close);

@@ -24,7 +24,7 @@ public:
     virtual bool offerUpdate(QWidget *parent, const QString &displayVersion, const UpdateInfo &info);
     /**
      * Says that a newer release exists whose installer does not run on this system;
-     * true only for "Open Release Page".
+     * true only for "Open Download Page".
      */
     virtual bool offerReleasePage(QWidget *parent, const QString &displayVersion, const UpdateInfo &info);
     /** Opens `url` in the browser; true when it was handed on. */
@@ -38,7 +38,7 @@ public:
 
 /** The "Update Available" dialog; true only when "Download / Update" was clicked. */
 bool showUpdateAvailableDialog(QWidget *parent, const QString &displayVersion, const UpdateInfo &info);
-/** The box for a release without an installer for this system; true only for "Open Release Page". */
+/** The box for a release without an installer for this system; true only for "Open Download Page". */
 bool showReleasePageOffer(QWidget *parent, const QString &displayVersion, const UpdateInfo &info);
 /** The install confirmation box; true only when "Install update" was clicked. */
 bool confirmInstallUpdate(QWidget *parent, const QString &displayVersion, const QString &offeredVersion);
