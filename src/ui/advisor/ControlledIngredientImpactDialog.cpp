@@ -162,6 +162,8 @@ void ControlledIngredientImpactDialog::buildUi()
     m_resultStatusLabel = new QLabel(this);
     m_resultStatusLabel->setObjectName(QStringLiteral("impactResultStatus"));
     m_resultStatusLabel->setWordWrap(true);
+    // It names the recipe, which a shared file may have named in markup.
+    m_resultStatusLabel->setTextFormat(Qt::PlainText);
     main->addWidget(m_resultStatusLabel);
 
     auto *buttons = new QHBoxLayout;

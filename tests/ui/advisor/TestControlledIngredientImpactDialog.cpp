@@ -6,6 +6,7 @@
 #include "platform/AppDataPaths.h"
 #include "support/Builders.h"
 #include "support/LogCapture.h"
+#include "support/ui/MarkupNames.h"
 #include "ui/common/ModalHelper.h"
 
 #include <QCheckBox>
@@ -69,6 +70,27 @@ private slots:
     }
 
     void cleanup() { m_dialog.reset(); }
+
+    void markupRecipeNameIsShownAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addRow("a link") << MarkupNames::link();
+        QTest::addRow("a picture") << MarkupNames::picture();
+    }
+
+    void markupRecipeNameIsShownAsWritten()
+    {
+        QFETCH(QString, name);
+        Recipe named = m_recipe;
+        named.name = name;
+        m_dialog->setupForRecipe(named, m_insight, {}, m_showcase.config(), &m_showcase.catalog, 7,
+                                 QStringLiteral("soya_flour"), ControlledImpactMode::Remove);
+        run();
+        QTRY_VERIFY(m_dialog->analysisCompleted());
+        QVERIFY2(statusLabel()->text().contains(name), qPrintable(statusLabel()->text()));
+        const QStringList places = MarkupNames::placesDrawingMarkup(m_dialog.get(), name);
+        QVERIFY2(places.isEmpty(), qPrintable(places.join(QLatin1Char('\n'))));
+    }
 
     void repeatedRunHitsTheCache()
     {
