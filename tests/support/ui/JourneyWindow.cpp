@@ -341,6 +341,23 @@ void JourneyWindow::answerOpenBox()
     QTimer::singleShot(0, target, [target] { target->click(); });
 }
 
+int JourneyWindow::addPickerLines(QTableWidget *picker, QTableWidget *recipeTable, int lines)
+{
+    for (int row = 0; row < picker->rowCount() && recipeTable->rowCount() < lines; ++row) {
+        QTableWidgetItem *item = picker->item(row, 0);
+        if (!item)
+            continue;
+        const int before = recipeTable->rowCount();
+        picker->scrollToItem(item);
+        // A double click follows a first press on the same row, as with a real mouse.
+        const QPoint centre = picker->visualItemRect(item).center();
+        QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, centre);
+        waitFor([&] { return recipeTable->rowCount() > before; }, 1000);
+    }
+    return recipeTable->rowCount();
+}
+
 bool JourneyWindow::typeIntoCell(QTableWidget *table, int row, int column, const QString &text)
 {
     QTableWidgetItem *item = table ? table->item(row, column) : nullptr;

@@ -146,6 +146,12 @@ public:
      * (a read-only table, a cell that is not editable).
      */
     static bool typeIntoCell(QTableWidget *table, int row, int column, const QString &text);
+    /**
+     * Adds picker rows to the recipe as the user does, each with a double click after a
+     * first press on the same row, until `recipeTable` holds `lines` lines or the picker
+     * has no more rows. Returns the number of lines the recipe holds then.
+     */
+    static int addPickerLines(QTableWidget *picker, QTableWidget *recipeTable, int lines);
     /** The texts of the toasts on screen now, oldest first. */
     static QStringList toastTexts();
 

@@ -65,18 +65,7 @@ void TestJourneyMarkupNames::nameShownAsWrittenOnEveryRoad()
     QTest::mouseClick(tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&] { return versions->currentText().startsWith(QStringLiteral("v1")); }));
     // Three lines, so the analysis, compare and insights have a recipe to show.
-    for (int row = 0; row < picker->rowCount() && recipeTable->rowCount() < 3; ++row) {
-        QTableWidgetItem *item = picker->item(row, 0);
-        if (!item)
-            continue;
-        const int before = recipeTable->rowCount();
-        picker->scrollToItem(item);
-        const QPoint centre = picker->visualItemRect(item).center();
-        QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, centre);
-        JourneyWindow::waitFor([&] { return recipeTable->rowCount() > before; }, 1000);
-    }
-    QCOMPARE(recipeTable->rowCount(), 3);
+    QCOMPARE(JourneyWindow::addPickerLines(picker, recipeTable, 3), 3);
     look(window, QStringLiteral("Recipes"));
 
     // Rename, answered with the same name: the dialog shows it in its field.

@@ -130,19 +130,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QCOMPARE(recipeTable->rowCount(), 0);
 
     // Eight lines from the picker, each with its amount typed into the table.
-    for (int row = 0; row < picker->rowCount() && recipeTable->rowCount() < kTypedAmounts.size(); ++row) {
-        QTableWidgetItem *item = picker->item(row, 0);
-        if (!item)
-            continue;
-        const int before = recipeTable->rowCount();
-        picker->scrollToItem(item);
-        // A double click follows a first press on the same row, as with a real mouse.
-        const QPoint centre = picker->visualItemRect(item).center();
-        QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, centre);
-        JourneyWindow::waitFor([&] { return recipeTable->rowCount() > before; }, 1000);
-    }
-    QCOMPARE(recipeTable->rowCount(), kTypedAmounts.size());
+    QCOMPARE(JourneyWindow::addPickerLines(picker, recipeTable, int(kTypedAmounts.size())), int(kTypedAmounts.size()));
     for (int row = 0; row < kTypedAmounts.size(); ++row)
         QVERIFY2(JourneyWindow::typeIntoCell(recipeTable, row, 1, QString::number(kTypedAmounts.at(row))),
                  qPrintable(QStringLiteral("no editor opened on line %1").arg(row)));
