@@ -5,7 +5,8 @@
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update check</source>
         <translation>Updateprüfung</translation>
     </message>
@@ -15,81 +16,107 @@
         <translation>Die Updateinformationen des Servers sind unvollständig oder veraltet. Herunterladen ist gesperrt, bis ein vollständiges Release-Manifest veröffentlicht ist.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>Die Updateinformationen sind nicht mit dem Signaturschlüssel von Quorvane signiert und wurden deshalb nicht verwendet. Es wurde kein Update angeboten und nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Es wurden ungültige Updateinformationen empfangen. Es wurde kein Download gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
         <source>Update server unavailable</source>
         <translation>Updateserver nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>Der Updateserver ist gerade nicht erreichbar. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Update Check Failed</source>
         <translation>Updateprüfung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Die Suche nach Updates ist gerade nicht möglich. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
         <translation>Update verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="88"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="113"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>Eine neuere Version von Quorvane ist verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Aktuelle Version: %1
 Neueste Version: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="93"/>
         <source>Release notes:</source>
         <translation>Versionshinweise:</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>(None provided)</source>
         <translation>(Keine angegeben)</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="97"/>
         <source>Download / Update</source>
         <translation>Herunterladen / Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="98"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="119"/>
         <source>Later</source>
         <translation>Später</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="115"/>
+        <source>Current version: %1
+Latest version: %2
+
+This update has no installer for this system. Download the new version from the download page:
+%3</source>
+        <translation>Aktuelle Version: %1
+Neueste Version: %2
+
+Dieses Update enthält kein Installationsprogramm für dieses System. Laden Sie die neue Version von der Download-Seite herunter:
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <source>Open Download Page</source>
+        <translation>Download-Seite öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="131"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="137"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="464"/>
         <source>Install update</source>
         <translation>Update installieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="132"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>Das Update wurde erfolgreich heruntergeladen und geprüft.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="134"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +127,29 @@ Verfügbare Version: %2
 Quorvane wird geschlossen, damit das Installationsprogramm die Programmdateien ersetzen kann. Ihre Rezepte, Ihr Lager, Ihre Einstellungen, Chargen und Ihr Produktionsverlauf bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="138"/>
         <source>Install later</source>
         <translation>Später installieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="314"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="346"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="382"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="327"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="328"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Rezeptur • Lager • Produktion • Rückverfolgbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="330"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +158,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Gebaut, um Tabellenkalkulationen durch strukturierte Fertigungslogik und vollständige Rückverfolgbarkeit der Produktion zu ersetzen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="332"/>
         <source>Version: %1</source>
         <translation>Version: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="333"/>
         <source>Changelog</source>
         <translation>Änderungsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="341"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="347"/>
         <source>About Quorvane</source>
         <translation>Über Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="375"/>
         <source>Checking for updates</source>
         <translation>Suche nach Updates</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>No Updates</source>
         <translation>Keine Updates</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Sie verwenden die neueste Version von Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Downloading update…</source>
         <translation>Update wird heruntergeladen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="425"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="451"/>
         <source>Downloading update</source>
         <translation>Update wird heruntergeladen</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="465"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Das geprüfte Installationsprogramm konnte nicht gestartet werden. Bitte laden Sie es erneut herunter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>Download failed</source>
         <translation>Download fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Der Download des Updates ist fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
         <source>Verification failed</source>
         <translation>Prüfung fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Das heruntergeladene Update konnte nicht geprüft werden. Das Installationsprogramm wurde nicht gestartet.</translation>
     </message>
@@ -1400,17 +1427,17 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <translation>Datendateien werden gelesen…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="323"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
         <source>Writing the backup file…</source>
         <translation>Sicherungsdatei wird geschrieben…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="362"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
         <source>Creating the safety backup…</source>
         <translation>Schutzsicherung wird angelegt…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="388"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
         <source>Restoring the data files…</source>
         <translation>Datendateien werden wiederhergestellt…</translation>
     </message>
@@ -2049,48 +2076,48 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
         <source>Select inventory lots</source>
         <translation>Lagerlose wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Zutaten mit Los- oder Mischverfolgung brauchen eine Loszuteilung. Übernehmen Sie FEFO/FIFO-Vorschläge oder wählen Sie Lose von Hand. Es wird keine Reservierung angelegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Required</source>
         <translation>Benötigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FEFO</source>
         <translation>FEFO übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FIFO</source>
         <translation>FIFO übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
@@ -2099,7 +2126,7 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Rezept</translation>
     </message>
@@ -2120,7 +2147,7 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
         <source>Drying</source>
         <translation>Trocknung</translation>
     </message>
@@ -2345,64 +2372,64 @@ Feuchte (geschätzt): %1%</translation>
         <translation>• %1: braucht %2 %3, %4 %3 auf Lager (%5 %3 fehlen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="127"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
         <source>About Batches</source>
         <translation>Über Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg ist mehr als die größte Charge von %2 kg; die Charge bleibt bei %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
         <source>Required</source>
         <translation>Benötigt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="171"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
         <source>Batch (kg)</source>
         <translation>Charge (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="191"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Lot ID</source>
         <translation>Los-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Batch ingredients</source>
         <translation>Zutaten der Charge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Cost breakdown</source>
         <translation>Kostenaufschlüsselung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
         <source>Totals</source>
         <translation>Summen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 —</source>
@@ -2410,7 +2437,7 @@ Feuchte (geschätzt): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 —</source>
@@ -2418,127 +2445,127 @@ Feuchte (geschätzt): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Fresh eggs
 —</source>
         <translation>Frische Eier
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="242"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Hydration
 —</source>
         <translation>Befeuchtung
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="248"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
         <source>Shelf life information</source>
         <translation>Angaben zur Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
         <source>Finished bait
 —</source>
         <translation>Fertiger Köder
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
         <source>Drying time
 —</source>
         <translation>Trockenzeit
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Total cost
 —</source>
         <translation>Gesamtkosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>Commit Batch</source>
         <translation>Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
         <source>Cost share</source>
         <translation>Kostenanteil</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <source>Batch history</source>
         <translation>Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="327"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
         <source>Delete selected batch…</source>
         <translation>Gewählte Charge löschen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
         <source> Export CSV</source>
         <translation> CSV exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="336"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source> Export Excel</source>
         <translation> Excel exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>Batches</source>
         <translation>Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="375"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Chargengröße von %1 bis %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="381"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
         <source>Filter by recipe...</source>
         <translation>Nach Rezept filtern...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>All time</source>
         <translation>Gesamter Zeitraum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Today</source>
         <translation>Heute</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 7 days</source>
         <translation>Letzte 7 Tage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 30 days</source>
         <translation>Letzte 30 Tage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="504"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
         <source>Finished bait: -</source>
         <translation>Fertiger Köder: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
         <source>Switched back to live recipe</source>
         <translation>Zurück zum aktuellen Rezept gewechselt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="529"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>%1 to %2 kg</source>
         <translation>%1 bis %2 kg</translation>
     </message>
@@ -2590,12 +2617,12 @@ Feuchte (geschätzt): %1%</translation>
         <translation>Diese Charge mit den aktuellen skalierten Mengen und den bestehenden Lagerregeln im Produktionsprotokoll erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2604,7 +2631,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Die aktuellen Lagerpreise für dieses Rezept übernehmen und die Charge buchen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="601"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
         <source>Accept and Commit</source>
         <translation>Übernehmen und buchen</translation>
     </message>
@@ -2614,22 +2641,22 @@ Die aktuellen Lagerpreise für dieses Rezept übernehmen und die Charge buchen?<
         <translation>Buchen der Charge fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="621"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Es wurde kein Produktionseintrag angelegt. Das Lager wurde nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Prüfen Sie die Chargenmengen und das Lager und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="635"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2638,64 +2665,64 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Füllen Sie diese Zutaten in Mein Lager auf, bevor Sie die Charge buchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
         <source>Confirm Batch</source>
         <translation>Charge bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Dadurch werden Zutaten vom Lager abgebucht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
         <source>No prepared batches</source>
         <translation>Keine vorbereiteten Chargen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalieren Sie ein Rezept und legen Sie eine Charge an, um die Produktion vorzubereiten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="86"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Delete batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Die gewählte Charge konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="98"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
         <source>Delete Batch</source>
         <translation>Charge löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
         <source>Delete batch %1?</source>
         <translation>Charge %1 löschen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Recipe: %1</source>
         <translation>Rezept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Das Lager wird aus der gespeicherten Buchung BatchCommit wiederhergestellt (Abbuchungen werden nicht neu berechnet). Der Eintrag dieser Charge im Produktionsprotokoll wird nicht gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -2727,51 +2754,51 @@ Yield: %2</source>
 Ausbeute: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="673"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Chargen sind echte Produktionsläufe eines Rezepts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Sie berechnen genauen Zutatenverbrauch, Ausbeute, Trocknungsverhalten und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Nutzen Sie Chargen, um die Köderherstellung zu planen, durchzuführen und zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <source>Selecting a recipe</source>
         <translation>Ein Rezept wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wählen Sie ein Rezept zur Herstellung.
 Die Charge nutzt die aktuelle Rezepthochrechnung, Befeuchtung und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
         <source>Batch size &amp; scaling</source>
         <translation>Chargengröße &amp; Skalierung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Geben Sie das Produktionsgewicht in Kilogramm ein.
 Alle Zutatenmengen werden automatisch und genau skaliert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Committing a batch</source>
         <translation>Eine Charge buchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2780,12 +2807,12 @@ Die Zutaten werden vom Lager abgebucht.
 Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
         <source>Batch history &amp; traceability</source>
         <translation>Chargenverlauf &amp; Rückverfolgbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2794,42 +2821,42 @@ Wählen Sie eine Charge, um einen schreibgeschützten Produktionsstand zu sehen.
 Der Verlauf enthält Trocknungsprofil, Ausbeute, Kosten und Bearbeiter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <source>No Batch History</source>
         <translation>Kein Chargenverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
         <source>No batches have been committed yet.</source>
         <translation>Es wurden noch keine Chargen gebucht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="117"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="138"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
         <source>Export Batch History</source>
         <translation>Chargenverlauf exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="123"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="143"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
         <source>Could not write CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="134"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
         <source>No batches to export</source>
         <translation>Keine Chargen zum Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
@@ -3997,18 +4024,18 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Ersetzen analysieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="257"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
         <source>Apply to recipe</source>
         <translation>Auf Rezept anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Änderungen aus dem Rezeptlabor werden nicht in die Produktion übernommen. Übernehmen Sie die Änderung zuerst in Meine Rezepte oder wenden Sie sie im Tab Rezepte an.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Das Rezept wurde geändert, während die Analyse geöffnet war. Es wurde nichts angewendet.</translation>
     </message>
@@ -4091,206 +4118,206 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="201"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
         <translation>Wirkung einer Zutat analysieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
         <translation>Zutat entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="206"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
         <translation>Zutat hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
         <translation>Menge ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
         <translation>Zutat ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
         <translation>Abnehmender Nutzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
         <translation>Analysemodus</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
         <translation>Ausgangszutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
         <translation>Ersatzzutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
         <translation>Aktuelle Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
         <translation>Vorgeschlagene Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
         <translation>Normierung der Rezeptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="220"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="221"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
         <translation>Ursprüngliche Menge beibehalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Kontrollierte Tests normieren die Rezepturanteile über die bestehende Analyse neu. Genaue Bewertungsstufen bleiben von informativen Beobachtungen getrennt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
         <translation>Analyse ausführen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
         <translation>Ausgangslage aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
         <translation>Analyseergebnisse</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Rezeptleistungsbewertungen vorher und nachher mit Zuordnung</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
         <translation>Führen Sie die Analyse aus, um Ergebnisse zu sehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
         <translation>Erweiterte Diagnose zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Ergänzt interne Analysekennungen und Rohwerte der Stufen zur Fehlersuche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
         <translation>Getestete Menge</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
         <translation>Endwert</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
         <translation>Änderung gegenüber Ausgangslage</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
         <translation>Grenzänderung</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="575"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
         <source>Apply to recipe</source>
         <translation>Auf Rezept anwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
         <translation>Zusammenfassung kopieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="617"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
         <source>Export report</source>
         <translation>Bericht exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="468"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
         <source>Analysis failed.</source>
         <translation>Analyse fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="526"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Exact score attribution</source>
         <translation>Genaue Zuordnung der Bewertung</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="534"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
         <source>Informational observation</source>
         <translation>Informative Beobachtung</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="550"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Verglichen mit „%1“ im Zustand beim Öffnen oder Aktualisieren dieses Fensters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="568"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Das Ausgangsrezept hat sich geändert, nachdem diese Analyse geöffnet wurde.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Diese kontrollierte Änderung auf das Rezept anwenden? Das Rezept wird danach normal neu berechnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="602"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
         <source>Summary copied.</source>
         <translation>Zusammenfassung kopiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="633"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
         <source>Could not write file.</source>
         <translation>Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Jetzt verglichen mit „%1“ im aktuellen Zustand.</translation>
     </message>
@@ -11062,151 +11089,151 @@ Die eigene Zutat bleibt erhalten. Die Analyse verhält sich wieder wie bei eigen
         <translation>Es wird kein behaltenes inaktives Referenzprofil wiederhergestellt (keines vorhanden oder es wurde früher ausdrücklich entfernt).</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Passende QVN-Zutat oder passendes Referenzprofil finden</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="71"/>
         <source>Current mapping status</source>
         <translation>Aktueller Zuordnungsstatus</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
         <source>Change identity mapping</source>
         <translation>Identitätszuordnung ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="331"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="333"/>
         <source>Clear identity mapping</source>
         <translation>Identitätszuordnung entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
         <source>Change reference profile</source>
         <translation>Referenzprofil ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="344"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="83"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="346"/>
         <source>Clear reference profile</source>
         <translation>Referenzprofil entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="89"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="90"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Tipp: Englische Zutatennamen lassen sich in den Einstellungen anzeigen. Das betrifft nur die Anzeige, nicht die Zuordnung oder Reihung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="93"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="94"/>
         <source>Suggestion availability</source>
         <translation>Verfügbarkeit von Vorschlägen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Mögliche passende Standardzutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible standard ingredient matches</source>
         <translation>Mögliche passende Standardzutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="110"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Mögliche Referenzprofile</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="112"/>
         <source>Possible reference profiles</source>
         <translation>Mögliche Referenzprofile</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="130"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
         <source>Use this standard ingredient</source>
         <translation>Diese Standardzutat verwenden</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Bestätigt, dass das eigene Produkt derselben standardisierten QVN-Zutat entspricht. Der eigene Eintrag wird weder umbenannt noch gelöscht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="134"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="136"/>
         <source>Assign this reference profile</source>
         <translation>Dieses Referenzprofil zuordnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="137"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="138"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Ordnet eine vergleichbare analytische Referenz zu. Dass das Produkt identisch ist, ist damit nicht belegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="144"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
         <source>Review later</source>
         <translation>Später prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="146"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="208"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="209"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Keine sichere passende Standardzutat über der Sicherheitsschwelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="215"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="216"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Kein sicheres vergleichbares Referenzprofil über der Sicherheitsschwelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="289"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Review required</source>
         <translation>Prüfung nötig</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Treffer mit geringer Sicherheit können nicht als Identität bestätigt werden. Sie können stattdessen ein vergleichbares Referenzprofil zuordnen oder die Zutat ungeklärt lassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Confirm standard ingredient</source>
         <translation>Standardzutat bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
         <source>Cannot confirm identity</source>
         <translation>Identität kann nicht bestätigt werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Invalid mapping target.</source>
         <translation>Ungültiges Zuordnungsziel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="315"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Assign reference profile</source>
         <translation>Referenzprofil zuordnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
         <source>Cannot assign reference</source>
         <translation>Referenz kann nicht zugeordnet werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Invalid reference target.</source>
         <translation>Ungültiges Referenzziel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="345"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -12996,42 +13023,42 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Wirkung einer Zutat analysieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="29"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="77"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Optimization preview</source>
         <translation>Optimierungsvorschau</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Inventory is not available.</source>
         <translation>Das Lager ist nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Wählen Sie vor der Optimierung ein Zielprofil, ein Haltbarkeitsprofil oder beides.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>Die Optimierung ist fehlgeschlagen oder wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Das Rezept hat sich während des Optimierens geändert. Es wurde nichts angewendet; starten Sie den Optimierer erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
         <source>Recipe Lab</source>
         <translation>Rezeptlabor</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Rezepte im Rezeptlabor dienen nur zum Testen. Speichern Sie sie als Mein Rezept, bevor Sie Produktionsänderungen anwenden.</translation>
     </message>
@@ -14120,14 +14147,14 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Rezept aus dem Rezeptlabor: nur Analyse. Vor der Produktion als Mein Rezept speichern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="117"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
         <translation>Referenzprofil neu zuweisen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="120"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="154"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
         <source>Acknowledge profile update</source>
         <translation>Profilaktualisierung bestätigen</translation>
     </message>
@@ -15380,72 +15407,72 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
         <source>Lot details</source>
         <translation>Losdetails</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
         <source>Expiry date known</source>
         <translation>Ablaufdatum bekannt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
         <source>Unit cost known</source>
         <translation>Stückkosten bekannt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Supplier lot number</source>
         <translation>Losnummer des Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Internal lot number</source>
         <translation>Interne Losnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Purchase reference</source>
         <translation>Bestellreferenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
         <source>Received date</source>
         <translation>Eingangsdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Initial / remaining quantity</source>
         <translation>Anfangs- / Restmenge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Storage location</source>
         <translation>Lagerort</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
         <source>Invalid lot</source>
         <translation>Ungültiges Los</translation>
     </message>
@@ -15453,82 +15480,82 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
         <source>Manage lots — %1</source>
         <translation>Lose verwalten — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="216"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="258"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Remaining</source>
         <translation>Rest</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Expiry</source>
         <translation>Ablaufdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Für diese Zutat sind keine Lose erfasst. Legen Sie ein Los an oder übernehmen Sie den aktuellen Bestand in ein Eröffnungslos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="331"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Aktuellen Bestand in ein Eröffnungslos übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Ein Los übernimmt den ganzen aktuellen Bestand; danach greifen Chargen auf Lose zu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="347"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Set the stock without lots to zero</source>
         <translation>Bestand ohne Lose auf null setzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Der Bestand, der in keinem Los liegt, wird auf null gesetzt; es zählen nur die Lose, die Sie erfassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="137"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
         <source>In stock: %1 %2</source>
         <translation>Auf Lager: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In Losen: %1 %2 (%3 verfügbar) in %n Los</numerusform>
@@ -15536,114 +15563,114 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In keinem Los: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
         <source>Lot ID: %1</source>
         <translation>Los-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="321"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Opening lot</source>
         <translation>Eröffnungslos</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
         <source>Create lot</source>
         <translation>Los anlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Edit lot</source>
         <translation>Los bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Archive lot</source>
         <translation>Los archivieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Adjust…</source>
         <translation>Anpassen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Suggest FIFO</source>
         <translation>FIFO vorschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Suggest FEFO</source>
         <translation>FEFO vorschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
         <source>No expiry recorded</source>
         <translation>Kein Ablaufdatum erfasst</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
         <source>Archive</source>
         <translation>Archivieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="296"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="305"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjust quantity</source>
         <translation>Menge anpassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="306"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Mengenänderung (negativ verringert den Bestand):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Adjustment reason:</source>
         <translation>Grund der Anpassung:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="332"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Ein Eröffnungslos mit der Menge %1 %2 anlegen?
 Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="348"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Die %1 %2 von %3, die in keinem Los liegen, auf null setzen?
 Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderung wird im Buchungsverlauf festgehalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO-Vorschlag (nicht angewendet):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO-Vorschlag (nicht angewendet):
@@ -15809,8 +15836,8 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="37"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Import Inventory</source>
         <translation>Lager importieren</translation>
     </message>
@@ -15837,13 +15864,13 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
@@ -15859,7 +15886,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -15884,13 +15911,13 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
@@ -15907,196 +15934,196 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="742"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="744"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Mit dem Katalog verknüpfter Zutatenname.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Derzeit vorrätige Menge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten pro gewählter Einheit (Gramm oder Kilogramm).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Lagerwert aus aktueller Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Mindestmenge — darunter gilt der Bestand als niedrig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Die Website des Lieferanten, öffnet sich per Klick. Preisprüfungen lesen sie nicht: Verknüpfen Sie die Produktseite über Preisintelligenz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Der Stand der Preisprüfung der Produktseite, die über Preisintelligenz verknüpft ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="132"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>About My Inventory</source>
         <translation>Über Mein Lager</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="265"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="271"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notizen zur gewählten Zutat…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="307"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="309"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
         <source>All Types</source>
         <translation>Alle Typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Search…</source>
         <translation>Suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Primary category</source>
         <translation>Hauptkategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Secondary category</source>
         <translation>Unterkategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Nach zweiter Zutatenklasse filtern</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Beispielbestand entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Manage Lots</source>
         <translation>Lose verwalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Transaction History</source>
         <translation>Buchungsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Items:</source>
         <translation>Artikel:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Low stock:</source>
         <translation>Niedriger Bestand:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Total value:</source>
         <translation>Gesamtwert:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wechselt zwischen Kosten pro Basiseinheit (g oder ml) und pro 1000 Einheiten (kg oder L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="392"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lose, ihr Ablaufdatum und Bestandsbewegungen der gewählten Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Jede erfasste Bestandsänderung, neueste zuerst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Lager nach Hauptkategorie der Zutat filtern</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="510"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Website des Lieferanten öffnen</translation>
     </message>
@@ -16116,22 +16143,22 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Die Zutat ist nicht im Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="613"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Die gewählten Lagerartikel entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="614"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="616"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wählen Sie eine Lagerzeile zum Entfernen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Lot-tracked ingredient</source>
         <translation>Zutat mit Losverfolgung</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="679"/>
         <source>Manual correction</source>
         <translation>Manuelle Korrektur</translation>
     </message>
@@ -16168,7 +16195,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Wählen Sie zuerst eine Lagerzutat.</translation>
@@ -16311,22 +16338,22 @@ Entf → gewählte Artikel entfernen
 Strg+Z → letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
         <source>Merge</source>
         <translation>Zusammenführen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
         <source>Inventory Empty</source>
         <translation>Lager leer</translation>
     </message>
@@ -16336,12 +16363,12 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Es gibt keinen Lagerbestand zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
         <source>Export Inventory (CSV)</source>
         <translation>Lager exportieren (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -16351,7 +16378,7 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
         <source>Export Inventory (Excel)</source>
         <translation>Lager exportieren (Excel)</translation>
     </message>
@@ -16361,22 +16388,22 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Die Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="182"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="197"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
         <source>Inventory Import Failed</source>
         <translation>Lagerimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
         <source>No row of the file could be imported.</source>
         <translation>Keine Zeile der Datei konnte importiert werden.</translation>
     </message>
@@ -16386,33 +16413,33 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Die Kopie des Bestands konnte nicht als %1 gespeichert werden, daher wurde nichts ersetzt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="177"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="206"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="234"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory import review</source>
         <translation>Prüfung des Lagerimports</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Der Bestand dieser Datei wurde bereits importiert; es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="25"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 chargengeführte Artikel behalten die Menge ihrer Lose; ihre übrigen Felder wurden importiert:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Der Bestand vor dem Import wurde gespeichert als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="207"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
         <source>Inventory imported from CSV</source>
         <translation>Lager aus CSV importiert</translation>
     </message>
@@ -16422,12 +16449,12 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Excel-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Lager importiert · %1 Referenzzuweisung(en) angewendet</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Lager aus Excel importiert · %n Artikel</numerusform>
@@ -17243,13 +17270,13 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17264,12 +17291,12 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="576"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
         <source>Settings saved</source>
         <translation>Einstellungen gespeichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Die Einstellungen wurden nicht gespeichert.
@@ -17279,7 +17306,7 @@ Pfad:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Data not saved</source>
         <translation>Daten nicht gespeichert</translation>
     </message>
@@ -17390,8 +17417,8 @@ Wiederherzustellende Dateien: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -17522,24 +17549,24 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="588"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="599"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
@@ -17603,17 +17630,17 @@ Ihre Änderungen gehen beim Beenden von Quorvane verloren, sofern keine Kopie an
         <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
         <source>Backup Restored</source>
         <translation>Sicherung wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Backup restored successfully.</source>
         <translation>Sicherung erfolgreich wiederhergestellt.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17633,43 +17660,43 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
         <source>Close App</source>
         <translation>Programm schließen</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
         <source>Data Health Report</source>
         <translation>Bericht zum Datenzustand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
         <source>Cancelling…</source>
         <translation>Wird abgebrochen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
         <source>Copy Report</source>
         <translation>Bericht kopieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
         <source>Save Report</source>
         <translation>Bericht speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
         <source>Quorvane Folder</source>
         <translation>Quorvane-Ordner</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17678,17 +17705,27 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Nach jedem Start fragt Quorvane beim Update-Server nach, ob es eine neuere Version gibt; heruntergeladen wird nur, wenn Sie es wählen. Der Schalter befindet sich auch im Einstellungen-Tab.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <source>Automatically check for updates</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
         <source>Save Copy in Export Folder</source>
         <translation>Kopie im Exportordner speichern</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Kopie an anderer Stelle speichern…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Quit Without Saving</source>
         <translation>Ohne Speichern beenden</translation>
     </message>
@@ -17820,12 +17857,12 @@ Datei: %2</translation>
         <translation>%1 Fehler, %2 Warnung(en). Details stehen unten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Zutat entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
         <source>Remove this ingredient permanently?</source>
         <translation>Diese Zutat endgültig entfernen?</translation>
     </message>
@@ -17856,52 +17893,52 @@ Datei: %2</translation>
         <translation>Zuletzt verwendet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
         <source>Recipe not locked</source>
         <translation>Rezept nicht gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Rezept „%1“ Version %2 ist NICHT gesperrt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Das Sperren verhindert versehentliche Änderungen in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Commit anyway?</source>
         <translation>Trotzdem buchen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
         <source>Lot selection</source>
         <translation>Loswahl</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
         <source>Insufficient Stock</source>
         <translation>Nicht genug Bestand</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Inventory item highlighted.</source>
         <translation>Lagerartikel hervorgehoben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Batch saved in memory only</source>
         <translation>Charge nur im Speicher gesichert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17910,12 +17947,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Die Einträge bleiben erhalten und werden beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ist jetzt gesperrt: für die Produktion freigegeben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17924,42 +17961,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sie bleibt erhalten und wird beim nächsten Speichern und beim Schließen von QVN erneut geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
         <source>Production log</source>
         <translation>Produktionsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
         <source>This batch is not in local batch history.</source>
         <translation>Diese Charge ist nicht im lokalen Chargenverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
         <source>Batch label</source>
         <translation>Chargenetikett</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
         <source>Export failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PDF</source>
         <translation>Etikett als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PNG</source>
         <translation>Etikett als PNG exportieren</translation>
     </message>
@@ -18008,42 +18045,42 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
         <translation>Lagerbuchung</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="73"/>
         <source>Apply Optimization</source>
         <translation>Optimierung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 von „%2“ ist gesperrt (für die Produktion freigegeben) und bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="80"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Das optimierte Rezept wird als neue Version v%1 gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="83"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Das optimierte Rezept auf v%1 von „%2“ anwenden?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Ihre Zeilen werden ersetzt. Legen Sie stattdessen eine neue Version an, um v%1 unverändert zu behalten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>Apply to v%1</source>
         <translation>Auf v%1 anwenden</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="90"/>
         <source>Create New Version</source>
         <translation>Neue Version anlegen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="100"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Auf v%1 von „%2“ angewendet.</translation>
     </message>
@@ -18051,27 +18088,27 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Ordner:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Dateiname:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>Dateien werden nur im Quorvane-Ordner gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Der Zielpfad liegt außerhalb des verwalteten Ordners.</translation>
     </message>
@@ -18079,29 +18116,29 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
         <source>The export folder could not be created.</source>
         <translation>Der Exportordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Export completed successfully.</source>
         <translation>Export erfolgreich abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
         <source>Saved to:
 %1</source>
         <translation>Gespeichert unter:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -18116,58 +18153,58 @@ Pfad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>The selected file could not be imported.</source>
         <translation>Die gewählte Datei konnte nicht importiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
         <source>Existing data was not changed.</source>
         <translation>Die vorhandenen Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Prüfen Sie, ob die Datei ein unterstütztes Format hat, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
         <source>Managed file:
 %1</source>
         <translation>Verwaltete Datei:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Datei existiert bereits</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Eine Datei mit diesem Namen existiert bereits:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Ersetzen, unter neuem Namen speichern oder abbrechen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Unter neuem Namen speichern</translation>
     </message>
@@ -21808,12 +21845,12 @@ Zielquelle: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipes recovered</source>
         <translation>Rezepte wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21826,12 +21863,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipes not recovered</source>
         <translation>Rezepte nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21844,7 +21881,7 @@ Die beschädigte Datei wurde verschoben nach:
 Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21857,19 +21894,19 @@ Die beschädigte Datei wurde verschoben nach:
 Meine Rezepte beginnt leer; Ihre Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Die automatische Sicherung der Rezepte ist beschädigt und konnte nicht beiseitegelegt werden.
 Das automatische Speichern von Meine Rezepte ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab recovered</source>
         <translation>Rezeptlabor wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21882,12 +21919,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab not recovered</source>
         <translation>Rezeptlabor nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21900,7 +21937,7 @@ Die beschädigte Datei wurde verschoben nach:
 Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21913,19 +21950,19 @@ Die beschädigte Datei wurde verschoben nach:
 Das Rezeptlabor beginnt leer; seine Rezepte stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Die automatische Sicherung des Rezeptlabors ist beschädigt und konnte nicht beiseitegelegt werden.
 Das automatische Speichern des Rezeptlabors ist pausiert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>Inventory recovered</source>
         <translation>Lager wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21938,12 +21975,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>Inventory not recovered</source>
         <translation>Lager nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21956,7 +21993,7 @@ Sie wurde verschoben nach:
 Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21969,19 +22006,19 @@ Sie wurde verschoben nach:
 Das Lager beginnt leer; Ihr Bestand steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Die Lagerdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Das Lager wird in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>Inventory lots recovered</source>
         <translation>Lagerlose wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21994,12 +22031,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>Inventory lots not recovered</source>
         <translation>Lagerlose nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22012,7 +22049,7 @@ Sie wurde verschoben nach:
 Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -22025,19 +22062,19 @@ Sie wurde verschoben nach:
 Lose und Bestandsbuch beginnen leer; die alten stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Die Lagerlosdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Lose werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>Supplier prices recovered</source>
         <translation>Lieferantenpreise wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -22050,12 +22087,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>Supplier prices not recovered</source>
         <translation>Lieferantenpreise nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22068,7 +22105,7 @@ Sie wurde verschoben nach:
 Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -22081,19 +22118,19 @@ Sie wurde verschoben nach:
 Der Preisverlauf beginnt leer; der alte steht in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Preise werden in dieser Sitzung nicht gespeichert, damit die Datei nicht überschrieben wird.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
         <source>Recipes layout recovered</source>
         <translation>Rezeptansicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -22106,12 +22143,12 @@ Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
         <source>Recipes layout reset</source>
         <translation>Rezeptansicht zurückgesetzt</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22124,7 +22161,7 @@ Sie wurde verschoben nach:
 Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -22137,100 +22174,100 @@ Sie wurde verschoben nach:
 Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Die Layoutdatei des Rezeptbereichs ist beschädigt und konnte nicht beiseitegelegt werden. Die Bereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>The folder %1 could not be created.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: Davon lässt sich nichts kopieren; es blieb unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Diese Dateien konnten nicht nach %1 kopiert werden:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Einstellungsdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
         <source>The platform settings store could not be written.</source>
         <translation>Der Einstellungsspeicher des Systems konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>Inventory change completed</source>
         <translation>Bestandsänderung abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Die letzte Bestandsänderung wurde unterbrochen, bevor Bestand und Verlauf beide gespeichert waren. Sie wurde aus ihrem Journal abgeschlossen: Bestand und Verlauf stimmen überein.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
         <source>Inventory change not completed</source>
         <translation>Bestandsänderung nicht abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Das Journal der letzten Bestandsänderung war nicht lesbar, daher fehlt diese Änderung im Bestand. Das Journal wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Die letzte Bestandsänderung wurde unterbrochen und konnte jetzt nicht abgeschlossen werden: %1
 Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
         <source>There are no settings to save.</source>
         <translation>Es gibt keine Einstellungen zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datendateien wurden aus einer Sicherung wiederhergestellt; starten Sie Quorvane neu, um wieder zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerlosdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
@@ -22386,171 +22423,171 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Package</source>
         <translation>Packung</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Supplier Price</source>
         <translation>Lieferantenpreis</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Normalized Price</source>
         <translation>Normalisierter Preis</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Inventory Cost</source>
         <translation>Lagerkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Difference</source>
         <translation>Differenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Last Checked</source>
         <translation>Zuletzt geprüft</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Needs attention</source>
         <translation>Handlungsbedarf</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Price changed</source>
         <translation>Preis geändert</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Never checked</source>
         <translation>Nie geprüft</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Check failed / Needs review</source>
         <translation>Prüfung fehlgeschlagen / Prüfung nötig</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Evidence required</source>
         <translation>Beleg erforderlich</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Currency mismatch</source>
         <translation>Währung passt nicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Not linked</source>
         <translation>Nicht verknüpft</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>All linked</source>
         <translation>Alle verknüpften</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Selected</source>
         <translation>Ausgewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Preisintelligenz-Dashboard</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
         <source>Search ingredient or supplier…</source>
         <translation>Zutat oder Lieferant suchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Lieferantenpreisdetails für die ausgewählte Zutat öffnen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Lieferantenpreise für verknüpfte Zutaten prüfen (nacheinander).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
         <source>Open Price Intelligence</source>
         <translation>Preisintelligenz öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Review Changes</source>
         <translation>Änderungen prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Lieferantenpreise anzeigen, die von den aktuellen Lagerkosten abweichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="331"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="383"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
         <source>Update All Prices</source>
         <translation>Alle Preise aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Keine Zutaten entsprechen dem aktuellen Filter oder der Suche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Noch keine Zutaten im Lager. Fügen Sie Zutaten zu Mein Lager hinzu, um hier ihre Lieferantenpreise zu verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="333"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
         <source>No linked supplier prices to update.</source>
         <translation>Keine verknüpften Lieferantenpreise zum Aktualisieren.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22570,12 +22607,12 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="349"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
         <source>Updating prices…</source>
         <translation>Preise werden aktualisiert…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="372"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Preise werden aktualisiert… %1 / %2 — %3</translation>
     </message>
@@ -22653,186 +22690,186 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="92"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN prüft die verknüpfte Produktseite des Lieferanten und zeigt jeden passenden Preis, den es erkennen kann. Prüfen Sie Packungsgröße und Preis, bevor Sie ihn ins Lager übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
         <source>Suppliers</source>
         <translation>Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Package</source>
         <translation>Packung</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Price</source>
         <translation>Preis</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Unit price</source>
         <translation>Stückpreis</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Last checked</source>
         <translation>Zuletzt geprüft</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Preferred</source>
         <translation>Bevorzugt</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="202"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="498"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="503"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Add Supplier</source>
         <translation>Lieferant hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove Supplier</source>
         <translation>Lieferant entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Set as Preferred</source>
         <translation>Als bevorzugt festlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="216"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Ingredient:</source>
         <translation>Zutat:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="219"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Supplier:</source>
         <translation>Lieferant:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Die Website des Lieferanten, zu Ihrer Information. Preisprüfungen lesen die Produkt-URL.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>Supplier Website:</source>
         <translation>Lieferanten-Website:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
         <source>Product URL</source>
         <translation>Produkt-URL</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Die Adresse der Seite des Produkts selbst, auf der sein Preis steht. „Preis prüfen“ liest sie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
         <source>Product URL:</source>
         <translation>Produkt-URL:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="233"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
         <source>Product:</source>
         <translation>Produkt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
         <source>Current QVN cost:</source>
         <translation>Aktuelle QVN-Kosten:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
         <source>Package price:</source>
         <translation>Packungspreis:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
         <source>Package size:</source>
         <translation>Packungsgröße:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Currency:</source>
         <translation>Währung:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
         <source>Package / Variant:</source>
         <translation>Packung / Variante:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="264"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
         <source>Normalized price:</source>
         <translation>Normalisierter Preis:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="268"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Difference:</source>
         <translation>Differenz:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
         <source>Last checked:</source>
         <translation>Zuletzt geprüft:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="279"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
         <source>Price history</source>
         <translation>Preisverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="286"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
         <source>Check Price</source>
         <translation>Preis prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="289"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="666"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
         <source>Apply Price</source>
         <translation>Preis übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="293"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -22867,7 +22904,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Höchstzahl von %1 Lieferantenverknüpfungen pro Zutat erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
         <source>Supplier name:</source>
         <translation>Name des Lieferanten:</translation>
     </message>
@@ -22877,18 +22914,18 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Lieferantenverknüpfung konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Select a supplier link first.</source>
         <translation>Wählen Sie zuerst eine Lieferantenverknüpfung aus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove the selected supplier link?</source>
         <translation>Ausgewählte Lieferantenverknüpfung entfernen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Select currency…</source>
         <translation>Währung wählen…</translation>
     </message>
@@ -22903,7 +22940,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Noch kein Preisverlauf.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="651"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
         <source>Price conversion</source>
         <translation>Preisumrechnung</translation>
     </message>
@@ -23034,7 +23071,7 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
         <translation>Zum Prüfen des Preises ist eine Produkt-URL erforderlich.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="703"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
         <source>Checking price…</source>
         <translation>Preis wird geprüft…</translation>
     </message>
@@ -25099,7 +25136,7 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
         <source>Cooking method</source>
         <translation>Kochmethode</translation>
     </message>
@@ -25115,7 +25152,7 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
@@ -25145,327 +25182,327 @@ Eingefrorene Rezeptnachweise sind schreibgeschützt. Beobachtungen sind optional
         <translation>Übersicht fehlender Nachweise</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="70"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
         <source>Production observations</source>
         <translation>Produktionsbeobachtungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Preparation</source>
         <translation>Vorbereitung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Forming</source>
         <translation>Formen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Cooking</source>
         <translation>Kochen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooling</source>
         <translation>Abkühlen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Drying</source>
         <translation>Trocknung</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Outcome</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Lots and suppliers</source>
         <translation>Lose und Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="132"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
         <source>Measured</source>
         <translation>Gemessen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual eggs used</source>
         <translation>Tatsächlich verwendete Eier</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Actual liquid total (ml)</source>
         <translation>Tatsächliche Flüssigkeit gesamt (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Extra water (ml)</source>
         <translation>Zusätzliches Wasser (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Hydratationsanpassung (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Mixing duration (min)</source>
         <translation>Mischdauer (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough resting duration (min)</source>
         <translation>Ruhezeit des Teigs (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Dough temperature (°C)</source>
         <translation>Teigtemperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
         <source>Room temperature (°C)</source>
         <translation>Raumtemperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="214"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Target diameter (mm)</source>
         <translation>Zieldurchmesser (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Measured diameter (mm)</source>
         <translation>Gemessener Durchmesser (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling outcome</source>
         <translation>Rollergebnis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Rolling difficulty</source>
         <translation>Rollschwierigkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Dough condition</source>
         <translation>Teigzustand</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Recorded breakage</source>
         <translation>Erfasster Bruch</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking breakage</source>
         <translation>Bruch beim Kochen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking duration (min)</source>
         <translation>Kochdauer (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Cooking temperature (°C)</source>
         <translation>Kochtemperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Load size (kg)</source>
         <translation>Ladungsgröße (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking notes</source>
         <translation>Notizen zum Kochen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
         <source>Cooling method</source>
         <translation>Kühlmethode</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Fan cooling used</source>
         <translation>Lüfterkühlung verwendet</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="255"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Cooling duration (min)</source>
         <translation>Abkühldauer (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
         <source>Room temperature reached</source>
         <translation>Raumtemperatur erreicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Set drying start</source>
         <translation>Trocknungsbeginn festlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying end</source>
         <translation>Trocknungsende festlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying duration (min)</source>
         <translation>Trocknungsdauer (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Drying temperature (°C)</source>
         <translation>Trocknungstemperatur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Relative humidity (%)</source>
         <translation>Relative Luftfeuchte (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Airflow</source>
         <translation>Luftstrom</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Turning frequency</source>
         <translation>Wendehäufigkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Wet starting mass (kg)</source>
         <translation>Nasse Ausgangsmasse (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Finished mass (kg)</source>
         <translation>Fertigmasse (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Recorded waste (kg)</source>
         <translation>Erfasster Abfall (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Rejected mass (kg)</source>
         <translation>Ausgesonderte Masse (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
         <source>Final moisture (%)</source>
         <translation>Endfeuchte (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>QVN hardness prediction</source>
         <translation>QVN-Härtevorhersage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Härte vs. QVN-Vorhersage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
         <source>Hardness notes</source>
         <translation>Notizen zur Härte</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN release prediction</source>
         <translation>QVN-Freisetzungsvorhersage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Release vs QVN prediction</source>
         <translation>Freisetzung vs. QVN-Vorhersage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
         <source>Optional hours</source>
         <translation>Optionale Stunden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Water stability</source>
         <translation>Wasserstabilität</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="320"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
         <source>Observed buoyancy</source>
         <translation>Beobachteter Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
         <source>Buoyancy duration</source>
         <translation>Auftriebsdauer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Hookbait</source>
         <translation>Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Shelf outcome</source>
         <translation>Lagerergebnis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Set shelf failure date</source>
         <translation>Datum des Lagerausfalls festlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set packaging date</source>
         <translation>Verpackungsdatum festlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Package type</source>
         <translation>Verpackungsart</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Outcome notes</source>
         <translation>Notizen zum Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Optionales Festschreiben von Lieferant/Los pro Zutat. Lieferanten aus dem Lager werden über den exakten Zutatenindex zugeordnet. Losnummern können manuell eingegeben werden (vom Benutzer eingegeben). Historische Werte bleiben eingefroren, auch wenn sich das Lager später ändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Lot number</source>
         <translation>Losnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Purchase batch</source>
         <translation>Einkaufscharge</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Expiry</source>
         <translation>Ablaufdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="495"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
         <source>Invalid observations</source>
         <translation>Ungültige Beobachtungen</translation>
     </message>
@@ -25914,7 +25951,7 @@ Das kann die Rezeptanalyse beeinflussen.
 Trotzdem fortfahren?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="34"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="35"/>
         <source>Category mismatch</source>
         <translation>Kategorie passt nicht</translation>
     </message>
@@ -26110,12 +26147,12 @@ Trotzdem fortfahren?</translation>
         <translation>Dass dieses Produkt mit der Katalogzutat identisch ist, ist nicht belegt. Ein Referenzprofil übernimmt nur ausgewählte analytische Felder.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="146"/>
         <source>Changelog</source>
         <translation>Änderungsprotokoll</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="153"/>
         <source>Changes in version %1</source>
         <translation>Änderungen in Version %1</translation>
     </message>
@@ -26395,67 +26432,67 @@ Trotzdem fortfahren?</translation>
         <translation>Produktionsblatt aus Quorvane erstellt. Prüfen Sie vor der Produktion alle Maße.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="66"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="67"/>
         <source>Destination:
 %1</source>
         <translation>Ziel:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="68"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="69"/>
         <source>Reason:
 %1</source>
         <translation>Grund:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="71"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
         <source>The file could not be exported.</source>
         <translation>Die Datei konnte nicht exportiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
         <source>Source data was not changed.</source>
         <translation>Die Quelldaten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="75"/>
         <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
         <translation>Wählen Sie einen anderen Ordner, prüfen Sie die Schreibrechte oder schließen Sie die Datei, falls eine andere Anwendung sie nutzt, und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="83"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="85"/>
         <source>Operation Failed</source>
         <translation>Vorgang fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="99"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="102"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="107"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="110"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="126"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="141"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="134"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
         <source>This action cannot be undone.</source>
         <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="143"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -26867,22 +26904,22 @@ Trotzdem fortfahren?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
         <source>Contact Support</source>
         <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Ihr E-Mail-Programm konnte nicht automatisch geöffnet werden. Bitte schreiben Sie direkt an %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
         <source>Open Website</source>
         <translation>Website öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Die Website konnte nicht automatisch geöffnet werden. Bitte öffnen Sie %1 in Ihrem Browser.</translation>
     </message>
@@ -28273,59 +28310,59 @@ Trotzdem fortfahren?</translation>
         <translation>Status: %1  |  Konfidenz: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
         <source>Dismiss</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
         <source>Restore recommendation</source>
         <translation>Empfehlung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Alle Empfehlungen des Rezept-Coachs</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="294"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="296"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>Status: %1</source>
         <translation>Status: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Confidence: %1</source>
         <translation>Sicherheit: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Warum jetzt? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Widersprüchliche Nachweise: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
         <source>Evidence: %1</source>
         <translation>Belege: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Blocking: %1</source>
         <translation>Hindernisse: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="332"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -35266,181 +35303,181 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
         <source>Version History — %1</source>
         <translation>Versionsverlauf — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
         <source>Version History</source>
         <translation>Versionsverlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Show unchanged ingredients</source>
         <translation>Unveränderte Zutaten zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Ingredient changes</source>
         <translation>Zutatenänderungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Recipe-level changes</source>
         <translation>Änderungen auf Rezeptebene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Change</source>
         <translation>Änderung</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Old g</source>
         <translation>Alt g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>New g</source>
         <translation>Neu g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Delta</source>
         <translation>Differenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Field</source>
         <translation>Feld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>No ingredient changes.</source>
         <translation>Keine Zutatenänderungen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No recipe-level changes.</source>
         <translation>Keine Änderungen auf Rezeptebene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Inspect</source>
         <translation>Ansehen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Compare to Current</source>
         <translation>Mit aktueller vergleichen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare Two…</source>
         <translation>Zwei vergleichen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
         <source>Restore Version</source>
         <translation>Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
         <source>Create New Version</source>
         <translation>Neue Version erstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Eine bearbeitbare Kopie der aktuellen Version wird zur neuen aktuellen Version; die bisherige bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Current</source>
         <translation>Aktuell</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Historical</source>
         <translation>Historisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Production</source>
         <translation>Produktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
         <source>No version selected.</source>
         <translation>Keine Version gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Locked</source>
         <translation>Gesperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Unlocked</source>
         <translation>Entsperrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 ist die erste Version: Es gibt keine frühere Version zum Vergleichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
         <source>Changes since v%1</source>
         <translation>Änderungen seit v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="397"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
         <source>No differences</source>
         <translation>Keine Unterschiede</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -38928,7 +38965,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Approved</source>
         <translation>Für die Produktion freigegeben</translation>
     </message>
@@ -39254,71 +39291,71 @@ Flüssigkeitsmenge: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Rezept exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Bitte wählen Sie ein Rezept zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Die aktive Rezeptversion konnte nicht ermittelt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>Das Rezept konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Rezept importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-Rezeptdateien (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Rezeptimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Die Rezeptdatei ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Kompatibilitätswarnung beim Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Import Completed with Warnings</source>
         <translation>Import mit Warnungen abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nicht zugeordnete importierte Zutaten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39335,13 +39372,13 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
         <source>Recipe imported</source>
         <translation>Rezept importiert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="81"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>Inventory changes accepted</source>
         <translation>Lageränderungen übernommen</translation>
     </message>
@@ -39366,7 +39403,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -39374,7 +39411,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -39383,34 +39420,34 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>…and %1 more.
 </source>
         <translation>…und %1 weitere.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Mit Menge 0 zum Lager hinzufügen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
         <source>Add Missing Ingredients</source>
         <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle Zutaten dieses Laborrezepts sind bereits in Ihrem Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</numerusform>
@@ -39639,51 +39676,51 @@ v%2 • %3</translation>
         <translation>Kein Rezept gewählt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Lageränderungen nicht übernommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Bitte übernehmen Sie die Lageränderungen, bevor Sie das Produktionsblatt exportieren.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Export Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Could not save Excel file.</source>
         <translation>Die Excel-Datei konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Sheet</source>
         <translation>Produktionsblatt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Draft</source>
         <translation>Entwurf</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Die Werte des Eisystems sind eine Querverweisübersicht. Die physischen Zutatenmengen bleiben in der Zutatenliste. Das empfohlene Wasser zum Anrühren ist ein Hinweis und wird nur berücksichtigt, wenn es im tatsächlichen Zusatzwasser erscheint.</translation>
     </message>
@@ -39691,52 +39728,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
         <source>Not available</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explizit %1 · Geschätzt %2 · Fehlend %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Das Hakenköderverhalten ist eine qualitative Vorhersage nach den verfügbaren physikalischen Metadaten der Zutaten. Hakengewicht, Köderdurchmesser und echte Wasserbedingungen werden nicht modelliert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil Rezeptdaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Das PDF kann nicht exportiert werden, weil die Chargengröße größer als null sein muss.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Das Produktionsblatt kann nicht als PDF exportiert werden, weil das gewählte Rezept keine Zutaten hat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Export Production Sheet PDF</source>
         <translation>Produktionsblatt als PDF exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Please select a recipe first.</source>
         <translation>Bitte wählen Sie zuerst ein Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Das PDF-Produktionsblatt konnte nicht gespeichert werden.</translation>
     </message>
@@ -40054,7 +40091,7 @@ Buchen Sie Chargen im Reiter Chargen.</translation>
         <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>Cancel</source>
@@ -40513,17 +40550,17 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Katalog durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dieses Rezept an die aktuellen Lagermengen und die Verfügbarkeit anpassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Das Lager passt zu diesem Rezept — nichts zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wählen Sie ein Rezept, um Lageränderungen zu übernehmen.</translation>
     </message>
@@ -41266,14 +41303,14 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Hakenköder / Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="61"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
         <source>Guided Recipe Builder</source>
         <translation>Geführter Rezeptaufbau</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="80"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
         <source>Guided Builder help</source>
         <translation>Hilfe zum geführten Aufbau</translation>
     </message>
@@ -41283,37 +41320,37 @@ Ein angehakter trockener Zusatz ersetzt einen Teil der Referenzbasis; eine Flüs
         <translation>Erstellen Sie ein neues Laborrezept in vier geführten Schritten. Die Auswahl gibt nur den Anfang vor; alles bleibt danach bearbeitbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
         <source>Create New Lab Recipe</source>
         <translation>Neues Laborrezept erstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Ein neues Laborrezept aus der aktuellen Auswahl erstellen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create Lab Recipe</source>
         <translation>Laborrezept erstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Ein leeres Laborrezept ohne geführte Zutaten erstellen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -42528,60 +42565,60 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Referenz manuell wählen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
         <source>Imported Reference Assignments</source>
         <translation>Importierte Referenzzuweisungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
         <source>Accept</source>
         <translation>Übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>User Ingredient</source>
         <translation>Benutzerzutat</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Original Website</source>
         <translation>Ursprüngliche Website</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Detected reference</source>
         <translation>Erkannte Referenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Resolved catalog</source>
         <translation>Aufgelöster Katalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Accept safe matches</source>
         <translation>Sichere Treffer übernehmen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Change Reference</source>
         <translation>Referenz ändern</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Sichere Treffer ausgewählt, einschließlich %1 Treffer ohne Beachtung der Groß-/Kleinschreibung. Mehrdeutige und unbekannte Zeilen wurden nicht markiert.</translation>
     </message>
@@ -43143,155 +43180,155 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Der Import wurde abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Referenzprofil-Bibliothek</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>All origins</source>
         <translation>Alle Herkünfte</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>User-created</source>
         <translation>Vom Benutzer erstellt</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>Imported</source>
         <translation>Importiert</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="62"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <source>All categories</source>
         <translation>Alle Kategorien</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>New Profile</source>
         <translation>Neues Profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
         <source>Duplicate Profile</source>
         <translation>Profil duplizieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
         <source>Archive</source>
         <translation>Archivieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Import Profiles</source>
         <translation>Profile importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
         <source>Export Profiles</source>
         <translation>Profile exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
         <source>Delete impact</source>
         <translation>Auswirkungen des Löschens</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
         <source>Permanently delete</source>
         <translation>Endgültig löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
         <source>Unsupported schema</source>
         <translation>Nicht unterstütztes Schema</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>ID collision</source>
         <translation>ID-Konflikt</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Ein Profil mit der ID „%1“ ist bereits in Ihrer Bibliothek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Das Profil der Datei als neues Profil importieren oder Ihr Profil ersetzen lassen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
         <source>Import as new</source>
         <translation>Als neues importieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
         <source>Replace user profile</source>
         <translation>Benutzerprofil ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Profiles imported successfully</source>
         <translation>Profile erfolgreich importiert</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
         <source>Archive profile</source>
         <translation>Profil archivieren</translation>
     </message>
@@ -43307,44 +43344,44 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Archiviert</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Origin</source>
         <translation>Herkunft</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Target completeness</source>
         <translation>Vollständigkeit der Ziele</translation>
     </message>
@@ -43419,84 +43456,84 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Die unlesbare Datei wurde behalten als: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Edit Profile</source>
         <translation>Profil bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Built-in</source>
         <translation>Eingebaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <source>Edit Profile (Built-in)</source>
         <translation>Profil bearbeiten (eingebaut)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Canonical ID</source>
         <translation>Kanonische ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>Display name</source>
         <translation>Anzeigename</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Profile category</source>
         <translation>Profilkategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Tags</source>
         <translation>Schlagwörter</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
         <source>Analytical targets</source>
         <translation>Analytische Ziele</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
         <source>Property</source>
         <translation>Eigenschaft</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Keine Zahl: Verwenden Sie Ziffern mit „.“ als Dezimaltrennzeichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Eingebaute Profile können nicht bearbeitet werden</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
         <source>Invalid target</source>
         <translation>Ungültiges Ziel</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
         <source>Validation</source>
         <translation>Prüfung</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Trotzdem speichern?</translation>
     </message>
@@ -44391,355 +44428,355 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="119"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Application Settings</source>
         <translation>Programmeinstellungen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Light</source>
         <translation>Hell</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Dark</source>
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="605"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Theme</source>
         <translation>Design</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="165"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="174"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Currency</source>
         <translation>Währung</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Metric</source>
         <translation>Metrisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Imperial</source>
         <translation>Angloamerikanisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Units</source>
         <translation>Einheiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="189"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Ingredient names</source>
         <translation>Zutatennamen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="194"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Ingredient Catalog</source>
         <translation>Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="200"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Tooltips</source>
         <translation>Kurzinfos</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="206"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Prebuilt recipes</source>
         <translation>Mitgelieferte Rezepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="213"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Price Intelligence</source>
         <translation>Preisintelligenz</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="219"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Application updates</source>
         <translation>Programmupdates</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="233"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="241"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Decimals</source>
         <translation>Dezimalstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="250"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Egg cost</source>
         <translation>Eikosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="260"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="291"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Eiflüssigkeit (ml pro Ei – Standard 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="267"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Operator</source>
         <translation>Bearbeiter</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="458"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
         <source>Restart required</source>
         <translation>Neustart erforderlich</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Die neue Sprache wird nach einem Neustart von Quorvane angewendet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>Restart now?</source>
         <translation>Jetzt neu starten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Later</source>
         <translation>Später</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="497"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standard-Zutatenkatalog wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Standardwerte des Zutatenkatalogs wiederherstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Dadurch wird der mit dieser Programmversion ausgelieferte Zutatenkatalog neu geladen. Ihr aktueller Katalog wird zuerst gesichert. Eigene Zutaten bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>Restore Defaults</source>
         <translation>Standard wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="514"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="515"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Der Quorvane-Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Der Quorvane-Ordner konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="541"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>In dieser Version von Quorvane nicht verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Stellt den mit dieser Programmversion ausgelieferten Zutatenkatalog wieder her. Ihr aktueller Katalog wird zuerst gesichert. Eigene Zutaten bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Standardwerte und vom Benutzer bearbeitete Werte des Zutatenkatalogs verwalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Egg liquid</source>
         <translation>Eiflüssigkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Force ingredient names in English</source>
         <translation>Zutatennamen immer auf Englisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Nützlich beim internationalen Teilen von Rezepten oder bei Verwendung gängiger Fachbegriffe der Köderbranche</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Enable tooltips</source>
         <translation>Kurzinfos einschalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Show built-in showcase recipes</source>
         <translation>Eingebaute Beispielrezepte zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Wenn ausgeschaltet, werden eingebaute Beispielrezepte in der Liste ausgeblendet. Ihre eigenen Rezepte sind nicht betroffen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Verknüpfte Lieferantenpreise beim Start automatisch aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Prüft verknüpfte Lieferanten nach dem Start von QVN. Preisänderungen müssen weiterhin geprüft werden, bevor die Lagerkosten aktualisiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Wenn eingeschaltet, sucht QVN nach dem Start still nach einer neueren Version. Sie können jederzeit manuell unter Über suchen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Show Welcome screen on startup</source>
         <translation>Willkommensbildschirm beim Start zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Wenn eingeschaltet, wird beim Programmstart der Willkommensbildschirm gezeigt. Sie können dies auch über die Option „Beim Start anzeigen“ im Willkommensdialog ändern.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Willkommen &amp;&amp; Schnellstart</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Den Willkommensbildschirm öffnen, ohne Ihre Starteinstellung zu ändern. Auch der Schnellstart ist von dort erreichbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Data Safety &amp; Support</source>
         <translation>Datensicherheit &amp; Support</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Prüfen Sie Ihre lokalen QVN-Datendateien, bevor Sie Sicherungen anlegen oder den Support kontaktieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Create Backup</source>
         <translation>Sicherung anlegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>Restore Backup</source>
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Check Data Health</source>
         <translation>Datenzustand prüfen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Export Support Package</source>
         <translation>Supportpaket exportieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open Quorvane Folder</source>
         <translation>Quorvane-Ordner öffnen</translation>
     </message>
@@ -45047,7 +45084,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>Rezepte werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="95"/>
+        <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Abschluss…</translation>
     </message>
@@ -45086,12 +45123,12 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="114"/>
+        <location filename="../src/app/ui/Startup.cpp" line="116"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane läuft bereits</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="115"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -45103,12 +45140,12 @@ geöffnet.
 Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschreiben, daher öffnet sich dieses nicht.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="119"/>
+        <location filename="../src/app/ui/Startup.cpp" line="121"/>
         <source>The open window was brought to the front.</source>
         <translation>Das geöffnete Fenster wurde nach vorn geholt.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="120"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Wechseln Sie zum geöffneten Fenster (Prozess %1), um weiterzumachen.</translation>
     </message>

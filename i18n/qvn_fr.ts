@@ -5,7 +5,8 @@
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update check</source>
         <translation>Vérification des mises à jour</translation>
     </message>
@@ -15,81 +16,107 @@
         <translation>Les informations de mise à jour du serveur sont incomplètes ou obsolètes. Le téléchargement est désactivé jusqu&apos;à la publication d&apos;un manifeste de version complet.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>Les informations de mise à jour ne sont pas signées avec la clé de signature de Quorvane ; elles n&apos;ont donc pas été utilisées. Aucune mise à jour n&apos;a été proposée et rien n&apos;a été téléchargé.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Des informations de mise à jour invalides ont été reçues. Aucun téléchargement n&apos;a été lancé.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
         <source>Update server unavailable</source>
         <translation>Serveur de mise à jour indisponible</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>Impossible de joindre le serveur de mise à jour pour le moment. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Update Check Failed</source>
         <translation>Échec de la vérification des mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Impossible de vérifier les mises à jour pour le moment. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
         <translation>Mise à jour disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="88"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="113"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>Une version plus récente de Quorvane est disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Version actuelle : %1
 Dernière version : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="93"/>
         <source>Release notes:</source>
         <translation>Notes de version :</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>(None provided)</source>
         <translation>(Aucune fournie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="97"/>
         <source>Download / Update</source>
         <translation>Télécharger / Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="98"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="119"/>
         <source>Later</source>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="115"/>
+        <source>Current version: %1
+Latest version: %2
+
+This update has no installer for this system. Download the new version from the download page:
+%3</source>
+        <translation>Version actuelle : %1
+Dernière version : %2
+
+Cette mise à jour ne contient pas de programme d&apos;installation pour ce système. Téléchargez la nouvelle version depuis la page de téléchargement :
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <source>Open Download Page</source>
+        <translation>Ouvrir la page de téléchargement</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="131"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="137"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="464"/>
         <source>Install update</source>
         <translation>Installer la mise à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="132"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>La mise à jour a été téléchargée et vérifiée avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="134"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +127,29 @@ Version disponible : %2
 Quorvane va se fermer pour que le programme d&apos;installation remplace les fichiers de l&apos;application. Vos recettes, stock, paramètres, lots de fabrication et historique de production sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="138"/>
         <source>Install later</source>
         <translation>Installer plus tard</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="314"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="346"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="382"/>
         <source>Check for Updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="327"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="328"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Formulation • Stock • Production • Traçabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="330"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +158,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Conçu pour remplacer les tableurs par une logique de fabrication structurée et une traçabilité complète de la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="332"/>
         <source>Version: %1</source>
         <translation>Version : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="333"/>
         <source>Changelog</source>
         <translation>Journal des modifications</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="341"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Tous droits réservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="347"/>
         <source>About Quorvane</source>
         <translation>À propos de Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="375"/>
         <source>Checking for updates</source>
         <translation>Recherche de mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>No Updates</source>
         <translation>Aucune mise à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Vous utilisez la dernière version de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Downloading update…</source>
         <translation>Téléchargement de la mise à jour…</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="425"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="451"/>
         <source>Downloading update</source>
         <translation>Téléchargement de la mise à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="465"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Le programme d&apos;installation vérifié n&apos;a pas pu être lancé. Veuillez le télécharger à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>Download failed</source>
         <translation>Échec du téléchargement</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Le téléchargement de la mise à jour a échoué. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
         <source>Verification failed</source>
         <translation>Échec de la vérification</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>La mise à jour téléchargée n&apos;a pas pu être vérifiée. Le programme d&apos;installation n&apos;a pas été lancé.</translation>
     </message>
@@ -1400,17 +1427,17 @@ Vérifiez ces quantités dans le stock.</translation>
         <translation>Lecture des fichiers de données…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="323"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
         <source>Writing the backup file…</source>
         <translation>Écriture du fichier de sauvegarde…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="362"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
         <source>Creating the safety backup…</source>
         <translation>Création de la sauvegarde de sécurité…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="388"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
         <source>Restoring the data files…</source>
         <translation>Restauration des fichiers de données…</translation>
     </message>
@@ -2049,48 +2076,48 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
         <source>Select inventory lots</source>
         <translation>Choisir les lots du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Les ingrédients suivis par lot ou en mode hybride demandent une affectation de lots. Acceptez les suggestions FEFO/FIFO ou choisissez les lots manuellement. Aucune réservation n&apos;est créée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FEFO</source>
         <translation>Accepter FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FIFO</source>
         <translation>Accepter FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
@@ -2099,7 +2126,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
@@ -2120,7 +2147,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
@@ -2345,64 +2372,64 @@ Humidité (est.) : %1%</translation>
         <translation>• %1 : demande %2 %3, %4 %3 en stock (il manque %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="127"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg dépasse le plus grand lot de fabrication, de %2 kg ; le lot reste à %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="171"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
         <source>Optional</source>
         <translation>Facultatif</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
         <source>Batch (kg)</source>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="191"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Batch ingredients</source>
         <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Cost breakdown</source>
         <translation>Détail des coûts</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 —</source>
@@ -2410,7 +2437,7 @@ Humidité (est.) : %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 —</source>
@@ -2418,127 +2445,127 @@ Humidité (est.) : %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Fresh eggs
 —</source>
         <translation>Œufs frais
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="242"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Hydration
 —</source>
         <translation>Hydratation
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="248"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
         <source>Shelf life information</source>
         <translation>Informations de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
         <source>Finished bait
 —</source>
         <translation>Appât fini
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
         <source>Drying time
 —</source>
         <translation>Durée de séchage
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Total cost
 —</source>
         <translation>Coût total
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="327"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="336"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="375"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="381"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="504"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="529"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 à %2 kg</translation>
     </message>
@@ -2590,12 +2617,12 @@ Humidité (est.) : %1%</translation>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2604,7 +2631,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accepter les prix actuels du stock pour cette recette et valider le lot ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="601"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
     </message>
@@ -2614,22 +2641,22 @@ Accepter les prix actuels du stock pour cette recette et valider le lot ?</trans
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="621"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="635"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2638,64 +2665,64 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
         <source>No prepared batches</source>
         <translation>Aucun lot de fabrication préparé</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Mettez une recette à l&apos;échelle et créez un lot de fabrication pour préparer la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="86"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Delete batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Le lot de fabrication sélectionné n&apos;a pas pu être identifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="98"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
         <source>Delete Batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
         <source>Delete batch %1?</source>
         <translation>Supprimer le lot de fabrication %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Recipe: %1</source>
         <translation>Recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Le stock est restauré à partir de la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -2727,51 +2754,51 @@ Yield: %2</source>
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="673"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2780,12 +2807,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2794,42 +2821,42 @@ Sélectionnez un lot pour voir un état de production en lecture seule.
 L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <source>No Batch History</source>
         <translation>Aucun historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="117"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="138"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
         <source>Export Batch History</source>
         <translation>Exporter l&apos;historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="123"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="143"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="134"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
         <source>No batches to export</source>
         <translation>Aucun lot de fabrication à exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
@@ -3997,18 +4024,18 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Analyser le remplacement</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="257"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
         <source>Apply to recipe</source>
         <translation>Appliquer à la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Les modifications du Laboratoire de recettes ne sont pas appliquées à la production. Copiez d&apos;abord la modification dans Mes recettes, ou appliquez-la depuis l&apos;onglet Recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>La recette a changé pendant que l&apos;analyse était ouverte. Rien n&apos;a été appliqué.</translation>
     </message>
@@ -4091,206 +4118,206 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="201"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
         <translation>Analyser l&apos;impact d&apos;un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
         <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="206"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
         <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
         <translation>Modifier la quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
         <translation>Remplacer l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
         <translation>Rendement décroissant</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
         <translation>Mode d&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
         <translation>Ingrédient source</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
         <translation>Ingrédient de remplacement</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
         <translation>Quantité actuelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
         <translation>Quantité proposée</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
         <translation>Normalisation de la formule</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="220"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="221"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
         <translation>Conserver la quantité d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Les tests contrôlés renormalisent les parts de la formule via l&apos;analyse existante. Les étapes exactes du score restent distinctes des observations informatives.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
         <translation>Lancer l&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
         <translation>Actualiser l&apos;état initial</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
         <translation>Résultats de l&apos;analyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Scores de performance de la recette avant et après, avec attribution</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
         <translation>Lancez l&apos;analyse pour voir les résultats.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
         <translation>Afficher le diagnostic avancé</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Ajoute les identifiants internes de l&apos;analyse et les valeurs brutes des étapes pour le dépannage.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
         <translation>Quantité testée</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
         <translation>Score final</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
         <translation>Écart par rapport à l&apos;état initial</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
         <translation>Variation marginale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="575"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
         <source>Apply to recipe</source>
         <translation>Appliquer à la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
         <translation>Copier le résumé</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="617"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
         <source>Export report</source>
         <translation>Exporter le rapport</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="468"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
         <source>Analysis failed.</source>
         <translation>L&apos;analyse a échoué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="526"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Exact score attribution</source>
         <translation>Attribution exacte du score</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="534"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
         <source>Informational observation</source>
         <translation>Observation informative</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="550"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Comparé à « %1 » tel qu&apos;il était à l&apos;ouverture ou à l&apos;actualisation de cette fenêtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="568"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>La recette source a changé après l&apos;ouverture de cette analyse.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Appliquer cette modification contrôlée à la recette ? La recette sera recalculée normalement ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="602"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
         <source>Summary copied.</source>
         <translation>Résumé copié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="633"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
         <source>Could not write file.</source>
         <translation>Impossible d&apos;écrire le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Désormais comparé à « %1 » tel qu&apos;il est.</translation>
     </message>
@@ -11062,151 +11089,151 @@ L&apos;ingrédient personnalisé est conservé. L&apos;analyse revient au compor
         <translation>Aucun profil de référence inactif conservé ne sera restauré (aucun présent, ou retiré explicitement auparavant).</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Trouver un ingrédient QVN ou un profil de référence correspondant</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="71"/>
         <source>Current mapping status</source>
         <translation>État actuel de l&apos;association</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
         <source>Change identity mapping</source>
         <translation>Modifier l&apos;association d&apos;identité</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="331"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="333"/>
         <source>Clear identity mapping</source>
         <translation>Retirer l&apos;association d&apos;identité</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
         <source>Change reference profile</source>
         <translation>Modifier le profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="344"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="83"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="346"/>
         <source>Clear reference profile</source>
         <translation>Retirer le profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="89"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="90"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Astuce : les noms d&apos;ingrédients en anglais peuvent être affichés dans les Paramètres. Cela ne touche que l&apos;affichage, pas la correspondance ni le classement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="93"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="94"/>
         <source>Suggestion availability</source>
         <translation>Disponibilité des suggestions</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Ingrédients standard possibles</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible standard ingredient matches</source>
         <translation>Ingrédients standard possibles</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="110"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Profils de référence possibles</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="112"/>
         <source>Possible reference profiles</source>
         <translation>Profils de référence possibles</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="130"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
         <source>Use this standard ingredient</source>
         <translation>Utiliser cet ingrédient standard</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Confirme que le produit personnalisé correspond au même ingrédient QVN standardisé. Ne renomme ni ne supprime l&apos;enregistrement personnalisé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="134"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="136"/>
         <source>Assign this reference profile</source>
         <translation>Attribuer ce profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="137"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="138"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Attribue une référence analytique comparable. Cela ne prouve pas que le produit est identique.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="144"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
         <source>Review later</source>
         <translation>Revoir plus tard</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="146"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="208"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="209"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Aucune correspondance sûre avec un ingrédient standard au-dessus du seuil de confiance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="215"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="216"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Aucun profil de référence comparable sûr au-dessus du seuil de confiance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="289"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Review required</source>
         <translation>Vérification nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Les correspondances peu fiables ne peuvent pas être confirmées comme identité. Vous pouvez attribuer à la place un profil de référence comparable ou laisser l&apos;ingrédient non résolu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Confirm standard ingredient</source>
         <translation>Confirmer l&apos;ingrédient standard</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
         <source>Cannot confirm identity</source>
         <translation>Impossible de confirmer l&apos;identité</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Invalid mapping target.</source>
         <translation>Cible d&apos;association invalide.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="315"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Assign reference profile</source>
         <translation>Attribuer un profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
         <source>Cannot assign reference</source>
         <translation>Impossible d&apos;attribuer la référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Invalid reference target.</source>
         <translation>Cible de référence invalide.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="345"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -12996,42 +13023,42 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Analyser l&apos;impact d&apos;un ingrédient…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="29"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="77"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Optimization preview</source>
         <translation>Aperçu de l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Inventory is not available.</source>
         <translation>Le stock n&apos;est pas disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Choisissez un profil d&apos;objectif, un profil de conservation ou les deux avant d&apos;optimiser.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>L&apos;optimisation a échoué ou a été annulée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>La recette a changé pendant l&apos;optimisation. Rien n&apos;a été appliqué ; relancez l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
         <source>Recipe Lab</source>
         <translation>Laboratoire de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
@@ -14120,14 +14147,14 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Recette du laboratoire : analyse seulement. Enregistrez-la comme Ma recette avant de l&apos;utiliser en production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="117"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
         <translation>Réattribuer le profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="120"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="154"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
         <source>Acknowledge profile update</source>
         <translation>Confirmer la mise à jour du profil</translation>
     </message>
@@ -15380,72 +15407,72 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
         <source>Lot details</source>
         <translation>Détails du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
         <source>Expiry date known</source>
         <translation>Date de péremption connue</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
         <source>Unit cost known</source>
         <translation>Coût unitaire connu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Supplier lot number</source>
         <translation>Numéro de lot du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Internal lot number</source>
         <translation>Numéro de lot interne</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Purchase reference</source>
         <translation>Référence d&apos;achat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
         <source>Received date</source>
         <translation>Date de réception</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Initial / remaining quantity</source>
         <translation>Quantité initiale / restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Storage location</source>
         <translation>Emplacement de stockage</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
         <source>Invalid lot</source>
         <translation>Lot invalide</translation>
     </message>
@@ -15453,82 +15480,82 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
         <source>Manage lots — %1</source>
         <translation>Gérer les lots — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="216"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="258"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Remaining</source>
         <translation>Restant</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Expiry</source>
         <translation>Péremption</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Aucun lot n&apos;est enregistré pour cet ingrédient. Créez un lot, ou placez le stock actuel dans un lot d&apos;ouverture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="331"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Placer le stock actuel dans un lot d&apos;ouverture</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lot reprend tout le stock actuel ; ensuite les lots de fabrication puisent dans les lots.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="347"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Set the stock without lots to zero</source>
         <translation>Mettre à zéro le stock hors lots</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Le stock qui n&apos;est dans aucun lot est mis à zéro ; seuls comptent les lots que vous recevez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="137"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
         <source>In stock: %1 %2</source>
         <translation>En stock : %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>En lots : %1 %2 (%3 disponible) dans %n lot</numerusform>
@@ -15536,114 +15563,114 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Hors lot : %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
         <source>Lot ID: %1</source>
         <translation>ID du lot : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="321"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Opening lot</source>
         <translation>Lot d&apos;ouverture</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
         <source>Create lot</source>
         <translation>Créer un lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Edit lot</source>
         <translation>Modifier le lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Archive lot</source>
         <translation>Archiver le lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Adjust…</source>
         <translation>Ajuster…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Suggest FIFO</source>
         <translation>Suggérer FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Suggest FEFO</source>
         <translation>Suggérer FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
         <source>No expiry recorded</source>
         <translation>Aucune péremption enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
         <source>Archive</source>
         <translation>Archiver</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="296"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="305"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjust quantity</source>
         <translation>Ajuster la quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="306"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variation de quantité (négative = baisse du stock) :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Reason</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Adjustment reason:</source>
         <translation>Motif de l&apos;ajustement :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="332"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Créer un lot d&apos;ouverture avec la quantité %1 %2 ?
 Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="348"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Mettre à zéro les %1 %2 de %3 qui ne sont dans aucun lot ?
 Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modification est enregistrée dans l&apos;historique des mouvements.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggestion FIFO (non appliquée) :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggestion FEFO (non appliquée) :
@@ -15809,8 +15836,8 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="37"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Import Inventory</source>
         <translation>Importer le stock</translation>
     </message>
@@ -15837,13 +15864,13 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantité</translation>
     </message>
@@ -15859,7 +15886,7 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Coût</translation>
     </message>
@@ -15884,13 +15911,13 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15907,196 +15934,196 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="742"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="744"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nom de l&apos;ingrédient lié au catalogue.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Quantité actuellement en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Coût par unité choisie (gramme ou kilogramme).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valeur du stock d&apos;après la quantité et le coût actuels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Quantité minimale — en dessous, le stock est considéré comme bas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Le site web du fournisseur, ouvert d&apos;un clic. Les vérifications de prix ne le lisent pas : liez la page du produit dans Veille des prix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>L&apos;état de la vérification de prix de la page produit liée dans Veille des prix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="132"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>About My Inventory</source>
         <translation>À propos de Mon stock</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="265"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="271"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notes sur l&apos;ingrédient sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="307"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="309"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
         <source>All Types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Search…</source>
         <translation>Rechercher…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Primary category</source>
         <translation>Catégorie principale</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Secondary category</source>
         <translation>Catégorie secondaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Retirer le stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Manage Lots</source>
         <translation>Gérer les lots</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Transaction History</source>
         <translation>Historique des transactions</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Import</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Items:</source>
         <translation>Articles :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Low stock:</source>
         <translation>Stock bas :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Total value:</source>
         <translation>Valeur totale :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Bascule entre le coût par unité de base (g ou ml) et par 1000 unités (kg ou L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="392"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lots, péremptions et mouvements de stock de l&apos;ingrédient sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Chaque modification de stock enregistrée, la plus récente en premier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtrer le stock par catégorie principale d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="510"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Ouvrir le site du fournisseur</translation>
     </message>
@@ -16116,22 +16143,22 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>L&apos;ingrédient n&apos;est pas dans le stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="613"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Retirer les articles de stock sélectionnés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="614"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="616"/>
         <source>Select an inventory row to remove.</source>
         <translation>Sélectionnez une ligne de stock à retirer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrédient suivi par lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="679"/>
         <source>Manual correction</source>
         <translation>Correction manuelle</translation>
     </message>
@@ -16168,7 +16195,7 @@ Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modifica
         <translation>Choix des lots</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Sélectionnez d&apos;abord un ingrédient du stock.</translation>
@@ -16311,22 +16338,22 @@ Suppr → retirer les articles sélectionnés
 Ctrl+Z → annuler le dernier retrait</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
         <source>Merge</source>
         <translation>Fusionner</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
         <source>Inventory Empty</source>
         <translation>Stock vide</translation>
     </message>
@@ -16336,12 +16363,12 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Il n&apos;y a aucun stock à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
         <source>Export Inventory (CSV)</source>
         <translation>Exporter le stock (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
@@ -16351,7 +16378,7 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
         <source>Export Inventory (Excel)</source>
         <translation>Exporter le stock (Excel)</translation>
     </message>
@@ -16361,22 +16388,22 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="182"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="197"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
         <source>Inventory Import Failed</source>
         <translation>Échec de l&apos;import du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
         <source>Unsupported file type.</source>
         <translation>Type de fichier non pris en charge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
         <source>No row of the file could be imported.</source>
         <translation>Aucune ligne du fichier n&apos;a pu être importée.</translation>
     </message>
@@ -16386,33 +16413,33 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>La copie du stock n&apos;a pas pu être enregistrée sous %1 ; rien n&apos;a donc été remplacé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="177"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="206"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="234"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory import review</source>
         <translation>Examen de l&apos;import du stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Le stock de ce fichier a déjà été importé ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="25"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 article(s) suivi(s) par lot conservent la quantité de leurs lots ; leurs autres champs ont été importés :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Le stock tel qu&apos;il était avant l&apos;import a été enregistré sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="207"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
         <source>Inventory imported from CSV</source>
         <translation>Stock importé depuis un CSV</translation>
     </message>
@@ -16422,12 +16449,12 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Impossible d&apos;ouvrir le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Stock importé · %1 attribution(s) de référence appliquée(s)</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Stock importé depuis Excel · %n article</numerusform>
@@ -17243,13 +17270,13 @@ Liquides avec repli : %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17264,12 +17291,12 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="576"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés.
@@ -17279,7 +17306,7 @@ Chemin :
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Data not saved</source>
         <translation>Données non enregistrées</translation>
     </message>
@@ -17390,8 +17417,8 @@ Fichiers à restaurer : %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -17522,24 +17549,24 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="588"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="599"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -17603,17 +17630,17 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
         <source>Backup Restored</source>
         <translation>Sauvegarde restaurée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Backup restored successfully.</source>
         <translation>Sauvegarde restaurée avec succès.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17633,43 +17660,43 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
         <source>Close App</source>
         <translation>Fermer l&apos;application</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
         <source>Data Health Report</source>
         <translation>Rapport d&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
         <source>Cancelling…</source>
         <translation>Annulation…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
         <source>Copy Report</source>
         <translation>Copier le rapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
         <source>Save Report</source>
         <translation>Enregistrer le rapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
         <source>Quorvane Folder</source>
         <translation>Dossier Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17678,17 +17705,27 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Après chaque démarrage, Quorvane demande à son serveur de mises à jour si une version plus récente existe ; rien n&apos;est téléchargé sans votre choix. Le commutateur se trouve aussi dans l&apos;onglet des paramètres.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <source>Automatically check for updates</source>
+        <translation>Rechercher automatiquement les mises à jour</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
         <source>Save Copy in Export Folder</source>
         <translation>Enregistrer une copie dans le dossier d&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Enregistrer une copie ailleurs…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Quit Without Saving</source>
         <translation>Quitter sans enregistrer</translation>
     </message>
@@ -17820,12 +17857,12 @@ Fichier : %2</translation>
         <translation>%1 erreur(s), %2 avertissement(s). Les détails figurent ci-dessous.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Retirer l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
         <source>Remove this ingredient permanently?</source>
         <translation>Retirer définitivement cet ingrédient ?</translation>
     </message>
@@ -17856,52 +17893,52 @@ Fichier : %2</translation>
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
         <source>Recipe not locked</source>
         <translation>Recette non verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La recette « %1 » version %2 n&apos;est PAS verrouillée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Le verrouillage évite les modifications accidentelles en production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Commit anyway?</source>
         <translation>Valider quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Inventory item highlighted.</source>
         <translation>Article de stock mis en évidence.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Batch saved in memory only</source>
         <translation>Lot de fabrication enregistré en mémoire seulement</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17910,12 +17947,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Les enregistrements sont conservés et seront réécrits au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 est désormais verrouillée : approuvée pour la production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17924,42 +17961,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Elle est conservée et sera réécrite au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
         <source>Production log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ce lot de fabrication n&apos;est pas dans l&apos;historique local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
         <source>Batch label</source>
         <translation>Étiquette du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PDF</source>
         <translation>Exporter l&apos;étiquette en PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PNG</source>
         <translation>Exporter l&apos;étiquette en PNG</translation>
     </message>
@@ -18008,42 +18045,42 @@ Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
         <translation>Transaction de stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="73"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>La v%1 de « %2 » est verrouillée (validée pour la production) et reste telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="80"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>La recette optimisée sera enregistrée comme nouvelle version, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="83"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Appliquer la recette optimisée à la v%1 de « %2 » ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Ses lignes sont remplacées. Créez plutôt une nouvelle version pour garder la v%1 telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>Apply to v%1</source>
         <translation>Appliquer à la v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="90"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="100"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Appliquée à la v%1 de « %2 ».</translation>
     </message>
@@ -18051,27 +18088,27 @@ Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Dossier :</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Nom du fichier :</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>Les fichiers ne sont enregistrés que dans le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Le chemin de destination est hors du dossier géré.</translation>
     </message>
@@ -18079,29 +18116,29 @@ Réapprovisionnez cet ingrédient avant de valider le lot.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
         <source>The export folder could not be created.</source>
         <translation>Le dossier d&apos;export n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Export completed successfully.</source>
         <translation>Export terminé avec succès.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
         <source>Saved to:
 %1</source>
         <translation>Enregistré dans :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -18116,58 +18153,58 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Import Failed</source>
         <translation>Échec de l&apos;import</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>The selected file could not be imported.</source>
         <translation>Le fichier sélectionné n&apos;a pas pu être importé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
         <source>Existing data was not changed.</source>
         <translation>Les données existantes n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Vérifiez que le fichier est dans un format pris en charge et réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
         <source>Managed file:
 %1</source>
         <translation>Fichier géré :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Le fichier existe déjà</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Un fichier portant ce nom existe déjà :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Le remplacer, l&apos;enregistrer sous un nouveau nom ou annuler ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Enregistrer sous un nouveau nom</translation>
     </message>
@@ -21808,12 +21845,12 @@ Source de la cible : %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipes recovered</source>
         <translation>Recettes récupérées</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21826,12 +21863,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipes not recovered</source>
         <translation>Recettes non récupérées</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21844,7 +21881,7 @@ Le fichier endommagé a été déplacé vers :
 Mes recettes repart vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21857,19 +21894,19 @@ Le fichier endommagé a été déplacé vers :
 Mes recettes repart vide ; vos recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>La sauvegarde automatique des recettes est endommagée et n&apos;a pas pu être mise de côté.
 L&apos;enregistrement automatique de Mes recettes est suspendu pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratoire de recettes récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21882,12 +21919,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratoire de recettes non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21900,7 +21937,7 @@ Le fichier endommagé a été déplacé vers :
 Le laboratoire repart vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21913,19 +21950,19 @@ Le fichier endommagé a été déplacé vers :
 Le laboratoire repart vide ; ses recettes sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>La sauvegarde automatique du laboratoire de recettes est endommagée et n&apos;a pas pu être mise de côté.
 L&apos;enregistrement automatique du laboratoire est suspendu pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>Inventory recovered</source>
         <translation>Stock récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21938,12 +21975,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>Inventory not recovered</source>
         <translation>Stock non récupéré</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21956,7 +21993,7 @@ Il a été déplacé vers :
 Le stock repart vide ; votre stock est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21969,19 +22006,19 @@ Il a été déplacé vers :
 Le stock repart vide ; votre stock est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas pu être mis de côté.
 Le stock n&apos;est pas enregistré pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>Inventory lots recovered</source>
         <translation>Lots de stock récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21994,12 +22031,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>Inventory lots not recovered</source>
         <translation>Lots de stock non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22012,7 +22049,7 @@ Il a été déplacé vers :
 Les lots et le registre de stock repartent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -22025,19 +22062,19 @@ Il a été déplacé vers :
 Les lots et le registre de stock repartent vides ; les anciens sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas pu être mis de côté.
 Les lots ne sont pas enregistrés pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>Supplier prices recovered</source>
         <translation>Prix fournisseurs récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -22050,12 +22087,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>Supplier prices not recovered</source>
         <translation>Prix fournisseurs non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22068,7 +22105,7 @@ Il a été déplacé vers :
 L&apos;historique des prix repart vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -22081,19 +22118,19 @@ Il a été déplacé vers :
 L&apos;historique des prix repart vide ; l&apos;ancien est dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas pu être mis de côté.
 Les prix ne sont pas enregistrés pendant cette session pour ne pas écraser le fichier.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
         <source>Recipes layout recovered</source>
         <translation>Disposition des recettes récupérée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -22106,12 +22143,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
         <source>Recipes layout reset</source>
         <translation>Disposition des recettes réinitialisée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22124,7 +22161,7 @@ Il a été déplacé vers :
 Les panneaux Recettes démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -22137,100 +22174,100 @@ Il a été déplacé vers :
 Les panneaux Recettes démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Le fichier de disposition de l&apos;espace Recettes est endommagé et n&apos;a pas pu être mis de côté. Les panneaux démarrent à leur taille par défaut.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>The folder %1 could not be created.</source>
         <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1 : rien ne peut en être copié ; il a été laissé tel quel.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Ces fichiers n&apos;ont pas pu être copiés dans %1 :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le journal de production est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des paramètres est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
         <source>The platform settings store could not be written.</source>
         <translation>Le magasin de paramètres du système n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>Inventory change completed</source>
         <translation>Modification du stock terminée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>La dernière modification du stock a été interrompue avant que le stock et son historique soient tous deux enregistrés. Elle a été terminée à partir de son journal : le stock et l&apos;historique concordent.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
         <source>Inventory change not completed</source>
         <translation>Modification du stock non terminée</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Le journal de la dernière modification du stock n&apos;a pas pu être lu ; cette modification ne figure donc pas dans le stock. Le journal a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>La dernière modification du stock a été interrompue et n&apos;a pas pu être terminée maintenant : %1
 Elle est conservée et sera terminée au prochain démarrage.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
         <source>There are no settings to save.</source>
         <translation>Aucun paramètre à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Des fichiers de données ont été restaurés depuis une sauvegarde ; redémarrez Quorvane pour enregistrer à nouveau.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des lots de stock est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Le fichier des prix fournisseurs est endommagé et n&apos;a pas été écrasé. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>L&apos;enregistrement automatique est suspendu car le fichier endommagé n&apos;a pas pu être mis de côté.</translation>
     </message>
@@ -22386,171 +22423,171 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Package</source>
         <translation>Conditionnement</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Supplier Price</source>
         <translation>Prix du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Normalized Price</source>
         <translation>Prix normalisé</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Inventory Cost</source>
         <translation>Coût en stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Difference</source>
         <translation>Différence</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Last Checked</source>
         <translation>Dernière vérification</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Needs attention</source>
         <translation>À traiter</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Price changed</source>
         <translation>Prix modifié</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Never checked</source>
         <translation>Jamais vérifié</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Check failed / Needs review</source>
         <translation>Échec de la vérification / À examiner</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Evidence required</source>
         <translation>Preuve requise</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Currency mismatch</source>
         <translation>Devise différente</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Not linked</source>
         <translation>Non lié</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>All linked</source>
         <translation>Tous les liés</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Selected</source>
         <translation>Sélectionnés</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Tableau de bord de la veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
         <source>Search ingredient or supplier…</source>
         <translation>Rechercher un ingrédient ou un fournisseur…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Ouvrir le détail des prix fournisseur pour l&apos;ingrédient sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Vérifier les prix fournisseur des ingrédients liés (un à la fois).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
         <source>Open Price Intelligence</source>
         <translation>Ouvrir la veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Review Changes</source>
         <translation>Examiner les modifications</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Afficher les prix fournisseur qui diffèrent des coûts actuels du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="331"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="383"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
         <source>Update All Prices</source>
         <translation>Mettre à jour tous les prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Aucun ingrédient ne correspond au filtre ou à la recherche actuels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Aucun ingrédient en stock pour l&apos;instant. Ajoutez des ingrédients à Mon stock pour suivre ici leurs prix fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="333"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
         <source>No linked supplier prices to update.</source>
         <translation>Aucun prix fournisseur lié à mettre à jour.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22570,12 +22607,12 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="349"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
         <source>Updating prices…</source>
         <translation>Mise à jour des prix…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="372"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Mise à jour des prix… %1 / %2 — %3</translation>
     </message>
@@ -22653,186 +22690,186 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="92"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN consulte la page produit du fournisseur liée et affiche tout prix compatible qu&apos;il peut identifier. Vérifiez la taille du conditionnement et le prix avant de l&apos;appliquer au stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
         <source>Suppliers</source>
         <translation>Fournisseurs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Package</source>
         <translation>Conditionnement</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Price</source>
         <translation>Prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Unit price</source>
         <translation>Prix unitaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Last checked</source>
         <translation>Dernière vérification</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Preferred</source>
         <translation>Préféré</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="202"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="498"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="503"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Add Supplier</source>
         <translation>Ajouter un fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove Supplier</source>
         <translation>Retirer le fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Set as Preferred</source>
         <translation>Définir comme préféré</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="216"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Ingredient:</source>
         <translation>Ingrédient :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="219"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Supplier:</source>
         <translation>Fournisseur :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
         <source>Supplier Website</source>
         <translation>Site web du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Le site web du fournisseur, pour information. Les vérifications de prix lisent l&apos;URL du produit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>Supplier Website:</source>
         <translation>Site web du fournisseur :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
         <source>Product URL</source>
         <translation>URL du produit</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>L&apos;adresse de la page du produit lui-même, où figure son prix. « Vérifier le prix » la lit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
         <source>Product URL:</source>
         <translation>URL du produit :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="233"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
         <source>Product:</source>
         <translation>Produit :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
         <source>Current QVN cost:</source>
         <translation>Coût QVN actuel :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
         <source>Package price:</source>
         <translation>Prix du conditionnement :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
         <source>Package size:</source>
         <translation>Taille du conditionnement :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Currency:</source>
         <translation>Devise :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
         <source>Package / Variant:</source>
         <translation>Conditionnement / variante :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="264"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
         <source>Normalized price:</source>
         <translation>Prix normalisé :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="268"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Difference:</source>
         <translation>Différence :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
         <source>Last checked:</source>
         <translation>Dernière vérification :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="279"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
         <source>Price history</source>
         <translation>Historique des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="286"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
         <source>Check Price</source>
         <translation>Vérifier le prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="289"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="666"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
         <source>Apply Price</source>
         <translation>Appliquer le prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="293"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -22867,7 +22904,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Maximum de %1 liens fournisseur par ingrédient atteint.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
         <source>Supplier name:</source>
         <translation>Nom du fournisseur :</translation>
     </message>
@@ -22877,18 +22914,18 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Impossible d&apos;ajouter le lien fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Select a supplier link first.</source>
         <translation>Sélectionnez d&apos;abord un lien fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove the selected supplier link?</source>
         <translation>Retirer le lien fournisseur sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Select currency…</source>
         <translation>Choisir la devise…</translation>
     </message>
@@ -22903,7 +22940,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Aucun historique des prix pour l&apos;instant.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="651"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
         <source>Price conversion</source>
         <translation>Conversion des prix</translation>
     </message>
@@ -23034,7 +23071,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>L&apos;URL du produit est requise pour vérifier le prix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="703"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
         <source>Checking price…</source>
         <translation>Vérification du prix…</translation>
     </message>
@@ -25099,7 +25136,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
         <source>Cooking method</source>
         <translation>Méthode de cuisson</translation>
     </message>
@@ -25115,7 +25152,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
@@ -25145,327 +25182,327 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <translation>Récapitulatif des preuves manquantes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="70"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
         <source>Production observations</source>
         <translation>Observations de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Preparation</source>
         <translation>Préparation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Forming</source>
         <translation>Façonnage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Cooking</source>
         <translation>Cuisson</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooling</source>
         <translation>Refroidissement</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Outcome</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Lots and suppliers</source>
         <translation>Lots et fournisseurs</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="132"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
         <source>Measured</source>
         <translation>Mesuré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual eggs used</source>
         <translation>Œufs réellement utilisés</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Actual liquid total (ml)</source>
         <translation>Total réel des liquides (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Extra water (ml)</source>
         <translation>Eau supplémentaire (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Ajustement de l&apos;hydratation (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Mixing duration (min)</source>
         <translation>Durée de pétrissage (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough resting duration (min)</source>
         <translation>Repos de la pâte (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Dough temperature (°C)</source>
         <translation>Température de la pâte (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
         <source>Room temperature (°C)</source>
         <translation>Température ambiante (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="214"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Target diameter (mm)</source>
         <translation>Diamètre visé (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Measured diameter (mm)</source>
         <translation>Diamètre mesuré (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling outcome</source>
         <translation>Résultat du roulage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Rolling difficulty</source>
         <translation>Difficulté du roulage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Dough condition</source>
         <translation>État de la pâte</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Recorded breakage</source>
         <translation>Casse enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking breakage</source>
         <translation>Casse à la cuisson</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking duration (min)</source>
         <translation>Durée de cuisson (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Cooking temperature (°C)</source>
         <translation>Température de cuisson (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Load size (kg)</source>
         <translation>Taille de la fournée (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking notes</source>
         <translation>Notes de cuisson</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
         <source>Cooling method</source>
         <translation>Méthode de refroidissement</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Fan cooling used</source>
         <translation>Ventilateur utilisé</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="255"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Cooling duration (min)</source>
         <translation>Durée de refroidissement (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
         <source>Room temperature reached</source>
         <translation>Température ambiante atteinte</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Set drying start</source>
         <translation>Définir le début du séchage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying end</source>
         <translation>Définir la fin du séchage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying duration (min)</source>
         <translation>Durée de séchage (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Drying temperature (°C)</source>
         <translation>Température de séchage (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Relative humidity (%)</source>
         <translation>Humidité relative (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Airflow</source>
         <translation>Circulation d&apos;air</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Turning frequency</source>
         <translation>Fréquence de retournement</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Wet starting mass (kg)</source>
         <translation>Masse humide initiale (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Finished mass (kg)</source>
         <translation>Masse finie (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Recorded waste (kg)</source>
         <translation>Déchets enregistrés (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Rejected mass (kg)</source>
         <translation>Masse rejetée (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
         <source>Final moisture (%)</source>
         <translation>Humidité finale (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>QVN hardness prediction</source>
         <translation>Prédiction de dureté QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Dureté par rapport à la prédiction QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
         <source>Hardness notes</source>
         <translation>Notes sur la dureté</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN release prediction</source>
         <translation>Prédiction de diffusion QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Release vs QVN prediction</source>
         <translation>Diffusion par rapport à la prédiction QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
         <source>Optional hours</source>
         <translation>Heures (facultatif)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Water stability</source>
         <translation>Tenue dans l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="320"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
         <source>Observed buoyancy</source>
         <translation>Flottabilité observée</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
         <source>Buoyancy duration</source>
         <translation>Durée de flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Hookbait</source>
         <translation>Esche</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Shelf outcome</source>
         <translation>Résultat de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Set shelf failure date</source>
         <translation>Définir la date de défaut de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set packaging date</source>
         <translation>Définir la date de conditionnement</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Package type</source>
         <translation>Type d&apos;emballage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Outcome notes</source>
         <translation>Notes sur le résultat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Figeage facultatif du fournisseur/lot par ingrédient. Les fournisseurs du stock sont associés par l&apos;index exact de l&apos;ingrédient. Les numéros de lot peuvent être saisis manuellement (saisis par l&apos;utilisateur). Les valeurs historiques restent figées même si le stock change ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Lot number</source>
         <translation>Numéro de lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Purchase batch</source>
         <translation>Lot d&apos;achat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Expiry</source>
         <translation>Péremption</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="495"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
         <source>Invalid observations</source>
         <translation>Observations non valides</translation>
     </message>
@@ -25914,7 +25951,7 @@ Cela peut influer sur l&apos;analyse de la recette.
 Continuer quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="34"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="35"/>
         <source>Category mismatch</source>
         <translation>Catégorie différente</translation>
     </message>
@@ -26110,12 +26147,12 @@ Continuer quand même ?</translation>
         <translation>Il n&apos;est pas prouvé que ce produit soit identique à l&apos;ingrédient du catalogue. Un profil de référence n&apos;emprunte que certains champs analytiques.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="146"/>
         <source>Changelog</source>
         <translation>Journal des modifications</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="153"/>
         <source>Changes in version %1</source>
         <translation>Modifications de la version %1</translation>
     </message>
@@ -26395,67 +26432,67 @@ Continuer quand même ?</translation>
         <translation>Fiche de production générée par Quorvane. Vérifiez toutes les mesures avant la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="66"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="67"/>
         <source>Destination:
 %1</source>
         <translation>Destination :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="68"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="69"/>
         <source>Reason:
 %1</source>
         <translation>Raison :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="71"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
         <source>The file could not be exported.</source>
         <translation>Le fichier n&apos;a pas pu être exporté.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
         <source>Source data was not changed.</source>
         <translation>Les données source n&apos;ont pas été modifiées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="75"/>
         <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
         <translation>Choisissez un autre dossier, vérifiez les droits d&apos;écriture ou fermez le fichier s&apos;il est utilisé par une autre application, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="83"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="85"/>
         <source>Operation Failed</source>
         <translation>Échec de l&apos;opération</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="99"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="102"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="107"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="110"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="126"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="141"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
         <source>Confirm</source>
         <translation>Confirmer</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="134"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
         <source>This action cannot be undone.</source>
         <translation>Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="143"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -26867,22 +26904,22 @@ Continuer quand même ?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
         <source>Contact Support</source>
         <translation>Contacter le support</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossible d&apos;ouvrir automatiquement votre messagerie. Écrivez directement à %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
         <source>Open Website</source>
         <translation>Ouvrir le site web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossible d&apos;ouvrir automatiquement le site web. Rendez-vous sur %1 dans votre navigateur.</translation>
     </message>
@@ -28273,59 +28310,59 @@ Continuer quand même ?</translation>
         <translation>Statut : %1  |  Confiance : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
         <source>Dismiss</source>
         <translation>Écarter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
         <source>Restore recommendation</source>
         <translation>Restaurer la recommandation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Toutes les recommandations du Coach de recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="294"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="296"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>Status: %1</source>
         <translation>État : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Confidence: %1</source>
         <translation>Confiance : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Pourquoi maintenant ? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Preuves contradictoires : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
         <source>Evidence: %1</source>
         <translation>Preuves : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Blocking: %1</source>
         <translation>Blocages : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="332"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -35266,181 +35303,181 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
         <source>Version History — %1</source>
         <translation>Historique des versions — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
         <source>Version History</source>
         <translation>Historique des versions</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Show unchanged ingredients</source>
         <translation>Afficher les ingrédients inchangés</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Ingredient changes</source>
         <translation>Modifications d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Recipe-level changes</source>
         <translation>Modifications au niveau de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Change</source>
         <translation>Modification</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Old g</source>
         <translation>Ancien g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>New g</source>
         <translation>Nouveau g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Delta</source>
         <translation>Écart</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Field</source>
         <translation>Champ</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old</source>
         <translation>Ancien</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>No ingredient changes.</source>
         <translation>Aucune modification d&apos;ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No recipe-level changes.</source>
         <translation>Aucune modification au niveau de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Inspect</source>
         <translation>Examiner</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Compare to Current</source>
         <translation>Comparer à l&apos;actuelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare Two…</source>
         <translation>Comparer deux…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
         <source>Restore Version</source>
         <translation>Restaurer la version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Une copie modifiable de la version actuelle devient la nouvelle version actuelle ; l&apos;actuelle reste telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Current</source>
         <translation>Actuel</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Historical</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
         <source>No version selected.</source>
         <translation>Aucune version sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Locked</source>
         <translation>Verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Unlocked</source>
         <translation>Déverrouillée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 est la première version : il n&apos;existe pas de version antérieure à comparer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
         <source>Changes since v%1</source>
         <translation>Modifications depuis v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="397"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
         <source>No differences</source>
         <translation>Aucune différence</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -38928,7 +38965,7 @@ Charge liquide : %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Approved</source>
         <translation>Approuvée pour la production</translation>
     </message>
@@ -39254,71 +39291,71 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Exporter la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Veuillez choisir une recette à exporter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Impossible de déterminer la version active de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>La recette n&apos;a pas pu être exportée.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Fichiers de recette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Échec de l&apos;import de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Le fichier de recette est invalide.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Avertissement de compatibilité à l&apos;import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Import Completed with Warnings</source>
         <translation>Import terminé avec des avertissements</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingrédients importés non résolus</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39335,13 +39372,13 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
         <source>Recipe imported</source>
         <translation>Recette importée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="81"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>Inventory changes accepted</source>
         <translation>Modifications du stock acceptées</translation>
     </message>
@@ -39366,7 +39403,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -39374,7 +39411,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -39383,34 +39420,34 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>…and %1 more.
 </source>
         <translation>…et %1 de plus.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Les ajouter au stock avec une quantité de 0 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
         <source>Add Missing Ingredients</source>
         <translation>Ajouter les ingrédients manquants</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tous les ingrédients de cette recette de laboratoire sont déjà dans votre stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</numerusform>
@@ -39639,51 +39676,51 @@ v%2 • %3</translation>
         <translation>Aucune recette sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Veuillez accepter les modifications du stock avant d&apos;exporter la fiche de production.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Export Production Sheet</source>
         <translation>Fiche de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Could not save Excel file.</source>
         <translation>Impossible d&apos;enregistrer le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Sheet</source>
         <translation>Fiche de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Les valeurs du système œuf sont un résumé de recoupement. Les quantités physiques d&apos;ingrédients restent dans la liste des ingrédients. L&apos;eau de reconstitution recommandée est indicative et n&apos;est incluse que si elle figure dans l&apos;eau supplémentaire réelle.</translation>
     </message>
@@ -39691,52 +39728,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explicite %1 · Estimée %2 · Manquante %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Le comportement de l&apos;esche est une prévision qualitative fondée sur les métadonnées physiques disponibles des ingrédients. Le poids de l&apos;hameçon, le diamètre de l&apos;appât et les conditions réelles de l&apos;eau ne sont pas modélisés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Impossible d&apos;exporter la fiche de production en PDF car des données de recette manquent.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Impossible d&apos;exporter le PDF car la taille du lot doit être supérieure à zéro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Impossible d&apos;exporter la fiche de production en PDF car la recette choisie n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Export Production Sheet PDF</source>
         <translation>Exporter la fiche de production en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Please select a recipe first.</source>
         <translation>Veuillez d&apos;abord choisir une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Impossible de créer la fiche de production PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossible d&apos;enregistrer la fiche de production PDF.</translation>
     </message>
@@ -40054,7 +40091,7 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
         <translation>Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>Cancel</source>
@@ -40513,17 +40550,17 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Rechercher dans le catalogue…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Mettre à jour cette recette selon les quantités et la disponibilité actuelles du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Le stock correspond à cette recette — rien à accepter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Choisissez une recette pour accepter les modifications du stock.</translation>
     </message>
@@ -41266,14 +41303,14 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Esche / flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="61"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
         <source>Guided Recipe Builder</source>
         <translation>Créateur guidé de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="80"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
         <source>Guided Builder help</source>
         <translation>Aide du créateur guidé</translation>
     </message>
@@ -41283,37 +41320,37 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
         <translation>Créez une nouvelle recette de laboratoire en quatre étapes guidées. Les choix ne servent que de point de départ ; tout reste modifiable ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
         <source>Create New Lab Recipe</source>
         <translation>Créer une nouvelle recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Créer une nouvelle recette de laboratoire à partir des choix actuels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create Lab Recipe</source>
         <translation>Créer la recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Créer une recette de laboratoire vide sans ingrédients guidés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -42528,60 +42565,60 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>Choisir la référence manuellement</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
         <source>Imported Reference Assignments</source>
         <translation>Attributions de référence importées</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
         <source>Accept</source>
         <translation>Accepter</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>User Ingredient</source>
         <translation>Ingrédient utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Original Website</source>
         <translation>Site web d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Detected reference</source>
         <translation>Référence détectée</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Resolved catalog</source>
         <translation>Catalogue résolu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Accept safe matches</source>
         <translation>Accepter les correspondances sûres</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Change Reference</source>
         <translation>Changer de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Correspondances sûres sélectionnées, dont %1 correspondance(s) sans tenir compte de la casse. Les lignes ambiguës et inconnues n&apos;ont pas été cochées.</translation>
     </message>
@@ -43143,155 +43180,155 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>L&apos;import a été annulé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Bibliothèque de profils de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>All origins</source>
         <translation>Toutes les origines</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>User-created</source>
         <translation>Créé par l&apos;utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>Imported</source>
         <translation>Importé</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="62"/>
         <source>All</source>
         <translation>Tous</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <source>All categories</source>
         <translation>Toutes les catégories</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>New Profile</source>
         <translation>Nouveau profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
         <source>Duplicate Profile</source>
         <translation>Dupliquer le profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
         <source>Archive</source>
         <translation>Archiver</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Import Profiles</source>
         <translation>Importer des profils</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
         <source>Export Profiles</source>
         <translation>Exporter des profils</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
         <source>Delete impact</source>
         <translation>Conséquences de la suppression</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
         <source>Permanently delete</source>
         <translation>Supprimer définitivement</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
         <source>Unsupported schema</source>
         <translation>Schéma non pris en charge</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>ID collision</source>
         <translation>Conflit d&apos;ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Un profil avec l&apos;ID « %1 » existe déjà dans votre bibliothèque.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Importer le profil du fichier comme nouveau profil, ou le laisser remplacer votre profil ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
         <source>Import as new</source>
         <translation>Importer comme nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
         <source>Replace user profile</source>
         <translation>Remplacer le profil utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Profiles imported successfully</source>
         <translation>Profils importés avec succès</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
         <source>Archive profile</source>
         <translation>Archiver le profil</translation>
     </message>
@@ -43307,44 +43344,44 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Archivé</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Target completeness</source>
         <translation>Complétude des cibles</translation>
     </message>
@@ -43419,84 +43456,84 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>Le fichier illisible a été conservé sous : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Edit Profile</source>
         <translation>Modifier le profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Built-in</source>
         <translation>Intégré</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <source>Edit Profile (Built-in)</source>
         <translation>Modifier le profil (intégré)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Canonical ID</source>
         <translation>ID canonique</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>Display name</source>
         <translation>Nom affiché</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Profile category</source>
         <translation>Catégorie du profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Tags</source>
         <translation>Étiquettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
         <source>Analytical targets</source>
         <translation>Cibles analytiques</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
         <source>Property</source>
         <translation>Propriété</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Ce n&apos;est pas un nombre : utilisez des chiffres avec « . » comme séparateur décimal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Les profils intégrés ne peuvent pas être modifiés</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
         <source>Invalid target</source>
         <translation>Cible invalide</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
         <source>Validation</source>
         <translation>Validation</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Enregistrer quand même ?</translation>
     </message>
@@ -44391,355 +44428,355 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="119"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Application Settings</source>
         <translation>Paramètres de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Light</source>
         <translation>Clair</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Dark</source>
         <translation>Sombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="605"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Theme</source>
         <translation>Thème</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="165"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="174"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Metric</source>
         <translation>Métrique</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Imperial</source>
         <translation>Impérial</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="189"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Ingredient names</source>
         <translation>Noms des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="194"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="200"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Tooltips</source>
         <translation>Infobulles</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="206"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Prebuilt recipes</source>
         <translation>Recettes prêtes à l&apos;emploi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="213"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="219"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Application updates</source>
         <translation>Mises à jour de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="233"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="241"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Decimals</source>
         <translation>Décimales</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="250"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Egg cost</source>
         <translation>Coût de l&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="260"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="291"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Liquide de l&apos;œuf (ml par œuf – 55 par défaut)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="267"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="458"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
         <source>Restart required</source>
         <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>La nouvelle langue sera appliquée après le redémarrage de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>Restart now?</source>
         <translation>Redémarrer maintenant ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Later</source>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="497"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Restaurer les valeurs par défaut du catalogue d&apos;ingrédients ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application sera rechargé. Votre catalogue actuel sera d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>Restore Defaults</source>
         <translation>Restaurer les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="514"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="515"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Impossible de créer le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Impossible d&apos;ouvrir le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="541"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Non disponible dans cette version de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Restaure le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application. Votre catalogue actuel est d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gérer les valeurs par défaut du catalogue d&apos;ingrédients et les valeurs modifiées par l&apos;utilisateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Egg liquid</source>
         <translation>Liquide de l&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Force ingredient names in English</source>
         <translation>Forcer les noms d&apos;ingrédients en anglais</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile pour partager des recettes à l&apos;international ou employer la terminologie courante du secteur des appâts</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Enable tooltips</source>
         <translation>Activer les infobulles</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Show built-in showcase recipes</source>
         <translation>Afficher les recettes d&apos;exemple intégrées</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Si désactivé, les recettes d&apos;exemple intégrées sont masquées dans la liste. Vos propres recettes ne sont pas concernées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Mettre à jour automatiquement au démarrage les prix des fournisseurs liés</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Vérifie les fournisseurs liés après le démarrage de QVN. Les changements de prix restent à valider avant la mise à jour des coûts du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Automatically check for updates</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Si activé, QVN recherche discrètement une nouvelle version après le démarrage. Vous pouvez toujours vérifier manuellement depuis À propos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Show Welcome screen on startup</source>
         <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Si activé, l&apos;écran d&apos;accueil s&apos;affiche au démarrage de l&apos;application. Vous pouvez aussi le changer avec l&apos;option « Afficher au démarrage » de la fenêtre d&apos;accueil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Ouvrir l&apos;écran d&apos;accueil sans changer votre préférence de démarrage. Le démarrage rapide est aussi accessible depuis cet écran.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sécurité des données et assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Vérifiez vos fichiers de données QVN locaux avant de créer des sauvegardes ou de contacter l&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Create Backup</source>
         <translation>Créer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>Restore Backup</source>
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Check Data Health</source>
         <translation>Vérifier l&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Export Support Package</source>
         <translation>Exporter un paquet d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open Quorvane Folder</source>
         <translation>Ouvrir le dossier Quorvane</translation>
     </message>
@@ -45032,7 +45069,7 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="95"/>
+        <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Finalisation…</translation>
     </message>
@@ -45086,12 +45123,12 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="114"/>
+        <location filename="../src/app/ui/Startup.cpp" line="116"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane est déjà ouvert</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="115"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -45102,12 +45139,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrements ; celle-ci ne s&apos;ouvre donc pas.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="119"/>
+        <location filename="../src/app/ui/Startup.cpp" line="121"/>
         <source>The open window was brought to the front.</source>
         <translation>La fenêtre ouverte a été mise au premier plan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="120"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Passez à la fenêtre ouverte (processus %1) pour continuer.</translation>
     </message>

@@ -5,7 +5,8 @@
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update check</source>
         <translation>Controllo aggiornamenti</translation>
     </message>
@@ -15,81 +16,107 @@
         <translation>Le informazioni di aggiornamento dal server sono incomplete o non aggiornate. Il download è disattivato finché non viene pubblicato un manifesto di rilascio completo.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>Le informazioni di aggiornamento non sono firmate con la chiave di firma di Quorvane, quindi non sono state usate. Non è stato offerto alcun aggiornamento e non è stato scaricato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Sono state ricevute informazioni di aggiornamento non valide. Non è stato avviato alcun download.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
         <source>Update server unavailable</source>
         <translation>Server degli aggiornamenti non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>Al momento non è possibile raggiungere il server degli aggiornamenti. Riprova più tardi.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Update Check Failed</source>
         <translation>Controllo aggiornamenti non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Al momento non è possibile controllare gli aggiornamenti. Riprova più tardi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
         <translation>Aggiornamento disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="88"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="113"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>È disponibile una versione più recente di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Versione attuale: %1
 Ultima versione: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="93"/>
         <source>Release notes:</source>
         <translation>Note di rilascio:</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>(None provided)</source>
         <translation>(Nessuna fornita)</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="97"/>
         <source>Download / Update</source>
         <translation>Scarica / aggiorna</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="98"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="119"/>
         <source>Later</source>
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="115"/>
+        <source>Current version: %1
+Latest version: %2
+
+This update has no installer for this system. Download the new version from the download page:
+%3</source>
+        <translation>Versione attuale: %1
+Ultima versione: %2
+
+Questo aggiornamento non contiene un programma di installazione per questo sistema. Scarica la nuova versione dalla pagina dei download:
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <source>Open Download Page</source>
+        <translation>Apri pagina dei download</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="131"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="137"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="464"/>
         <source>Install update</source>
         <translation>Installa aggiornamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="132"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>L&apos;aggiornamento è stato scaricato e verificato correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="134"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +127,29 @@ Versione disponibile: %2
 Quorvane verrà chiuso perché il programma di installazione possa sostituire i file dell&apos;applicazione. Ricette, magazzino, impostazioni, lotti di produzione e storico della produzione vengono mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="138"/>
         <source>Install later</source>
         <translation>Installa più tardi</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="314"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="346"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="382"/>
         <source>Check for Updates</source>
         <translation>Controlla aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="327"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="328"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Formulazione • Magazzino • Produzione • Tracciabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="330"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +158,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Pensato per sostituire i fogli di calcolo con una logica di produzione strutturata e la piena tracciabilità della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="332"/>
         <source>Version: %1</source>
         <translation>Versione: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="333"/>
         <source>Changelog</source>
         <translation>Novità</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="341"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="347"/>
         <source>About Quorvane</source>
         <translation>Informazioni su Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="375"/>
         <source>Checking for updates</source>
         <translation>Controllo degli aggiornamenti in corso</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>No Updates</source>
         <translation>Nessun aggiornamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Stai usando la versione più recente di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Downloading update…</source>
         <translation>Download dell&apos;aggiornamento…</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="425"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="451"/>
         <source>Downloading update</source>
         <translation>Download dell&apos;aggiornamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="465"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Non è stato possibile avviare il programma di installazione verificato. Prova a scaricarlo di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>Download failed</source>
         <translation>Download non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Il download dell&apos;aggiornamento non è riuscito. Riprova più tardi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
         <source>Verification failed</source>
         <translation>Verifica non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Non è stato possibile verificare l&apos;aggiornamento scaricato. Il programma di installazione non è stato avviato.</translation>
     </message>
@@ -1400,17 +1427,17 @@ Controlla queste quantità nel magazzino.</translation>
         <translation>Lettura dei file di dati…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="323"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
         <source>Writing the backup file…</source>
         <translation>Scrittura del file di backup…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="362"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
         <source>Creating the safety backup…</source>
         <translation>Creazione del backup di sicurezza…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="388"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
         <source>Restoring the data files…</source>
         <translation>Ripristino dei file di dati…</translation>
     </message>
@@ -2049,48 +2076,48 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
         <source>Select inventory lots</source>
         <translation>Seleziona i lotti di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Gli ingredienti gestiti a lotti / ibridi richiedono l&apos;assegnazione dei lotti. Accetta i suggerimenti FEFO/FIFO o scegli i lotti manualmente. Non viene creata alcuna prenotazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FEFO</source>
         <translation>Accetta FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FIFO</source>
         <translation>Accetta FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
@@ -2099,7 +2126,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -2120,7 +2147,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
@@ -2345,64 +2372,64 @@ Umidità (stima): %1%</translation>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="127"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg supera il lotto di produzione più grande, di %2 kg; il lotto resta a %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="171"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
         <source>Batch (kg)</source>
         <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="191"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Batch ingredients</source>
         <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Cost breakdown</source>
         <translation>Ripartizione dei costi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 —</source>
@@ -2410,7 +2437,7 @@ Umidità (stima): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 —</source>
@@ -2418,127 +2445,127 @@ Umidità (stima): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Fresh eggs
 —</source>
         <translation>Uova fresche
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="242"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Hydration
 —</source>
         <translation>Idratazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="248"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
         <source>Shelf life information</source>
         <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
         <source>Finished bait
 —</source>
         <translation>Esca finita
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
         <source>Drying time
 —</source>
         <translation>Tempo di essiccazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Total cost
 —</source>
         <translation>Costo totale
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="327"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="336"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="375"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="381"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="504"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="529"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>%1 to %2 kg</source>
         <translation>Da %1 a %2 kg</translation>
     </message>
@@ -2590,12 +2617,12 @@ Umidità (stima): %1%</translation>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2604,7 +2631,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="601"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
@@ -2614,22 +2641,22 @@ Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lott
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="621"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="635"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2638,64 +2665,64 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti in Il mio magazzino prima di registrare il lotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
         <source>No prepared batches</source>
         <translation>Nessun lotto di produzione preparato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Scala una ricetta e crea un lotto di produzione per preparare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="86"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Delete batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Impossibile individuare il lotto di produzione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="98"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
         <source>Delete Batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
         <source>Delete batch %1?</source>
         <translation>Eliminare il lotto di produzione %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Recipe: %1</source>
         <translation>Ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
@@ -2727,51 +2754,51 @@ Yield: %2</source>
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="673"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2780,12 +2807,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2794,42 +2821,42 @@ Seleziona un lotto per vedere un&apos;istantanea di produzione in sola lettura.
 Lo storico include profilo di essiccazione, resa, costo e operatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <source>No Batch History</source>
         <translation>Nessuno storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="117"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="138"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
         <source>Export Batch History</source>
         <translation>Esporta storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="123"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="143"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="134"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
         <source>No batches to export</source>
         <translation>Nessun lotto di produzione da esportare</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
@@ -3997,18 +4024,18 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Analizza la sostituzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="257"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
         <source>Apply to recipe</source>
         <translation>Applica alla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>L&apos;applicazione a una ricetta di laboratorio non passa alla produzione. Copia prima la modifica in Le mie ricette, o applicala dalla scheda Ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>La ricetta è cambiata mentre l&apos;analisi era aperta. Non è stato applicato nulla.</translation>
     </message>
@@ -4091,206 +4118,206 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="201"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
         <translation>Analizza l&apos;impatto dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
         <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="206"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
         <translation>Aggiungi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
         <translation>Cambia quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
         <translation>Sostituisci ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
         <translation>Rendimenti decrescenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
         <translation>Modalità di analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
         <translation>Ingrediente di partenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
         <translation>Ingrediente sostitutivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
         <translation>Quantità attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
         <translation>Quantità proposta</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
         <translation>Normalizzazione della formula</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="220"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="221"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
         <translation>Mantieni la quantità originale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>I test controllati rinormalizzano le quote della formula tramite la procedura di analisi esistente. Le fasi esatte del punteggio restano distinte dalle osservazioni informative.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
         <translation>Avvia analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
         <translation>Aggiorna riferimento di base</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
         <translation>Risultati dell&apos;analisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Punteggi delle prestazioni della ricetta prima e dopo, con attribuzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
         <translation>Avvia l&apos;analisi per vedere i risultati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
         <translation>Mostra diagnostica avanzata</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Aggiunge identificatori interni dell&apos;analisi e valori grezzi delle fasi per la risoluzione dei problemi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
         <translation>Quantità provata</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
         <translation>Punteggio finale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
         <translation>Differenza dal riferimento di base</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
         <translation>Variazione marginale</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="575"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
         <source>Apply to recipe</source>
         <translation>Applica alla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
         <translation>Copia riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="617"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
         <source>Export report</source>
         <translation>Esporta rapporto</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="468"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
         <source>Analysis failed.</source>
         <translation>Analisi non riuscita.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="526"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Exact score attribution</source>
         <translation>Attribuzione esatta del punteggio</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="534"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
         <source>Informational observation</source>
         <translation>Osservazione informativa</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="550"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Confrontato con “%1” com&apos;era quando questa finestra è stata aperta o aggiornata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="568"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>La ricetta di partenza è cambiata dopo l&apos;apertura di questa analisi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Applicare questa modifica controllata alla ricetta? Dopo l&apos;applicazione la ricetta verrà ricalcolata normalmente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="602"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
         <source>Summary copied.</source>
         <translation>Riepilogo copiato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="633"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
         <source>Could not write file.</source>
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Ora confrontato con “%1” com&apos;è adesso.</translation>
     </message>
@@ -11062,151 +11089,151 @@ L&apos;ingrediente personalizzato viene mantenuto. L&apos;analisi torna al compo
         <translation>Non verrà ripristinato alcun profilo di riferimento inattivo conservato (non presente, o cancellato esplicitamente in precedenza).</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Trova ingrediente QVN o profilo di riferimento corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="71"/>
         <source>Current mapping status</source>
         <translation>Stato attuale dell&apos;associazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
         <source>Change identity mapping</source>
         <translation>Cambia associazione di identità</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="331"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="333"/>
         <source>Clear identity mapping</source>
         <translation>Cancella associazione di identità</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
         <source>Change reference profile</source>
         <translation>Cambia profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="344"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="83"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="346"/>
         <source>Clear reference profile</source>
         <translation>Cancella profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="89"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="90"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Suggerimento: nelle Impostazioni si possono mostrare i nomi degli ingredienti in inglese. Questo riguarda solo le etichette mostrate, non le corrispondenze o le classifiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="93"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="94"/>
         <source>Suggestion availability</source>
         <translation>Disponibilità dei suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Possibili corrispondenze con ingredienti standard</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible standard ingredient matches</source>
         <translation>Possibili corrispondenze con ingredienti standard</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="110"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Possibili profili di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="112"/>
         <source>Possible reference profiles</source>
         <translation>Possibili profili di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="130"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
         <source>Use this standard ingredient</source>
         <translation>Usa questo ingrediente standard</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Conferma che il prodotto personalizzato rappresenta lo stesso ingrediente QVN standardizzato. Non rinomina né elimina la voce personalizzata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="134"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="136"/>
         <source>Assign this reference profile</source>
         <translation>Assegna questo profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="137"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="138"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Assegna un riferimento analitico comparabile. Non è dimostrato che il prodotto sia identico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="144"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
         <source>Review later</source>
         <translation>Rivedi più tardi</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="146"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="208"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="209"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Nessuna corrispondenza sicura con ingredienti standard sopra la soglia di affidabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="215"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="216"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Nessun profilo di riferimento comparabile sicuro sopra la soglia di affidabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="289"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Review required</source>
         <translation>Revisione necessaria</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Le corrispondenze poco affidabili non possono essere confermate come identità. Puoi invece assegnare un profilo di riferimento comparabile, o lasciare l&apos;ingrediente non risolto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Confirm standard ingredient</source>
         <translation>Conferma ingrediente standard</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
         <source>Cannot confirm identity</source>
         <translation>Impossibile confermare l&apos;identità</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Invalid mapping target.</source>
         <translation>Destinazione dell&apos;associazione non valida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="315"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Assign reference profile</source>
         <translation>Assegna profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
         <source>Cannot assign reference</source>
         <translation>Impossibile assegnare il riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Invalid reference target.</source>
         <translation>Destinazione del riferimento non valida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="345"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -12996,42 +13023,42 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Analizza l&apos;impatto degli ingredienti…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="29"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="77"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Optimization preview</source>
         <translation>Anteprima dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Inventory is not available.</source>
         <translation>Il magazzino non è disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Seleziona un profilo obiettivo, un profilo di conservazione o entrambi prima di avviare l&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>L&apos;ottimizzazione non è riuscita o è stata annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>La ricetta è cambiata mentre l&apos;ottimizzatore era in esecuzione. Non è stato applicato nulla; avvia di nuovo l&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
         <source>Recipe Lab</source>
         <translation>Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
@@ -14120,14 +14147,14 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala in Le mie ricette prima dell&apos;uso in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="117"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
         <translation>Riassegna profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="120"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="154"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
         <source>Acknowledge profile update</source>
         <translation>Conferma aggiornamento del profilo</translation>
     </message>
@@ -15380,72 +15407,72 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
         <source>Lot details</source>
         <translation>Dettagli del lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
         <source>Expiry date known</source>
         <translation>Data di scadenza nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
         <source>Unit cost known</source>
         <translation>Costo unitario noto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Supplier lot number</source>
         <translation>Numero di lotto del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Internal lot number</source>
         <translation>Numero di lotto interno</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Purchase reference</source>
         <translation>Riferimento d&apos;acquisto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
         <source>Received date</source>
         <translation>Data di ricevimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Initial / remaining quantity</source>
         <translation>Quantità iniziale / residua</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Storage location</source>
         <translation>Luogo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
         <source>Invalid lot</source>
         <translation>Lotto non valido</translation>
     </message>
@@ -15453,82 +15480,82 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
         <source>Manage lots — %1</source>
         <translation>Gestisci lotti — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="216"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="258"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Remaining</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Expiry</source>
         <translation>Scadenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Nessun lotto registrato per questo ingrediente. Crea un lotto, oppure metti le scorte attuali in un lotto di apertura.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="331"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Metti le scorte attuali in un lotto di apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lotto raccoglie tutte le scorte attuali; da lì in poi i lotti di produzione prelevano dai lotti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="347"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Set the stock without lots to zero</source>
         <translation>Azzera le scorte senza lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Le scorte che non sono in alcun lotto vengono azzerate; contano solo i lotti che ricevi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="137"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
         <source>In stock: %1 %2</source>
         <translation>In magazzino: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In lotti: %1 %2 (%3 disponibili) in %n lotto</numerusform>
@@ -15536,114 +15563,114 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In nessun lotto: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
         <source>Lot ID: %1</source>
         <translation>ID lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="321"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Opening lot</source>
         <translation>Lotto di apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
         <source>Create lot</source>
         <translation>Crea lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Edit lot</source>
         <translation>Modifica lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Archive lot</source>
         <translation>Archivia lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Adjust…</source>
         <translation>Rettifica…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Suggest FIFO</source>
         <translation>Suggerisci FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Suggest FEFO</source>
         <translation>Suggerisci FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
         <source>No expiry recorded</source>
         <translation>Nessuna scadenza registrata</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="296"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="305"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjust quantity</source>
         <translation>Rettifica quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="306"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variazione della quantità (un valore negativo riduce le scorte):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Adjustment reason:</source>
         <translation>Motivo della rettifica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="332"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Creare un lotto di apertura con quantità %1 %2?
 Fornitore e scadenza non vengono inventati. La quantità resta invariata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="348"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Azzerare i %1 %2 di %3 che non sono in alcun lotto?
 Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica viene registrata nello storico dei movimenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FIFO (non applicato):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FEFO (non applicato):
@@ -15809,8 +15836,8 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="37"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Import Inventory</source>
         <translation>Importa magazzino</translation>
     </message>
@@ -15837,13 +15864,13 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
@@ -15859,7 +15886,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
@@ -15884,13 +15911,13 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15907,196 +15934,196 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="742"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="744"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nome dell&apos;ingrediente collegato al catalogo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Quantità attualmente in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Costo per unità selezionata (grammo o chilogrammo).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Valore di magazzino da quantità e costo attuali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Quantità minima — sotto questo livello la scorta è considerata bassa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Il sito web del fornitore, si apre con un clic. I controlli dei prezzi non lo leggono: collega la pagina del prodotto in Analisi dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Lo stato del controllo del prezzo della pagina prodotto collegata in Analisi dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="132"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>About My Inventory</source>
         <translation>Informazioni su Il mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="265"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="271"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <source>Notes for selected ingredient…</source>
         <translation>Note per l&apos;ingrediente selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="307"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="309"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Search…</source>
         <translation>Cerca…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Primary category</source>
         <translation>Categoria principale</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Secondary category</source>
         <translation>Categoria secondaria</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Rimuovi scorte di esempio</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Manage Lots</source>
         <translation>Gestisci lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Transaction History</source>
         <translation>Storico movimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Import</source>
         <translation>Importa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Items:</source>
         <translation>Articoli:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Low stock:</source>
         <translation>Scorte basse:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Total value:</source>
         <translation>Valore totale:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Passa dal costo per unità base (g o ml) al costo per 1000 unità (kg o L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="392"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Lotti, scadenze e movimenti di scorta dell&apos;ingrediente selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Ogni variazione di scorta registrata, dalla più recente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtra il magazzino per categoria principale dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="510"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Apri il sito web del fornitore</translation>
     </message>
@@ -16116,22 +16143,22 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>L&apos;ingrediente non è in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="613"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Rimuovi gli articoli di magazzino selezionati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="614"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="616"/>
         <source>Select an inventory row to remove.</source>
         <translation>Seleziona una riga del magazzino da rimuovere.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediente gestito a lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="679"/>
         <source>Manual correction</source>
         <translation>Correzione manuale</translation>
     </message>
@@ -16168,7 +16195,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Seleziona prima un ingrediente del magazzino.</translation>
@@ -16311,22 +16338,22 @@ Canc → rimuovi gli articoli selezionati
 Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
         <source>Merge</source>
         <translation>Unisci</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
         <source>Replace</source>
         <translation>Sostituisci</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
         <source>Inventory Empty</source>
         <translation>Magazzino vuoto</translation>
     </message>
@@ -16336,12 +16363,12 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Non c&apos;è alcun magazzino da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
         <source>Export Inventory (CSV)</source>
         <translation>Esporta magazzino (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
@@ -16351,7 +16378,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
         <source>Export Inventory (Excel)</source>
         <translation>Esporta magazzino (Excel)</translation>
     </message>
@@ -16361,22 +16388,22 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="182"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="197"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
         <source>Inventory Import Failed</source>
         <translation>Importazione del magazzino non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
         <source>No row of the file could be imported.</source>
         <translation>Nessuna riga del file è stata importata.</translation>
     </message>
@@ -16386,33 +16413,33 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="177"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="206"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="234"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory import review</source>
         <translation>Revisione dell&apos;importazione del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Le scorte di questo file erano già state importate; non è stato modificato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="25"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 articoli gestiti a lotti mantengono la quantità dei loro lotti; gli altri campi sono stati importati:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Il magazzino com&apos;era prima dell&apos;importazione è stato salvato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="207"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
         <source>Inventory imported from CSV</source>
         <translation>Magazzino importato da CSV</translation>
     </message>
@@ -16422,12 +16449,12 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Impossibile aprire il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Magazzino importato · %1 assegnazioni di riferimento applicate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Magazzino importato da Excel · %n articolo</numerusform>
@@ -17243,13 +17270,13 @@ Liquidi di ripiego: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17264,12 +17291,12 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="576"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
@@ -17279,7 +17306,7 @@ Percorso:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
@@ -17390,8 +17417,8 @@ File da ripristinare: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -17522,24 +17549,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="588"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="599"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -17603,17 +17630,17 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
         <source>Backup Restored</source>
         <translation>Backup ripristinato</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Backup restored successfully.</source>
         <translation>Backup ripristinato correttamente.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17633,43 +17660,43 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
         <source>Close App</source>
         <translation>Chiudi applicazione</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
         <source>Data Health Report</source>
         <translation>Rapporto sullo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
         <source>Cancelling…</source>
         <translation>Annullamento…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
         <source>Copy Report</source>
         <translation>Copia rapporto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
         <source>Save Report</source>
         <translation>Salva rapporto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
         <source>Quorvane Folder</source>
         <translation>Cartella di Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17678,17 +17705,27 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Dopo ogni avvio, Quorvane chiede al suo server degli aggiornamenti se esiste una versione più recente; non viene scaricato nulla se non lo scegli tu. L&apos;interruttore si trova anche nella scheda delle impostazioni.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <source>Automatically check for updates</source>
+        <translation>Controlla automaticamente gli aggiornamenti</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
         <source>Save Copy in Export Folder</source>
         <translation>Salva copia nella cartella di esportazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Salva copia altrove…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Quit Without Saving</source>
         <translation>Esci senza salvare</translation>
     </message>
@@ -17820,12 +17857,12 @@ File: %2</translation>
         <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Rimuovi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
         <source>Remove this ingredient permanently?</source>
         <translation>Rimuovere definitivamente questo ingrediente?</translation>
     </message>
@@ -17856,52 +17893,52 @@ File: %2</translation>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
         <source>Recipe not locked</source>
         <translation>Ricetta non bloccata</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La ricetta &quot;%1&quot; versione %2 NON è bloccata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Il blocco evita modifiche accidentali in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Commit anyway?</source>
         <translation>Registrare comunque?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Inventory item highlighted.</source>
         <translation>Articolo di magazzino evidenziato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Batch saved in memory only</source>
         <translation>Lotto di produzione salvato solo in memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17910,12 +17947,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 I dati vengono conservati e scritti di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ora è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17924,42 +17961,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
         <source>Production log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
         <source>This batch is not in local batch history.</source>
         <translation>Questo lotto di produzione non è nello storico locale dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
         <source>Batch label</source>
         <translation>Etichetta del lotto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PDF</source>
         <translation>Esporta etichetta come PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PNG</source>
         <translation>Esporta etichetta come PNG</translation>
     </message>
@@ -18008,42 +18045,42 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
         <translation>Movimento di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="73"/>
         <source>Apply Optimization</source>
         <translation>Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>La v%1 di «%2» è bloccata (approvata per la produzione) e resta com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="80"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>La ricetta ottimizzata sarà salvata come nuova versione, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="83"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Applicare la ricetta ottimizzata alla v%1 di «%2»?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Le sue righe vengono sostituite. Crea invece una nuova versione per mantenere la v%1 com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>Apply to v%1</source>
         <translation>Applica alla v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="90"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="100"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Applicata alla v%1 di «%2».</translation>
     </message>
@@ -18051,27 +18088,27 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Cartella:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>I file vengono salvati solo all&apos;interno della cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Il percorso di destinazione è fuori dalla cartella gestita.</translation>
     </message>
@@ -18079,29 +18116,29 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
         <source>The export folder could not be created.</source>
         <translation>Impossibile creare la cartella di esportazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Export completed successfully.</source>
         <translation>Esportazione completata correttamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
         <source>Saved to:
 %1</source>
         <translation>Salvato in:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -18116,58 +18153,58 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Import Failed</source>
         <translation>Importazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>The selected file could not be imported.</source>
         <translation>Non è stato possibile importare il file selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
         <source>Existing data was not changed.</source>
         <translation>I dati esistenti non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Verifica che il file sia in un formato supportato e riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
         <source>Managed file:
 %1</source>
         <translation>File gestito:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Il file esiste già</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Esiste già un file con questo nome:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Sostituirlo, salvarlo con un nuovo nome o annullare?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Sostituisci</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Salva con nuovo nome</translation>
     </message>
@@ -21808,12 +21845,12 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipes recovered</source>
         <translation>Ricette recuperate</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21826,12 +21863,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipes not recovered</source>
         <translation>Ricette non recuperate</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21844,7 +21881,7 @@ Il file danneggiato è stato spostato in:
 Le mie ricette riparte vuoto; le tue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21857,19 +21894,19 @@ Il file danneggiato è stato spostato in:
 Le mie ricette riparte vuoto; le tue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Il salvataggio automatico delle ricette è danneggiato e non è stato possibile metterlo da parte.
 Il salvataggio automatico di Le mie ricette è sospeso per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorio ricette recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21882,12 +21919,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorio ricette non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21900,7 +21937,7 @@ Il file danneggiato è stato spostato in:
 Il Laboratorio ricette riparte vuoto; le sue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21913,19 +21950,19 @@ Il file danneggiato è stato spostato in:
 Il Laboratorio ricette riparte vuoto; le sue ricette si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Il salvataggio automatico del Laboratorio ricette è danneggiato e non è stato possibile metterlo da parte.
 Il salvataggio automatico del Laboratorio ricette è sospeso per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>Inventory recovered</source>
         <translation>Magazzino recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21938,12 +21975,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>Inventory not recovered</source>
         <translation>Magazzino non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21956,7 +21993,7 @@ The inventory starts empty; your stock is in the kept file.</source>
 Il magazzino riparte vuoto; le tue scorte si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21969,19 +22006,19 @@ The inventory starts empty; your stock is in the kept file.</source>
 Il magazzino riparte vuoto; le tue scorte si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Il file del magazzino è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione il magazzino non viene salvato per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>Inventory lots recovered</source>
         <translation>Lotti di magazzino recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21994,12 +22031,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>Inventory lots not recovered</source>
         <translation>Lotti di magazzino non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22012,7 +22049,7 @@ Lots and the stock ledger start empty; the old ones are in the kept file.</sourc
 Lotti e registro movimenti ripartono vuoti; quelli vecchi si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -22025,19 +22062,19 @@ Lots and the stock ledger start empty; the old ones are in the kept file.</sourc
 Lotti e registro movimenti ripartono vuoti; quelli vecchi si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione i lotti non vengono salvati per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>Supplier prices recovered</source>
         <translation>Prezzi dei fornitori recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -22050,12 +22087,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>Supplier prices not recovered</source>
         <translation>Prezzi dei fornitori non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22068,7 +22105,7 @@ The price history starts empty; the old one is in the kept file.</source>
 Lo storico dei prezzi riparte vuoto; quello vecchio si trova nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -22081,19 +22118,19 @@ The price history starts empty; the old one is in the kept file.</source>
 Lo storico dei prezzi riparte vuoto; quello vecchio si trova nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato possibile spostarlo da parte.
 In questa sessione i prezzi non vengono salvati per non sovrascrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
         <source>Recipes layout recovered</source>
         <translation>Layout delle ricette recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -22106,12 +22143,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
         <source>Recipes layout reset</source>
         <translation>Layout delle ricette reimpostato</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22124,7 +22161,7 @@ The Recipes panels start at their default sizes.</source>
 I pannelli Ricette partono dalle dimensioni predefinite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -22137,100 +22174,100 @@ The Recipes panels start at their default sizes.</source>
 I pannelli Ricette partono dalle dimensioni predefinite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Il file di layout dell&apos;area Ricette è danneggiato e non è stato possibile metterlo da parte. I pannelli partono dalle dimensioni predefinite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>The folder %1 could not be created.</source>
         <translation>Impossibile creare la cartella %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: non è stato possibile copiarne nulla; è stato lasciato com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Questi file non hanno potuto essere copiati in %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il registro di produzione è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file delle impostazioni è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
         <source>The platform settings store could not be written.</source>
         <translation>Non è stato possibile scrivere l&apos;archivio delle impostazioni della piattaforma.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>Inventory change completed</source>
         <translation>Modifica del magazzino completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta prima che le scorte e la loro cronologia fossero entrambe salvate. È stata completata dal suo registro: scorte e cronologia coincidono.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
         <source>Inventory change not completed</source>
         <translation>Modifica del magazzino non completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Il registro dell&apos;ultima modifica del magazzino non era leggibile, quindi quella modifica non è nel magazzino. Il registro è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta e ora non è stato possibile completarla: %1
 Viene conservata e completata al prossimo avvio.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
         <source>There are no settings to save.</source>
         <translation>Non ci sono impostazioni da salvare.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>I file di dati sono stati ripristinati da un backup; riavvia Quorvane per salvare di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file del magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Il salvataggio automatico è sospeso perché non è stato possibile mettere da parte il file danneggiato.</translation>
     </message>
@@ -22386,171 +22423,171 @@ Viene conservata e completata al prossimo avvio.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Package</source>
         <translation>Confezione</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Supplier Price</source>
         <translation>Prezzo del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Normalized Price</source>
         <translation>Prezzo normalizzato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Inventory Cost</source>
         <translation>Costo di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Difference</source>
         <translation>Differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Last Checked</source>
         <translation>Ultimo controllo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Needs attention</source>
         <translation>Richiede attenzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Price changed</source>
         <translation>Prezzo cambiato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Never checked</source>
         <translation>Mai controllato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Check failed / Needs review</source>
         <translation>Controllo non riuscito / da rivedere</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Evidence required</source>
         <translation>Evidenze richieste</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Currency mismatch</source>
         <translation>Valuta non corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Not linked</source>
         <translation>Non collegato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>All linked</source>
         <translation>Tutti i collegati</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Selected</source>
         <translation>Selezionati</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Cruscotto di analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
         <source>Search ingredient or supplier…</source>
         <translation>Cerca ingrediente o fornitore…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Apri i dettagli dei prezzi del fornitore per l&apos;ingrediente selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Controlla i prezzi dei fornitori per gli ingredienti collegati (uno alla volta).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
         <source>Open Price Intelligence</source>
         <translation>Apri Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Review Changes</source>
         <translation>Rivedi modifiche</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Mostra i prezzi dei fornitori diversi dai costi attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="331"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="383"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
         <source>Update All Prices</source>
         <translation>Aggiorna tutti i prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Nessun ingrediente corrisponde al filtro o alla ricerca attuali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Non ci sono ancora ingredienti in magazzino. Aggiungi ingredienti a Il mio magazzino per seguirne qui i prezzi dei fornitori.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="333"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
         <source>No linked supplier prices to update.</source>
         <translation>Nessun prezzo di fornitore collegato da aggiornare.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22570,12 +22607,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="349"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
         <source>Updating prices…</source>
         <translation>Aggiornamento dei prezzi…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="372"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aggiornamento dei prezzi… %1 / %2 — %3</translation>
     </message>
@@ -22653,186 +22690,186 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="92"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controlla la pagina del prodotto del fornitore collegato e mostra qualsiasi prezzo compatibile riesca a individuare. Rivedi dimensione della confezione e prezzo prima di applicarlo al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
         <source>Suppliers</source>
         <translation>Fornitori</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Package</source>
         <translation>Confezione</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Price</source>
         <translation>Prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Unit price</source>
         <translation>Prezzo unitario</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Last checked</source>
         <translation>Ultimo controllo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Preferred</source>
         <translation>Preferito</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="202"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="498"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="503"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Add Supplier</source>
         <translation>Aggiungi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove Supplier</source>
         <translation>Rimuovi fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Set as Preferred</source>
         <translation>Imposta come preferito</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="216"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Ingredient:</source>
         <translation>Ingrediente:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="219"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Supplier:</source>
         <translation>Fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Il sito web del fornitore, come riferimento. I controlli dei prezzi leggono l&apos;URL del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>Supplier Website:</source>
         <translation>Sito web del fornitore:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
         <source>Product URL</source>
         <translation>URL del prodotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>L&apos;indirizzo della pagina del prodotto stesso, dove è indicato il suo prezzo. «Controlla prezzo» lo legge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
         <source>Product URL:</source>
         <translation>URL del prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="233"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
         <source>Product:</source>
         <translation>Prodotto:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
         <source>Current QVN cost:</source>
         <translation>Costo QVN attuale:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
         <source>Package price:</source>
         <translation>Prezzo della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
         <source>Package size:</source>
         <translation>Dimensione della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
         <source>Package / Variant:</source>
         <translation>Confezione / variante:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="264"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
         <source>Normalized price:</source>
         <translation>Prezzo normalizzato:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="268"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Difference:</source>
         <translation>Differenza:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
         <source>Last checked:</source>
         <translation>Ultimo controllo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="279"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
         <source>Price history</source>
         <translation>Storico dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="286"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
         <source>Check Price</source>
         <translation>Controlla prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="289"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="666"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
         <source>Apply Price</source>
         <translation>Applica prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="293"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -22867,7 +22904,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Raggiunto il massimo di %1 collegamenti a fornitori per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
         <source>Supplier name:</source>
         <translation>Nome del fornitore:</translation>
     </message>
@@ -22877,18 +22914,18 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Impossibile aggiungere il collegamento al fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Select a supplier link first.</source>
         <translation>Seleziona prima un collegamento a un fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove the selected supplier link?</source>
         <translation>Rimuovere il collegamento al fornitore selezionato?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Select currency…</source>
         <translation>Seleziona valuta…</translation>
     </message>
@@ -22903,7 +22940,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Nessuno storico dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="651"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
         <source>Price conversion</source>
         <translation>Conversione del prezzo</translation>
     </message>
@@ -23034,7 +23071,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Per controllare il prezzo serve l&apos;URL del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="703"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
         <source>Checking price…</source>
         <translation>Controllo del prezzo…</translation>
     </message>
@@ -25099,7 +25136,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
         <source>Cooking method</source>
         <translation>Metodo di cottura</translation>
     </message>
@@ -25115,7 +25152,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
@@ -25145,327 +25182,327 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <translation>Riepilogo delle evidenze mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="70"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
         <source>Production observations</source>
         <translation>Osservazioni di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Preparation</source>
         <translation>Preparazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Forming</source>
         <translation>Formatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Cooking</source>
         <translation>Cottura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooling</source>
         <translation>Raffreddamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Outcome</source>
         <translation>Esito</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Lots and suppliers</source>
         <translation>Lotti e fornitori</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="132"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
         <source>Measured</source>
         <translation>Misurato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual eggs used</source>
         <translation>Uova effettivamente usate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Actual liquid total (ml)</source>
         <translation>Liquido totale effettivo (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Extra water (ml)</source>
         <translation>Acqua aggiuntiva (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Regolazione dell&apos;idratazione (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Mixing duration (min)</source>
         <translation>Durata della miscelazione (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough resting duration (min)</source>
         <translation>Durata del riposo dell&apos;impasto (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura dell&apos;impasto (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
         <source>Room temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="214"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Target diameter (mm)</source>
         <translation>Diametro obiettivo (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Measured diameter (mm)</source>
         <translation>Diametro misurato (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling outcome</source>
         <translation>Esito della rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Rolling difficulty</source>
         <translation>Difficoltà di rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Dough condition</source>
         <translation>Condizione dell&apos;impasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Recorded breakage</source>
         <translation>Rotture registrate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking breakage</source>
         <translation>Rotture in cottura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking duration (min)</source>
         <translation>Durata della cottura (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura di cottura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Load size (kg)</source>
         <translation>Carico (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking notes</source>
         <translation>Note di cottura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
         <source>Cooling method</source>
         <translation>Metodo di raffreddamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Fan cooling used</source>
         <translation>Raffreddamento con ventola</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="255"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Cooling duration (min)</source>
         <translation>Durata del raffreddamento (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
         <source>Room temperature reached</source>
         <translation>Temperatura ambiente raggiunta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Set drying start</source>
         <translation>Imposta inizio essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying end</source>
         <translation>Imposta fine essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying duration (min)</source>
         <translation>Durata dell&apos;essiccazione (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura di essiccazione (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Relative humidity (%)</source>
         <translation>Umidità relativa (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Airflow</source>
         <translation>Flusso d&apos;aria</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Turning frequency</source>
         <translation>Frequenza di rotazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Wet starting mass (kg)</source>
         <translation>Massa umida iniziale (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Finished mass (kg)</source>
         <translation>Massa finita (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Recorded waste (kg)</source>
         <translation>Scarto registrato (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Rejected mass (kg)</source>
         <translation>Massa rifiutata (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
         <source>Final moisture (%)</source>
         <translation>Umidità finale (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>QVN hardness prediction</source>
         <translation>Previsione di durezza QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Durezza rispetto alla previsione QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
         <source>Hardness notes</source>
         <translation>Note sulla durezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN release prediction</source>
         <translation>Previsione di rilascio QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Release vs QVN prediction</source>
         <translation>Rilascio rispetto alla previsione QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
         <source>Optional hours</source>
         <translation>Ore facoltative</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Water stability</source>
         <translation>Stabilità in acqua</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="320"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
         <source>Observed buoyancy</source>
         <translation>Galleggiamento osservato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
         <source>Buoyancy duration</source>
         <translation>Durata del galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Shelf outcome</source>
         <translation>Esito della conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Set shelf failure date</source>
         <translation>Imposta data del deterioramento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set packaging date</source>
         <translation>Imposta data di confezionamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Package type</source>
         <translation>Tipo di confezione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Outcome notes</source>
         <translation>Note sull&apos;esito</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Blocco facoltativo di fornitore/lotto per ingrediente. I fornitori del magazzino vengono associati per indice esatto dell&apos;ingrediente. I numeri di lotto possono essere inseriti manualmente (inserito dall&apos;utente). I valori storici restano congelati se il magazzino cambia in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Lot number</source>
         <translation>Numero di lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Purchase batch</source>
         <translation>Lotto d&apos;acquisto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Expiry</source>
         <translation>Scadenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="495"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
         <source>Invalid observations</source>
         <translation>Osservazioni non valide</translation>
     </message>
@@ -25914,7 +25951,7 @@ Questo può influire sull&apos;analisi della ricetta.
 Continuare comunque?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="34"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="35"/>
         <source>Category mismatch</source>
         <translation>Categoria non corrispondente</translation>
     </message>
@@ -26110,12 +26147,12 @@ Continuare comunque?</translation>
         <translation>Non è dimostrato che questo prodotto sia identico all&apos;ingrediente del catalogo. Un profilo di riferimento prende in prestito solo alcuni campi analitici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="146"/>
         <source>Changelog</source>
         <translation>Novità</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="153"/>
         <source>Changes in version %1</source>
         <translation>Modifiche nella versione %1</translation>
     </message>
@@ -26395,67 +26432,67 @@ Continuare comunque?</translation>
         <translation>Scheda di produzione generata da Quorvane. Controlla tutte le misure prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="66"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="67"/>
         <source>Destination:
 %1</source>
         <translation>Destinazione:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="68"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="69"/>
         <source>Reason:
 %1</source>
         <translation>Motivo:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="71"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
         <source>The file could not be exported.</source>
         <translation>Impossibile esportare il file.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
         <source>Source data was not changed.</source>
         <translation>I dati di origine non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="75"/>
         <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
         <translation>Scegli un&apos;altra cartella, controlla i permessi di scrittura o chiudi il file se un&apos;altra applicazione lo sta usando, quindi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="83"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="85"/>
         <source>Operation Failed</source>
         <translation>Operazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="99"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="102"/>
         <source>Completed</source>
         <translation>Completato</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="107"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="110"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="126"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="141"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
         <source>Confirm</source>
         <translation>Conferma</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="134"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
         <source>This action cannot be undone.</source>
         <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="143"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -26867,22 +26904,22 @@ Continuare comunque?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
         <source>Contact Support</source>
         <translation>Contatta l&apos;assistenza</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Impossibile aprire automaticamente il client di posta. Scrivi direttamente a %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
         <source>Open Website</source>
         <translation>Apri sito web</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Impossibile aprire automaticamente il sito web. Visita %1 nel tuo browser.</translation>
     </message>
@@ -28273,59 +28310,59 @@ Continuare comunque?</translation>
         <translation>Stato: %1  |  Affidabilità: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
         <source>Dismiss</source>
         <translation>Ignora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
         <source>Restore recommendation</source>
         <translation>Ripristina raccomandazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Tutte le raccomandazioni del Coach della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="294"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="296"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>Status: %1</source>
         <translation>Stato: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Confidence: %1</source>
         <translation>Affidabilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Perché ora? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Conflitto tra evidenze: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
         <source>Evidence: %1</source>
         <translation>Evidenze: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Blocking: %1</source>
         <translation>Blocchi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="332"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -35266,181 +35303,181 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
         <source>Version History — %1</source>
         <translation>Storico delle versioni — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
         <source>Version History</source>
         <translation>Storico delle versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Show unchanged ingredients</source>
         <translation>Mostra ingredienti invariati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Ingredient changes</source>
         <translation>Modifiche agli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Recipe-level changes</source>
         <translation>Modifiche a livello di ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Change</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Old g</source>
         <translation>g precedenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>New g</source>
         <translation>g nuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Delta</source>
         <translation>Differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Field</source>
         <translation>Campo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>No ingredient changes.</source>
         <translation>Nessuna modifica agli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No recipe-level changes.</source>
         <translation>Nessuna modifica a livello di ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Inspect</source>
         <translation>Esamina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Compare to Current</source>
         <translation>Confronta con l&apos;attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare Two…</source>
         <translation>Confronta due…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
         <source>Restore Version</source>
         <translation>Ripristina versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Una copia modificabile della versione corrente diventa la nuova versione corrente; quella attuale resta com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Current</source>
         <translation>Attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Historical</source>
         <translation>Storica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
         <source>No version selected.</source>
         <translation>Nessuna versione selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Locked</source>
         <translation>Bloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Unlocked</source>
         <translation>Sbloccata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 è la prima versione: non c&apos;è una versione precedente con cui confrontarla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
         <source>Changes since v%1</source>
         <translation>Modifiche da v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="397"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
         <source>No differences</source>
         <translation>Nessuna differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -38928,7 +38965,7 @@ Carico liquido: %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
@@ -39254,71 +39291,71 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Esporta ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Seleziona una ricetta da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Impossibile individuare la versione attiva della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>Non è stato possibile esportare la ricetta.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>File di ricette QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Importazione della ricetta non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Il file della ricetta non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Avviso di compatibilità dell&apos;importazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Import Completed with Warnings</source>
         <translation>Importazione completata con avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredienti importati non risolti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39335,13 +39372,13 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
         <source>Recipe imported</source>
         <translation>Ricetta importata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="81"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>Inventory changes accepted</source>
         <translation>Modifiche al magazzino accettate</translation>
     </message>
@@ -39366,7 +39403,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -39374,7 +39411,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -39383,34 +39420,34 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>…and %1 more.
 </source>
         <translation>…e altri %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Aggiungerli al magazzino con quantità 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tutti gli ingredienti di questa ricetta di laboratorio sono già nel tuo magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</numerusform>
@@ -39639,51 +39676,51 @@ v%2 • %3</translation>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accetta le modifiche al magazzino prima di esportare la scheda di produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Export Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Could not save Excel file.</source>
         <translation>Impossibile salvare il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>I valori del sistema uova sono un riepilogo di riscontro. Le quantità fisiche degli ingredienti restano nell&apos;elenco degli ingredienti. L&apos;acqua di ricostituzione consigliata è indicativa e non viene inclusa automaticamente, a meno che non compaia in Acqua aggiuntiva effettiva.</translation>
     </message>
@@ -39691,52 +39728,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Esplicite %1 · stimate %2 · mancanti %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui metadati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché mancano i dati della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Impossibile esportare il PDF perché la dimensione del lotto di produzione deve essere maggiore di zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché la ricetta selezionata non ha ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Export Production Sheet PDF</source>
         <translation>Esporta scheda di produzione in PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Please select a recipe first.</source>
         <translation>Seleziona prima una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Impossibile creare il PDF della scheda di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossibile salvare il PDF della scheda di produzione.</translation>
     </message>
@@ -40054,7 +40091,7 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
         <translation>Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>Cancel</source>
@@ -40513,17 +40550,17 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Cerca nel catalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Aggiorna questa ricetta in base alle quantità e alla disponibilità attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Il magazzino corrisponde a questa ricetta — niente da accettare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleziona una ricetta per accettare le modifiche al magazzino.</translation>
     </message>
@@ -41266,14 +41303,14 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <translation>Innesco / galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="61"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
         <source>Guided Recipe Builder</source>
         <translation>Costruttore guidato di ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="80"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
         <source>Guided Builder help</source>
         <translation>Guida del costruttore guidato</translation>
     </message>
@@ -41283,37 +41320,37 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
         <translation>Crea una nuova ricetta di laboratorio in quattro passaggi guidati. Le scelte servono solo da punto di partenza; tutto resta modificabile in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
         <source>Create New Lab Recipe</source>
         <translation>Crea nuova ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Crea una nuova ricetta di laboratorio dalle scelte attuali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create Lab Recipe</source>
         <translation>Crea ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Crea una ricetta di laboratorio vuota senza ingredienti guidati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -42528,60 +42565,60 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Seleziona il riferimento manualmente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
         <source>Imported Reference Assignments</source>
         <translation>Assegnazioni di riferimento importate</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
         <source>Accept</source>
         <translation>Accetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>User Ingredient</source>
         <translation>Ingrediente dell&apos;utente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Original Website</source>
         <translation>Sito web originale</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Detected reference</source>
         <translation>Riferimento rilevato</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Resolved catalog</source>
         <translation>Voce del catalogo individuata</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Accept safe matches</source>
         <translation>Accetta le corrispondenze sicure</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Change Reference</source>
         <translation>Cambia riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Selezionate le corrispondenze sicure, incluse %1 corrispondenze senza distinzione tra maiuscole e minuscole. Le righe ambigue e sconosciute non sono state selezionate.</translation>
     </message>
@@ -43143,155 +43180,155 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>L&apos;importazione è stata annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Libreria dei profili di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>All origins</source>
         <translation>Tutte le origini</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>User-created</source>
         <translation>Creato dall&apos;utente</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>Imported</source>
         <translation>Importato</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="62"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <source>All categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>New Profile</source>
         <translation>Nuovo profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
         <source>Duplicate Profile</source>
         <translation>Duplica profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Import Profiles</source>
         <translation>Importa profili</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
         <source>Export Profiles</source>
         <translation>Esporta profili</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
         <source>Delete impact</source>
         <translation>Impatto dell&apos;eliminazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
         <source>Permanently delete</source>
         <translation>Elimina definitivamente</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
         <source>Unsupported schema</source>
         <translation>Schema non supportato</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>ID collision</source>
         <translation>Conflitto di ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Nella tua libreria c&apos;è già un profilo con ID &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Importare il profilo del file come nuovo profilo o lasciare che sostituisca il tuo profilo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
         <source>Import as new</source>
         <translation>Importa come nuovo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
         <source>Replace user profile</source>
         <translation>Sostituisci il profilo utente</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Profiles imported successfully</source>
         <translation>Profili importati correttamente</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
         <source>Archive profile</source>
         <translation>Archivia profilo</translation>
     </message>
@@ -43307,44 +43344,44 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Archiviato</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Attivo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Target completeness</source>
         <translation>Completezza degli obiettivi</translation>
     </message>
@@ -43419,84 +43456,84 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Il file illeggibile è stato conservato come: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Edit Profile</source>
         <translation>Modifica profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Built-in</source>
         <translation>Integrato</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <source>Edit Profile (Built-in)</source>
         <translation>Modifica profilo (integrato)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Canonical ID</source>
         <translation>ID canonico</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>Display name</source>
         <translation>Nome visualizzato</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <source>Description</source>
         <translation>Descrizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Profile category</source>
         <translation>Categoria del profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Tags</source>
         <translation>Etichette</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
         <source>Analytical targets</source>
         <translation>Obiettivi analitici</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
         <source>Property</source>
         <translation>Proprietà</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Non è un numero: usa cifre con &quot;.&quot; come separatore decimale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>I profili integrati non possono essere modificati</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
         <source>Invalid target</source>
         <translation>Obiettivo non valido</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
         <source>Validation</source>
         <translation>Convalida</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Salvare comunque?</translation>
     </message>
@@ -44391,355 +44428,355 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="119"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Application Settings</source>
         <translation>Impostazioni dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Light</source>
         <translation>Chiaro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="605"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="165"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="174"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Metric</source>
         <translation>Metrico</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Imperial</source>
         <translation>Imperiale</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Units</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="189"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Ingredient names</source>
         <translation>Nomi degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="194"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="200"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Tooltips</source>
         <translation>Suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="206"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Prebuilt recipes</source>
         <translation>Ricette predefinite</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="213"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="219"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Application updates</source>
         <translation>Aggiornamenti dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="233"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Welcome</source>
         <translation>Benvenuto</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="241"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Decimals</source>
         <translation>Decimali</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="250"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Egg cost</source>
         <translation>Costo delle uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="260"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="291"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Liquido d&apos;uovo (ml per uovo – predefinito 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="267"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="458"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
         <source>Restart required</source>
         <translation>Riavvio necessario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>La nuova lingua verrà applicata dopo il riavvio di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>Restart now?</source>
         <translation>Riavviare ora?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Later</source>
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="497"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Ripristinare i valori predefiniti del catalogo ingredienti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Verrà ricaricato il catalogo ingredienti fornito con questa versione dell&apos;app. Prima verrà fatto un backup del catalogo attuale. Gli ingredienti personalizzati verranno mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>Restore Defaults</source>
         <translation>Ripristina predefiniti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="514"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="515"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Impossibile creare la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Impossibile aprire la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="541"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Non disponibile in questa versione di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Ripristina il catalogo ingredienti fornito con questa versione dell&apos;app. Prima viene fatto un backup del catalogo attuale. Gli ingredienti personalizzati vengono mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gestisci i valori predefiniti del catalogo ingredienti e i valori modificati dall&apos;utente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Egg liquid</source>
         <translation>Liquido d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Force ingredient names in English</source>
         <translation>Usa sempre i nomi degli ingredienti in inglese</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile per condividere ricette a livello internazionale o usare la terminologia comune del settore delle esche</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Enable tooltips</source>
         <translation>Attiva i suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Show built-in showcase recipes</source>
         <translation>Mostra le ricette dimostrative integrate</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Se disattivato, le ricette di esempio integrate sono nascoste dall&apos;elenco. Le tue ricette non vengono toccate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Aggiorna automaticamente all&apos;avvio i prezzi dei fornitori collegati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controlla i fornitori collegati dopo l&apos;avvio di QVN. Le variazioni di prezzo richiedono comunque una revisione prima di aggiornare i costi del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Automatically check for updates</source>
         <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Se attivato, QVN controlla in modo discreto, dopo l&apos;avvio, se esiste una versione più recente. Puoi sempre controllare manualmente da Informazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Show Welcome screen on startup</source>
         <translation>Mostra la schermata di benvenuto all&apos;avvio</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Se attivato, la schermata di benvenuto viene mostrata all&apos;avvio dell&apos;applicazione. Puoi cambiarlo anche dall&apos;opzione &quot;Mostra all&apos;avvio&quot; della finestra di benvenuto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Apri la schermata di benvenuto senza cambiare la preferenza di avvio. Da lì è raggiungibile anche la guida rapida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sicurezza dei dati e assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controlla i file di dati locali di QVN prima di creare backup o contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Check Data Health</source>
         <translation>Controlla lo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open Quorvane Folder</source>
         <translation>Apri la cartella di Quorvane</translation>
     </message>
@@ -45032,7 +45069,7 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Versione %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="95"/>
+        <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Completamento…</translation>
     </message>
@@ -45086,12 +45123,12 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="114"/>
+        <location filename="../src/app/ui/Startup.cpp" line="116"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane è già in esecuzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="115"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -45102,12 +45139,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi, quindi questa non si apre.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="119"/>
+        <location filename="../src/app/ui/Startup.cpp" line="121"/>
         <source>The open window was brought to the front.</source>
         <translation>La finestra aperta è stata portata in primo piano.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="120"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Passi alla finestra aperta (processo %1) per continuare.</translation>
     </message>

@@ -5,7 +5,8 @@
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update check</source>
         <translation>Updatecontrole</translation>
     </message>
@@ -15,81 +16,107 @@
         <translation>De update-informatie van de server is onvolledig of verouderd. Downloaden is uitgeschakeld totdat een volledig releasemanifest is gepubliceerd.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>De update-informatie is niet ondertekend met de ondertekeningssleutel van Quorvane en is daarom niet gebruikt. Er is geen update aangeboden en niets gedownload.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Er is ongeldige update-informatie ontvangen. Er is geen download gestart.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
         <source>Update server unavailable</source>
         <translation>Updateserver niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>De updateserver is momenteel niet bereikbaar. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Update Check Failed</source>
         <translation>Updatecontrole mislukt</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Momenteel kan niet naar updates worden gezocht. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
         <translation>Update beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="88"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="113"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>Er is een nieuwere versie van Quorvane beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Huidige versie: %1
 Nieuwste versie: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="93"/>
         <source>Release notes:</source>
         <translation>Releaseopmerkingen:</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>(None provided)</source>
         <translation>(Niet opgegeven)</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="97"/>
         <source>Download / Update</source>
         <translation>Downloaden / bijwerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="98"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="119"/>
         <source>Later</source>
         <translation>Later</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="115"/>
+        <source>Current version: %1
+Latest version: %2
+
+This update has no installer for this system. Download the new version from the download page:
+%3</source>
+        <translation>Huidige versie: %1
+Nieuwste versie: %2
+
+Deze update bevat geen installatieprogramma voor dit systeem. Download de nieuwe versie via de downloadpagina:
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <source>Open Download Page</source>
+        <translation>Downloadpagina openen</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="131"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="137"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="464"/>
         <source>Install update</source>
         <translation>Update installeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="132"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>De update is gedownload en geverifieerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="134"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +127,29 @@ Beschikbare versie: %2
 Quorvane wordt gesloten zodat het installatieprogramma de applicatiebestanden kan vervangen. Je recepten, voorraad, instellingen, batches en productiegeschiedenis blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="138"/>
         <source>Install later</source>
         <translation>Later installeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="314"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="346"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="382"/>
         <source>Check for Updates</source>
         <translation>Naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="327"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="328"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Samenstelling • Voorraad • Productie • Traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="330"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +158,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Gemaakt om spreadsheets te vervangen door gestructureerde productielogica en volledige traceerbaarheid van de productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="332"/>
         <source>Version: %1</source>
         <translation>Versie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="333"/>
         <source>Changelog</source>
         <translation>Wijzigingslogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="341"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Alle rechten voorbehouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="347"/>
         <source>About Quorvane</source>
         <translation>Over Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="375"/>
         <source>Checking for updates</source>
         <translation>Zoeken naar updates</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>No Updates</source>
         <translation>Geen updates</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Je gebruikt de nieuwste versie van Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Downloading update…</source>
         <translation>Update downloaden…</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="425"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="451"/>
         <source>Downloading update</source>
         <translation>Update downloaden</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="465"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Het geverifieerde installatieprogramma kon niet worden gestart. Probeer opnieuw te downloaden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>Download failed</source>
         <translation>Downloaden mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Het downloaden van de update is mislukt. Probeer het later opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
         <source>Verification failed</source>
         <translation>Verificatie mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>De gedownloade update kon niet worden geverifieerd. Het installatieprogramma is niet gestart.</translation>
     </message>
@@ -1400,17 +1427,17 @@ Controleer deze hoeveelheden in de voorraad.</translation>
         <translation>Gegevensbestanden worden gelezen…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="323"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
         <source>Writing the backup file…</source>
         <translation>Back-upbestand wordt geschreven…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="362"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
         <source>Creating the safety backup…</source>
         <translation>Veiligheidsback-up wordt gemaakt…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="388"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
         <source>Restoring the data files…</source>
         <translation>Gegevensbestanden worden teruggezet…</translation>
     </message>
@@ -2049,48 +2076,48 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
         <source>Select inventory lots</source>
         <translation>Voorraadpartijen kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Ingrediënten met partijregistratie of hybride registratie vereisen een partijtoewijzing. Accepteer FEFO-/FIFO-suggesties of kies partijen handmatig. Er wordt geen reservering aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FEFO</source>
         <translation>FEFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FIFO</source>
         <translation>FIFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
@@ -2099,7 +2126,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -2120,7 +2147,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
@@ -2345,64 +2372,64 @@ Vocht (schatting): %1%</translation>
         <translation>• %1: nodig %2 %3, %4 %3 op voorraad (%5 %3 te weinig)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="127"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
         <source>About Batches</source>
         <translation>Over Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg is meer dan de grootste batch van %2 kg; de batch blijft %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="171"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
         <source>Batch (kg)</source>
         <translation>Batch (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="191"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Batch ingredients</source>
         <translation>Batchingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Cost breakdown</source>
         <translation>Kostenverdeling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 —</source>
@@ -2410,7 +2437,7 @@ Vocht (schatting): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 —</source>
@@ -2418,127 +2445,127 @@ Vocht (schatting): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Fresh eggs
 —</source>
         <translation>Verse eieren
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="242"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Hydration
 —</source>
         <translation>Hydratatie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="248"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
         <source>Shelf life information</source>
         <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
         <source>Finished bait
 —</source>
         <translation>Afgewerkt aas
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
         <source>Drying time
 —</source>
         <translation>Droogtijd
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Total cost
 —</source>
         <translation>Totale kosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>Commit Batch</source>
         <translation>Batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
         <source>Cost share</source>
         <translation>Kostenaandeel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <source>Batch history</source>
         <translation>Batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="327"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
         <source>Delete selected batch…</source>
         <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
         <source> Export CSV</source>
         <translation> CSV exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="336"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source> Export Excel</source>
         <translation> Excel exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="375"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="381"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
         <source>Filter by recipe...</source>
         <translation>Filteren op recept...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>All time</source>
         <translation>Altijd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 7 days</source>
         <translation>Laatste 7 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="504"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
         <source>Finished bait: -</source>
         <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
         <source>Switched back to live recipe</source>
         <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="529"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>%1 to %2 kg</source>
         <translation>%1 tot %2 kg</translation>
     </message>
@@ -2590,12 +2617,12 @@ Vocht (schatting): %1%</translation>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2604,7 +2631,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="601"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
         <source>Accept and Commit</source>
         <translation>Overnemen en vastleggen</translation>
     </message>
@@ -2614,22 +2641,22 @@ De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</tr
         <translation>Batch vastleggen mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="621"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="635"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2638,64 +2665,64 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Vul deze ingrediënten aan in Mijn voorraad voordat u de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
         <source>Confirm Batch</source>
         <translation>Batch bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
         <source>No prepared batches</source>
         <translation>Geen voorbereide batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Schaal een recept en maak een batch om de productie voor te bereiden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="86"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Delete batch</source>
         <translation>Batch verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Could not resolve the selected batch.</source>
         <translation>De gekozen batch kon niet worden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="98"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
         <source>Delete Batch</source>
         <translation>Batch verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
         <source>Delete batch %1?</source>
         <translation>Batch %1 verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>De voorraad wordt hersteld uit de opgeslagen BatchCommit-transactie (afboekingen worden niet opnieuw berekend). Het record van deze batch in het productielogboek wordt niet verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
@@ -2727,51 +2754,51 @@ Yield: %2</source>
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="673"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <source>Selecting a recipe</source>
         <translation>Een recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Kies een recept om te produceren.
 De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
         <source>Batch size &amp; scaling</source>
         <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Voer het productiegewicht in kilogram in.
 Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Committing a batch</source>
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2780,12 +2807,12 @@ Ingrediënten worden van de voorraad afgeboekt.
 Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
         <source>Batch history &amp; traceability</source>
         <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2794,42 +2821,42 @@ Kies een batch om een alleen-lezen productiemomentopname te bekijken.
 De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <source>No Batch History</source>
         <translation>Geen batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="117"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="138"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
         <source>Export Batch History</source>
         <translation>Batchgeschiedenis exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="123"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="143"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="134"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
         <source>No batches to export</source>
         <translation>Geen batches om te exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
         <source>Could not write Excel file.</source>
         <translation>Excel-bestand kon niet worden geschreven.</translation>
     </message>
@@ -3997,18 +4024,18 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Vervanging analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="257"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
         <source>Apply to recipe</source>
         <translation>Op recept toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Toepassen vanuit een labrecept gaat niet naar de productie. Kopieer de wijziging eerst naar Mijn recepten, of pas toe vanuit het tabblad Recepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Het recept is gewijzigd terwijl de analyse open stond. Er is niets toegepast.</translation>
     </message>
@@ -4091,206 +4118,206 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="201"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
         <translation>Impact van ingrediënt analyseren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
         <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="206"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
         <translation>Hoeveelheid wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
         <translation>Ingrediënt vervangen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
         <translation>Afnemende meeropbrengst</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
         <translation>Analysemodus</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
         <translation>Broningrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
         <translation>Vervangend ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
         <translation>Huidige hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
         <translation>Voorgestelde hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
         <translation>Normalisatie van de formule</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="220"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="221"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
         <translation>Oorspronkelijke hoeveelheid behouden</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Gecontroleerde tests normaliseren de aandelen in de formule opnieuw via de bestaande analysepijplijn. Exacte scorestappen blijven gescheiden van informatieve waarnemingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
         <translation>Analyse uitvoeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
         <translation>Uitgangssituatie vernieuwen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
         <translation>Analyseresultaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Receptprestatiescores en toeschrijving voor en na</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
         <translation>Voer een analyse uit om resultaten te zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
         <translation>Geavanceerde diagnose tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Voegt interne analyse-ID&apos;s en ruwe stapwaarden toe voor probleemoplossing.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
         <translation>Geteste hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
         <translation>Eindscore</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
         <translation>Verschil met uitgangssituatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
         <translation>Marginale wijziging</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="575"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
         <source>Apply to recipe</source>
         <translation>Op recept toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
         <translation>Samenvatting kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="617"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
         <source>Export report</source>
         <translation>Rapport exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="468"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
         <source>Analysis failed.</source>
         <translation>Analyse mislukt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="526"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Exact score attribution</source>
         <translation>Exacte scoretoeschrijving</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="534"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
         <source>Informational observation</source>
         <translation>Informatieve waarneming</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="550"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Vergeleken met &quot;%1&quot; zoals het was toen dit venster werd geopend of vernieuwd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="568"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Deze gecontroleerde wijziging op het recept toepassen? Het recept wordt na het toepassen normaal herberekend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="602"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
         <source>Summary copied.</source>
         <translation>Samenvatting gekopieerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="633"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
         <source>Could not write file.</source>
         <translation>Bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Nu vergeleken met &quot;%1&quot; zoals het nu is.</translation>
     </message>
@@ -11062,151 +11089,151 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
         <translation>Er wordt geen bewaard inactief referentieprofiel hersteld (er is er geen, of het is eerder uitdrukkelijk gewist).</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Overeenkomend QVN-ingrediënt of referentieprofiel zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="71"/>
         <source>Current mapping status</source>
         <translation>Huidige koppelingsstatus</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
         <source>Change identity mapping</source>
         <translation>Identiteitskoppeling wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="331"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="333"/>
         <source>Clear identity mapping</source>
         <translation>Identiteitskoppeling wissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
         <source>Change reference profile</source>
         <translation>Referentieprofiel wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="344"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="83"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="346"/>
         <source>Clear reference profile</source>
         <translation>Referentieprofiel wissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="89"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="90"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Tip: in Instellingen kun je Engelse ingrediëntnamen laten tonen. Dat verandert alleen de weergegeven labels, niet het koppelen of de rangschikking.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="93"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="94"/>
         <source>Suggestion availability</source>
         <translation>Beschikbaarheid van suggesties</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Mogelijke overeenkomende standaardingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible standard ingredient matches</source>
         <translation>Mogelijke overeenkomende standaardingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="110"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Mogelijke referentieprofielen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="112"/>
         <source>Possible reference profiles</source>
         <translation>Mogelijke referentieprofielen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="130"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
         <source>Use this standard ingredient</source>
         <translation>Dit standaardingrediënt gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Bevestigt dat het eigen product hetzelfde gestandaardiseerde QVN-ingrediënt is. Het eigen record wordt niet hernoemd of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="134"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="136"/>
         <source>Assign this reference profile</source>
         <translation>Dit referentieprofiel toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="137"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="138"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Wijst een vergelijkbare analytische referentie toe. Het is niet bewezen dat het product identiek is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="144"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
         <source>Review later</source>
         <translation>Later bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="146"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="208"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="209"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Geen veilige overeenkomst met een standaardingrediënt boven de betrouwbaarheidsdrempel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="215"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="216"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Geen veilig vergelijkbaar referentieprofiel boven de betrouwbaarheidsdrempel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="289"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Review required</source>
         <translation>Controle vereist</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Overeenkomsten met lage betrouwbaarheid kunnen niet als identiteit worden bevestigd. Je kunt in plaats daarvan een vergelijkbaar referentieprofiel toewijzen of het ingrediënt onopgelost laten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Confirm standard ingredient</source>
         <translation>Standaardingrediënt bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
         <source>Cannot confirm identity</source>
         <translation>Identiteit kan niet worden bevestigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Invalid mapping target.</source>
         <translation>Ongeldig koppelingsdoel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="315"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Assign reference profile</source>
         <translation>Referentieprofiel toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
         <source>Cannot assign reference</source>
         <translation>Referentie kan niet worden toegewezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Invalid reference target.</source>
         <translation>Ongeldig referentiedoel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="345"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -12996,42 +13023,42 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Impact van ingrediënten analyseren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="29"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="77"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Optimization preview</source>
         <translation>Voorbeeld optimalisatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Inventory is not available.</source>
         <translation>Voorraad is niet beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Kies een doelprofiel, een conserveringsprofiel of beide voordat je optimaliseert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>Optimalisatie mislukt of geannuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Het recept is gewijzigd terwijl de optimalisatie liep. Er is niets toegepast; start de optimalisatie opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
         <source>Recipe Lab</source>
         <translation>Receptenlab</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
@@ -14120,14 +14147,14 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Receptenlab-recept: alleen analyse. Sla op als Mijn recept voordat je het voor productie gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="117"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
         <translation>Referentieprofiel opnieuw toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="120"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="154"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
         <source>Acknowledge profile update</source>
         <translation>Profielupdate bevestigen</translation>
     </message>
@@ -15380,72 +15407,72 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
         <source>Lot details</source>
         <translation>Partijdetails</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
         <source>Expiry date known</source>
         <translation>Houdbaarheidsdatum bekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
         <source>Unit cost known</source>
         <translation>Eenheidskosten bekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Supplier lot number</source>
         <translation>Partijnummer leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Internal lot number</source>
         <translation>Intern partijnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Purchase reference</source>
         <translation>Inkoopreferentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
         <source>Received date</source>
         <translation>Ontvangstdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Initial / remaining quantity</source>
         <translation>Begin- / resterende hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Storage location</source>
         <translation>Opslaglocatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
         <source>Invalid lot</source>
         <translation>Ongeldige partij</translation>
     </message>
@@ -15453,82 +15480,82 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
         <source>Manage lots — %1</source>
         <translation>Partijen beheren — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="216"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="258"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Remaining</source>
         <translation>Resterend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Expiry</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Voor dit ingrediënt zijn geen partijen vastgelegd. Maak een partij aan, of zet de huidige voorraad in een openingspartij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="331"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Huidige voorraad in een openingspartij zetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Eén partij neemt de hele huidige voorraad over; daarna nemen batches uit partijen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="347"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Set the stock without lots to zero</source>
         <translation>Voorraad zonder partijen op nul zetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>De voorraad die in geen enkele partij zit, wordt op nul gezet; alleen de partijen die u ontvangt tellen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="137"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
         <source>In stock: %1 %2</source>
         <translation>Op voorraad: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In partijen: %1 %2 (%3 beschikbaar) in %n partij</numerusform>
@@ -15536,114 +15563,114 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In geen partij: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
         <source>Lot ID: %1</source>
         <translation>Partij-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="321"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Opening lot</source>
         <translation>Openingspartij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
         <source>Create lot</source>
         <translation>Partij aanmaken</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Edit lot</source>
         <translation>Partij bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Archive lot</source>
         <translation>Partij archiveren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Adjust…</source>
         <translation>Aanpassen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Suggest FIFO</source>
         <translation>FIFO voorstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Suggest FEFO</source>
         <translation>FEFO voorstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
         <source>No expiry recorded</source>
         <translation>Geen houdbaarheidsdatum vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
         <source>Archive</source>
         <translation>Archiveren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="296"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="305"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjust quantity</source>
         <translation>Hoeveelheid aanpassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="306"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Hoeveelheidsverschil (negatief verlaagt de voorraad):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Reason</source>
         <translation>Reden</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Adjustment reason:</source>
         <translation>Reden van aanpassing:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="332"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Eén openingspartij aanmaken met hoeveelheid %1 %2?
 Leverancier en houdbaarheidsdatum worden niet verzonnen. De hoeveelheid blijft ongewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="348"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>De %1 %2 van %3 die in geen enkele partij zitten op nul zetten?
 De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging wordt vastgelegd in de transactiegeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO-suggestie (niet toegepast):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO-suggestie (niet toegepast):
@@ -15809,8 +15836,8 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="37"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Import Inventory</source>
         <translation>Voorraad importeren</translation>
     </message>
@@ -15837,13 +15864,13 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
@@ -15859,7 +15886,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -15884,13 +15911,13 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Waarde</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
@@ -15907,196 +15934,196 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="742"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="744"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Ingrediëntnaam gekoppeld aan de catalogus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Hoeveelheid die momenteel op voorraad is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Kosten per gekozen eenheid (gram of kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Voorraadwaarde op basis van huidige hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimumhoeveelheid — onder dit niveau geldt de voorraad als laag.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>De website van de leverancier, opent met een klik. Prijscontroles lezen hem niet: koppel de productpagina via Prijsinformatie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>De stand van de prijscontrole van de productpagina die via Prijsinformatie is gekoppeld.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="132"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>About My Inventory</source>
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="265"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="271"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notities bij het gekozen ingrediënt…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="307"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="309"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Search…</source>
         <translation>Zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Primary category</source>
         <translation>Primaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Secondary category</source>
         <translation>Secundaire categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Voorbeeldvoorraad verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Manage Lots</source>
         <translation>Partijen beheren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Transaction History</source>
         <translation>Transactiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Import</source>
         <translation>Importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Items:</source>
         <translation>Items:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Low stock:</source>
         <translation>Lage voorraad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Total value:</source>
         <translation>Totale waarde:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Wisselt tussen kosten per basiseenheid (g of ml) en per 1000 eenheden (kg of L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="392"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partijen, hun houdbaarheid en voorraadbewegingen van het gekozen ingrediënt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Elke vastgelegde voorraadwijziging, nieuwste eerst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Voorraad filteren op primaire ingrediëntcategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="510"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Website leverancier openen</translation>
     </message>
@@ -16116,22 +16143,22 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="613"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>De gekozen voorraaditem(s) verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="614"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="616"/>
         <source>Select an inventory row to remove.</source>
         <translation>Kies een voorraadrij om te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Lot-tracked ingredient</source>
         <translation>Ingrediënt met partijregistratie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="679"/>
         <source>Manual correction</source>
         <translation>Handmatige correctie</translation>
     </message>
@@ -16168,7 +16195,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Partijselectie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Kies eerst een voorraadingrediënt.</translation>
@@ -16311,22 +16338,22 @@ Delete → gekozen items verwijderen
 Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
         <source>Merge</source>
         <translation>Samenvoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
         <source>Replace</source>
         <translation>Vervangen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
         <source>Inventory Empty</source>
         <translation>Voorraad leeg</translation>
     </message>
@@ -16336,12 +16363,12 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Er is geen voorraad om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
         <source>Export Inventory (CSV)</source>
         <translation>Voorraad exporteren (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
@@ -16351,7 +16378,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
         <source>Export Inventory (Excel)</source>
         <translation>Voorraad exporteren (Excel)</translation>
     </message>
@@ -16361,22 +16388,22 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Het Excel-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="182"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="197"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
         <source>Inventory Import Failed</source>
         <translation>Voorraad importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
         <source>No row of the file could be imported.</source>
         <translation>Geen enkele rij van het bestand kon worden geïmporteerd.</translation>
     </message>
@@ -16386,33 +16413,33 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="177"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="206"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="234"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory import review</source>
         <translation>Controle voorraadimport</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>De voorraad van dit bestand is al geïmporteerd; er is niets gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="25"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>%1 item(s) met partijregistratie behouden de hoeveelheid van hun partijen; hun overige velden zijn geïmporteerd:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>De voorraad zoals die vóór de import was, is opgeslagen als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="207"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
         <source>Inventory imported from CSV</source>
         <translation>Voorraad geïmporteerd uit CSV</translation>
     </message>
@@ -16422,12 +16449,12 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Voorraad geïmporteerd · %1 referentietoewijzing(en) toegepast</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Voorraad geïmporteerd uit Excel · %n item</numerusform>
@@ -17243,13 +17270,13 @@ Vloeistoffen met terugval: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17264,12 +17291,12 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="576"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
@@ -17279,7 +17306,7 @@ Pad:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
@@ -17390,8 +17417,8 @@ Te herstellen bestanden: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -17522,24 +17549,24 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="588"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="599"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
@@ -17603,17 +17630,17 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
         <source>Backup Restored</source>
         <translation>Back-up teruggezet</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Backup restored successfully.</source>
         <translation>Back-up teruggezet.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17633,43 +17660,43 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
         <source>Restart Now</source>
         <translation>Nu opnieuw starten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
         <source>Close App</source>
         <translation>App sluiten</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
         <source>Data Health Report</source>
         <translation>Gegevensgezondheidsrapport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
         <source>Cancelling…</source>
         <translation>Bezig met annuleren…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
         <source>Copy Report</source>
         <translation>Rapport kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
         <source>Save Report</source>
         <translation>Rapport opslaan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
         <source>Quorvane Folder</source>
         <translation>Quorvane-map</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17678,17 +17705,27 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Na elke start vraagt Quorvane aan zijn updateserver of er een nieuwere versie is; er wordt niets gedownload tenzij u dat kiest. De schakelaar staat ook op het tabblad Instellingen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <source>Automatically check for updates</source>
+        <translation>Automatisch naar updates zoeken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
         <source>Save Copy in Export Folder</source>
         <translation>Kopie opslaan in exportmap</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Kopie elders opslaan…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Quit Without Saving</source>
         <translation>Afsluiten zonder opslaan</translation>
     </message>
@@ -17820,12 +17857,12 @@ Bestand: %2</translation>
         <translation>%1 fout(en), %2 waarschuwing(en). Details staan hieronder.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Ingrediënt verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
         <source>Remove this ingredient permanently?</source>
         <translation>Dit ingrediënt definitief verwijderen?</translation>
     </message>
@@ -17856,52 +17893,52 @@ Bestand: %2</translation>
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
         <source>Recipe not locked</source>
         <translation>Recept niet vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept &quot;%1&quot; versie %2 is NIET vergrendeld.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Vergrendelen voorkomt onbedoelde productiewijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Commit anyway?</source>
         <translation>Toch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Inventory item highlighted.</source>
         <translation>Voorraaditem gemarkeerd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Batch saved in memory only</source>
         <translation>Batch alleen in geheugen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17910,12 +17947,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 De gegevens blijven bewaard en worden opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 is nu vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17924,42 +17961,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 De wijziging blijft bewaard en wordt opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
         <source>Production log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
         <source>This batch is not in local batch history.</source>
         <translation>Deze batch staat niet in de lokale batchgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
         <source>Batch label</source>
         <translation>Batchlabel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PDF</source>
         <translation>Label exporteren als PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PNG</source>
         <translation>Label exporteren als PNG</translation>
     </message>
@@ -18008,42 +18045,42 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
         <translation>Voorraadtransactie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="73"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 van ‘%2’ is vergrendeld (goedgekeurd voor productie) en blijft zoals ze is.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="80"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Het geoptimaliseerde recept wordt opgeslagen als nieuwe versie, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="83"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Het geoptimaliseerde recept toepassen op v%1 van ‘%2’?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>De regels ervan worden vervangen. Maak in plaats daarvan een nieuwe versie om v%1 te houden zoals ze is.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>Apply to v%1</source>
         <translation>Toepassen op v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="90"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="100"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Toegepast op v%1 van ‘%2’.</translation>
     </message>
@@ -18051,27 +18088,27 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Map:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Bestandsnaam:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>Bestanden worden alleen in de Quorvane-map opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Het doelpad ligt buiten de beheerde map.</translation>
     </message>
@@ -18079,29 +18116,29 @@ Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
         <source>The export folder could not be created.</source>
         <translation>De exportmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Export completed successfully.</source>
         <translation>Export voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
         <source>Saved to:
 %1</source>
         <translation>Opgeslagen in:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -18116,58 +18153,58 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Import Failed</source>
         <translation>Importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>The selected file could not be imported.</source>
         <translation>Het gekozen bestand kon niet worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
         <source>Existing data was not changed.</source>
         <translation>Bestaande gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Controleer of het bestand een ondersteund formaat heeft en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
         <source>Managed file:
 %1</source>
         <translation>Beheerd bestand:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Bestand bestaat al</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Er bestaat al een bestand met deze naam:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Vervangen, opslaan onder een nieuwe naam of annuleren?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Vervangen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Opslaan onder nieuwe naam</translation>
     </message>
@@ -21808,12 +21845,12 @@ Doelbron: %6
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipes recovered</source>
         <translation>Recepten hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21826,12 +21863,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipes not recovered</source>
         <translation>Recepten niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21844,7 +21881,7 @@ Het beschadigde bestand is verplaatst naar:
 Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21857,19 +21894,19 @@ Het beschadigde bestand is verplaatst naar:
 Mijn recepten begint leeg; je recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>De automatische opslag van recepten is beschadigd en kon niet opzij worden gezet.
 Automatisch opslaan van Mijn recepten is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab recovered</source>
         <translation>Receptenlab hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21882,12 +21919,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab not recovered</source>
         <translation>Receptenlab niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21900,7 +21937,7 @@ Het beschadigde bestand is verplaatst naar:
 Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21913,19 +21950,19 @@ Het beschadigde bestand is verplaatst naar:
 Receptenlab begint leeg; de recepten staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>De automatische opslag van Receptenlab is beschadigd en kon niet opzij worden gezet.
 Automatisch opslaan van Receptenlab is gepauzeerd zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>Inventory recovered</source>
         <translation>Voorraad hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21938,12 +21975,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>Inventory not recovered</source>
         <translation>Voorraad niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21956,7 +21993,7 @@ Het is verplaatst naar:
 De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -21969,19 +22006,19 @@ Het is verplaatst naar:
 De voorraad begint leeg; je voorraad staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Het voorraadbestand is beschadigd en kon niet opzij worden gezet.
 De voorraad wordt in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>Inventory lots recovered</source>
         <translation>Voorraadpartijen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -21994,12 +22031,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>Inventory lots not recovered</source>
         <translation>Voorraadpartijen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22012,7 +22049,7 @@ Het is verplaatst naar:
 Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -22025,19 +22062,19 @@ Het is verplaatst naar:
 Partijen en het voorraadgrootboek beginnen leeg; de oude staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en kon niet opzij worden gezet.
 Partijen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>Supplier prices recovered</source>
         <translation>Leveranciersprijzen hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -22050,12 +22087,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>Supplier prices not recovered</source>
         <translation>Leveranciersprijzen niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22068,7 +22105,7 @@ Het is verplaatst naar:
 De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -22081,19 +22118,19 @@ Het is verplaatst naar:
 De prijsgeschiedenis begint leeg; de oude staat in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en kon niet opzij worden gezet.
 Prijzen worden in deze sessie niet opgeslagen zodat het bestand niet wordt overschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
         <source>Recipes layout recovered</source>
         <translation>Receptenindeling hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -22106,12 +22143,12 @@ Het beschadigde bestand is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
         <source>Recipes layout reset</source>
         <translation>Receptenindeling teruggezet</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22124,7 +22161,7 @@ Het is verplaatst naar:
 De receptpanelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -22137,100 +22174,100 @@ Het is verplaatst naar:
 De receptpanelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Het indelingsbestand van de receptenwerkruimte is beschadigd en kon niet opzij worden gezet. De panelen beginnen op hun standaardgrootte.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>The folder %1 could not be created.</source>
         <translation>De map %1 kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: er kan niets van worden gekopieerd; het is gelaten zoals het was.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Deze bestanden konden niet naar %1 worden gekopieerd:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het productielogboek is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het instellingenbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
         <source>The platform settings store could not be written.</source>
         <translation>De instellingenopslag van het platform kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>Inventory change completed</source>
         <translation>Voorraadwijziging voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>De laatste voorraadwijziging werd onderbroken voordat de voorraad en de geschiedenis allebei waren opgeslagen. Ze is voltooid vanuit haar journaal: voorraad en geschiedenis kloppen weer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
         <source>Inventory change not completed</source>
         <translation>Voorraadwijziging niet voltooid</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Het journaal van de laatste voorraadwijziging kon niet worden gelezen, dus die wijziging staat niet in de voorraad. Het journaal is bewaard als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>De laatste voorraadwijziging werd onderbroken en kon nu niet worden voltooid: %1
 Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
         <source>There are no settings to save.</source>
         <translation>Er zijn geen instellingen om op te slaan.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Gegevensbestanden zijn teruggezet uit een back-up; start Quorvane opnieuw om weer op te slaan.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het voorraadbestand is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met voorraadpartijen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Het bestand met leveranciersprijzen is beschadigd en is niet overschreven. Herstel of verwijder het bestand en start daarna opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatisch opslaan is gepauzeerd omdat het beschadigde bestand niet opzij kon worden gezet.</translation>
     </message>
@@ -22386,171 +22423,171 @@ Ze blijft bewaard en wordt bij de volgende start voltooid.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Package</source>
         <translation>Verpakking</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Supplier Price</source>
         <translation>Leveranciersprijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Normalized Price</source>
         <translation>Genormaliseerde prijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Inventory Cost</source>
         <translation>Voorraadkosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Difference</source>
         <translation>Verschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Last Checked</source>
         <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Needs attention</source>
         <translation>Vraagt aandacht</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Price changed</source>
         <translation>Prijs gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Never checked</source>
         <translation>Nooit gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Check failed / Needs review</source>
         <translation>Controle mislukt / beoordeling nodig</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Evidence required</source>
         <translation>Bewijs vereist</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Currency mismatch</source>
         <translation>Valuta komt niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Not linked</source>
         <translation>Niet gekoppeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>All linked</source>
         <translation>Alle gekoppelde</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Selected</source>
         <translation>Gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Dashboard prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
         <source>Search ingredient or supplier…</source>
         <translation>Ingrediënt of leverancier zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Details van de leveranciersprijs voor het gekozen ingrediënt openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Leveranciersprijzen voor gekoppelde ingrediënten controleren (één tegelijk).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
         <source>Open Price Intelligence</source>
         <translation>Prijsinformatie openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Review Changes</source>
         <translation>Wijzigingen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Leveranciersprijzen tonen die afwijken van de huidige voorraadkosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="331"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="383"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
         <source>Update All Prices</source>
         <translation>Alle prijzen bijwerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Geen ingrediënten voldoen aan het huidige filter of de zoekopdracht.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Nog geen voorraadingrediënten. Voeg ingrediënten toe aan Mijn voorraad om hier hun leveranciersprijzen te volgen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="333"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
         <source>No linked supplier prices to update.</source>
         <translation>Geen gekoppelde leveranciersprijzen om bij te werken.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22570,12 +22607,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="349"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
         <source>Updating prices…</source>
         <translation>Prijzen bijwerken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="372"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Prijzen bijwerken… %1 / %2 — %3</translation>
     </message>
@@ -22653,186 +22690,186 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="92"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN controleert de gekoppelde productpagina van de leverancier en toont elke vergelijkbare prijs die het kan herkennen. Controleer de verpakkingsgrootte en prijs voordat je ze op de voorraad toepast.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
         <source>Suppliers</source>
         <translation>Leveranciers</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Package</source>
         <translation>Verpakking</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Price</source>
         <translation>Prijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Unit price</source>
         <translation>Eenheidsprijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Last checked</source>
         <translation>Laatst gecontroleerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Preferred</source>
         <translation>Voorkeur</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="202"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="498"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="503"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Add Supplier</source>
         <translation>Leverancier toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove Supplier</source>
         <translation>Leverancier verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Set as Preferred</source>
         <translation>Als voorkeur instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="216"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Ingredient:</source>
         <translation>Ingrediënt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="219"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Supplier:</source>
         <translation>Leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>De website van de leverancier, ter informatie. Prijscontroles lezen de product-URL.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>Supplier Website:</source>
         <translation>Website leverancier:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
         <source>Product URL</source>
         <translation>Product-URL</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Het adres van de eigen pagina van het product, waar de prijs staat. &quot;Prijs controleren&quot; leest het.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
         <source>Product URL:</source>
         <translation>Product-URL:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="233"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
         <source>Product:</source>
         <translation>Product:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
         <source>Current QVN cost:</source>
         <translation>Huidige QVN-kosten:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
         <source>Package price:</source>
         <translation>Verpakkingsprijs:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
         <source>Package size:</source>
         <translation>Verpakkingsgrootte:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
         <source>Package / Variant:</source>
         <translation>Verpakking / variant:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="264"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
         <source>Normalized price:</source>
         <translation>Genormaliseerde prijs:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="268"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Difference:</source>
         <translation>Verschil:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
         <source>Last checked:</source>
         <translation>Laatst gecontroleerd:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="279"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
         <source>Price history</source>
         <translation>Prijsgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="286"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
         <source>Check Price</source>
         <translation>Prijs controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="289"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="666"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
         <source>Apply Price</source>
         <translation>Prijs toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="293"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -22867,7 +22904,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Het maximum van %1 leverancierskoppelingen per ingrediënt is bereikt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
         <source>Supplier name:</source>
         <translation>Naam leverancier:</translation>
     </message>
@@ -22877,18 +22914,18 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Leverancierskoppeling kon niet worden toegevoegd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Select a supplier link first.</source>
         <translation>Kies eerst een leverancierskoppeling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove the selected supplier link?</source>
         <translation>De gekozen leverancierskoppeling verwijderen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Select currency…</source>
         <translation>Valuta kiezen…</translation>
     </message>
@@ -22903,7 +22940,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Nog geen prijsgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="651"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
         <source>Price conversion</source>
         <translation>Prijsomrekening</translation>
     </message>
@@ -23034,7 +23071,7 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
         <translation>Een product-URL is nodig om de prijs te controleren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="703"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
         <source>Checking price…</source>
         <translation>Prijs controleren…</translation>
     </message>
@@ -25099,7 +25136,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
         <source>Cooking method</source>
         <translation>Kookmethode</translation>
     </message>
@@ -25115,7 +25152,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
@@ -25145,327 +25182,327 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <translation>Overzicht ontbrekend bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="70"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
         <source>Production observations</source>
         <translation>Productiewaarnemingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Preparation</source>
         <translation>Voorbereiding</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Forming</source>
         <translation>Vormen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Cooking</source>
         <translation>Koken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooling</source>
         <translation>Afkoelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Outcome</source>
         <translation>Resultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Lots and suppliers</source>
         <translation>Partijen en leveranciers</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="132"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
         <source>Measured</source>
         <translation>Gemeten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual eggs used</source>
         <translation>Werkelijk gebruikte eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Actual liquid total (ml)</source>
         <translation>Werkelijk totaal vloeistof (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Extra water (ml)</source>
         <translation>Extra water (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Hydratatiecorrectie (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Mixing duration (min)</source>
         <translation>Mengduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough resting duration (min)</source>
         <translation>Rusttijd deeg (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Dough temperature (°C)</source>
         <translation>Deegtemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
         <source>Room temperature (°C)</source>
         <translation>Kamertemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="214"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Target diameter (mm)</source>
         <translation>Doeldiameter (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Measured diameter (mm)</source>
         <translation>Gemeten diameter (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling outcome</source>
         <translation>Rolresultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Rolling difficulty</source>
         <translation>Moeilijkheid rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Dough condition</source>
         <translation>Deegconditie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Recorded breakage</source>
         <translation>Vastgelegde breuk</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking breakage</source>
         <translation>Breuk bij het koken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking duration (min)</source>
         <translation>Kookduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Cooking temperature (°C)</source>
         <translation>Kooktemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Load size (kg)</source>
         <translation>Ladinggrootte (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking notes</source>
         <translation>Kooknotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
         <source>Cooling method</source>
         <translation>Afkoelmethode</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Fan cooling used</source>
         <translation>Ventilatorkoeling gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="255"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Cooling duration (min)</source>
         <translation>Afkoelduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
         <source>Room temperature reached</source>
         <translation>Kamertemperatuur bereikt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Set drying start</source>
         <translation>Begin drogen instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying end</source>
         <translation>Einde drogen instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying duration (min)</source>
         <translation>Droogduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Drying temperature (°C)</source>
         <translation>Droogtemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Relative humidity (%)</source>
         <translation>Relatieve luchtvochtigheid (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Airflow</source>
         <translation>Luchtstroom</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Turning frequency</source>
         <translation>Keerfrequentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Wet starting mass (kg)</source>
         <translation>Natte beginmassa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Finished mass (kg)</source>
         <translation>Afgewerkte massa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Recorded waste (kg)</source>
         <translation>Vastgelegd afval (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Rejected mass (kg)</source>
         <translation>Afgekeurde massa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
         <source>Final moisture (%)</source>
         <translation>Eindvocht (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>QVN hardness prediction</source>
         <translation>QVN-hardheidsvoorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Hardheid vs. QVN-voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
         <source>Hardness notes</source>
         <translation>Hardheidsnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN release prediction</source>
         <translation>QVN-afgiftevoorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Release vs QVN prediction</source>
         <translation>Afgifte vs. QVN-voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
         <source>Optional hours</source>
         <translation>Optionele uren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Water stability</source>
         <translation>Waterstabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="320"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
         <source>Observed buoyancy</source>
         <translation>Waargenomen drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
         <source>Buoyancy duration</source>
         <translation>Drijfduur</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Shelf outcome</source>
         <translation>Houdbaarheidsresultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Set shelf failure date</source>
         <translation>Datum houdbaarheidsfalen instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set packaging date</source>
         <translation>Verpakkingsdatum instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Package type</source>
         <translation>Verpakkingstype</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Outcome notes</source>
         <translation>Resultaatnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Optioneel leverancier/partij per ingrediënt vastzetten. Voorraadleveranciers worden gekoppeld op exacte ingrediëntindex. Partijnummers kunnen handmatig worden ingevoerd (door gebruiker ingevoerd). Historische waarden blijven bevroren als de voorraad later verandert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Lot number</source>
         <translation>Partijnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Purchase batch</source>
         <translation>Inkoopbatch</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Expiry</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="495"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
         <source>Invalid observations</source>
         <translation>Ongeldige waarnemingen</translation>
     </message>
@@ -25914,7 +25951,7 @@ Dit kan de receptanalyse beïnvloeden.
 Toch doorgaan?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="34"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="35"/>
         <source>Category mismatch</source>
         <translation>Categorie komt niet overeen</translation>
     </message>
@@ -26110,12 +26147,12 @@ Toch doorgaan?</translation>
         <translation>Niet is bewezen dat dit product identiek is aan het catalogusingrediënt. Een referentieprofiel leent alleen gekozen analytische velden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="146"/>
         <source>Changelog</source>
         <translation>Wijzigingslogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="153"/>
         <source>Changes in version %1</source>
         <translation>Wijzigingen in versie %1</translation>
     </message>
@@ -26395,67 +26432,67 @@ Toch doorgaan?</translation>
         <translation>Productieblad gemaakt met Quorvane. Controleer alle maten vóór de productie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="66"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="67"/>
         <source>Destination:
 %1</source>
         <translation>Bestemming:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="68"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="69"/>
         <source>Reason:
 %1</source>
         <translation>Reden:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="71"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
         <source>The file could not be exported.</source>
         <translation>Het bestand kon niet worden geëxporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
         <source>Source data was not changed.</source>
         <translation>De brongegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="75"/>
         <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
         <translation>Kies een andere map, controleer de schrijfrechten of sluit het bestand als een andere toepassing het gebruikt, en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="83"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="85"/>
         <source>Operation Failed</source>
         <translation>Bewerking mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="99"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="102"/>
         <source>Completed</source>
         <translation>Voltooid</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="107"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="110"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="126"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="141"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
         <source>Confirm</source>
         <translation>Bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="134"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
         <source>This action cannot be undone.</source>
         <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="143"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
@@ -26867,22 +26904,22 @@ Toch doorgaan?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
         <source>Contact Support</source>
         <translation>Contact met ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Je e-mailprogramma kon niet automatisch worden geopend. Stuur rechtstreeks een e-mail naar %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
         <source>Open Website</source>
         <translation>Website openen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>De website kon niet automatisch worden geopend. Bezoek %1 in je browser.</translation>
     </message>
@@ -28273,59 +28310,59 @@ Toch doorgaan?</translation>
         <translation>Status: %1  |  Betrouwbaarheid: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
         <source>Dismiss</source>
         <translation>Afwijzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
         <source>Restore recommendation</source>
         <translation>Aanbeveling herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Alle aanbevelingen van de Receptcoach</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="294"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="296"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>Status: %1</source>
         <translation>Status: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Confidence: %1</source>
         <translation>Betrouwbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Waarom nu? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Tegenstrijdig bewijs: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
         <source>Evidence: %1</source>
         <translation>Bewijs: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Blocking: %1</source>
         <translation>Blokkades: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="332"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -35266,181 +35303,181 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
         <source>Version History — %1</source>
         <translation>Versiegeschiedenis — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
         <source>Version History</source>
         <translation>Versiegeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Show unchanged ingredients</source>
         <translation>Ongewijzigde ingrediënten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Ingredient changes</source>
         <translation>Ingrediëntwijzigingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Recipe-level changes</source>
         <translation>Wijzigingen op receptniveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Change</source>
         <translation>Wijziging</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Old g</source>
         <translation>Oud g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>New g</source>
         <translation>Nieuw g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Delta</source>
         <translation>Verschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Field</source>
         <translation>Veld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old</source>
         <translation>Oud</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>No ingredient changes.</source>
         <translation>Geen ingrediëntwijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No recipe-level changes.</source>
         <translation>Geen wijzigingen op receptniveau.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Inspect</source>
         <translation>Inzien</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Compare to Current</source>
         <translation>Vergelijken met huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare Two…</source>
         <translation>Twee vergelijken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
         <source>Restore Version</source>
         <translation>Versie terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
         <source>Create New Version</source>
         <translation>Nieuwe versie maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Een bewerkbare kopie van de huidige versie wordt de nieuwe huidige versie; de huidige blijft zoals hij is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Current</source>
         <translation>Huidig</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Historical</source>
         <translation>Historisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Draft</source>
         <translation>Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
         <source>No version selected.</source>
         <translation>Geen versie gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Locked</source>
         <translation>Vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Unlocked</source>
         <translation>Ontgrendeld</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 is de eerste versie: er is geen eerdere versie om mee te vergelijken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
         <source>Changes since v%1</source>
         <translation>Wijzigingen sinds v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="397"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
         <source>No differences</source>
         <translation>Geen verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -38928,7 +38965,7 @@ Vloeistoflading: %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Approved</source>
         <translation>Goedgekeurd voor productie</translation>
     </message>
@@ -39254,71 +39291,71 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Recept exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Kies een recept om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>De actieve receptversie kon niet worden bepaald.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>Het recept kon niet worden geëxporteerd.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Recept importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>QVN-receptbestanden (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Recept importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Het receptbestand is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Import Completed with Warnings</source>
         <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Unresolved imported ingredients</source>
         <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39335,13 +39372,13 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
         <source>Recipe imported</source>
         <translation>Recept geïmporteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="81"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>Inventory changes accepted</source>
         <translation>Voorraadwijzigingen geaccepteerd</translation>
     </message>
@@ -39366,7 +39403,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -39374,7 +39411,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -39383,34 +39420,34 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>…and %1 more.
 </source>
         <translation>…en nog %1.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Met hoeveelheid 0 aan de voorraad toevoegen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
         <source>Add Missing Ingredients</source>
         <translation>Ontbrekende ingrediënten toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle ingrediënten van dit labrecept staan al in je voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</numerusform>
@@ -39639,51 +39676,51 @@ v%2 • %3</translation>
         <translation>Geen recept gekozen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accepteer de voorraadwijzigingen voordat je het productieblad exporteert.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Export Production Sheet</source>
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Could not save Excel file.</source>
         <translation>Excel-bestand kon niet worden opgeslagen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Sheet</source>
         <translation>Productieblad</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Draft</source>
         <translation>Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Waarden van het eisysteem zijn een kruisverwijzingsoverzicht. Fysieke ingrediënthoeveelheden blijven in de ingrediëntenlijst staan. Aanbevolen reconstitutiewater is een advies en wordt niet automatisch meegenomen, tenzij het in Werkelijk extra water staat.</translation>
     </message>
@@ -39691,52 +39728,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
         <source>Not available</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Expliciet %1 · Geschat %2 · Ontbrekend %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Het gedrag van het haakaas is een kwalitatieve voorspelling op basis van de beschikbare fysische ingrediëntgegevens. Haakgewicht, aasdiameter en werkelijke wateromstandigheden worden niet gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat receptgegevens ontbreken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>De PDF kan niet worden geëxporteerd omdat de batchgrootte groter dan nul moet zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>De PDF van het productieblad kan niet worden geëxporteerd omdat het gekozen recept geen ingrediënten heeft.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Export Production Sheet PDF</source>
         <translation>Productieblad als PDF exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Please select a recipe first.</source>
         <translation>Kies eerst een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Het PDF-productieblad kon niet worden opgeslagen.</translation>
     </message>
@@ -40054,7 +40091,7 @@ Leg batches vast vanuit het tabblad Batches.</translation>
         <translation>Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>Cancel</source>
@@ -40513,17 +40550,17 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Catalogus doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dit recept bijwerken zodat het overeenkomt met de huidige voorraadhoeveelheden en beschikbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>De voorraad komt overeen met dit recept — niets te accepteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Kies een recept om voorraadwijzigingen te accepteren.</translation>
     </message>
@@ -41266,14 +41303,14 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Haakaas / drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="61"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
         <source>Guided Recipe Builder</source>
         <translation>Begeleide receptbouwer</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="80"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
         <source>Guided Builder help</source>
         <translation>Help bij de begeleide bouwer</translation>
     </message>
@@ -41283,37 +41320,37 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
         <translation>Maak een nieuw labrecept in vier begeleide stappen. De keuzes zijn alleen een begin; alles blijft daarna bewerkbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
         <source>Back</source>
         <translation>Terug</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
         <source>Next</source>
         <translation>Volgende</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
         <source>Create New Lab Recipe</source>
         <translation>Nieuw labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Een nieuw labrecept maken uit de huidige keuzes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create Lab Recipe</source>
         <translation>Labrecept maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Een leeg labrecept maken zonder begeleide ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
@@ -42528,60 +42565,60 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>Referentie handmatig kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
         <source>Imported Reference Assignments</source>
         <translation>Geïmporteerde referentietoewijzingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
         <source>Accept</source>
         <translation>Accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>User Ingredient</source>
         <translation>Gebruikersingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Original Website</source>
         <translation>Oorspronkelijke website</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Detected reference</source>
         <translation>Gevonden referentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Resolved catalog</source>
         <translation>Gekoppelde catalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Result</source>
         <translation>Resultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Accept safe matches</source>
         <translation>Veilige overeenkomsten accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Change Reference</source>
         <translation>Referentie wijzigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Veilige overeenkomsten gekozen, inclusief %1 overeenkomst(en) zonder hoofdlettergevoeligheid. Dubbelzinnige en onbekende rijen zijn niet aangevinkt.</translation>
     </message>
@@ -43143,155 +43180,155 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>De import is geannuleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Bibliotheek met referentieprofielen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>Search</source>
         <translation>Zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>All origins</source>
         <translation>Alle herkomsten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>User-created</source>
         <translation>Door gebruiker gemaakt</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>Imported</source>
         <translation>Geïmporteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="62"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <source>All categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>New Profile</source>
         <translation>Nieuw profiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
         <source>Duplicate Profile</source>
         <translation>Profiel dupliceren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
         <source>Archive</source>
         <translation>Archiveren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
         <source>Restore</source>
         <translation>Herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Import Profiles</source>
         <translation>Profielen importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
         <source>Export Profiles</source>
         <translation>Profielen exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
         <source>Delete impact</source>
         <translation>Gevolgen van verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
         <source>Permanently delete</source>
         <translation>Definitief verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
         <source>Unsupported schema</source>
         <translation>Niet-ondersteund schema</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>ID collision</source>
         <translation>ID-conflict</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Er staat al een profiel met de ID &quot;%1&quot; in je bibliotheek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Het profiel uit het bestand als nieuw profiel importeren, of je eigen profiel laten vervangen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
         <source>Import as new</source>
         <translation>Als nieuw importeren</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
         <source>Replace user profile</source>
         <translation>Eigen profiel vervangen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Profiles imported successfully</source>
         <translation>Profielen geïmporteerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
         <source>Archive profile</source>
         <translation>Profiel archiveren</translation>
     </message>
@@ -43307,44 +43344,44 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Gearchiveerd</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Actief</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Name</source>
         <translation>Naam</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Origin</source>
         <translation>Herkomst</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Target completeness</source>
         <translation>Volledigheid van doelen</translation>
     </message>
@@ -43419,84 +43456,84 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>Het onleesbare bestand is bewaard als: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Edit Profile</source>
         <translation>Profiel bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Built-in</source>
         <translation>Ingebouwd</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <source>Edit Profile (Built-in)</source>
         <translation>Profiel bewerken (ingebouwd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Canonical ID</source>
         <translation>Canonieke ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>Display name</source>
         <translation>Weergavenaam</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <source>Description</source>
         <translation>Beschrijving</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Profile category</source>
         <translation>Profielcategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Tags</source>
         <translation>Tags</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
         <source>Analytical targets</source>
         <translation>Analytische doelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
         <source>Property</source>
         <translation>Eigenschap</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>Geen getal: gebruik cijfers met &quot;.&quot; als decimaalteken.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Ingebouwde profielen kunnen niet worden bewerkt</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
         <source>Invalid target</source>
         <translation>Ongeldig doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
         <source>Validation</source>
         <translation>Validatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Toch opslaan?</translation>
     </message>
@@ -44391,355 +44428,355 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="119"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Application Settings</source>
         <translation>Applicatie-instellingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Light</source>
         <translation>Licht</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Dark</source>
         <translation>Donker</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="605"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Theme</source>
         <translation>Thema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="165"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Language</source>
         <translation>Taal</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="174"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Metric</source>
         <translation>Metrisch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Imperial</source>
         <translation>Imperiaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Units</source>
         <translation>Eenheden</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="189"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Ingredient names</source>
         <translation>Ingrediëntnamen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="194"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="200"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Tooltips</source>
         <translation>Knopinfo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="206"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Prebuilt recipes</source>
         <translation>Vooraf gemaakte recepten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="213"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="219"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Application updates</source>
         <translation>Applicatie-updates</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="233"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Welcome</source>
         <translation>Welkom</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="241"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Decimals</source>
         <translation>Decimalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="250"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Egg cost</source>
         <translation>Eikosten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="260"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="291"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Eivloeistof (ml per ei – standaard 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="267"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Operator</source>
         <translation>Bediener</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="458"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
         <source>Restart required</source>
         <translation>Herstart vereist</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>De nieuwe taal wordt toegepast nadat je Quorvane opnieuw hebt gestart.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>Restart now?</source>
         <translation>Nu opnieuw starten?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart Now</source>
         <translation>Nu opnieuw starten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Later</source>
         <translation>Later</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="497"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Standaardwaarden van de ingrediëntencatalogus herstellen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Hiermee wordt de ingrediëntencatalogus van deze appversie opnieuw geladen. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>Restore Defaults</source>
         <translation>Standaardwaarden herstellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="514"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
         <source>Open Folder</source>
         <translation>Map openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="515"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>De Quorvane-map kon niet worden aangemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>De Quorvane-map kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="541"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Niet beschikbaar in deze versie van Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Herstelt de ingrediëntencatalogus van deze appversie. Eerst wordt een back-up van je huidige catalogus gemaakt. Eigen ingrediënten blijven behouden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Beheer de standaardwaarden van de ingrediëntencatalogus en door de gebruiker bewerkte waarden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Egg liquid</source>
         <translation>Eivloeistof</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Force ingredient names in English</source>
         <translation>Ingrediëntnamen altijd in het Engels</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Handig bij het internationaal delen van recepten of bij gebruik van gangbare aasindustrietermen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Enable tooltips</source>
         <translation>Knopinfo inschakelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Show built-in showcase recipes</source>
         <translation>Ingebouwde voorbeeldrecepten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Indien uit, worden ingebouwde voorbeeldrecepten in de lijst verborgen. Je eigen recepten worden niet beïnvloed.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Gekoppelde leveranciersprijzen automatisch bijwerken bij het opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controleert gekoppelde leveranciers nadat QVN is gestart. Prijswijzigingen moeten nog steeds worden beoordeeld voordat voorraadkosten worden bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Indien ingeschakeld zoekt QVN na het opstarten op de achtergrond naar een nieuwere versie. Je kunt altijd handmatig zoeken via Over.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Show Welcome screen on startup</source>
         <translation>Welkomstscherm tonen bij opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Indien ingeschakeld wordt het welkomstscherm getoond wanneer de applicatie start. Je kunt dit ook wijzigen met de optie &quot;Dit tonen bij opstarten&quot; in het welkomstvenster.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Het welkomstscherm openen zonder je opstartvoorkeur te wijzigen. Snelstart is ook vanaf daar bereikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Data Safety &amp; Support</source>
         <translation>Gegevensveiligheid &amp; ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controleer je lokale QVN-gegevensbestanden voordat je back-ups maakt of contact opneemt met ondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Check Data Health</source>
         <translation>Gegevensgezondheid controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open Quorvane Folder</source>
         <translation>Quorvane-map openen</translation>
     </message>
@@ -45032,7 +45069,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>Versie %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="95"/>
+        <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Afronden…</translation>
     </message>
@@ -45086,12 +45123,12 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="114"/>
+        <location filename="../src/app/ui/Startup.cpp" line="116"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane draait al</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="115"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -45102,12 +45139,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Twee vensters op één map zouden elkaars opslagen overschrijven, dus dit venster opent niet.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="119"/>
+        <location filename="../src/app/ui/Startup.cpp" line="121"/>
         <source>The open window was brought to the front.</source>
         <translation>Het geopende venster is naar voren gehaald.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="120"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Ga naar het geopende venster (proces %1) om verder te gaan.</translation>
     </message>

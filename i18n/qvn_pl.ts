@@ -5,7 +5,8 @@
     <name>AboutTab</name>
     <message>
         <location filename="../src/support/ReleaseNotes.cpp" line="137"/>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="141"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Update check</source>
         <translation>Sprawdzanie aktualizacji</translation>
     </message>
@@ -15,81 +16,107 @@
         <translation>Informacje o aktualizacji z serwera są niepełne lub nieaktualne. Pobieranie jest wyłączone, dopóki nie zostanie opublikowany pełny manifest wydania.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="144"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="142"/>
+        <source>The update information is not signed with Quorvane&apos;s signing key, so it was not used. No update was offered and nothing was downloaded.</source>
+        <translation>Informacje o aktualizacji nie są podpisane kluczem podpisu Quorvane, dlatego nie zostały użyte. Nie zaproponowano żadnej aktualizacji i niczego nie pobrano.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
         <source>Invalid update information was received. No download was started.</source>
         <translation>Otrzymano nieprawidłowe informacje o aktualizacji. Pobieranie nie zostało rozpoczęte.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="146"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="150"/>
         <source>Update server unavailable</source>
         <translation>Serwer aktualizacji niedostępny</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="147"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="151"/>
         <source>Unable to reach the update server right now. Please try again later.</source>
         <translation>Nie można teraz połączyć się z serwerem aktualizacji. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Update Check Failed</source>
         <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/support/ReleaseNotes.cpp" line="148"/>
+        <location filename="../src/support/ReleaseNotes.cpp" line="152"/>
         <source>Unable to check for updates right now. Please try again later.</source>
         <translation>Nie można teraz sprawdzić aktualizacji. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="78"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="81"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
         <source>Update Available</source>
         <translation>Dostępna aktualizacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="85"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="88"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="113"/>
         <source>A newer version of Quorvane is available.</source>
         <translation>Dostępna jest nowsza wersja Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="87"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
         <source>Current version: %1
 Latest version: %2</source>
         <translation>Bieżąca wersja: %1
 Najnowsza wersja: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="90"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="93"/>
         <source>Release notes:</source>
         <translation>Informacje o wydaniu:</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="92"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
         <source>(None provided)</source>
         <translation>(Nie podano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="94"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="97"/>
         <source>Download / Update</source>
         <translation>Pobierz / aktualizuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="95"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="98"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="119"/>
         <source>Later</source>
         <translation>Później</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="111"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="117"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="428"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="115"/>
+        <source>Current version: %1
+Latest version: %2
+
+This update has no installer for this system. Download the new version from the download page:
+%3</source>
+        <translation>Bieżąca wersja: %1
+Najnowsza wersja: %2
+
+Ta aktualizacja nie zawiera instalatora dla tego systemu. Pobierz nową wersję ze strony pobierania:
+%3</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <source>Open Download Page</source>
+        <translation>Otwórz stronę pobierania</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/support/AboutTab.cpp" line="131"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="137"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="464"/>
         <source>Install update</source>
         <translation>Zainstaluj aktualizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="112"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="132"/>
         <source>The update was downloaded and verified successfully.</source>
         <translation>Aktualizacja została pobrana i zweryfikowana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="114"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="134"/>
         <source>Current version: %1
 Available version: %2
 
@@ -100,29 +127,29 @@ Dostępna wersja: %2
 Quorvane zostanie zamknięty, aby instalator mógł zastąpić pliki aplikacji. Twoje receptury, magazyn, ustawienia, partie i historia produkcji zostaną zachowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="118"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="138"/>
         <source>Install later</source>
         <translation>Zainstaluj później</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="284"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="316"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="352"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="314"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="346"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="382"/>
         <source>Check for Updates</source>
         <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="297"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="327"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="298"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="328"/>
         <source>Formulation • Inventory • Production • Traceability</source>
         <translation>Receptury • Magazyn • Produkcja • Identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="300"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="330"/>
         <source>A professional desktop system for designing, costing and reproducing bait recipes with precision.
 
 Built to replace spreadsheets with structured manufacturing logic and full production traceability.</source>
@@ -131,80 +158,80 @@ Built to replace spreadsheets with structured manufacturing logic and full produ
 Stworzony, by zastąpić arkusze kalkulacyjne uporządkowaną logiką produkcji i pełną identyfikowalnością.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="302"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="332"/>
         <source>Version: %1</source>
         <translation>Wersja: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="303"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="333"/>
         <source>Changelog</source>
         <translation>Lista zmian</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="311"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="341"/>
         <source>© %1 %2
 All rights reserved.</source>
         <translation>© %1 %2
 Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="317"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="347"/>
         <source>About Quorvane</source>
         <translation>O Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="345"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="375"/>
         <source>Checking for updates</source>
         <translation>Sprawdzanie aktualizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>No Updates</source>
         <translation>Brak aktualizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="369"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="405"/>
         <source>You are using the latest version of Quorvane.</source>
         <translation>Używasz najnowszej wersji Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Downloading update…</source>
         <translation>Pobieranie aktualizacji…</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="388"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="424"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="389"/>
-        <location filename="../src/ui/support/AboutTab.cpp" line="415"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="425"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="451"/>
         <source>Downloading update</source>
         <translation>Pobieranie aktualizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="429"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="465"/>
         <source>The verified installer could not be started. Please try downloading again.</source>
         <translation>Nie można uruchomić zweryfikowanego instalatora. Spróbuj pobrać go ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>Download failed</source>
         <translation>Pobieranie nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="436"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="477"/>
         <source>The update download failed. Please try again later.</source>
         <translation>Pobieranie aktualizacji nie powiodło się. Spróbuj ponownie później.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="443"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="484"/>
         <source>Verification failed</source>
         <translation>Weryfikacja nie powiodła się</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="444"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="485"/>
         <source>The downloaded update could not be verified. The installer was not started.</source>
         <translation>Nie można zweryfikować pobranej aktualizacji. Instalator nie został uruchomiony.</translation>
     </message>
@@ -1400,17 +1427,17 @@ Sprawdź te ilości w magazynie.</translation>
         <translation>Odczytywanie plików danych…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="323"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
         <source>Writing the backup file…</source>
         <translation>Zapisywanie pliku kopii zapasowej…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="362"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
         <source>Creating the safety backup…</source>
         <translation>Tworzenie kopii bezpieczeństwa…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="388"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
         <source>Restoring the data files…</source>
         <translation>Przywracanie plików danych…</translation>
     </message>
@@ -2052,48 +2079,48 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
 <context>
     <name>BatchLotSelectionDialog</name>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="18"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
         <source>Select inventory lots</source>
         <translation>Wybierz partie z magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="21"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
         <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
         <translation>Składniki śledzone partiami / hybrydowe wymagają przydziału partii. Zaakceptuj sugestie FEFO/FIFO lub wybierz partie ręcznie. Żadna rezerwacja nie zostanie utworzona.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Lot</source>
         <translation>Partia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="28"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="38"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
         <source>Accept FEFO</source>
         <translation>Akceptuj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FIFO</source>
         <translation>Akceptuj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="112"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="116"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
         <source>Lot selection</source>
         <translation>Wybór partii</translation>
     </message>
@@ -2102,7 +2129,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="173"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
@@ -2123,7 +2150,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="188"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
@@ -2349,64 +2376,64 @@ Wilgotność (szac.): %1%</translation>
         <translation>• %1: potrzeba %2 %3, w magazynie %4 %3 (brakuje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="127"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
         <source>About Batches</source>
         <translation>O partiach produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="157"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg to więcej niż największa partia produkcyjna, %2 kg; partia pozostaje przy %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="167"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="171"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
         <source>Optional</source>
         <translation>Opcjonalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="176"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="185"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
         <source>Batch (kg)</source>
         <translation>Partia (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="191"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
         <source>Lot ID</source>
         <translation>Identyfikator partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
         <source>Batch ingredients</source>
         <translation>Składniki partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Cost breakdown</source>
         <translation>Rozbicie kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="231"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
         <source>Totals</source>
         <translation>Sumy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="237"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 —</source>
@@ -2414,7 +2441,7 @@ Wilgotność (szac.): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 —</source>
@@ -2422,127 +2449,127 @@ Wilgotność (szac.): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
         <source>Fresh eggs
 —</source>
         <translation>Świeże jajka
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="242"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Hydration
 —</source>
         <translation>Nawodnienie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="248"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
         <source>Shelf life information</source>
         <translation>Informacje o trwałości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="254"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
         <source>Finished bait
 —</source>
         <translation>Gotowa przynęta
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
         <source>Drying time
 —</source>
         <translation>Czas suszenia
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Total cost
 —</source>
         <translation>Koszt łączny
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="278"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="291"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
         <source>Cost share</source>
         <translation>Udział w koszcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <source>Batch history</source>
         <translation>Historia partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="327"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
         <source>Delete selected batch…</source>
         <translation>Usuń wybraną partię…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="332"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
         <source> Export CSV</source>
         <translation> Eksportuj CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="336"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source> Export Excel</source>
         <translation> Eksportuj Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="370"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="375"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="381"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
         <source>Filter by recipe...</source>
         <translation>Filtruj według receptury...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>All time</source>
         <translation>Cały okres</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="383"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
         <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="504"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="529"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>%1 to %2 kg</source>
         <translation>Od %1 do %2 kg</translation>
     </message>
@@ -2594,12 +2621,12 @@ Wilgotność (szac.): %1%</translation>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="596"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2608,7 +2635,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="601"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
         <source>Accept and Commit</source>
         <translation>Przyjmij i zatwierdź</translation>
     </message>
@@ -2618,22 +2645,22 @@ Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</tr
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="621"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="635"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2642,64 +2669,64 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Uzupełnij te składniki w Mój magazyn, zanim zatwierdzisz partię.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
         <source>No prepared batches</source>
         <translation>Brak przygotowanych partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Przeskaluj recepturę i utwórz partię, aby przygotować produkcję.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="86"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Delete batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="93"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nie można odnaleźć wybranej partii.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="98"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
         <source>Delete Batch</source>
         <translation>Usuń partię produkcyjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
         <source>Delete batch %1?</source>
         <translation>Usunąć partię %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Recipe: %1</source>
         <translation>Receptura: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Magazyn zostanie przywrócony z zapisanej transakcji BatchCommit (odjęte ilości nie są przeliczane). Rekord tej partii w Dzienniku produkcji nie zostanie usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
@@ -2731,51 +2758,51 @@ Yield: %2</source>
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="673"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2784,12 +2811,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2798,42 +2825,42 @@ Wybierz partię, aby zobaczyć migawkę produkcji tylko do odczytu.
 Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <source>No Batch History</source>
         <translation>Brak historii partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="113"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
         <source>No batches have been committed yet.</source>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="117"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="138"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
         <source>Export Batch History</source>
         <translation>Eksportuj historię partii produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="123"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="143"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
         <source>Could not write CSV file.</source>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="134"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
         <source>No batches to export</source>
         <translation>Brak partii produkcyjnych do eksportu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
         <source>Could not write Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
@@ -4001,18 +4028,18 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Analizuj zastąpienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="257"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="267"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
         <source>Apply to recipe</source>
         <translation>Zastosuj do receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Zastosowanie receptury z laboratorium nie jest przekazywane do produkcji. Najpierw skopiuj zmianę do „Moich receptur” lub zastosuj ją z karty receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Receptura zmieniła się, gdy analiza była otwarta. Niczego nie zastosowano.</translation>
     </message>
@@ -4095,206 +4122,206 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
 <context>
     <name>ControlledIngredientImpactDialog</name>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="201"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="204"/>
         <source>Analyze ingredient impact</source>
         <translation>Analizuj wpływ składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="205"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
         <source>Remove ingredient</source>
         <translation>Usuń składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="206"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
         <source>Add ingredient</source>
         <translation>Dodaj składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="207"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="210"/>
         <source>Change quantity</source>
         <translation>Zmień ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="208"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="211"/>
         <source>Replace ingredient</source>
         <translation>Zastąp składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="209"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
         <source>Diminishing returns</source>
         <translation>Malejące przyrosty</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Analysis mode</source>
         <translation>Tryb analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Source ingredient</source>
         <translation>Składnik źródłowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="212"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="215"/>
         <source>Replacement ingredient</source>
         <translation>Składnik zastępczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Current quantity</source>
         <translation>Obecna ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Proposed quantity</source>
         <translation>Proponowana ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="213"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="216"/>
         <source>Formula normalization</source>
         <translation>Normalizacja receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="220"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="223"/>
         <source> g/kg</source>
         <translation> g/kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="221"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
         <source>Preserve original amount</source>
         <translation>Zachowaj pierwotną ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="222"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
         <source>Controlled tests renormalize formula shares through the existing analysis pipeline. Exact score stages stay distinct from informational observations.</source>
         <translation>Testy kontrolowane ponownie normalizują udziały receptury przez istniejący potok analizy. Dokładne etapy wskaźnika pozostają oddzielone od obserwacji informacyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="224"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
         <source>Run analysis</source>
         <translation>Uruchom analizę</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="225"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
         <source>Refresh baseline</source>
         <translation>Odśwież bazę</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="226"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
         <source>Analysis results</source>
         <translation>Wyniki analizy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="227"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="230"/>
         <source>Before and after Recipe Performance scores and attribution</source>
         <translation>Wskaźniki działania receptury przed i po oraz przypisanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="228"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
         <source>Run analysis to see results.</source>
         <translation>Uruchom analizę, aby zobaczyć wyniki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="229"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="232"/>
         <source>Show advanced diagnostics</source>
         <translation>Pokaż diagnostykę zaawansowaną</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="231"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="234"/>
         <source>Adds internal analysis identifiers and raw stage values for troubleshooting.</source>
         <translation>Dodaje wewnętrzne identyfikatory analizy i surowe wartości etapów do rozwiązywania problemów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Tested amount</source>
         <translation>Testowana ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Final score</source>
         <translation>Wynik końcowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Delta from baseline</source>
         <translation>Różnica względem bazy</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Marginal change</source>
         <translation>Zmiana krańcowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="233"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="235"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="575"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="578"/>
         <source>Apply to recipe</source>
         <translation>Zastosuj do receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="236"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
         <source>Copy summary</source>
         <translation>Kopiuj podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="237"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="238"/>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="617"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="240"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="241"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="620"/>
         <source>Export report</source>
         <translation>Eksportuj raport</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="239"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="242"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="468"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="471"/>
         <source>Analysis failed.</source>
         <translation>Analiza nie powiodła się.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="526"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="529"/>
         <source>Exact score attribution</source>
         <translation>Dokładne przypisanie wskaźnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="534"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="537"/>
         <source>Informational observation</source>
         <translation>Obserwacja informacyjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="550"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="553"/>
         <source>Compared with “%1” as it was when this window opened or was refreshed.</source>
         <translation>Porównano z „%1” w stanie z chwili otwarcia lub odświeżenia tego okna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="568"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="571"/>
         <source>The source recipe changed after this analysis was opened.</source>
         <translation>Receptura źródłowa zmieniła się po otwarciu tej analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="588"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="591"/>
         <source>Apply this controlled change to the recipe? The recipe will recalculate normally after apply.</source>
         <translation>Zastosować tę kontrolowaną zmianę do receptury? Po zastosowaniu receptura zostanie normalnie przeliczona.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="602"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="605"/>
         <source>Summary copied.</source>
         <translation>Skopiowano podsumowanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="633"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="636"/>
         <source>Could not write file.</source>
         <translation>Nie można zapisać pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="644"/>
+        <location filename="../src/ui/advisor/ControlledIngredientImpactDialog.cpp" line="647"/>
         <source>Now compared with “%1” as it is.</source>
         <translation>Teraz porównano z „%1” w obecnym stanie.</translation>
     </message>
@@ -11066,151 +11093,151 @@ Własny składnik zostanie zachowany. Analiza wróci do zachowania dla składnik
         <translation>Żaden zachowany nieaktywny profil referencyjny nie zostanie przywrócony (brak takiego profilu lub został wcześniej jawnie wyczyszczony).</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="64"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="65"/>
         <source>Find matching QVN ingredient or reference profile</source>
         <translation>Znajdź pasujący składnik QVN lub profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="71"/>
         <source>Current mapping status</source>
         <translation>Bieżący stan powiązania</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="79"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
         <source>Change identity mapping</source>
         <translation>Zmień powiązanie tożsamości</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="80"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="331"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="333"/>
         <source>Clear identity mapping</source>
         <translation>Wyczyść powiązanie tożsamości</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="81"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
         <source>Change reference profile</source>
         <translation>Zmień profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="82"/>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="344"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="83"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="346"/>
         <source>Clear reference profile</source>
         <translation>Wyczyść profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="89"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="90"/>
         <source>Tip: English ingredient names can be shown in Settings. This only affects display labels, not matching or rankings.</source>
         <translation>Wskazówka: angielskie nazwy składników można włączyć w ustawieniach. Dotyczy to tylko etykiet, a nie dopasowania ani rankingów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="93"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="94"/>
         <source>Suggestion availability</source>
         <translation>Dostępność sugestii</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="104"/>
         <source>A. Possible standard ingredient matches</source>
         <translation>A. Możliwe dopasowania do standardowych składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="106"/>
         <source>Possible standard ingredient matches</source>
         <translation>Możliwe dopasowania do standardowych składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="110"/>
         <source>B. Possible reference profiles</source>
         <translation>B. Możliwe profile referencyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="112"/>
         <source>Possible reference profiles</source>
         <translation>Możliwe profile referencyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="129"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="130"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
         <source>Use this standard ingredient</source>
         <translation>Użyj tego standardowego składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="131"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="132"/>
         <source>Confirms that the custom product represents the same standardized QVN ingredient. Does not rename or delete the custom record.</source>
         <translation>Potwierdza, że własny produkt odpowiada temu samemu standardowemu składnikowi QVN. Nie zmienia nazwy ani nie usuwa własnego rekordu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="134"/>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="135"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="136"/>
         <source>Assign this reference profile</source>
         <translation>Przypisz ten profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="137"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="138"/>
         <source>Assigns a comparable analytical reference. The product is not proven identical.</source>
         <translation>Przypisuje porównywalne odniesienie analityczne. Nie dowodzi to, że produkt jest identyczny.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="144"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
         <source>Review later</source>
         <translation>Sprawdź później</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="145"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="146"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="208"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="209"/>
         <source>No safe standard-ingredient match above the confidence threshold.</source>
         <translation>Brak bezpiecznego dopasowania do standardowego składnika powyżej progu pewności.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="215"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="216"/>
         <source>No safe comparable reference profile above the confidence threshold.</source>
         <translation>Brak bezpiecznego porównywalnego profilu referencyjnego powyżej progu pewności.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="289"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="291"/>
         <source>Review required</source>
         <translation>Wymaga przejrzenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="290"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="292"/>
         <source>Low-confidence matches cannot be confirmed as identity. You may assign a comparable reference profile instead, or keep the ingredient unresolved.</source>
         <translation>Dopasowań o niskiej pewności nie można potwierdzić jako tożsamości. Możesz zamiast tego przypisać porównywalny profil referencyjny lub pozostawić składnik nierozstrzygnięty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="294"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="296"/>
         <source>Confirm standard ingredient</source>
         <translation>Potwierdź standardowy składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
         <source>Cannot confirm identity</source>
         <translation>Nie można potwierdzić tożsamości</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Invalid mapping target.</source>
         <translation>Nieprawidłowy cel powiązania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="315"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
         <source>Assign reference profile</source>
         <translation>Przypisz profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
         <source>Cannot assign reference</source>
         <translation>Nie można przypisać odniesienia</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Invalid reference target.</source>
         <translation>Nieprawidłowy cel odniesienia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="345"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
         <source>Clear the analytical reference profile assignment?
 
 Custom identity is unchanged. Inherited reference fields will stop applying after save/refresh.</source>
@@ -13001,42 +13028,42 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Analizuj wpływ składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="29"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="77"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="130"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
         <source>Optimization preview</source>
         <translation>Podgląd optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="26"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="27"/>
         <source>Inventory is not available.</source>
         <translation>Magazyn jest niedostępny.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="31"/>
         <source>Select a Goal Profile, a Preservation Profile, or both before running optimization.</source>
         <translation>Przed uruchomieniem optymalizacji wybierz Profil celu, Profil konserwacji lub oba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="72"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <source>Optimization failed or was cancelled.</source>
         <translation>Optymalizacja nie powiodła się lub została anulowana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Receptura zmieniła się podczas działania optymalizatora. Nic nie zastosowano; uruchom optymalizator ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="125"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
         <source>Recipe Lab</source>
         <translation>Laboratorium receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Receptury laboratorium służą tylko do testów. Przed zastosowaniem zmian produkcyjnych zapisz je jako „Moją recepturę”.</translation>
     </message>
@@ -14125,14 +14152,14 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <translation>Receptura laboratoryjna: tylko analiza. Zapisz jako Moją recepturę przed użyciem w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="117"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="157"/>
         <source>Reassign reference profile</source>
         <translation>Przypisz ponownie profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="120"/>
-        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="154"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="121"/>
+        <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="155"/>
         <source>Acknowledge profile update</source>
         <translation>Potwierdź aktualizację profilu</translation>
     </message>
@@ -15401,72 +15428,72 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="19"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
         <source>Lot details</source>
         <translation>Szczegóły partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="31"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
         <source>Expiry date known</source>
         <translation>Znana data ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="40"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
         <source>Unit cost known</source>
         <translation>Znany koszt jednostkowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
         <source>Supplier lot number</source>
         <translation>Numer partii dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
         <source>Internal lot number</source>
         <translation>Wewnętrzny numer partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
         <source>Purchase reference</source>
         <translation>Numer zakupu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
         <source>Received date</source>
         <translation>Data przyjęcia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
         <source>Initial / remaining quantity</source>
         <translation>Ilość początkowa / pozostała</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
         <source>Storage location</source>
         <translation>Miejsce przechowywania</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="140"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
         <source>Invalid lot</source>
         <translation>Nieprawidłowa partia</translation>
     </message>
@@ -15474,82 +15501,82 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
         <source>Manage lots — %1</source>
         <translation>Zarządzaj partiami — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="216"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="258"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
         <source>Lot</source>
         <translation>Partia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Remaining</source>
         <translation>Pozostało</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Expiry</source>
         <translation>Data ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Dla tego składnika nie zapisano partii. Utwórz partię albo przenieś bieżący stan do partii otwarcia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="80"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="331"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Przenieś bieżący stan do partii otwarcia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="81"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Jedna partia przejmuje cały bieżący stan; odtąd partie produkcyjne pobierają z partii.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="347"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
         <source>Set the stock without lots to zero</source>
         <translation>Wyzeruj stan bez partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Stan, który nie jest w żadnej partii, zostaje wyzerowany; liczą się tylko przyjęte partie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="137"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
         <source>In stock: %1 %2</source>
         <translation>W magazynie: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>W partiach: %1 %2 (%3 dostępne) w %n partii</numerusform>
@@ -15558,114 +15585,114 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="144"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Poza partiami: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="153"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
         <source>Lot ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="321"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Opening lot</source>
         <translation>Partia otwarcia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
         <source>Create lot</source>
         <translation>Utwórz partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
         <source>Edit lot</source>
         <translation>Edytuj partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
         <source>Archive lot</source>
         <translation>Archiwizuj partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
         <source>Adjust…</source>
         <translation>Koryguj…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Suggest FIFO</source>
         <translation>Sugeruj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Suggest FEFO</source>
         <translation>Sugeruj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="90"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
         <source>No expiry recorded</source>
         <translation>Nie zapisano daty ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="280"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
         <source>Archive</source>
         <translation>Archiwizuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="296"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="305"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
         <source>Adjust quantity</source>
         <translation>Koryguj ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="306"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Zmiana ilości (ujemna zmniejsza stan):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Reason</source>
         <translation>Powód</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="311"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
         <source>Adjustment reason:</source>
         <translation>Powód korekty:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="332"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Utworzyć jedną partię otwarcia o ilości %1 %2?
 Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="348"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Wyzerować %1 %2 składnika %3, które nie są w żadnej partii?
 Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisana w historii transakcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="377"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="378"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Sugestia FIFO (niezastosowana):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Sugestia FEFO (niezastosowana):
@@ -15832,8 +15859,8 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="37"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
         <source>Import Inventory</source>
         <translation>Importuj magazyn</translation>
     </message>
@@ -15860,13 +15887,13 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
@@ -15882,7 +15909,7 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
@@ -15907,13 +15934,13 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
         <source>Value</source>
         <translation>Wartość</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
@@ -15930,196 +15957,196 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="649"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="742"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="744"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
         <source>Ingredient name linked to the catalog.</source>
         <translation>Nazwa składnika powiązana z katalogiem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
         <source>Quantity currently in stock.</source>
         <translation>Ilość obecnie w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
         <source>Cost per selected unit (gram or kilogram).</source>
         <translation>Koszt za wybraną jednostkę (gram lub kilogram).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="59"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
         <source>Inventory value from current quantity and cost.</source>
         <translation>Wartość magazynu z bieżącej ilości i kosztu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="61"/>
         <source>Minimum quantity — stock is considered low below this level.</source>
         <translation>Minimalna ilość — poniżej tego poziomu stan jest uznawany za niski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="64"/>
         <source>The supplier&apos;s website, opened with a click. Price checks do not read it: link the product page with Price Intelligence.</source>
         <translation>Strona dostawcy, otwierana kliknięciem. Sprawdzanie cen jej nie odczytuje: powiąż stronę produktu w Analizie cen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="66"/>
         <source>The price check state of the product page linked with Price Intelligence.</source>
         <translation>Stan sprawdzania ceny strony produktu powiązanej w Analizie cen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="132"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="133"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="351"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="135"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>About My Inventory</source>
         <translation>O Moim magazynie</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="265"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="271"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="273"/>
         <source>Notes for selected ingredient…</source>
         <translation>Notatki do wybranego składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="307"/>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="309"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="362"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="59"/>
         <location filename="../src/ui/inventory/InventoryTabFilters.cpp" line="83"/>
         <source>All Types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
         <source>Search…</source>
         <translation>Szukaj…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
         <source>Primary category</source>
         <translation>Kategoria główna</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="355"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="357"/>
         <source>Secondary category</source>
         <translation>Kategoria dodatkowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="356"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="358"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="363"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="364"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="115"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="119"/>
         <source>Remove example stock</source>
         <translation>Usuń przykładowy stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Manage Lots</source>
         <translation>Zarządzaj partiami</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="366"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
         <source>Transaction History</source>
         <translation>Historia transakcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
         <source>Import</source>
         <translation>Importuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="369"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
         <source>Excel (.xlsx)</source>
         <translation>Excel (.xlsx)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="371"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
         <source>CSV (.csv)</source>
         <translation>CSV (.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="372"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
         <source>Items:</source>
         <translation>Pozycje:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="373"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="375"/>
         <source>Low stock:</source>
         <translation>Niski stan:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="374"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="376"/>
         <source>Total value:</source>
         <translation>Wartość łączna:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="393"/>
         <source>Switches between cost per base unit (g or ml) and per 1000 units (kg or L).</source>
         <translation>Przełącza między kosztem za jednostkę bazową (g lub ml) a za 1000 jednostek (kg lub L).</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="392"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
         <translation>Partie, ich data ważności i ruchy magazynowe wybranego składnika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
         <source>Every recorded stock change, newest first.</source>
         <translation>Każda zapisana zmiana stanu, od najnowszej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="395"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="397"/>
         <source>Filter Inventory by primary ingredient category</source>
         <translation>Filtruj magazyn według głównej kategorii składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="510"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="512"/>
         <source>Open supplier website</source>
         <translation>Otwórz stronę dostawcy</translation>
     </message>
@@ -16139,22 +16166,22 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Składnika nie ma w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="613"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="615"/>
         <source>Remove the selected inventory item(s).</source>
         <translation>Usuń wybrane pozycje magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="614"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="616"/>
         <source>Select an inventory row to remove.</source>
         <translation>Wybierz wiersz magazynu do usunięcia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="675"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
         <source>Lot-tracked ingredient</source>
         <translation>Składnik śledzony w partiach</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="677"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="679"/>
         <source>Manual correction</source>
         <translation>Korekta ręczna</translation>
     </message>
@@ -16191,7 +16218,7 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Wybór partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTab.cpp" line="730"/>
+        <location filename="../src/ui/inventory/InventoryTab.cpp" line="732"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="161"/>
         <source>Select an inventory ingredient first.</source>
         <translation>Najpierw wybierz składnik z magazynu.</translation>
@@ -16338,22 +16365,22 @@ Delete → usuń zaznaczone pozycje
 Ctrl+Z → cofnij ostatnie usunięcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
         <source>Excel (*.xlsx);;CSV (*.csv)</source>
         <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
         <source>Merge</source>
         <translation>Scal</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="66"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
         <source>Replace</source>
         <translation>Zastąp</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="106"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
         <source>Inventory Empty</source>
         <translation>Magazyn pusty</translation>
     </message>
@@ -16363,12 +16390,12 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Brak stanu magazynowego do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="128"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
         <source>Export Inventory (CSV)</source>
         <translation>Eksportuj magazyn (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="120"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
@@ -16378,7 +16405,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
         <source>Export Inventory (Excel)</source>
         <translation>Eksportuj magazyn (Excel)</translation>
     </message>
@@ -16388,22 +16415,22 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="155"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="182"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="197"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
         <source>Inventory Import Failed</source>
         <translation>Import magazynu nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="149"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
         <source>Unsupported file type.</source>
         <translation>Nieobsługiwany typ pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
         <source>No row of the file could be imported.</source>
         <translation>Nie udało się zaimportować żadnego wiersza pliku.</translation>
     </message>
@@ -16413,33 +16440,33 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nie udało się zapisać kopii magazynu jako %1, więc niczego nie zastąpiono.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="177"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="206"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="234"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory import review</source>
         <translation>Przegląd importu magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="178"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Stan z tego pliku został już zaimportowany; niczego nie zmieniono.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="24"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="25"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
         <translation>Pozycje śledzone partiami (%1) zachowują ilość swoich partii; ich pozostałe pola zaimportowano:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Magazyn sprzed importu zapisano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="207"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaimportowano magazyn z CSV</translation>
     </message>
@@ -16449,12 +16476,12 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nie można otworzyć pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="228"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaimportowano magazyn · zastosowane przypisania odniesień: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="235"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaimportowano magazyn z Excela · %n pozycja</numerusform>
@@ -17271,13 +17298,13 @@ Płyny wg założeń zastępczych: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="217"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -17292,12 +17319,12 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="576"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
@@ -17307,7 +17334,7 @@ Path:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
@@ -17418,8 +17445,8 @@ Pliki do przywrócenia: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="109"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -17552,24 +17579,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="588"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="598"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="599"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -17634,17 +17661,17 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         <translation>Przywróć domyślny katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="79"/>
         <source>Backup Restored</source>
         <translation>Kopia zapasowa przywrócona</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
         <source>Backup restored successfully.</source>
         <translation>Kopia zapasowa została przywrócona.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="83"/>
         <source>Restored %n file(s).
 Safety backup:
 %1
@@ -17669,43 +17696,43 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="89"/>
         <source>Restart Now</source>
         <translation>Uruchom ponownie teraz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="90"/>
         <source>Close App</source>
         <translation>Zamknij aplikację</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="271"/>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="183"/>
         <source>Data Health Report</source>
         <translation>Raport stanu danych</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="115"/>
         <source>Cancelling…</source>
         <translation>Anulowanie…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="195"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="198"/>
         <source>Copy Report</source>
         <translation>Kopiuj raport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="197"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="200"/>
         <source>Save Report</source>
         <translation>Zapisz raport</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="211"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="214"/>
         <source>Quorvane Folder</source>
         <translation>Folder Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="212"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="215"/>
         <source>Quorvane keeps your imports, exports, backups and support files in this folder:
 
 %1</source>
@@ -17714,17 +17741,27 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="226"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="221"/>
+        <source>After each start, Quorvane asks its update server whether a newer version exists; nothing is downloaded unless you choose to. The switch is also in the settings tab.</source>
+        <translation>Po każdym uruchomieniu Quorvane pyta swój serwer aktualizacji, czy istnieje nowsza wersja; nic nie jest pobierane, dopóki tego nie wybierzesz. Przełącznik znajduje się też na karcie ustawień.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="224"/>
+        <source>Automatically check for updates</source>
+        <translation>Automatycznie sprawdzaj aktualizacje</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
         <source>Save Copy in Export Folder</source>
         <translation>Zapisz kopię w folderze eksportu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="229"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Zapisz kopię w innym miejscu…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="231"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Quit Without Saving</source>
         <translation>Zakończ bez zapisywania</translation>
     </message>
@@ -17856,12 +17893,12 @@ Plik: %2</translation>
         <translation>Błędy: %1, ostrzeżenia: %2. Szczegóły poniżej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="41"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
         <source>Remove ingredient</source>
         <translation>Usuń składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="42"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="43"/>
         <source>Remove this ingredient permanently?</source>
         <translation>Usunąć ten składnik na stałe?</translation>
     </message>
@@ -17892,52 +17929,52 @@ Plik: %2</translation>
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="130"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
         <source>Recipe not locked</source>
         <translation>Receptura niezablokowana</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Receptura „%1” w wersji %2 NIE jest zablokowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zablokowanie zapobiega przypadkowym zmianom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Commit anyway?</source>
         <translation>Zatwierdzić mimo to?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="145"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
         <source>Lot selection</source>
         <translation>Wybór partii</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="155"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="157"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Inventory item highlighted.</source>
         <translation>Wyróżniono pozycję magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="166"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
         <source>Batch saved in memory only</source>
         <translation>Partia produkcyjna zapisana tylko w pamięci</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -17946,12 +17983,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Rekordy są zachowane i zostaną zapisane ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 jest teraz zablokowana: zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -17960,42 +17997,42 @@ It is kept and written again at the next save and when QVN closes.</source>
 Jest zachowana i zostanie zapisana ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
         <source>Production log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="247"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
         <source>This batch is not in local batch history.</source>
         <translation>Tej partii produkcyjnej nie ma w lokalnej historii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
         <source>Batch label</source>
         <translation>Etykieta partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="262"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="282"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="300"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PDF</source>
         <translation>Eksportuj etykietę jako PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="286"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
         <source>Export label as PNG</source>
         <translation>Eksportuj etykietę jako PNG</translation>
     </message>
@@ -18044,42 +18081,42 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
         <translation>Transakcja magazynowa</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="72"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="73"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="77"/>
         <source>v%1 of “%2” is locked (production-approved) and stays as it is.</source>
         <translation>v%1 receptury „%2” jest zablokowana (zatwierdzona do produkcji) i pozostaje bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="80"/>
         <source>The optimized recipe will be saved as a new version, v%1.</source>
         <translation>Zoptymalizowana receptura zostanie zapisana jako nowa wersja, v%1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="83"/>
         <source>Apply the optimized recipe to v%1 of “%2”?</source>
         <translation>Zastosować zoptymalizowaną recepturę do v%1 receptury „%2”?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
         <source>Its lines are replaced. Create a new version instead to keep v%1 as it is.</source>
         <translation>Jej wiersze zostaną zastąpione. Zamiast tego utwórz nową wersję, aby zachować v%1 bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
         <source>Apply to v%1</source>
         <translation>Zastosuj do v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="90"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowInsights.cpp" line="98"/>
+        <location filename="../src/app/ui/MainWindowInsights.cpp" line="100"/>
         <source>Applied to v%1 of “%2”.</source>
         <translation>Zastosowano do v%1 receptury „%2”.</translation>
     </message>
@@ -18087,27 +18124,27 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
 <context>
     <name>ManagedExportDialog</name>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="74"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
         <source>Folder:</source>
         <translation>Folder:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="75"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
         <source>File name:</source>
         <translation>Nazwa pliku:</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="76"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
         <source>Files are saved only inside the Quorvane folder.</source>
         <translation>Pliki są zapisywane tylko w folderze Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="77"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="78"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="124"/>
+        <location filename="../src/ui/common/ManagedExportDialog.cpp" line="125"/>
         <source>The destination path is outside the managed folder.</source>
         <translation>Ścieżka docelowa jest poza zarządzanym folderem.</translation>
     </message>
@@ -18115,29 +18152,29 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
 <context>
     <name>ManagedFileDialogs</name>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="28"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="29"/>
         <source>The export folder could not be created.</source>
         <translation>Nie można utworzyć folderu eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="48"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
         <source>Export completed successfully.</source>
         <translation>Eksport zakończony powodzeniem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="49"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="51"/>
         <source>Saved to:
 %1</source>
         <translation>Zapisano w:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="50"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="52"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="60"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="62"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -18152,58 +18189,58 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="93"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="103"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="110"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
         <source>Import Failed</source>
         <translation>Import nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="111"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
         <source>The selected file could not be imported.</source>
         <translation>Nie można zaimportować wybranego pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="114"/>
         <source>Existing data was not changed.</source>
         <translation>Istniejące dane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Sprawdź, czy plik ma obsługiwany format, i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="120"/>
         <source>Managed file:
 %1</source>
         <translation>Zarządzany plik:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="10"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
         <source>File Already Exists</source>
         <translation>Plik już istnieje</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="11"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
         <source>A file with this name already exists:
 %1</source>
         <translation>Plik o tej nazwie już istnieje:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="12"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
         <source>Replace it, save with a new name, or cancel?</source>
         <translation>Zastąpić go, zapisać pod nową nazwą czy anulować?</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="13"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="15"/>
         <source>Replace</source>
         <translation>Zastąp</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/OverwritePrompt.cpp" line="14"/>
+        <location filename="../src/ui/common/OverwritePrompt.cpp" line="16"/>
         <source>Save with new name</source>
         <translation>Zapisz pod nową nazwą</translation>
     </message>
@@ -21848,12 +21885,12 @@ Typ receptury: Wafter
 <context>
     <name>PersistenceManager</name>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="88"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
         <source>Recipes recovered</source>
         <translation>Receptury odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="89"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="90"/>
         <source>Recipe autosave was corrupted.
 Latest backup restored.
 
@@ -21866,12 +21903,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="91"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
         <source>Recipes not recovered</source>
         <translation>Receptury nie zostały odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="92"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="93"/>
         <source>Recipe autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21884,7 +21921,7 @@ Uszkodzony plik przeniesiono do:
 Moje receptury zaczynają się puste; Twoje receptury są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="95"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="96"/>
         <source>Recipe autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21897,19 +21934,19 @@ Uszkodzony plik przeniesiono do:
 Moje receptury zaczynają się puste; Twoje receptury są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="98"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="99"/>
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Plik autozapisu receptur jest uszkodzony i nie można go odłożyć na bok.
 Autozapis Moich receptur jest wstrzymany, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="105"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
         <source>Recipe Lab recovered</source>
         <translation>Laboratorium receptur odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="107"/>
         <source>Recipe Lab autosave was corrupted.
 Latest backup restored.
 
@@ -21922,12 +21959,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="108"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
         <source>Recipe Lab not recovered</source>
         <translation>Laboratorium receptur nie zostało odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="109"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="110"/>
         <source>Recipe Lab autosave was corrupted and no usable backup was found.
 The damaged file was moved to:
 %1
@@ -21940,7 +21977,7 @@ Uszkodzony plik przeniesiono do:
 Laboratorium receptur zaczyna się puste; jego receptury są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="112"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="113"/>
         <source>Recipe Lab autosave was corrupted and no backup was found.
 The damaged file was moved to:
 %1
@@ -21953,19 +21990,19 @@ Uszkodzony plik przeniesiono do:
 Laboratorium receptur zaczyna się puste; jego receptury są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="115"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="116"/>
         <source>Recipe Lab autosave is damaged and could not be set aside.
 Autosave of the Recipe Lab is paused so the file is not overwritten.</source>
         <translation>Plik autozapisu Laboratorium receptur jest uszkodzony i nie można go odłożyć na bok.
 Autozapis Laboratorium receptur jest wstrzymany, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="122"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
         <source>Inventory recovered</source>
         <translation>Magazyn odzyskany</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="123"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="124"/>
         <source>The inventory file was damaged.
 Its latest backup has been restored.
 
@@ -21978,12 +22015,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="125"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
         <source>Inventory not recovered</source>
         <translation>Magazyn nie został odzyskany</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="126"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="127"/>
         <source>The inventory file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -21996,7 +22033,7 @@ Przeniesiono go do:
 Magazyn zaczyna się pusty; Twój stan jest w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="129"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="130"/>
         <source>The inventory file was damaged and had no backup.
 It was moved to:
 %1
@@ -22009,19 +22046,19 @@ Przeniesiono go do:
 Magazyn zaczyna się pusty; Twój stan jest w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="132"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="133"/>
         <source>The inventory file is damaged and could not be moved aside.
 The inventory is not saved in this session so the file is not overwritten.</source>
         <translation>Plik magazynu jest uszkodzony i nie można go przenieść na bok.
 Magazyn nie jest zapisywany w tej sesji, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="139"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>Inventory lots recovered</source>
         <translation>Partie magazynowe odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
         <source>The inventory lot file was damaged.
 Its latest backup has been restored.
 
@@ -22034,12 +22071,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="142"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>Inventory lots not recovered</source>
         <translation>Partie magazynowe nie zostały odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
         <source>The inventory lot file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22052,7 +22089,7 @@ Przeniesiono go do:
 Partie i rejestr magazynowy zaczynają się puste; stare dane są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="146"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
         <source>The inventory lot file was damaged and had no backup.
 It was moved to:
 %1
@@ -22065,19 +22102,19 @@ Przeniesiono go do:
 Partie i rejestr magazynowy zaczynają się puste; stare dane są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="149"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
         <translation>Plik partii magazynowych jest uszkodzony i nie można go przenieść na bok.
 Partie nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="156"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
         <source>Supplier prices recovered</source>
         <translation>Ceny dostawców odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="158"/>
         <source>The supplier price file was damaged.
 Its latest backup has been restored.
 
@@ -22090,12 +22127,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="159"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
         <source>Supplier prices not recovered</source>
         <translation>Ceny dostawców nie zostały odzyskane</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="160"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="161"/>
         <source>The supplier price file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22108,7 +22145,7 @@ Przeniesiono go do:
 Historia cen zaczyna się pusta; stara jest w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="163"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="164"/>
         <source>The supplier price file was damaged and had no backup.
 It was moved to:
 %1
@@ -22121,19 +22158,19 @@ Przeniesiono go do:
 Historia cen zaczyna się pusta; stara jest w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="166"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="167"/>
         <source>The supplier price file is damaged and could not be moved aside.
 Prices are not saved in this session so the file is not overwritten.</source>
         <translation>Plik cen dostawców jest uszkodzony i nie można go przenieść na bok.
 Ceny nie są zapisywane w tej sesji, aby plik nie został nadpisany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="173"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
         <source>Recipes layout recovered</source>
         <translation>Odzyskano układ receptur</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="174"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="175"/>
         <source>The Recipes workspace layout file was damaged.
 Its latest backup has been restored.
 
@@ -22146,12 +22183,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="176"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
         <source>Recipes layout reset</source>
         <translation>Zresetowano układ receptur</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="177"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="178"/>
         <source>The Recipes workspace layout file was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -22164,7 +22201,7 @@ Przeniesiono go do:
 Panele receptur zaczynają od domyślnych rozmiarów.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="180"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="181"/>
         <source>The Recipes workspace layout file was damaged.
 It was moved to:
 %1
@@ -22177,100 +22214,100 @@ Przeniesiono go do:
 Panele receptur zaczynają od domyślnych rozmiarów.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="182"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="183"/>
         <source>The Recipes workspace layout file is damaged and could not be moved aside. The panels start at their default sizes.</source>
         <translation>Plik układu obszaru Receptury jest uszkodzony i nie dało się go odłożyć na bok. Panele zaczynają od domyślnych rozmiarów.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="295"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="296"/>
         <source>The folder %1 could not be created.</source>
         <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="302"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="303"/>
         <source>%1: nothing of it can be copied; it was left as it is.</source>
         <translation>%1: nie można niczego z niego skopiować; pozostawiono go bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="319"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="320"/>
         <source>These files could not be copied to %1:
 %2</source>
         <translation>Tych plików nie można skopiować do %1:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="461"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="466"/>
         <source>The production log is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Dziennik produkcji jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="572"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="722"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik ustawień jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="612"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
         <source>The platform settings store could not be written.</source>
         <translation>Nie można zapisać magazynu ustawień platformy.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="693"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
         <source>Inventory change completed</source>
         <translation>Dokończono zmianę magazynu</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="694"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Ostatnia zmiana magazynu została przerwana, zanim zapisano zarówno stan, jak i jego historię. Dokończono ją z jej dziennika: stan i historia są zgodne.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="698"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="704"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
         <source>Inventory change not completed</source>
         <translation>Nie dokończono zmiany magazynu</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="699"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dziennika ostatniej zmiany magazynu nie dało się odczytać, więc tej zmiany nie ma w magazynie. Dziennik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="705"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Ostatnia zmiana magazynu została przerwana i nie dało się jej teraz dokończyć: %1
 Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="715"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
         <source>There are no settings to save.</source>
         <translation>Brak ustawień do zapisania.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Pliki danych przywrócono z kopii zapasowej; uruchom ponownie Quorvane, aby znów zapisywać.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="760"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik magazynu jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik partii magazynowych jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="868"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik cen dostawców jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="986"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Autozapis jest wstrzymany, ponieważ nie można odłożyć uszkodzonego pliku na bok.</translation>
     </message>
@@ -22426,171 +22463,171 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
 <context>
     <name>PriceIntelligenceDashboardTab</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="25"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="26"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="27"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="28"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
         <source>Package</source>
         <translation>Opakowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="29"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
         <source>Supplier Price</source>
         <translation>Cena dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="30"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
         <source>Normalized Price</source>
         <translation>Cena znormalizowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="31"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
         <source>Currency</source>
         <translation>Waluta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="32"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
         <source>Inventory Cost</source>
         <translation>Koszt w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="33"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
         <source>Difference</source>
         <translation>Różnica</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="34"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="35"/>
         <source>Last Checked</source>
         <translation>Ostatnio sprawdzono</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="38"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="39"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
         <source>Needs attention</source>
         <translation>Wymaga uwagi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="40"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
         <source>Price changed</source>
         <translation>Cena zmieniona</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="41"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="53"/>
         <source>Never checked</source>
         <translation>Nigdy nie sprawdzano</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="42"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
         <source>Check failed / Needs review</source>
         <translation>Sprawdzenie nie powiodło się / wymaga sprawdzenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="43"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
         <source>Evidence required</source>
         <translation>Wymagane potwierdzenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="44"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
         <source>Currency mismatch</source>
         <translation>Niezgodna waluta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="45"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="46"/>
         <source>Not linked</source>
         <translation>Niepowiązane</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="49"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="50"/>
         <source>All linked</source>
         <translation>Wszystkie powiązane</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="51"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="52"/>
         <source>Selected</source>
         <translation>Wybrane</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="103"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="106"/>
         <source>Price Intelligence Dashboard</source>
         <translation>Panel analizy cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="110"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="113"/>
         <source>Search ingredient or supplier…</source>
         <translation>Szukaj składnika lub dostawcy…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="118"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="121"/>
         <source>Open supplier price details for the selected ingredient.</source>
         <translation>Otwórz szczegóły cen dostawców dla wybranego składnika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="134"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="137"/>
         <source>Check supplier prices for linked ingredients (one at a time).</source>
         <translation>Sprawdź ceny dostawców dla powiązanych składników (po jednym).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="201"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
         <source>Open Price Intelligence</source>
         <translation>Otwórz analizę cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="202"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
         <source>Review Changes</source>
         <translation>Przejrzyj zmiany</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="206"/>
         <source>Show supplier prices that differ from current Inventory costs.</source>
         <translation>Pokaż ceny dostawców różniące się od bieżących kosztów w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="331"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="383"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="334"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="386"/>
         <source>Update All Prices</source>
         <translation>Aktualizuj wszystkie ceny</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="205"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="208"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="274"/>
         <source>No ingredients match the current filter or search.</source>
         <translation>Żaden składnik nie pasuje do bieżącego filtra lub wyszukiwania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
         <translation>Brak jeszcze składników w magazynie. Dodaj składniki do „Mojego magazynu”, aby śledzić tutaj ich ceny u dostawców.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="333"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
         <source>No linked supplier prices to update.</source>
         <translation>Brak powiązanych cen dostawców do aktualizacji.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="339"/>
         <source>Check supplier prices for %n linked ingredients?
 
 Checks are performed one at a time.
@@ -22615,12 +22652,12 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="349"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="352"/>
         <source>Updating prices…</source>
         <translation>Aktualizowanie cen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="372"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="375"/>
         <source>Updating prices… %1 / %2 — %3</source>
         <translation>Aktualizowanie cen… %1 / %2 — %3</translation>
     </message>
@@ -22698,186 +22735,186 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
 <context>
     <name>PriceIntelligenceDialog</name>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="92"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="93"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="174"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="175"/>
         <source>QVN checks the linked supplier product page and shows any compatible price it can identify. Review the package size and price before applying it to Inventory.</source>
         <translation>QVN sprawdza powiązaną stronę produktu dostawcy i pokazuje każdą zgodną cenę, którą potrafi rozpoznać. Przed zastosowaniem w magazynie sprawdź wielkość opakowania i cenę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="180"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="181"/>
         <source>Suppliers</source>
         <translation>Dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Package</source>
         <translation>Opakowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Price</source>
         <translation>Cena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Unit price</source>
         <translation>Cena jednostkowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="184"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
         <source>Currency</source>
         <translation>Waluta</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Last checked</source>
         <translation>Ostatnio sprawdzono</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="185"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="186"/>
         <source>Preferred</source>
         <translation>Preferowany</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="202"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="498"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="503"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
         <source>Add Supplier</source>
         <translation>Dodaj dostawcę</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="204"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove Supplier</source>
         <translation>Usuń dostawcę</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="206"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Set as Preferred</source>
         <translation>Ustaw jako preferowanego</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="216"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="217"/>
         <source>Ingredient:</source>
         <translation>Składnik:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="219"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="220"/>
         <source>Supplier:</source>
         <translation>Dostawca:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="222"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="223"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
         <source>The supplier&apos;s website, for your reference. Price checks read the Product URL.</source>
         <translation>Strona dostawcy, do Twojej informacji. Sprawdzanie cen odczytuje adres URL produktu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="224"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="225"/>
         <source>Supplier Website:</source>
         <translation>Strona dostawcy:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="227"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
         <source>Product URL</source>
         <translation>Adres URL produktu</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="228"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
         <source>The address of the product&apos;s own page, where its price is shown. Check Price reads it.</source>
         <translation>Adres strony samego produktu, na której podana jest jego cena. Odczytuje go przycisk „Sprawdź cenę”.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="229"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
         <source>Product URL:</source>
         <translation>Adres URL produktu:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="233"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="234"/>
         <source>Product:</source>
         <translation>Produkt:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="236"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="237"/>
         <source>Current QVN cost:</source>
         <translation>Bieżący koszt w QVN:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="239"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="240"/>
         <source>Package price:</source>
         <translation>Cena opakowania:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="249"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
         <source>Package size:</source>
         <translation>Wielkość opakowania:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="253"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
         <source>Currency:</source>
         <translation>Waluta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
         <source>Package / Variant:</source>
         <translation>Opakowanie / wariant:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="264"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
         <source>Normalized price:</source>
         <translation>Cena znormalizowana:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="268"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Difference:</source>
         <translation>Różnica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="271"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
         <source>Last checked:</source>
         <translation>Ostatnio sprawdzono:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="279"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
         <source>Price history</source>
         <translation>Historia cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="286"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
         <source>Check Price</source>
         <translation>Sprawdź cenę</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="289"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="666"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
         <source>Apply Price</source>
         <translation>Zastosuj cenę</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="293"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -22912,7 +22949,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Osiągnięto maksymalną liczbę powiązań z dostawcami na składnik (%1).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="509"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
         <source>Supplier name:</source>
         <translation>Nazwa dostawcy:</translation>
     </message>
@@ -22922,18 +22959,18 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Nie można dodać powiązania z dostawcą.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="530"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="559"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
         <source>Select a supplier link first.</source>
         <translation>Najpierw wybierz powiązanie z dostawcą.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
         <source>Remove the selected supplier link?</source>
         <translation>Usunąć wybrane powiązanie z dostawcą?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="574"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
         <source>Select currency…</source>
         <translation>Wybierz walutę…</translation>
     </message>
@@ -22948,7 +22985,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Brak jeszcze historii cen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="651"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
         <source>Price conversion</source>
         <translation>Przeliczanie cen</translation>
     </message>
@@ -23079,7 +23116,7 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <translation>Do sprawdzenia ceny wymagany jest adres URL produktu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="703"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
         <source>Checking price…</source>
         <translation>Sprawdzanie ceny…</translation>
     </message>
@@ -25149,7 +25186,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="234"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
         <source>Cooking method</source>
         <translation>Metoda gotowania</translation>
     </message>
@@ -25165,7 +25202,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
@@ -25195,327 +25232,327 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <translation>Podsumowanie brakujących dowodów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="70"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
         <source>Production observations</source>
         <translation>Obserwacje produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="95"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
         <source>Preparation</source>
         <translation>Przygotowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Forming</source>
         <translation>Formowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Cooking</source>
         <translation>Gotowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooling</source>
         <translation>Chłodzenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Outcome</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Lots and suppliers</source>
         <translation>Partie i dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="132"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
         <source>Measured</source>
         <translation>Zmierzone</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="191"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
         <source>Actual eggs used</source>
         <translation>Rzeczywiście użyte jajka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
         <source>Actual liquid total (ml)</source>
         <translation>Rzeczywiste płyny łącznie (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
         <source>Extra water (ml)</source>
         <translation>Dodatkowa woda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Korekta nawodnienia (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
         <source>Mixing duration (min)</source>
         <translation>Czas mieszania (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
         <source>Dough resting duration (min)</source>
         <translation>Czas odpoczynku ciasta (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura ciasta (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
         <source>Room temperature (°C)</source>
         <translation>Temperatura pomieszczenia (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="214"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
         <source>Target diameter (mm)</source>
         <translation>Średnica docelowa (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
         <source>Measured diameter (mm)</source>
         <translation>Zmierzona średnica (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
         <source>Rolling outcome</source>
         <translation>Wynik wałkowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
         <source>Rolling difficulty</source>
         <translation>Trudność wałkowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Dough condition</source>
         <translation>Stan ciasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Recorded breakage</source>
         <translation>Zapisane pękanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking breakage</source>
         <translation>Pękanie przy gotowaniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
         <source>Cooking duration (min)</source>
         <translation>Czas gotowania (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura gotowania (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Load size (kg)</source>
         <translation>Wielkość wsadu (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
         <source>Cooking notes</source>
         <translation>Uwagi o gotowaniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
         <source>Cooling method</source>
         <translation>Metoda chłodzenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Fan cooling used</source>
         <translation>Użyto chłodzenia wentylatorem</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="255"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
         <source>Cooling duration (min)</source>
         <translation>Czas chłodzenia (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
         <source>Room temperature reached</source>
         <translation>Osiągnięto temperaturę pokojową</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="267"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
         <source>Set drying start</source>
         <translation>Ustaw początek suszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying end</source>
         <translation>Ustaw koniec suszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Drying duration (min)</source>
         <translation>Czas suszenia (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura suszenia (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
         <source>Relative humidity (%)</source>
         <translation>Wilgotność względna (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Airflow</source>
         <translation>Przepływ powietrza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Turning frequency</source>
         <translation>Częstotliwość obracania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
         <source>Wet starting mass (kg)</source>
         <translation>Początkowa masa mokra (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
         <source>Finished mass (kg)</source>
         <translation>Masa gotowa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
         <source>Recorded waste (kg)</source>
         <translation>Zapisane odpady (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
         <source>Rejected mass (kg)</source>
         <translation>Masa odrzucona (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
         <source>Final moisture (%)</source>
         <translation>Wilgotność końcowa (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="297"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>QVN hardness prediction</source>
         <translation>Prognoza twardości QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Twardość względem prognozy QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
         <source>Hardness notes</source>
         <translation>Uwagi o twardości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="304"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN release prediction</source>
         <translation>Prognoza uwalniania QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Release vs QVN prediction</source>
         <translation>Uwalnianie względem prognozy QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="310"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
         <source>Optional hours</source>
         <translation>Godziny (opcjonalnie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Water stability</source>
         <translation>Stabilność w wodzie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="320"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
         <source>Observed buoyancy</source>
         <translation>Zaobserwowana wyporność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="324"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
         <source>Buoyancy duration</source>
         <translation>Czas pływania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Hookbait</source>
         <translation>Przynęta haczykowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Shelf outcome</source>
         <translation>Wynik przechowywania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Set shelf failure date</source>
         <translation>Ustaw datę utraty trwałości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set packaging date</source>
         <translation>Ustaw datę pakowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Package type</source>
         <translation>Rodzaj opakowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Outcome notes</source>
         <translation>Uwagi o wyniku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Opcjonalne zamrożenie dostawcy/partii dla każdego składnika. Dostawcy z magazynu są dopasowywani według dokładnego indeksu składnika. Numery partii można wpisać ręcznie (wprowadzone przez użytkownika). Wartości historyczne pozostają zamrożone, nawet jeśli magazyn później się zmieni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
         <source>Lot number</source>
         <translation>Numer partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Purchase batch</source>
         <translation>Partia zakupu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Expiry</source>
         <translation>Data ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="495"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
         <source>Invalid observations</source>
         <translation>Nieprawidłowe obserwacje</translation>
     </message>
@@ -25964,7 +26001,7 @@ Może to wpłynąć na analizę receptury.
 Kontynuować mimo to?</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="34"/>
+        <location filename="../src/ui/catalog/CatalogTabPrompts.cpp" line="35"/>
         <source>Category mismatch</source>
         <translation>Niezgodność kategorii</translation>
     </message>
@@ -26160,12 +26197,12 @@ Kontynuować mimo to?</translation>
         <translation>Nie udowodniono, że ten produkt jest identyczny ze składnikiem katalogu. Profil referencyjny zapożycza tylko wybrane pola analityczne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="126"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="146"/>
         <source>Changelog</source>
         <translation>Lista zmian</translation>
     </message>
     <message>
-        <location filename="../src/ui/support/AboutTab.cpp" line="133"/>
+        <location filename="../src/ui/support/AboutTab.cpp" line="153"/>
         <source>Changes in version %1</source>
         <translation>Zmiany w wersji %1</translation>
     </message>
@@ -26445,67 +26482,67 @@ Kontynuować mimo to?</translation>
         <translation>Arkusz produkcyjny wygenerowany w Quorvane. Przed produkcją sprawdź wszystkie pomiary.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="66"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="67"/>
         <source>Destination:
 %1</source>
         <translation>Miejsce docelowe:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="68"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="69"/>
         <source>Reason:
 %1</source>
         <translation>Przyczyna:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="71"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="72"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
         <source>The file could not be exported.</source>
         <translation>Nie można wyeksportować pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="73"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
         <source>Source data was not changed.</source>
         <translation>Dane źródłowe nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="74"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="75"/>
         <source>Select another folder, check write permission, or close the file if another application is using it, then try again.</source>
         <translation>Wybierz inny folder, sprawdź uprawnienia zapisu lub zamknij plik, jeśli używa go inna aplikacja, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="83"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="85"/>
         <source>Operation Failed</source>
         <translation>Operacja nie powiodła się</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="99"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="102"/>
         <source>Completed</source>
         <translation>Zakończono</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="107"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="110"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="126"/>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="141"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="130"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="145"/>
         <source>Confirm</source>
         <translation>Potwierdź</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="134"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="138"/>
         <source>This action cannot be undone.</source>
         <translation>Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/StandardMessages.cpp" line="143"/>
+        <location filename="../src/ui/common/StandardMessages.cpp" line="147"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -26917,22 +26954,22 @@ Kontynuować mimo to?</translation>
 <context>
     <name>QvnExternalLinks</name>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="178"/>
         <source>Contact Support</source>
         <translation>Skontaktuj się z pomocą techniczną</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
         <source>Could not open your email client automatically. Please email %1 directly.</source>
         <translation>Nie można automatycznie otworzyć programu pocztowego. Napisz bezpośrednio na adres %1.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="179"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="190"/>
         <source>Open Website</source>
         <translation>Otwórz stronę internetową</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="180"/>
+        <location filename="../src/app/ui/MainWindowNavigation.cpp" line="191"/>
         <source>Could not open the website automatically. Please visit %1 in your browser.</source>
         <translation>Nie można automatycznie otworzyć strony internetowej. Odwiedź %1 w przeglądarce.</translation>
     </message>
@@ -28324,59 +28361,59 @@ Kontynuować mimo to?</translation>
         <translation>Stan: %1  |  Pewność: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="147"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="148"/>
         <source>Dismiss</source>
         <translation>Odrzuć</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
         <source>Restore recommendation</source>
         <translation>Przywróć zalecenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="285"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Wszystkie zalecenia Trenera receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="294"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="296"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>Status: %1</source>
         <translation>Stan: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="298"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Confidence: %1</source>
         <translation>Pewność: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Dlaczego teraz? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="305"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Konflikt dowodów: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
         <source>Evidence: %1</source>
         <translation>Dowody: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
         <source>Blocking: %1</source>
         <translation>Blokady: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="332"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -35321,181 +35358,181 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeVersionHistoryDialog</name>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="199"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="200"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
         <source>Version History — %1</source>
         <translation>Historia wersji — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="251"/>
         <source>Version History</source>
         <translation>Historia wersji</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
         <source>Show unchanged ingredients</source>
         <translation>Pokaż niezmienione składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="254"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
         <source>Ingredient changes</source>
         <translation>Zmiany składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="255"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
         <source>Recipe-level changes</source>
         <translation>Zmiany na poziomie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Change</source>
         <translation>Zmiana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Old g</source>
         <translation>Stare g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>New g</source>
         <translation>Nowe g</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
         <source>Delta</source>
         <translation>Różnica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Field</source>
         <translation>Pole</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>Old</source>
         <translation>Stara</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="257"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
         <source>New</source>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
         <source>No ingredient changes.</source>
         <translation>Brak zmian składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="360"/>
         <source>No recipe-level changes.</source>
         <translation>Brak zmian na poziomie receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="258"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
         <source>Inspect</source>
         <translation>Sprawdź</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="259"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
         <source>Compare to Current</source>
         <translation>Porównaj z bieżącą</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="260"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
         <source>Compare Two…</source>
         <translation>Porównaj dwie…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="261"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="460"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
         <source>Restore Version</source>
         <translation>Przywróć wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="262"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
         <source>Create New Version</source>
         <translation>Utwórz nową wersję</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="263"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="264"/>
         <source>An editable copy of the current version becomes the new current version; the current one stays as it is.</source>
         <translation>Edytowalna kopia bieżącej wersji staje się nową bieżącą wersją; dotychczasowa pozostaje bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="266"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="280"/>
         <source>v%1 — %2 — %3</source>
         <translation>v%1 — %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Current</source>
         <translation>Bieżąca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="281"/>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="336"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
         <source>Historical</source>
         <translation>Historyczna</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="282"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="283"/>
         <source>Draft</source>
         <translation>Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="325"/>
         <source>No version selected.</source>
         <translation>Nie wybrano wersji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="335"/>
         <source>v%1 • %2 • %3</source>
         <translation>v%1 • %2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Locked</source>
         <translation>Zablokowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="338"/>
         <source>Unlocked</source>
         <translation>Odblokowana</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="348"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="349"/>
         <source>v%1 is the first version: there is no earlier version to compare it with.</source>
         <translation>v%1 to pierwsza wersja: nie ma wcześniejszej wersji do porównania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="357"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="358"/>
         <source>Changes since v%1</source>
         <translation>Zmiany od v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="397"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="398"/>
         <source>No differences</source>
         <translation>Brak różnic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="461"/>
+        <location filename="../src/ui/recipes/RecipeVersionHistoryDialog.cpp" line="462"/>
         <source>Restore v%1 as a new current version?
 
 A new version will be created. Existing history is preserved.</source>
@@ -38983,7 +39020,7 @@ Obciążenie płynami: %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Production Approved</source>
         <translation>Zatwierdzona do produkcji</translation>
     </message>
@@ -39309,71 +39346,71 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="27"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Eksportuj recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="31"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="32"/>
         <source>Please select a recipe to export.</source>
         <translation>Wybierz recepturę do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="37"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="38"/>
         <source>Could not resolve active recipe version.</source>
         <translation>Nie można ustalić aktywnej wersji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="51"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="134"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="143"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="53"/>
         <source>Recipe could not be exported.</source>
         <translation>Nie można wyeksportować receptury.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="58"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Importuj recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="60"/>
         <source>QVN Recipe Files (*.qvnrecipe)</source>
         <translation>Pliki receptur QVN (*.qvnrecipe)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="73"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
         <source>Recipe Import Failed</source>
         <translation>Import receptury nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="74"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="75"/>
         <source>Recipe file is invalid.</source>
         <translation>Plik receptury jest nieprawidłowy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="78"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="79"/>
         <source>Import Compatibility Warning</source>
         <translation>Ostrzeżenie o zgodności importu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
         <source>Import Completed with Warnings</source>
         <translation>Import zakończony z ostrzeżeniami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="115"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nierozpoznane importowane składniki</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39394,13 +39431,13 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
         <source>Recipe imported</source>
         <translation>Zaimportowano recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="81"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
         <source>Inventory changes accepted</source>
         <translation>Zaakceptowano zmiany w magazynie</translation>
     </message>
@@ -39425,7 +39462,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="188"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -39433,7 +39470,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="38"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="39"/>
         <source>The following ingredients are missing from Inventory:
 
 </source>
@@ -39442,34 +39479,34 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="42"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
         <source>…and %1 more.
 </source>
         <translation>…i %1 więcej.
 </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="43"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="44"/>
         <source>Add them to Inventory with quantity 0?</source>
         <translation>Dodać je do magazynu z ilością 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="234"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj brakujące składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Wszystkie składniki tej receptury laboratoryjnej są już w Twoim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="251"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>Nie można dopasować 1 składnika receptury do bieżącego katalogu składników.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>Nie udało się dopasować %n składnika receptury do bieżącego katalogu składników.</numerusform>
@@ -39699,51 +39736,51 @@ v%2 • %3</translation>
         <translation>Nie wybrano receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="110"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Zaakceptuj zmiany w magazynie przed eksportem arkusza produkcyjnego.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="116"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Export Production Sheet</source>
         <translation>Arkusz produkcyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
         <source>Could not save Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Sheet</source>
         <translation>Arkusz produkcyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="166"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="168"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
         <source>Draft</source>
         <translation>Szkic</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="177"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Wartości systemu jajecznego to zestawienie pomocnicze. Fizyczne ilości składników pozostają na liście składników. Zalecana woda do rozrobienia jest tylko wskazówką i nie jest automatycznie uwzględniana, chyba że pojawia się w Faktycznej dodatkowej wodzie.</translation>
     </message>
@@ -39751,52 +39788,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="184"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
         <source>Not available</source>
         <translation>Niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="229"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Jawne %1 · szacowane %2 · brakujące %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Zachowanie przynęty haczykowej to prognoza jakościowa oparta na dostępnych metadanych fizycznych składników. Masa haczyka, średnica przynęty i rzeczywiste warunki w wodzie nie są modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Nie można wyeksportować arkusza produkcyjnego do PDF, ponieważ brakuje danych receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Nie można wyeksportować PDF, ponieważ wielkość partii musi być większa od zera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Nie można wyeksportować arkusza produkcyjnego do PDF, ponieważ wybrana receptura nie ma składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
         <source>Export Production Sheet PDF</source>
         <translation>Eksportuj arkusz produkcyjny do PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
         <source>Please select a recipe first.</source>
         <translation>Najpierw wybierz recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="315"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Nie można utworzyć arkusza produkcyjnego PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nie można zapisać arkusza produkcyjnego PDF.</translation>
     </message>
@@ -40114,7 +40151,7 @@ Zatwierdzaj partie w zakładce Partie produkcyjne.</translation>
         <translation>Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="35"/>
+        <location filename="../src/ui/recipes/RecipesTabPrompts.cpp" line="37"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="35"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="121"/>
         <source>Cancel</source>
@@ -40573,17 +40610,17 @@ Najpierw ją odblokuj, aby umożliwić usunięcie.</translation>
         <translation>Szukaj w katalogu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="122"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Zaktualizuj tę recepturę do bieżących ilości i dostępności w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Magazyn zgadza się z tą recepturą — nie ma nic do zaakceptowania.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wybierz recepturę, aby zaakceptować zmiany w magazynie.</translation>
     </message>
@@ -41326,14 +41363,14 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <translation>Przynęta haczykowa / wyporność</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="61"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="235"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="62"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="236"/>
         <source>Guided Recipe Builder</source>
         <translation>Prowadzony kreator receptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="80"/>
         <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="81"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="82"/>
         <source>Guided Builder help</source>
         <translation>Pomoc prowadzonego kreatora</translation>
     </message>
@@ -41343,37 +41380,37 @@ Zaznaczony suchy dodatek zastępuje część bazy referencyjnej; płyn dodaje si
         <translation>Utwórz nową recepturę laboratoryjną w czterech prowadzonych krokach. Wybory tylko wyznaczają początek; wszystko pozostaje później edytowalne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="109"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="110"/>
         <source>Back</source>
         <translation>Wstecz</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="111"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="112"/>
         <source>Next</source>
         <translation>Dalej</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="113"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="114"/>
         <source>Create New Lab Recipe</source>
         <translation>Utwórz nową recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="115"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
         <source>Create a new Lab recipe from the current selections.</source>
         <translation>Utwórz nową recepturę laboratoryjną z bieżących wyborów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="116"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="117"/>
         <source>Create Lab Recipe</source>
         <translation>Utwórz recepturę laboratoryjną</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="118"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="119"/>
         <source>Create a blank Lab recipe with no guided ingredients.</source>
         <translation>Utwórz pustą recepturę laboratoryjną bez prowadzonych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="120"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialog.cpp" line="121"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
@@ -42588,60 +42625,60 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Wybierz odniesienie ręcznie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="27"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="28"/>
         <source>Imported Reference Assignments</source>
         <translation>Zaimportowane przypisania odniesień</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="61"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="109"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="62"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="110"/>
         <source>Accept</source>
         <translation>Akceptuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>User Ingredient</source>
         <translation>Składnik użytkownika</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="37"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
         <source>Original Website</source>
         <translation>Pierwotna strona internetowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Detected reference</source>
         <translation>Wykryte odniesienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Resolved catalog</source>
         <translation>Rozpoznany katalog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="38"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="39"/>
         <source>Result</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="51"/>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="134"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
         <source>Accept safe matches</source>
         <translation>Akceptuj bezpieczne dopasowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="52"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
         <source>Change Reference</source>
         <translation>Zmień odniesienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="53"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="54"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/catalog/ReferenceAssignmentImportReviewDialog.cpp" line="136"/>
         <source>Selected safe matches, including %1 capitalization-insensitive match(es). Ambiguous and unknown rows were left unchecked.</source>
         <translation>Zaznaczono bezpieczne dopasowania, w tym dopasowania bez rozróżniania wielkości liter (%1). Wiersze niejednoznaczne i nieznane pozostawiono niezaznaczone.</translation>
     </message>
@@ -43203,155 +43240,155 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Import został anulowany.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="44"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="45"/>
         <location filename="../src/ui/reference/ReferenceProfilePanel.cpp" line="233"/>
         <source>Reference Profile Library</source>
         <translation>Biblioteka profili referencyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="50"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="51"/>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="54"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
         <source>All origins</source>
         <translation>Wszystkie pochodzenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
         <source>User-created</source>
         <translation>Utworzone przez użytkownika</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="57"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="58"/>
         <source>Imported</source>
         <translation>Zaimportowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="62"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="64"/>
         <source>All categories</source>
         <translation>Wszystkie kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="100"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>New Profile</source>
         <translation>Nowy profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="256"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="259"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
         <source>Duplicate Profile</source>
         <translation>Duplikuj profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="264"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="307"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
         <source>Archive</source>
         <translation>Archiwizuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="269"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
         <source>Restore</source>
         <translation>Przywróć</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="310"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="318"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="340"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="349"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="384"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Import Profiles</source>
         <translation>Importuj profile</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="394"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
         <source>Export Profiles</source>
         <translation>Eksportuj profile</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="281"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
         <source>Delete impact</source>
         <translation>Skutki usunięcia</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="294"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="299"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
         <source>Permanently delete</source>
         <translation>Usuń trwale</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="319"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="341"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
         <source>Unsupported schema</source>
         <translation>Nieobsługiwany schemat</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="362"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
         <source>ID collision</source>
         <translation>Kolizja identyfikatorów</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="363"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Profil o identyfikatorze „%1” już istnieje w Twojej bibliotece.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="367"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Zaimportować profil z pliku jako nowy profil, czy zastąpić nim Twój profil?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="368"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
         <source>Import as new</source>
         <translation>Importuj jako nowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
         <source>Replace user profile</source>
         <translation>Zastąp profil użytkownika</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="385"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
         <source>Profiles imported successfully</source>
         <translation>Profile zostały zaimportowane</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="290"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="298"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
         <source>Archive profile</source>
         <translation>Archiwizuj profil</translation>
     </message>
@@ -43367,44 +43404,44 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="302"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="61"/>
         <source>Archived</source>
         <translation>Zarchiwizowana</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="112"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="59"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="60"/>
         <source>Active</source>
         <translation>Aktywne</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="67"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Name</source>
         <translation>Nazwa</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="120"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Origin</source>
         <translation>Pochodzenie</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
         <source>Target completeness</source>
         <translation>Kompletność celów</translation>
     </message>
@@ -43479,84 +43516,84 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Nieczytelny plik zachowano jako: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Edit Profile</source>
         <translation>Edytuj profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="55"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="56"/>
         <source>Built-in</source>
         <translation>Wbudowany</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="37"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <source>Edit Profile (Built-in)</source>
         <translation>Edytuj profil (wbudowany)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="60"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="61"/>
         <source>Canonical ID</source>
         <translation>Identyfikator kanoniczny</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="213"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
         <source>Display name</source>
         <translation>Nazwa wyświetlana</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
         <source>Description</source>
         <translation>Opis</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="64"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="84"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
         <source>Profile category</source>
         <translation>Kategoria profilu</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="66"/>
         <source>Tags</source>
         <translation>Tagi</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="68"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="69"/>
         <source>Analytical targets</source>
         <translation>Cele analityczne</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="70"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="71"/>
         <source>Property</source>
         <translation>Właściwość</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="147"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="148"/>
         <source>Not a number: use digits with &quot;.&quot; as the decimal point.</source>
         <translation>To nie jest liczba: użyj cyfr z „.” jako separatorem dziesiętnym.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="170"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="245"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Wbudowanych profili nie można edytować</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="175"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="176"/>
         <source>Invalid target</source>
         <translation>Nieprawidłowy cel</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="188"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
         <source>Validation</source>
         <translation>Walidacja</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
+        <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="190"/>
         <source>Save anyway?</source>
         <translation>Zapisać mimo to?</translation>
     </message>
@@ -44451,355 +44488,355 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="119"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Application Settings</source>
         <translation>Ustawienia aplikacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="148"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="603"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
         <source>Light</source>
         <translation>Jasny</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="604"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
         <source>Dark</source>
         <translation>Ciemny</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="605"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Theme</source>
         <translation>Motyw</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="157"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="165"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Language</source>
         <translation>Język</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="174"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
         <source>Currency</source>
         <translation>Waluta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="178"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
         <source>Metric</source>
         <translation>Metryczne</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
         <source>Imperial</source>
         <translation>Imperialne</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Units</source>
         <translation>Jednostki</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="189"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
         <source>Ingredient names</source>
         <translation>Nazwy składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="194"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="200"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
         <source>Tooltips</source>
         <translation>Podpowiedzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="206"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
         <source>Prebuilt recipes</source>
         <translation>Gotowe receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="213"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="219"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Application updates</source>
         <translation>Aktualizacje aplikacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="233"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Welcome</source>
         <translation>Ekran powitalny</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="241"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Decimals</source>
         <translation>Miejsca dziesiętne</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="250"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Egg cost</source>
         <translation>Koszt jajek</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="260"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="291"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Płyn z jajka (ml na jajko – domyślnie 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="267"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Operator</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="458"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
         <source>Restart required</source>
         <translation>Wymagane ponowne uruchomienie</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Nowy język zostanie zastosowany po ponownym uruchomieniu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>Restart now?</source>
         <translation>Uruchomić ponownie teraz?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
         <source>Restart Now</source>
         <translation>Uruchom ponownie teraz</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Later</source>
         <translation>Później</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="497"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Przywróć domyślny katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="498"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Przywrócić domyślne wartości katalogu składników?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Spowoduje to ponowne wczytanie katalogu składników dostarczonego z tą wersją aplikacji. Najpierw zostanie utworzona kopia zapasowa bieżącego katalogu. Własne składniki zostaną zachowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>Restore Defaults</source>
         <translation>Przywróć domyślne</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="514"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="515"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Nie można utworzyć folderu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="521"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Nie można otworzyć folderu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="541"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Niedostępne w tej wersji Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Przywraca katalog składników dostarczony z tą wersją aplikacji. Najpierw tworzona jest kopia zapasowa bieżącego katalogu. Własne składniki są zachowywane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Zarządzaj domyślnymi wartościami katalogu składników i wartościami zmienionymi przez użytkownika.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Egg liquid</source>
         <translation>Płyn z jajka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Force ingredient names in English</source>
         <translation>Wymuś angielskie nazwy składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Przydatne przy udostępnianiu receptur za granicą lub przy używaniu powszechnej terminologii branży przynęt</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Enable tooltips</source>
         <translation>Włącz podpowiedzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Show built-in showcase recipes</source>
         <translation>Pokaż wbudowane receptury przykładowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Po wyłączeniu wbudowane receptury przykładowe są ukryte na liście. Nie dotyczy to Twoich własnych receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Automatycznie aktualizuj ceny powiązanych dostawców przy uruchomieniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Sprawdza powiązanych dostawców po uruchomieniu QVN. Zmiany cen nadal wymagają przejrzenia, zanim koszty w magazynie zostaną zaktualizowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Automatically check for updates</source>
         <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Gdy włączone, QVN po uruchomieniu po cichu sprawdza, czy jest nowsze wydanie. Zawsze możesz sprawdzić ręcznie w zakładce O programie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Show Welcome screen on startup</source>
         <translation>Pokazuj ekran powitalny przy uruchomieniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Gdy włączone, ekran powitalny jest pokazywany przy uruchomieniu aplikacji. Możesz to też zmienić opcją „Pokazuj przy uruchomieniu” w oknie powitalnym.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Powitanie i szybki start</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Otwórz ekran powitalny bez zmiany preferencji uruchamiania. Stamtąd dostępny jest też Szybki start.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Data Safety &amp; Support</source>
         <translation>Bezpieczeństwo danych i wsparcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Sprawdź lokalne pliki danych QVN przed utworzeniem kopii zapasowej lub kontaktem z pomocą techniczną.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Create Backup</source>
         <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
         <source>Restore Backup</source>
         <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Check Data Health</source>
         <translation>Sprawdź stan danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
         <source>Export Support Package</source>
         <translation>Eksportuj pakiet dla pomocy technicznej</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Open Quorvane Folder</source>
         <translation>Otwórz folder Quorvane</translation>
     </message>
@@ -45092,7 +45129,7 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
         <translation>Wersja %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="95"/>
+        <location filename="../src/app/ui/Startup.cpp" line="97"/>
         <source>Finalizing…</source>
         <translation>Finalizowanie…</translation>
     </message>
@@ -45146,12 +45183,12 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="114"/>
+        <location filename="../src/app/ui/Startup.cpp" line="116"/>
         <source>Quorvane is already running</source>
         <translation>Quorvane jest już uruchomiony</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="115"/>
+        <location filename="../src/app/ui/Startup.cpp" line="117"/>
         <source>Quorvane is already open with the data folder
 %1
 
@@ -45162,12 +45199,12 @@ Two windows on one folder would overwrite each other&apos;s saves, so this one d
 Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno się nie otwiera.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="119"/>
+        <location filename="../src/app/ui/Startup.cpp" line="121"/>
         <source>The open window was brought to the front.</source>
         <translation>Otwarte okno przeniesiono na wierzch.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/Startup.cpp" line="120"/>
+        <location filename="../src/app/ui/Startup.cpp" line="122"/>
         <source>Switch to the open window (process %1) to go on.</source>
         <translation>Przejdź do otwartego okna (proces %1), aby kontynuować.</translation>
     </message>

@@ -198,6 +198,8 @@ void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse_data()
     QTest::addRow("batch history one byte over 256 MiB") << "batches.json" << qint64(268435457) << qint64(256);
     QTest::addRow("production log one byte over 512 MiB") << "production_log.json" << qint64(536870913) << qint64(512);
     QTest::addRow("lot file one byte over 1 GiB") << "inventory_lots.json" << qint64(1073741825) << qint64(1024);
+}
+
 void TestBackupRestore::backupEntriesUnpackPrivate()
 {
     RestoreFixture fixture;

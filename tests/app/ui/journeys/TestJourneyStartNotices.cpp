@@ -256,6 +256,8 @@ void TestJourneyStartNotices::theProductionLogNoticeComesBeforeTheWelcome()
     QVERIFY2(!welcomeOverNotice, "the welcome opened over the notice");
     QCOMPARE(secondBox, QStringLiteral("WelcomeDialog"));
     QCOMPARE(journey.session()->productionRecords().size(), 1);
+}
+
 void TestJourneyStartNotices::updateCheckWaitsForTheFolderNotice_data()
 {
     QTest::addColumn<bool>("keepChecking");
