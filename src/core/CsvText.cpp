@@ -31,15 +31,15 @@ QString csvTextField(const QString &text, CsvQuoting quoting)
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
-QStringList splitCsvLine(QStringView line)
+QStringList splitCsvLine(QStringView line, QChar separator)
 {
     QStringList fields;
     constexpr qsizetype unlimited = std::numeric_limits<qsizetype>::max();
-    splitCsvLineWithin(line, CsvRowLimits{unlimited, unlimited}, false, &fields);
+    splitCsvLineWithin(line, CsvRowLimits{unlimited, unlimited}, false, &fields, separator);
     return fields;
 }
 
-bool splitCsvLineWithin(QStringView line, const CsvRowLimits &limits, bool trim, QStringList *fields)
+bool splitCsvLineWithin(QStringView line, const CsvRowLimits &limits, bool trim, QStringList *fields, QChar separator)
 {
     fields->clear();
     QString current;
@@ -74,7 +74,7 @@ bool splitCsvLineWithin(QStringView line, const CsvRowLimits &limits, bool trim,
             }
         } else if (c == QLatin1Char('"')) {
             inQuotes = true;
-        } else if (c == QLatin1Char(',')) {
+        } else if (c == separator) {
             ok = finishField();
         } else {
             ok = appendChar(c);

@@ -44,7 +44,7 @@ QString csvTextField(const QString &text, CsvQuoting quoting);
  * inside quotes stands for one quote. Fields are not trimmed; "a,b," gives
  * three fields and an empty line one empty field.
  */
-QStringList splitCsvLine(QStringView line);
+QStringList splitCsvLine(QStringView line, QChar separator = QLatin1Char(','));
 
 /** Caps on one row of outside input; a row past either is refused whole. */
 struct CsvRowLimits
@@ -56,12 +56,13 @@ struct CsvRowLimits
 };
 
 /**
- * `splitCsvLine` into `fields` (replaced), each field trimmed when `trim` is set.
+ * `splitCsvLine` at `separator` into `fields` (replaced), each field trimmed when `trim` is set.
  * Returns false as soon as the row has more than `limits.maxFields` fields or
  * a field longer than `limits.maxCellChars`; `fields` is then cleared. The row
  * is read once, field by field, without a copy of the whole list.
  */
-bool splitCsvLineWithin(QStringView line, const CsvRowLimits &limits, bool trim, QStringList *fields);
+bool splitCsvLineWithin(QStringView line, const CsvRowLimits &limits, bool trim, QStringList *fields,
+                        QChar separator = QLatin1Char(','));
 
 /**
  * Splits a whole text into its rows. A line break inside a quoted field

@@ -21,6 +21,53 @@ OperationStatus openFailed()
     return OperationStatus::failure(QStringLiteral("xlsx_open_failed"), openFailedText());
 }
 
+/**
+ * A password-protected workbook is no ZIP archive but a compound file holding
+ * the encrypted package: said as such, since "could not open" sends the user
+ * looking for damage that is not there.
+ */
+bool isEncryptedPackage(const QByteArray &head)
+{
+    static const QByteArray compoundMagic = QByteArray::fromHex("D0CF11E0A1B11AE1");
+    return head.startsWith(compoundMagic);
+}
+
+OperationStatus encrypted()
+{
+    return OperationStatus::failure(
+        QStringLiteral("xlsx_encrypted"),
+        QCoreApplication::translate("XlsxReader", "The workbook is encrypted (protected by a password). Save it "
+                                                  "without a password and import it again."));
+}
+
+/**
+ * Text as the format stores it: "_xHHHH_" stands for the character with that
+ * code (a carriage return, a tab, a control character), "_x005F_" for an
+ * underscore before such a sequence.
+ */
+QString decodeEscapes(const QString &stored)
+{
+    if (!stored.contains(QLatin1String("_x")))
+        return stored;
+    QString text;
+    text.reserve(stored.size());
+    const qsizetype n = stored.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (stored.at(i) == QLatin1Char('_') && i + 6 < n && stored.at(i + 1) == QLatin1Char('x')
+            && stored.at(i + 6) == QLatin1Char('_')) {
+            bool ok = false;
+            const uint code = stored.mid(i + 2, 4).toUInt(&ok, 16);
+            if (ok) {
+                text.append(QChar(char16_t(code)));
+                i += 6;
+                continue;
+            }
+        }
+        text.append(stored.at(i));
+    }
+    return text;
+}
+
 /** Closes (discarding) an archive on every way out. */
 struct ArchiveHandle
 {
@@ -150,7 +197,7 @@ QString readRichText(QXmlStreamReader &xml)
             if (xml.name() == QLatin1String("rPh"))
                 ++phoneticDepth;
             else if (xml.name() == QLatin1String("t") && phoneticDepth == 0) {
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text += decodeEscapes(xml.readElementText(QXmlStreamReader::IncludeChildElements));
                 --depth;
             }
         } else if (xml.isEndElement()) {
@@ -292,6 +339,8 @@ bool readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSh
             bool hasValue = false;
             QString inlineText;
             bool hasInline = false;
+            QString formula;
+            bool hasFormula = false;
             while (!xml.atEnd()) {
                 xml.readNext();
                 if (xml.isEndElement() && xml.name() == QLatin1String("c"))
@@ -304,6 +353,9 @@ bool readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSh
                 } else if (xml.name() == QLatin1String("is")) {
                     inlineText = readRichText(xml);
                     hasInline = true;
+                } else if (xml.name() == QLatin1String("f")) {
+                    formula = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                    hasFormula = true;
                 }
             }
             if (row < 1 || row > XlsxReader::kMaxRows || column < 1 || column > XlsxReader::kMaxColumns)
@@ -317,6 +369,9 @@ bool readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSh
                     cell.kind = XlsxCell::Kind::Text;
                     cell.text = inlineText;
                 }
+            } else if (!hasValue && hasFormula) {
+                cell.kind = XlsxCell::Kind::Formula;
+                cell.text = QLatin1Char('=') + formula;
             } else if (!hasValue) {
                 // A styled cell without a value is no part of the used range.
             } else if (type == QLatin1String("s")) {
@@ -326,7 +381,7 @@ bool readSheet(const QByteArray &bytes, const QStringList &sharedStrings, XlsxSh
                 cell.text = ok ? sharedStrings.value(index) : QString();
             } else if (type == QLatin1String("str")) {
                 cell.kind = XlsxCell::Kind::Text;
-                cell.text = value;
+                cell.text = decodeEscapes(value);
             } else if (type == QLatin1String("b")) {
                 cell.kind = XlsxCell::Kind::Boolean;
                 cell.number = value.trimmed() == QLatin1String("1") ? 1.0 : 0.0;
@@ -457,6 +512,8 @@ OperationStatus XlsxReader::open(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kMaxFileBytes)
         return openFailed();
+    if (QFile file(path); file.open(QIODevice::ReadOnly) && isEncryptedPackage(file.read(8)))
+        return encrypted();
     int error = 0;
     ArchiveHandle handle;
     handle.archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
@@ -471,6 +528,8 @@ OperationStatus XlsxReader::openData(const QByteArray &bytes)
     m_styles.clear();
     if (bytes.isEmpty() || bytes.size() > kMaxFileBytes)
         return openFailed();
+    if (isEncryptedPackage(bytes.first(qMin<qsizetype>(8, bytes.size()))))
+        return encrypted();
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);

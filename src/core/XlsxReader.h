@@ -11,9 +11,13 @@
 /** One stored cell value. */
 struct XlsxCell
 {
-    enum class Kind { Empty, Text, Number, Boolean, Error };
+    /**
+     * `Formula`: a formula whose result the file does not hold (scripts write
+     * them so); its value is unknown, never 0 or empty.
+     */
+    enum class Kind { Empty, Text, Number, Boolean, Error, Formula };
     Kind kind = Kind::Empty;
-    /** The text of a text or error cell; the stored digits of a number. */
+    /** The text of a text or error cell; the stored digits of a number; the formula of a `Formula` cell. */
     QString text;
     double number = 0.0;
 };
@@ -52,7 +56,8 @@ struct XlsxSheet
     QString text(int row, int column) const;
     /**
      * A cell as number: a numeric cell's value, a text cell parsed in the C locale;
-     * `ok` false (and 0) for an empty cell or text that does not parse.
+     * `ok` false (and 0) for an empty cell, a formula without a stored value or
+     * text that does not parse.
      */
     double number(int row, int column, bool *ok = nullptr) const;
 };
@@ -85,7 +90,8 @@ public:
     /**
      * Reads the workbook at `path`. Fails with "xlsx_open_failed" and the
      * message "Could not open Excel file." for a missing, oversized, damaged
-     * or over-expanding file; the reader is then empty.
+     * or over-expanding file, and with "xlsx_encrypted" for a password-protected
+     * workbook (an encrypted package, not a ZIP archive); the reader is then empty.
      */
     [[nodiscard]] OperationStatus open(const QString &path);
     /** The same for a workbook held in memory. */

@@ -1,5 +1,6 @@
 #include "inventory/InventoryImport.h"
 
+#include "core/CsvText.h"
 #include "core/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"
@@ -13,6 +14,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -61,9 +63,49 @@ void noteRepeat(InventoryImportData &data, const QString &name)
     appendOnce(data.repeatedNames, name);
 }
 
+QString noCsvRowsText()
+{
+    return Text::tr("No inventory rows were found. A CSV file is read as QVN's own export (a header row naming "
+                    "“Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index "
+                    "lines (catalog index, quantity, unit, cost per unit, minimum, notes).");
+}
+
 QString shortLine(const QString &line)
 {
     return line.size() > 80 ? line.left(77) + QStringLiteral("…") : line;
+}
+
+} // namespace
+
+namespace {
+
+// One row of outside input: past these it is damage, not an inventory line.
+constexpr CsvRowLimits kRowLimits{256, 64 * 1024};
+
+QString withoutByteOrderMark(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
+}
+
+/** Walks the rows of `text` with the number of the physical line each starts on. */
+void forEachNumberedRow(QStringView text, const std::function<void(QStringView row, int line)> &visit)
+{
+    int line = 1;
+    qsizetype counted = 0;
+    forEachCsvRow(text, [&](QStringView row, bool) {
+        const qsizetype offset = row.data() - text.data();
+        for (; counted < offset; ++counted) {
+            const QChar c = text.at(counted);
+            if (c == QLatin1Char('\n')
+                || (c == QLatin1Char('\r') && (counted + 1 >= text.size() || text.at(counted + 1) != QLatin1Char('\n'))))
+                ++line;
+        }
+        visit(row, line);
+        return true;
+    });
 }
 
 } // namespace
@@ -72,21 +114,20 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data
 {
     InventoryImportData read;
     QSet<int> seen;
-    const QString text = QString::fromUtf8(bytes);
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = text.split(lineBreak);
-    for (int number = 0; number < lines.size(); ++number) {
-        const QString line = lines.at(number).trimmed();
+    const QString text = withoutByteOrderMark(bytes);
+    forEachNumberedRow(text, [&](QStringView row, int number) {
+        const QString line = row.trimmed().toString();
         if (line.isEmpty())
-            continue;
-        const QString listed = Text::tr("line %1: %2").arg(number + 1).arg(shortLine(line));
-        const QStringList fields = line.split(QLatin1Char(','));
-        if (fields.size() < 6) {
+            return;
+        const QString listed = Text::tr("line %1: %2").arg(number).arg(shortLine(line));
+        QStringList fields;
+        // Quoted fields keep their commas and line breaks: a note is one field, however it is written.
+        if (!splitCsvLineWithin(line, kRowLimits, true, &fields) || fields.size() < 6) {
             read.skippedLines.append(listed);
-            continue;
+            return;
         }
         bool indexOk = false;
-        const int index = fields.at(0).trimmed().toInt(&indexOk);
+        const int index = fields.at(0).toInt(&indexOk);
         InventoryItem item;
         const bool numbersOk = parseCNumber(fields.at(1), &item.quantity)
                                && parseCNumber(fields.at(3), &item.costPerUnit)
@@ -94,7 +135,7 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data
         // A negative index names no catalog row: it would read as "not set".
         if (!indexOk || index < 0 || !numbersOk) {
             read.skippedLines.append(listed);
-            continue;
+            return;
         }
         item.ingredientIndex = index;
         item.unit = fields.at(2);
@@ -104,41 +145,24 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data
         seen.insert(index);
         read.items.append(item);
         read.websiteIsReference.append(false);
-    }
-    if (read.items.isEmpty()) {
-        return OperationStatus::failure(QStringLiteral("csv_no_lines"),
-                                        Text::tr("No index-format inventory lines were found."));
-    }
+    });
+    if (read.items.isEmpty())
+        return OperationStatus::failure(QStringLiteral("csv_no_lines"), noCsvRowsText());
     *data = std::move(read);
     return OperationStatus::success();
 }
 
-OperationStatus readIndexCsv(const QString &path, InventoryImportData *data)
-{
-    const QFileInfo info(path);
-    if (info.size() > kMaxCsvBytes) {
-        return OperationStatus::failure(
-            QStringLiteral("csv_too_large"),
-            Text::tr("The CSV file is too large to import (more than %1 MiB).").arg(kMaxCsvBytes / (1024 * 1024)));
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return OperationStatus::failure(QStringLiteral("csv_open_failed"), Text::tr("Could not open the CSV file."));
-    const QByteArray bytes = file.read(kMaxCsvBytes + 1);
-    if (bytes.size() > kMaxCsvBytes) {
-        return OperationStatus::failure(
-            QStringLiteral("csv_too_large"),
-            Text::tr("The CSV file is too large to import (more than %1 MiB).").arg(kMaxCsvBytes / (1024 * 1024)));
-    }
-    return parseIndexCsv(bytes, data);
-}
-
 namespace {
+
+enum class CostBasis { PerThousandUnits, PerUnit };
 
 struct Columns
 {
-    int ingredient = 1, quantity = 2, unit = -1, cost = 4, minimum = 6, supplier = -1, website = -1, notes = -1,
-        id = -1;
+    int ingredient = -1, quantity = -1, unit = -1, cost = -1, minimum = -1, supplier = -1, website = -1,
+        notes = -1, id = -1;
+    CostBasis costBasis = CostBasis::PerThousandUnits;
+    /** Header cells no column is read from, as "column D “Bags”". */
+    QStringList unread;
 };
 
 QStringList normalizedAll(const QStringList &labels)
@@ -154,58 +178,102 @@ QStringList ingredientAliases()
     return normalizedAll({Text::tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")});
 }
 
-int headerRowOf(const XlsxSheet &sheet)
+/** The first row whose column A (any column, when `anyColumn`) names the ingredient column; -1 when none does. */
+int headerRowOf(const XlsxSheet &sheet, bool anyColumn)
 {
     const QStringList aliases = ingredientAliases();
     for (int row = sheet.firstRow; row >= 1 && row <= sheet.lastRow; ++row) {
-        if (aliases.contains(normalizeImportLabel(sheet.text(row, 1))))
-            return row;
+        const int last = anyColumn ? sheet.lastColumn : 1;
+        for (int column = anyColumn ? sheet.firstColumn : 1; column >= 1 && column <= last; ++column) {
+            if (aliases.contains(normalizeImportLabel(sheet.text(row, column))))
+                return row;
+        }
     }
     return -1;
 }
 
-int columnOf(const XlsxSheet &sheet, int headerRow, const QStringList &aliases, int fallback)
+QString tabText(const char *source)
 {
-    const QStringList keys = normalizedAll(aliases);
-    for (int column = sheet.firstColumn; column >= 1 && column <= sheet.lastColumn; ++column) {
-        if (keys.contains(normalizeImportLabel(sheet.text(headerRow, column))))
-            return column;
-    }
-    return fallback;
+    return QCoreApplication::translate("InventoryTab", source);
 }
 
+/** Headers of a cost per 1000 base units: the report's own "Cost (€/kg)" and what hand-made sheets call it. */
+QStringList perKiloCostAliases()
+{
+    QStringList aliases{Text::tr("Cost"), QStringLiteral("Cost"), QStringLiteral("Kosten"), Text::tr("Price per kg"),
+                        QStringLiteral("Price per kg"), QStringLiteral("Cost per kg"), QStringLiteral("Preis pro kg")};
+    for (const QString &symbol : {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£")}) {
+        aliases << tabText("Cost (%1/%2)").arg(symbol, tabText("kg"))
+                << QStringLiteral("Cost (%1/kg)").arg(symbol) << QStringLiteral("Kosten (%1/kg)").arg(symbol)
+                << QStringLiteral("%1/kg").arg(symbol) << QStringLiteral("Price (%1/kg)").arg(symbol);
+    }
+    return aliases;
+}
+
+/** Columns an export writes that follow from the others: known, and not read. */
+QStringList derivedAliases()
+{
+    QStringList aliases{tabText("Total Value"), QStringLiteral("Total Value"), tabText("Low Stock"),
+                        QStringLiteral("Low Stock")};
+    for (const QString &symbol : {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£")})
+        aliases << tabText("Value (%1)").arg(symbol) << QStringLiteral("Value (%1)").arg(symbol);
+    return aliases;
+}
+
+QString columnLetters(int column)
+{
+    QString reference = XlsxReader::reference(1, column);
+    reference.chop(1);
+    return reference;
+}
+
+/** Each column by its header only: a column no header names is not read, whatever it holds. */
 Columns findColumns(const XlsxSheet &sheet, int headerRow)
 {
-    Columns c;
+    QHash<QString, int> columnOfKey;
+    for (int column = sheet.lastColumn; column >= sheet.firstColumn && column >= 1; --column) {
+        const QString key = normalizeImportLabel(sheet.text(headerRow, column));
+        if (!key.isEmpty())
+            columnOfKey.insert(key, column); // backwards, so the leftmost wins
+    }
+    QSet<int> used;
+    const auto columnOf = [&](const QStringList &aliases) {
+        int found = -1;
+        for (const QString &key : normalizedAll(aliases)) {
+            const int column = columnOfKey.value(key, -1);
+            if (column > 0 && (found < 0 || column < found))
+                found = column;
+        }
+        if (found > 0)
+            used.insert(found);
+        return found;
+    };
     const QString english[] = {QStringLiteral("Qty"), QStringLiteral("Quantity"), QStringLiteral("Min Stock")};
-    c.ingredient =
-        columnOf(sheet, headerRow, {Text::tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")}, 1);
-    c.quantity = columnOf(sheet, headerRow,
-                          {Text::tr("Qty"), english[0], Text::tr("Quantity"), english[1], QStringLiteral("Menge")}, 2);
-    c.unit = columnOf(sheet, headerRow, {Text::tr("Unit"), QStringLiteral("Unit"), QStringLiteral("Einheit")}, -1);
-    c.cost = columnOf(sheet, headerRow, {Text::tr("Cost"), QStringLiteral("Cost"), QStringLiteral("Kosten")}, 4);
-    c.minimum =
-        columnOf(sheet, headerRow, {Text::tr("Min"), QStringLiteral("Min"), Text::tr("Min Stock"), english[2]}, 6);
-    c.supplier =
-        columnOf(sheet, headerRow, {Text::tr("Supplier"), QStringLiteral("Supplier"), QStringLiteral("Lieferant")}, -1);
-    c.website = columnOf(sheet, headerRow,
-                         {Text::tr("Supplier Website"), Text::tr("Website"), QStringLiteral("Website"),
-                          QStringLiteral("Supplier Website")},
-                         -1);
-    c.notes = columnOf(sheet, headerRow, {Text::tr("Notes"), QStringLiteral("Notes"), QStringLiteral("Notizen")}, -1);
-    c.id = columnOf(sheet, headerRow,
-                    {InventorySpreadsheets::catalogIdHeader(), QStringLiteral("Catalog ID (for re-import)"),
+    Columns c;
+    c.ingredient = columnOf({Text::tr("Ingredient"), QStringLiteral("Ingredient"), QStringLiteral("Zutat")});
+    c.quantity = columnOf({Text::tr("Qty"), english[0], Text::tr("Quantity"), english[1], QStringLiteral("Menge"),
+                           Text::tr("Amount"), QStringLiteral("Amount")});
+    c.unit = columnOf({Text::tr("Unit"), QStringLiteral("Unit"), QStringLiteral("Einheit")});
+    c.cost = columnOf({tabText("Cost per Unit"), QStringLiteral("Cost per Unit")});
+    if (c.cost > 0)
+        c.costBasis = CostBasis::PerUnit;
+    else
+        c.cost = columnOf(perKiloCostAliases());
+    c.minimum = columnOf({Text::tr("Min"), QStringLiteral("Min"), Text::tr("Min Stock"), english[2]});
+    c.supplier = columnOf({Text::tr("Supplier"), QStringLiteral("Supplier"), QStringLiteral("Lieferant")});
+    c.website = columnOf({Text::tr("Supplier Website"), Text::tr("Website"), QStringLiteral("Website"),
+                          QStringLiteral("Supplier Website")});
+    c.notes = columnOf({Text::tr("Notes"), QStringLiteral("Notes"), QStringLiteral("Notizen")});
+    c.id = columnOf({InventorySpreadsheets::catalogIdHeader(), QStringLiteral("Catalog ID (for re-import)"),
                      QStringLiteral("ingredientId"), QStringLiteral("IngredientId"), QStringLiteral("ingredient_id"),
-                     QStringLiteral("canonicalId"), QStringLiteral("catalogId")},
-                    -1);
-    // A cost or minimum taken by position that another column's header claims
-    // (the notes in column 6 of a sheet without a minimum, say) holds no amount:
-    // it is left unread rather than refused as an unreadable number on every row.
-    const QList<int> named{c.ingredient, c.quantity, c.unit, c.supplier, c.website, c.notes, c.id};
-    if (named.contains(c.cost))
-        c.cost = -1;
-    if (named.contains(c.minimum) || c.minimum == c.cost)
-        c.minimum = -1;
+                     QStringLiteral("canonicalId"), QStringLiteral("catalogId")});
+    for (const QString &derived : derivedAliases())
+        columnOf({derived});
+    for (int column = sheet.firstColumn; column >= 1 && column <= sheet.lastColumn; ++column) {
+        const QString header = sheet.text(headerRow, column).trimmed();
+        if (!header.isEmpty() && !used.contains(column))
+            c.unread.append(Text::tr("column %1 “%2”").arg(columnLetters(column), header.left(40)));
+    }
     return c;
 }
 
@@ -224,38 +292,48 @@ struct SummaryLabels
     }
 };
 
-} // namespace
-
-OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequest &request, InventoryImportData *data)
+/** How a table's cells are written: a spreadsheet's own cells, or CSV text. */
+struct TableOptions
 {
-    if (reader.sheetCount() == 0)
-        return OperationStatus::failure(QStringLiteral("unsupported_file"), Text::tr("Unsupported file type."));
-    int sheetIndex = reader.sheetIndex(Text::tr("Inventory"));
-    if (sheetIndex < 0)
-        sheetIndex = reader.sheetIndex(QStringLiteral("Inventory"));
-    if (sheetIndex < 0)
-        sheetIndex = reader.activeSheet();
-    int headerRow = reader.sheet(sheetIndex).isWorksheet ? headerRowOf(reader.sheet(sheetIndex)) : -1;
-    for (int i = 0; headerRow < 0 && i < reader.sheetCount(); ++i) {
-        if (!reader.sheet(i).isWorksheet)
-            continue;
-        headerRow = headerRowOf(reader.sheet(i));
-        if (headerRow >= 0)
-            sheetIndex = i;
+    /** Numbers written with a decimal comma (a ";"-separated file from a comma-decimal language). */
+    bool decimalComma = false;
+};
+
+/** A text cell as a number; with `decimalComma`, "1.234,5" and "3,5" are read as such. */
+bool parseTextAmount(const QString &text, bool decimalComma, double *value)
+{
+    QString written = text.trimmed();
+    if (decimalComma && written.contains(QLatin1Char(','))) {
+        written.remove(QLatin1Char('.'));
+        written.remove(QChar(0x00A0));
+        written.remove(QChar(0x202F));
+        written.replace(QLatin1Char(','), QLatin1Char('.'));
     }
-    if (headerRow < 0) {
-        return OperationStatus::failure(
-            QStringLiteral("header_not_found"),
-            Text::tr("Could not find header row. Expected column A = '%1'.").arg(Text::tr("Ingredient")));
-    }
-    const XlsxSheet &sheet = reader.sheet(sheetIndex);
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(written, &ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    *value = parsed;
+    return true;
+}
+
+OperationStatus readTable(const XlsxSheet &sheet, int headerRow, const TableOptions &options,
+                          const InventoryImportRequest &request, InventoryImportData *data)
+{
     const Columns columns = findColumns(sheet, headerRow);
+    if (columns.quantity < 0) {
+        return OperationStatus::failure(
+            QStringLiteral("quantity_column_missing"),
+            Text::tr("No quantity column was found: the header row needs a column named “%1” or “%2”.")
+                .arg(Text::tr("Quantity"), Text::tr("Qty")));
+    }
     const InventoryImportMatcher matcher =
         InventoryImportMatcher::build(request.catalog, request.displayName, request.aliases);
 
     const SummaryLabels summaryLabels;
     InventoryImportData read;
     read.fromWorkbook = true;
+    read.unreadColumns = columns.unread;
     QHash<int, int> positionOfIndex;
     for (int row = headerRow + 1; row <= sheet.lastRow; ++row) {
         const QString name = sheet.text(row, columns.ingredient).trimmed();
@@ -284,26 +362,38 @@ OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequ
         if (columns.unit > 0 && !sheet.text(row, columns.unit).trimmed().isEmpty())
             item.unit = sheet.text(row, columns.unit).trimmed();
         // An empty amount cell reads as 0; anything else must be a number the
-        // inventory can hold, or the row is left out and listed.
+        // inventory can hold, or the row is left out, listed and its item left as it is.
         QString refusal;
         const auto amount = [&](int column, const char *label, double scale) {
-            if (column < 1 || sheet.cell(row, column).kind == XlsxCell::Kind::Empty)
+            const XlsxCell cell = column < 1 ? XlsxCell() : sheet.cell(row, column);
+            if (cell.kind == XlsxCell::Kind::Empty)
                 return 0.0;
-            bool readable = false;
-            const double value = sheet.number(row, column, &readable) / scale;
+            double value = 0.0;
+            const bool readable = cell.kind == XlsxCell::Kind::Number
+                                      ? (value = cell.number, true)
+                                      : cell.kind == XlsxCell::Kind::Text
+                                            && parseTextAmount(cell.text, options.decimalComma, &value);
+            value /= scale;
             if (readable && amountInRange(value))
                 return value;
-            if (refusal.isEmpty())
-                refusal = Text::tr("row %1: %2 (%3: “%4”)")
+            if (!refusal.isEmpty())
+                return 0.0;
+            if (cell.kind == XlsxCell::Kind::Formula)
+                refusal = Text::tr("row %1: %2 (%3: formula “%4” without a stored value)")
                               .arg(row)
-                              .arg(name, Text::tr(label), sheet.text(row, column).left(40));
+                              .arg(name, Text::tr(label), cell.text.left(40));
+            else
+                refusal = Text::tr("row %1: %2 (%3: “%4”)").arg(row).arg(name, Text::tr(label), cell.text.left(40));
             return 0.0;
         };
         item.quantity = amount(columns.quantity, QT_TRANSLATE_NOOP("InventoryImport", "quantity"), 1.0);
-        item.costPerUnit = amount(columns.cost, QT_TRANSLATE_NOOP("InventoryImport", "cost"), 1000.0);
+        item.costPerUnit = amount(columns.cost, QT_TRANSLATE_NOOP("InventoryImport", "cost"),
+                                  columns.costBasis == CostBasis::PerUnit ? 1.0 : 1000.0);
         item.minStock = amount(columns.minimum, QT_TRANSLATE_NOOP("InventoryImport", "minimum"), 1.0);
         if (!refusal.isEmpty()) {
             read.refusedAmounts.append(refusal);
+            if (!read.heldBack.contains(matched.index))
+                read.heldBack.append(matched.index);
             continue;
         }
         if (columns.supplier > 0)
@@ -328,8 +418,143 @@ OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequ
             read.websiteIsReference.append(isReference);
         }
     }
+    // A refused row leaves its item alone, even when a later row for it was read.
+    for (int i = int(read.items.size()) - 1; i >= 0; --i) {
+        if (read.heldBack.contains(read.items.at(i).ingredientIndex)) {
+            read.items.removeAt(i);
+            read.websiteIsReference.removeAt(i);
+        }
+    }
     *data = std::move(read);
     return OperationStatus::success();
+}
+
+/** The separator of a table's header line: the one of ";", "," and tab that splits it into most fields. */
+QChar separatorOf(QStringView headerLine)
+{
+    QChar best = QLatin1Char(',');
+    qsizetype most = 0;
+    for (const QChar candidate : {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t')}) {
+        const qsizetype fields = splitCsvLine(headerLine, candidate).size();
+        if (fields > most) {
+            most = fields;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+/**
+ * A text cell of an export: the apostrophe that kept a spreadsheet from
+ * evaluating "=…", "+…", "-…" or "@…" is the export's, not the user's text.
+ */
+QString exportedText(const QString &field)
+{
+    if (field.size() >= 2 && field.at(0) == QLatin1Char('\'')
+        && QStringLiteral("=+-@\t\r").contains(field.at(1)))
+        return field.mid(1);
+    return field;
+}
+
+} // namespace
+
+OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &request, InventoryImportData *data)
+{
+    const QString text = withoutByteOrderMark(bytes);
+    QString headerLine;
+    forEachCsvRow(text, [&headerLine](QStringView row, bool) {
+        if (row.trimmed().isEmpty())
+            return true;
+        headerLine = row.toString();
+        return false;
+    });
+    const QChar separator = separatorOf(headerLine);
+    const QStringList aliases = ingredientAliases();
+    bool isTable = false;
+    for (const QString &field : splitCsvLine(headerLine, separator))
+        isTable = isTable || aliases.contains(normalizeImportLabel(field));
+    if (!isTable)
+        return parseIndexCsv(bytes, data);
+
+    XlsxSheet sheet;
+    sheet.firstRow = sheet.firstColumn = 1;
+    int headerRow = -1;
+    QStringList refusedRows;
+    forEachNumberedRow(text, [&](QStringView row, int line) {
+        if (row.trimmed().isEmpty())
+            return;
+        QStringList fields;
+        if (!splitCsvLineWithin(row, kRowLimits, false, &fields, separator)) {
+            refusedRows.append(Text::tr("line %1: %2").arg(line).arg(shortLine(row.toString())));
+            return;
+        }
+        // Rows are numbered by the line they start on, as the user finds them in an editor.
+        if (headerRow < 0)
+            headerRow = line;
+        for (int column = 0; column < fields.size(); ++column) {
+            if (fields.at(column).trimmed().isEmpty())
+                continue;
+            XlsxCell cell;
+            cell.kind = XlsxCell::Kind::Text;
+            cell.text = exportedText(fields.at(column));
+            sheet.cells.insert(XlsxSheet::key(line, column + 1), cell);
+            sheet.lastColumn = qMax(sheet.lastColumn, column + 1);
+        }
+        sheet.lastRow = line;
+    });
+    const OperationStatus read =
+        readTable(sheet, headerRow, TableOptions{separator == QLatin1Char(';')}, request, data);
+    if (read.ok)
+        data->skippedLines = refusedRows + data->skippedLines;
+    if (read.ok && data->items.isEmpty() && data->refusedAmounts.isEmpty() && data->unknownNames.isEmpty()
+        && data->unknownIds.isEmpty() && data->ambiguousNames.isEmpty())
+        return OperationStatus::failure(QStringLiteral("csv_no_lines"), noCsvRowsText());
+    return read;
+}
+
+OperationStatus readCsv(const QString &path, const InventoryImportRequest &request, InventoryImportData *data)
+{
+    const QFileInfo info(path);
+    if (info.size() > kMaxCsvBytes) {
+        return OperationStatus::failure(
+            QStringLiteral("csv_too_large"),
+            Text::tr("The CSV file is too large to import (more than %1 MiB).").arg(kMaxCsvBytes / (1024 * 1024)));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return OperationStatus::failure(QStringLiteral("csv_open_failed"), Text::tr("Could not open the CSV file."));
+    const QByteArray bytes = file.read(kMaxCsvBytes + 1);
+    if (bytes.size() > kMaxCsvBytes) {
+        return OperationStatus::failure(
+            QStringLiteral("csv_too_large"),
+            Text::tr("The CSV file is too large to import (more than %1 MiB).").arg(kMaxCsvBytes / (1024 * 1024)));
+    }
+    return parseCsv(bytes, request, data);
+}
+
+OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequest &request, InventoryImportData *data)
+{
+    if (reader.sheetCount() == 0)
+        return OperationStatus::failure(QStringLiteral("unsupported_file"), Text::tr("Unsupported file type."));
+    int sheetIndex = reader.sheetIndex(Text::tr("Inventory"));
+    if (sheetIndex < 0)
+        sheetIndex = reader.sheetIndex(QStringLiteral("Inventory"));
+    if (sheetIndex < 0)
+        sheetIndex = reader.activeSheet();
+    int headerRow = reader.sheet(sheetIndex).isWorksheet ? headerRowOf(reader.sheet(sheetIndex), false) : -1;
+    for (int i = 0; headerRow < 0 && i < reader.sheetCount(); ++i) {
+        if (!reader.sheet(i).isWorksheet)
+            continue;
+        headerRow = headerRowOf(reader.sheet(i), false);
+        if (headerRow >= 0)
+            sheetIndex = i;
+    }
+    if (headerRow < 0) {
+        return OperationStatus::failure(
+            QStringLiteral("header_not_found"),
+            Text::tr("Could not find header row. Expected column A = '%1'.").arg(Text::tr("Ingredient")));
+    }
+    return readTable(reader.sheet(sheetIndex), headerRow, TableOptions{}, request, data);
 }
 
 namespace {
@@ -380,44 +605,162 @@ bool lotOwned(const InventoryTransactionContext &context, int ingredientIndex)
 
 } // namespace
 
-Plan plan(const InventoryTransactionContext &context, const InventoryImportData &data)
+Plan plan(const InventoryTransactionContext &context, const InventoryImportData &data,
+          const IngredientCatalog &catalog, const std::function<QString(const Ingredient &)> &displayName)
 {
-    Plan counted;
+    Plan planned;
+    // What a merge gives is what the transaction gives: the plan runs it on a copy.
+    const Outcome merged = apply(context, data, catalog, displayName, InventoryImportMode::Merge);
     const QHash<int, int> held = positionsOf(context.items);
+    const QHash<int, int> after = positionsOf(merged.result.context.items);
+    const auto nameOf = [&](int index) {
+        if (!inCatalog(catalog, index))
+            return Text::tr("index %1").arg(index);
+        return displayName ? displayName(catalog.at(index)) : catalog.at(index).name;
+    };
     QSet<int> listed;
     for (const InventoryItem &item : data.items) {
         if (listed.contains(item.ingredientIndex))
             continue;
         listed.insert(item.ingredientIndex);
-        if (held.contains(item.ingredientIndex))
-            ++counted.updated;
-        else
-            ++counted.added;
+        const auto found = after.constFind(item.ingredientIndex);
+        if (!merged.result.committed() || found == after.cend())
+            continue;
+        const InventoryItem &next = merged.result.context.items.at(found.value());
+        PlannedChange change;
+        change.name = nameOf(item.ingredientIndex);
+        change.newQuantity = next.quantity;
+        change.newCost = next.costPerUnit;
+        change.newUnit = next.unit;
+        const auto before = held.constFind(item.ingredientIndex);
+        if (before == held.cend()) {
+            change.added = true;
+            ++planned.added;
+            planned.changes.append(change);
+            continue;
+        }
+        const InventoryItem &old = context.items.at(before.value());
+        change.oldQuantity = old.quantity;
+        change.oldCost = old.costPerUnit;
+        change.oldUnit = old.unit;
+        const auto same = [](double a, double b) { return qAbs(a - b) <= 1e-9 * qMax(1.0, qAbs(a)); };
+        if (same(old.quantity, next.quantity) && same(old.costPerUnit, next.costPerUnit) && old.unit == next.unit
+            && same(old.minStock, next.minStock) && old.supplier == next.supplier
+            && old.supplierWebsite == next.supplierWebsite && old.notes == next.notes) {
+            ++planned.unchanged;
+            continue;
+        }
+        ++planned.updated;
+        planned.changes.append(change);
     }
     QSet<int> removed;
     for (const InventoryItem &item : context.items) {
-        if (!listed.contains(item.ingredientIndex) && !lotOwned(context, item.ingredientIndex))
+        if (!listed.contains(item.ingredientIndex) && !lotOwned(context, item.ingredientIndex)
+            && !data.heldBack.contains(item.ingredientIndex) && !removed.contains(item.ingredientIndex)) {
             removed.insert(item.ingredientIndex);
+            planned.removedNames.append(nameOf(item.ingredientIndex));
+        }
     }
-    counted.removedByReplace = int(removed.size());
-    return counted;
+    planned.removedByReplace = int(removed.size());
+    return planned;
 }
 
-QString planQuestion(const Plan &plan)
+namespace {
+
+QString amountText(double value)
+{
+    QString text = QLocale().toString(value, 'f', 3);
+    const QChar point = QLocale().decimalPoint().at(0);
+    if (text.contains(point)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return text;
+}
+
+/** A cost per base unit as the user reads it: per 1000 units, "kg" or "L". */
+QString costText(double perUnit, const QString &unit)
+{
+    const QString thousand = unit.trimmed().compare(QLatin1String("ml"), Qt::CaseInsensitive) == 0
+                                 ? Text::tr("L")
+                                 : Text::tr("kg");
+    return Text::tr("%1 per %2").arg(QLocale().toString(perUnit * 1000.0, 'f', 2), thousand);
+}
+
+QString changeLine(const PlannedChange &change)
+{
+    if (change.added) {
+        return Text::tr("new: %1, %2 %3, %4")
+            .arg(change.name, amountText(change.newQuantity), change.newUnit,
+                 costText(change.newCost, change.newUnit));
+    }
+    QStringList parts;
+    if (qAbs(change.oldQuantity - change.newQuantity) > 1e-9 || change.oldUnit != change.newUnit)
+        parts.append(Text::tr("%1 %2 → %3 %4")
+                         .arg(amountText(change.oldQuantity), change.oldUnit, amountText(change.newQuantity),
+                              change.newUnit));
+    if (qAbs(change.oldCost - change.newCost) > 1e-12)
+        parts.append(Text::tr("cost %1 → %2")
+                         .arg(costText(change.oldCost, change.oldUnit), costText(change.newCost, change.newUnit)));
+    if (parts.isEmpty())
+        parts.append(Text::tr("minimum, supplier, website or notes change"));
+    return Text::tr("%1: %2").arg(change.name, parts.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+PlanQuestion planQuestion(const Plan &plan, const InventoryImportData &data)
 {
     QStringList lines{
-        Text::tr("Merge adds and updates items; every other item stays as it is."),
         Text::tr("New items: %1").arg(plan.added),
         Text::tr("Updated items: %1").arg(plan.updated),
-        QString(),
     };
+    if (plan.unchanged > 0)
+        lines.append(Text::tr("Unchanged items: %1").arg(plan.unchanged));
+    lines.append(Text::tr("Quantities are set to the file's amounts; they are not added to the stock."));
+    QStringList changeLines;
+    for (const PlannedChange &change : plan.changes)
+        changeLines.append(changeLine(change));
+    if (!changeLines.isEmpty()) {
+        lines.append(QString());
+        lines.append(changeLines.mid(0, kPreviewRows));
+        if (changeLines.size() > kPreviewRows)
+            lines.append(Text::tr("… and %n more (see Show Details…)", nullptr,
+                                  int(changeLines.size()) - kPreviewRows));
+    }
+    if (!data.unreadColumns.isEmpty()) {
+        lines.append(QString());
+        lines.append(Text::tr("Not read: %1.").arg(data.unreadColumns.join(QStringLiteral(", "))));
+    }
+    const QString report = unmatchedReport(data, 5);
+    if (!report.isEmpty()) {
+        lines.append(QString());
+        lines.append(report);
+    }
+    lines.append(QString());
+    lines.append(Text::tr("Merge adds and updates items; every other item stays as it is."));
     if (plan.removedByReplace > 0)
         lines.append(Text::tr("Replace also removes the %n item(s) the file does not list, after saving a copy of "
                               "the inventory.",
                               nullptr, plan.removedByReplace));
     else
         lines.append(Text::tr("Replace would remove nothing: the file lists every item."));
-    return lines.join(QLatin1Char('\n'));
+
+    PlanQuestion question;
+    question.text = lines.join(QLatin1Char('\n'));
+    const QString fullReport = unmatchedReport(data, std::numeric_limits<int>::max());
+    if (changeLines.size() > kPreviewRows || fullReport != report) {
+        QStringList details = changeLines;
+        if (!plan.removedNames.isEmpty())
+            details << QString()
+                    << Text::tr("A replace removes:\n%1").arg(plan.removedNames.join(QLatin1Char('\n')));
+        if (!fullReport.isEmpty())
+            details << QString() << fullReport;
+        question.details = details.join(QLatin1Char('\n'));
+    }
+    return question;
 }
 
 Outcome apply(const InventoryTransactionContext &context, const InventoryImportData &data,
@@ -487,7 +830,7 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
         for (const InventoryItem &item : before) {
             if (importedPosition.contains(item.ingredientIndex))
                 continue;
-            if (lotOwned(context, item.ingredientIndex)) {
+            if (lotOwned(context, item.ingredientIndex) || data.heldBack.contains(item.ingredientIndex)) {
                 after.append(item);
             } else {
                 InventoryItem gone = item;
@@ -512,9 +855,14 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
     return outcome;
 }
 
-QString unmatchedReport(const InventoryImportData &data)
+QString unmatchedReport(const InventoryImportData &data, int listed)
 {
-    const auto firstEntries = [](const QStringList &list) { return list.mid(0, 12).join(QLatin1Char('\n')); };
+    const auto firstEntries = [listed](const QStringList &list) {
+        QString text = list.mid(0, listed).join(QLatin1Char('\n'));
+        if (list.size() > listed)
+            text += QLatin1Char('\n') + Text::tr("… and %n more", nullptr, int(list.size()) - listed);
+        return text;
+    };
     QStringList paragraphs;
     if (!data.ambiguousNames.isEmpty()) {
         paragraphs.append(

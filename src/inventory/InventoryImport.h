@@ -50,6 +50,13 @@ struct InventoryImportData
      * `kInventoryAmountMaximum`: "row N: ingredient (column: cell)". Never read as 0.
      */
     QStringList refusedAmounts;
+    /**
+     * Ingredients of refused rows: the import leaves their items exactly as
+     * they are (a replace does not remove them either).
+     */
+    QList<int> heldBack;
+    /** Header cells of a table that no column is read from, as "column D “Bags”". */
+    QStringList unreadColumns;
     /** Rows or lines naming an ingredient that an earlier one already named (the later one wins). */
     int repeatedRows = 0;
     /** The ingredients of those rows, each once, in file order. */
@@ -77,45 +84,94 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
 
 /**
  * Reads index-format lines (index, quantity, unit, cost per unit, minimum,
- * notes; no quoting, further fields ignored). A line whose index is not a
+ * notes; fields quoted as CSV quotes them and trimmed, further fields
+ * ignored). A line whose index is not a
  * whole number of 0 or more, or whose numbers do not parse in the C locale or
  * lie below 0 or above `kInventoryAmountMaximum`, is skipped and listed; a
  * second line for an index is counted as a repeat. Fails ("csv_no_lines": "No index-format inventory lines were
  * found.") when no line could be read.
  */
 [[nodiscard]] OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data);
-/** `parseIndexCsv` of the file at `path`, refused before reading when over `kMaxCsvBytes`. */
-[[nodiscard]] OperationStatus readIndexCsv(const QString &path, InventoryImportData *data);
+/**
+ * Reads a CSV file: a table whose header row names the ingredient column (the
+ * export's own, or one a spreadsheet saved: columns by header in any order,
+ * quoted fields with commas, quotes and line breaks, a byte-order mark, CR LF,
+ * ";" as separator with decimal commas) is read as `readWorkbook` reads a
+ * sheet; anything else as index lines (`parseIndexCsv`).
+ */
+[[nodiscard]] OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &request,
+                                       InventoryImportData *data);
+/** `parseCsv` of the file at `path`, refused before reading when over `kMaxCsvBytes`. */
+[[nodiscard]] OperationStatus readCsv(const QString &path, const InventoryImportRequest &request,
+                                      InventoryImportData *data);
 
 /**
  * Reads the inventory sheet of an opened workbook: the sheet called
  * "Inventory" (translated first), else the active one; the header row is the
  * first whose column A names the ingredient column, searched on every sheet
  * when the chosen one has none ("Could not find header row. Expected column
- * A = '%1'."). Rows are matched by id or name; unmatched rows are listed.
+ * A = '%1'."). Columns are taken by their header only (a "Cost per Unit" is
+ * per base unit, "Cost", "Price per kg" or "€/kg" per 1000 units); a header
+ * that names no column is listed as not read, and a sheet without a quantity
+ * header is refused. Rows are matched by id or name; unmatched rows are
+ * listed; a row with an amount that cannot be read (text, a formula without a
+ * stored value) is listed and its item left as it is.
  */
 [[nodiscard]] OperationStatus readWorkbook(const XlsxReader &reader, const InventoryImportRequest &request,
                                            InventoryImportData *data);
 
-/** What an import would do to the inventory, counted per ingredient. */
+/** One item an import adds or changes, as the preview lists it. */
+struct PlannedChange
+{
+    QString name;
+    bool added = false;
+    double oldQuantity = 0.0;
+    double newQuantity = 0.0;
+    /** Per base unit. */
+    double oldCost = 0.0;
+    double newCost = 0.0;
+    QString oldUnit;
+    QString newUnit;
+};
+
+/** What an import would do to the inventory, per ingredient. */
 struct Plan
 {
     /** Listed ingredients the inventory does not hold yet. */
     int added = 0;
-    /** Listed ingredients the inventory holds. */
+    /** Listed ingredients the inventory holds whose item changes. */
     int updated = 0;
-    /** Items a replace removes: held, not listed and not lot-tracked. */
+    /** Listed ingredients whose item stays as it is. */
+    int unchanged = 0;
+    /** Items a replace removes: held, not listed, not lot-tracked and not held back by a refused row. */
     int removedByReplace = 0;
+    /** The added and changed items in file order (a merge's result). */
+    QList<PlannedChange> changes;
+    /** Names of the items a replace removes. */
+    QStringList removedNames;
 };
 
-/** Counts what importing `data` into `context` would add, update and (as a replace) remove. */
-Plan plan(const InventoryTransactionContext &context, const InventoryImportData &data);
+/** What importing `data` into `context` would add, change and (as a replace) remove. */
+Plan plan(const InventoryTransactionContext &context, const InventoryImportData &data,
+          const IngredientCatalog &catalog, const std::function<QString(const Ingredient &)> &displayName);
 
-/**
- * The question asked before an import: what a merge does, what a replace does
- * besides, and that a replace keeps a copy of the inventory first.
- */
-QString planQuestion(const Plan &plan);
+/** The preview asked before an import changes anything. */
+struct PlanQuestion
+{
+    /**
+     * The counts, that quantities are set (not added), what a merge and a
+     * replace do, the first changed items and the first rows left out with
+     * their reasons.
+     */
+    QString text;
+    /** Every change and every row left out; empty when `text` already lists them all. */
+    QString details;
+};
+
+/** Changes listed in the preview's text before the rest goes to its details. */
+constexpr int kPreviewRows = 12;
+
+PlanQuestion planQuestion(const Plan &plan, const InventoryImportData &data);
 
 /** What applying an import gives. */
 struct Outcome
@@ -142,7 +198,10 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
               const IngredientCatalog &catalog, const std::function<QString(const Ingredient &)> &displayName,
               InventoryImportMode mode);
 
-/** The report of rows left out, refused or repeated; empty when every row was taken as it is. */
-QString unmatchedReport(const InventoryImportData &data);
+/**
+ * The report of rows left out, refused or repeated, each list cut after
+ * `listed` entries; empty when every row was taken as it is.
+ */
+QString unmatchedReport(const InventoryImportData &data, int listed = 12);
 
 } // namespace InventoryImport

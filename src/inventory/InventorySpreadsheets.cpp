@@ -4,6 +4,7 @@
 #include "core/XlsxWriter.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -17,6 +18,18 @@ struct Text
 QString fixed(double value, int decimals)
 {
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', decimals);
+}
+
+/**
+ * At least `decimals` decimals, more where the value has them: a stored amount
+ * (12.345 g, 0.00235 per g) must come back equal when the file is imported.
+ */
+QString fixedAtLeast(double value, int decimals)
+{
+    const QString written = fixed(value, decimals);
+    if (!std::isfinite(value) || written.toDouble() == value)
+        return written;
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 bool inCatalog(const IngredientCatalog &catalog, int index)
@@ -67,11 +80,11 @@ QString csvText(const InventoryExportRequest &request)
                    + QLatin1Char('\n');
     for (const InventoryItem &item : request.items) {
         const QStringList fields{csvTextField(itemName(request, item), CsvQuoting::Always),
-                                 fixed(item.quantity, 2),
+                                 fixedAtLeast(item.quantity, 2),
                                  csvTextField(item.unit, CsvQuoting::WhenNeeded),
-                                 fixed(item.costPerUnit, 4),
+                                 fixedAtLeast(item.costPerUnit, 4),
                                  fixed(item.quantity * item.costPerUnit, 2),
-                                 fixed(item.minStock, 2),
+                                 fixedAtLeast(item.minStock, 2),
                                  item.isLowStock() ? Text::tr("YES") : Text::tr("NO"),
                                  csvTextField(item.supplier, CsvQuoting::Always),
                                  csvTextField(item.supplierWebsite, CsvQuoting::Always),

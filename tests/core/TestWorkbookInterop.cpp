@@ -10,6 +10,7 @@
 #include "production/ProductionLogExport.h"
 #include "production/ProductionSheetWorkbook.h"
 #include "support/FixturePaths.h"
+#include "support/PythonTools.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -87,7 +88,6 @@ OperationStatus writeComparison(const QString &path)
     return RecipeCompareExports::writeWorkbook(path, data);
 }
 
-/** A python3 that has openpyxl, or empty. */
 OperationStatus writeProductionLog(const QString &path)
 {
     ProductionRecord record;
@@ -113,23 +113,6 @@ OperationStatus writeBatchHistory(const QString &path)
     BatchCostExportRequest request;
     request.history = {batch};
     return writeBatchHistoryWorkbook(path, request);
-}
-
-QString pythonWithOpenpyxl()
-{
-    QStringList candidates{QStringLiteral("/usr/bin/python3")};
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    if (!onPath.isEmpty())
-        candidates.append(onPath);
-    for (const QString &python : std::as_const(candidates)) {
-        if (!QFile::exists(python))
-            continue;
-        QProcess probe;
-        probe.start(python, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
 }
 
 } // namespace
@@ -176,7 +159,7 @@ void TestWorkbookInterop::openpyxlSeesOurCells()
 {
     QFETCH(QString, fileName);
     QFETCH(Writer, writer);
-    const QString python = pythonWithOpenpyxl();
+    const QString python = TestPython::withOpenpyxl();
     if (python.isEmpty())
         QSKIP("python3 with openpyxl is not installed here");
     const QString path = m_dir.filePath(fileName);

@@ -3,6 +3,7 @@
 #include "inventory/InventoryImport.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"
+#include "support/FixturePaths.h"
 #include "support/InventorySheetFixtures.h"
 
 #include <QFile>
@@ -18,6 +19,9 @@ class TestInventoryImport : public QObject
 {
     Q_OBJECT
 private slots:
+    // The preview's numbers in a language that groups thousands, as most users see them.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() { QVERIFY(m_dir.isValid()); }
     void reportReimportsToSameItems();
     void workbookHeaders_data();
@@ -28,7 +32,6 @@ private slots:
     void workbookWithoutHeaderRefused();
     void indexCsv_data();
     void indexCsv();
-    void ownCsvExportRefused();
     void oversizedCsvRefusedBeforeReading();
     void applyKeepsOldFieldsAndClampsNegatives();
     void applyKeepsLotQuantities();
@@ -39,6 +42,13 @@ private slots:
     void workbookRepeatsReported();
     void importModes_data();
     void importModes();
+    void csvFiles_data();
+    void csvFiles();
+    void csvTableWithoutQuantityRefused();
+    void formulaWithoutValueLeavesItem();
+    void workbookFromOtherPrograms();
+    void previewListsEachChange();
+    void previewOfLargeFileHasDetails();
 
 private:
     QTemporaryDir m_dir;
@@ -87,9 +97,16 @@ void TestInventoryImport::workbookHeaders_data()
         << QList<QStringList>{{"", "", "", "", ""}, {"Ingredient", "Qty", "Unit", "Cost", "Supplier"},
                               {"Krill Meal", "500", "kg", "8", "Shop"}}
         << "Lager" << true << 0.008 << "Shop";
-    QTest::addRow("no cost header: column 4") << QList<QStringList>{{"Ingredient", "Quantity", "x", "y"},
-                                                                    {"krill  meal", "500", "kg", "12"}}
-                                              << "Inventory" << false << 0.012 << QString();
+    // No column is read by its position: a fourth column is no cost unless its header says so.
+    QTest::addRow("no cost header: no cost read") << QList<QStringList>{{"Ingredient", "Quantity", "x", "y"},
+                                                                        {"krill  meal", "500", "kg", "12"}}
+                                                  << "Inventory" << false << 0.0 << QString();
+    QTest::addRow("price per kg header") << QList<QStringList>{{"Ingredient", "Quantity", "Price per kg"},
+                                                               {"Krill Meal", "500", "8"}}
+                                         << "Inventory" << false << 0.008 << QString();
+    QTest::addRow("euro per kg header") << QList<QStringList>{{"Ingredient", "Quantity", "€/kg"},
+                                                              {"Krill Meal", "500", "8"}}
+                                        << "Inventory" << false << 0.008 << QString();
 }
 
 void TestInventoryImport::workbookHeaders()
@@ -163,8 +180,10 @@ void TestInventoryImport::workbookAmbiguousNamesCountedAndCapped()
     const QString report = InventoryImport::unmatchedReport(data);
     const QString listed = report.section(QLatin1Char('\n'), 1);
     QVERIFY(report.startsWith(QStringLiteral("15 inventory entries could not be matched uniquely")));
-    QCOMPARE(listed.split(QLatin1Char('\n')).size(), 12);
+    // The first 12 names, then how many more there are.
+    QCOMPARE(listed.split(QLatin1Char('\n')).size(), 13);
     QVERIFY(!listed.contains(QStringLiteral("Twin 12")));
+    QVERIFY2(listed.endsWith(QStringLiteral("… and 3 more")), qPrintable(listed));
 }
 
 void TestInventoryImport::workbookWebsiteReferences()
@@ -241,7 +260,8 @@ void TestInventoryImport::indexCsv()
     const OperationStatus read = InventoryImport::parseIndexCsv(bytes, &data);
     QCOMPARE(read.ok, items > 0);
     if (!read.ok) {
-        QCOMPARE(read.message, QStringLiteral("No index-format inventory lines were found."));
+        QCOMPARE(read.code, QStringLiteral("csv_no_lines"));
+        QVERIFY2(read.message.contains(QStringLiteral("index lines")), qPrintable(read.message));
         QCOMPARE(data.items.size(), 1); // untouched
         return;
     }
@@ -261,16 +281,6 @@ void TestInventoryImport::indexCsv()
         QVERIFY(InventoryImport::unmatchedReport(data).contains(QStringLiteral("could not be read and were skipped")));
 }
 
-void TestInventoryImport::ownCsvExportRefused()
-{
-    const QString text = InventorySpreadsheets::csvText(exportOf({item(0, 1, 0.01, 0), item(1, 2, 0.02, 0)}));
-    InventoryImportData data;
-    const OperationStatus read = InventoryImport::parseIndexCsv(text.toUtf8(), &data);
-    QVERIFY(!read.ok);
-    QCOMPARE(read.code, QStringLiteral("csv_no_lines"));
-    QVERIFY(data.items.isEmpty());
-}
-
 void TestInventoryImport::oversizedCsvRefusedBeforeReading()
 {
     const QString path = m_dir.filePath(QStringLiteral("big.csv"));
@@ -279,7 +289,7 @@ void TestInventoryImport::oversizedCsvRefusedBeforeReading()
     QVERIFY(file.resize(InventoryImport::kMaxCsvBytes + 1));
     file.close();
     InventoryImportData data;
-    const OperationStatus read = InventoryImport::readIndexCsv(path, &data);
+    const OperationStatus read = InventoryImport::readCsv(path, importRequest(), &data);
     QVERIFY(!read.ok);
     QCOMPARE(read.code, QStringLiteral("csv_too_large"));
 }
@@ -489,11 +499,11 @@ void TestInventoryImport::importModes()
     InventoryImportData data;
     QVERIFY(InventoryImport::parseIndexCsv("0,20,g,0,0,\n1,7,g,0.002,0,\n", &data).ok);
 
-    const InventoryImport::Plan plan = InventoryImport::plan(context, data);
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
     QCOMPARE(plan.added, 1);
     QCOMPARE(plan.updated, 1);
     QCOMPARE(plan.removedByReplace, 1);
-    const QString question = InventoryImport::planQuestion(plan);
+    const QString question = InventoryImport::planQuestion(plan, data).text;
     QVERIFY2(question.contains(QStringLiteral("New items: 1")) && question.contains(QStringLiteral("Updated items: 1"))
                  && question.contains(QStringLiteral("removes the 1 item(s)")),
              qPrintable(question));
@@ -518,6 +528,169 @@ void TestInventoryImport::importModes()
     QCOMPARE(lineDelta.contains(2), mode == int(InventoryImportMode::Replace));
     if (mode == int(InventoryImportMode::Replace))
         QCOMPARE(lineDelta.value(2), -4.0);
+}
+
+void TestInventoryImport::csvFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QList<InventoryItem>>("expected");
+    InventoryItem krill = item(0, 500, 0.004, 100);
+    krill.notes = QStringLiteral("bought at fair, 2 bags");
+    InventoryItem fish = item(1, 20, 0, 0);
+    fish.notes = QStringLiteral("two\nlines");
+    InventoryItem mix = item(4, 7, 0, 0);
+    mix.unit = QStringLiteral("ml");
+    mix.notes = QStringLiteral("say \"hi\"");
+    QTest::addRow("index lines with quoted fields") << "index_lines_quoted.csv" << QList<InventoryItem>{krill, fish, mix};
+    InventoryItem semicolonKrill = item(0, 1234.5, 0.0035, 10);
+    semicolonKrill.notes = QStringLiteral("fresh; frozen");
+    InventoryItem semicolonMix = item(4, 7, 0, 0);
+    semicolonMix.unit = QStringLiteral("ml");
+    QTest::addRow("table with semicolons, decimal commas, BOM, CR LF, columns reordered")
+        << "table_semicolon.csv" << QList<InventoryItem>{semicolonKrill, semicolonMix};
+}
+
+void TestInventoryImport::csvFiles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QList<InventoryItem>, expected);
+    InventoryImportData data;
+    const OperationStatus read =
+        InventoryImport::readCsv(TestPaths::testDataFile(QStringLiteral("inventory_import/") + fixture), importRequest(),
+                                 &data);
+    QVERIFY2(read.ok, qPrintable(read.message));
+    QVERIFY2(InventoryImport::unmatchedReport(data).isEmpty(), qPrintable(InventoryImport::unmatchedReport(data)));
+    QCOMPARE(data.items.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(data.items.at(i).ingredientIndex, expected.at(i).ingredientIndex);
+        QCOMPARE(data.items.at(i).quantity, expected.at(i).quantity);
+        QCOMPARE(data.items.at(i).unit, expected.at(i).unit);
+        QCOMPARE(data.items.at(i).costPerUnit, expected.at(i).costPerUnit);
+        QCOMPARE(data.items.at(i).minStock, expected.at(i).minStock);
+        QCOMPARE(data.items.at(i).notes, expected.at(i).notes);
+    }
+}
+
+void TestInventoryImport::csvTableWithoutQuantityRefused()
+{
+    InventoryImportData data;
+    const OperationStatus read =
+        InventoryImport::parseCsv("Ingredient,Bags\nKrill Meal,3\n", importRequest(), &data);
+    QVERIFY(!read.ok);
+    QCOMPARE(read.code, QStringLiteral("quantity_column_missing"));
+    QVERIFY(data.items.isEmpty());
+    // Neither a table nor index lines: the message names both layouts it reads.
+    const OperationStatus neither = InventoryImport::parseCsv("Name;Amount\nKrill;3\n", importRequest(), &data);
+    QVERIFY(!neither.ok);
+    QVERIFY2(neither.message.contains(QStringLiteral("own export")) && neither.message.contains(QStringLiteral("index")),
+             qPrintable(neither.message));
+}
+
+void TestInventoryImport::formulaWithoutValueLeavesItem()
+{
+    XlsxReader reader;
+    QVERIFY(reader.open(TestPaths::testDataFile(QStringLiteral("inventory_import/formula_without_value.xlsx"))).ok);
+    InventoryImportData data;
+    QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
+    QCOMPARE(data.items.size(), 1);
+    QCOMPARE(data.items.at(0).ingredientIndex, 1);
+    QCOMPARE(data.refusedAmounts.size(), 1);
+    QVERIFY2(data.refusedAmounts.at(0).contains(QStringLiteral("row 2: Krill Meal"))
+                 && data.refusedAmounts.at(0).contains(QStringLiteral("=C2*2")),
+             qPrintable(data.refusedAmounts.at(0)));
+    // Neither a merge nor a replace touches the item whose amount could not be read.
+    InventoryTransactionContext context;
+    context.items = {item(0, 990, 0.01, 0), item(1, 90, 0.01, 0)};
+    for (const InventoryImportMode mode : {InventoryImportMode::Merge, InventoryImportMode::Replace}) {
+        const InventoryImport::Outcome outcome = InventoryImport::apply(context, data, catalog(), &plainName, mode);
+        QVERIFY2(outcome.result.committed(), qPrintable(outcome.result.message));
+        QHash<int, double> quantities;
+        for (const InventoryItem &got : outcome.result.context.items)
+            quantities.insert(got.ingredientIndex, got.quantity);
+        QCOMPARE(quantities, (QHash<int, double>{{0, 990.0}, {1, 5.0}}));
+    }
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
+    QCOMPARE(plan.removedByReplace, 0);
+    QVERIFY2(InventoryImport::planQuestion(plan, data).text.contains(QStringLiteral("row 2: Krill Meal")),
+             qPrintable(InventoryImport::planQuestion(plan, data).text));
+}
+
+void TestInventoryImport::workbookFromOtherPrograms()
+{
+    XlsxReader reader;
+    InventoryImportData data;
+    // Columns by header only: the bags are named as not read, the price per kg is the cost.
+    QVERIFY(reader.open(TestPaths::testDataFile(QStringLiteral("inventory_import/own_headers.xlsx"))).ok);
+    QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
+    QCOMPARE(data.items.size(), 1);
+    QCOMPARE(data.items.at(0).quantity, 500.0);
+    QCOMPARE(data.items.at(0).costPerUnit, 0.008);
+    QCOMPARE(data.items.at(0).minStock, 0.0);
+    QCOMPARE(data.unreadColumns, QStringList{QStringLiteral("column D “Bags”")});
+    InventoryTransactionContext context;
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
+    QVERIFY2(InventoryImport::planQuestion(plan, data).text.contains(QStringLiteral("column D “Bags”")),
+             qPrintable(InventoryImport::planQuestion(plan, data).text));
+
+    QVERIFY(reader.open(TestPaths::testDataFile(QStringLiteral("inventory_import/escaped_text.xlsx"))).ok);
+    QVERIFY(InventoryImport::readWorkbook(reader, importRequest(), &data).ok);
+    QCOMPARE(data.items.size(), 1);
+    QCOMPARE(data.items.at(0).notes, QStringLiteral("first\r\nsecond\ttab a_x0041_b"));
+
+    const OperationStatus locked =
+        reader.open(TestPaths::testDataFile(QStringLiteral("inventory_import/encrypted.xlsx")));
+    QVERIFY(!locked.ok);
+    QCOMPARE(locked.code, QStringLiteral("xlsx_encrypted"));
+    QVERIFY2(locked.message.contains(QStringLiteral("encrypted")), qPrintable(locked.message));
+}
+
+void TestInventoryImport::previewListsEachChange()
+{
+    InventoryTransactionContext context;
+    context.items = {item(0, 3400, 0.002, 0), item(1, 50, 0.01, 0), item(2, 4, 0.001, 0)};
+    InventoryImportData data;
+    QVERIFY(InventoryImport::parseIndexCsv("0,1000,g,0.003,0,\n1,50,g,0.01,0,\n4,7,ml,0,0,\n4,8,ml,0,0,\nx,1,g,0,0,\n",
+                                           &data)
+                .ok);
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
+    QCOMPARE(plan.added, 1);
+    QCOMPARE(plan.updated, 1);
+    QCOMPARE(plan.unchanged, 1);
+    QCOMPARE(plan.removedNames, QStringList{QStringLiteral("Tiger Nut")});
+    const QString text = InventoryImport::planQuestion(plan, data).text;
+    // Old and new quantity, cost and unit of each change; the unchanged item is counted, not listed.
+    QVERIFY2(text.contains(QStringLiteral("Krill Meal: 3,400 g → 1,000 g; cost 2.00 per kg → 3.00 per kg")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("new: My Mix, 8 ml, 0.00 per L")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Fish-Meal_LT:")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Unchanged items: 1")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("set to the file's amounts; they are not added")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("line 5: x,1,g,0,0,")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("repeat an ingredient")), qPrintable(text));
+}
+
+void TestInventoryImport::previewOfLargeFileHasDetails()
+{
+    IngredientCatalog rows = catalog();
+    QByteArray lines;
+    for (int i = 0; i < 40; ++i) {
+        rows << identityRow(QStringLiteral("extra_%1").arg(i), QStringLiteral("Extra %1").arg(i), QStringLiteral("Meals"));
+        lines += QByteArray::number(int(catalog().size()) + i) + ",10,g,0,0,\n";
+    }
+    for (int i = 0; i < 30; ++i)
+        lines += "bad line " + QByteArray::number(i) + ",1,g,0,0,\n";
+    InventoryImportData data;
+    QVERIFY(InventoryImport::parseIndexCsv(lines, &data).ok);
+    const InventoryImport::Plan plan = InventoryImport::plan({}, data, rows, &plainName);
+    QCOMPARE(plan.added, 40);
+    const InventoryImport::PlanQuestion question = InventoryImport::planQuestion(plan, data);
+    QVERIFY2(question.text.contains(QStringLiteral("New items: 40")), qPrintable(question.text));
+    QVERIFY2(question.text.contains(QStringLiteral("new: Extra %1,").arg(InventoryImport::kPreviewRows - 1)),
+             qPrintable(question.text));
+    QVERIFY2(!question.text.contains(QStringLiteral("new: Extra 39,")), qPrintable(question.text));
+    QVERIFY2(question.text.contains(QStringLiteral("and 28 more")), qPrintable(question.text));
+    // The details hold every change and every refused line.
+    QVERIFY2(question.details.contains(QStringLiteral("new: Extra 39,")), qPrintable(question.details));
+    QVERIFY2(question.details.contains(QStringLiteral("bad line 29")), qPrintable(question.details));
 }
 
 QTEST_GUILESS_MAIN(TestInventoryImport)

@@ -76,11 +76,12 @@ public:
         std::function<void(QWidget *parent, const QString &text)> toast;
         /**
          * Asks how an import meets the inventory, showing `question` (what a
-         * merge and a replace would do); merge is the default answer. Empty
-         * when the user cancelled.
+         * merge and a replace would do, the first changes) and `details` (every
+         * change and row left out, when the question lists not all of them);
+         * merge is the default answer. Empty when the user cancelled.
          */
         std::function<std::optional<InventoryImportMode>(QWidget *parent, const QString &title,
-                                                         const QString &question)>
+                                                         const QString &question, const QString &details)>
             chooseImportMode;
         /** The folder that takes the inventory's copy before a replace (the managed "Backups" folder). */
         std::function<QString()> safetyCopyFolder;

@@ -36,7 +36,9 @@ void InventoryTab::installDefaultFileHooks()
     m_files.chooseImportFile = [](QWidget *parent) {
         const QString importsDir = AppDataPaths::importsDir();
         const QString chosen = ManagedFileDialogs::getImportFilePath(parent, tr("Import Inventory"), importsDir,
-                                                                     tr("Excel (*.xlsx);;CSV (*.csv)"));
+                                                                     tr("Excel workbook (*.xlsx);;CSV: QVN's "
+                                                                        "export, a table with an Ingredient column "
+                                                                        "or index lines (*.csv)"));
         if (chosen.isEmpty())
             return QString();
         return ManagedFileDialogs::prepareImport(parent, chosen, importsDir,
@@ -61,9 +63,12 @@ void InventoryTab::installDefaultFileHooks()
     };
     m_files.toast = [](QWidget *parent, const QString &text) { showToast(parent, text, ToastWidget::Type(0)); };
     m_files.chooseImportMode = [](QWidget *parent, const QString &title,
-                                  const QString &question) -> std::optional<InventoryImportMode> {
+                                  const QString &question,
+                                  const QString &details) -> std::optional<InventoryImportMode> {
         QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
         usePlainText(box);
+        if (!details.isEmpty())
+            box.setDetailedText(details);
         QPushButton *merge = box.addButton(tr("Merge"), QMessageBox::AcceptRole);
         QPushButton *replace = box.addButton(tr("Replace"), QMessageBox::DestructiveRole);
         box.addButton(QMessageBox::Cancel);
@@ -161,8 +166,9 @@ bool InventoryTab::finishImport(const InventoryImportData &data, const QString &
                                     managedPath);
         return false;
     }
+    const InventoryImport::PlanQuestion question = m_workbench->importQuestion(data);
     const std::optional<InventoryImportMode> mode =
-        m_files.chooseImportMode(this, tr("Import Inventory"), m_workbench->importQuestion(data));
+        m_files.chooseImportMode(this, tr("Import Inventory"), question.text, question.details);
     if (!mode)
         return false;
     QString safetyCopy;

@@ -469,27 +469,38 @@ OperationStatus InventoryWorkbench::exportWorkbook(const QString &path) const
     return written;
 }
 
-OperationStatus InventoryWorkbench::readCsv(const QString &path, InventoryImportData *data) const
+InventoryImportRequest InventoryWorkbench::importRequest() const
 {
-    return InventoryImport::readIndexCsv(path, data);
-}
-
-OperationStatus InventoryWorkbench::readWorkbook(const QString &path, InventoryImportData *data) const
-{
-    XlsxReader reader;
-    if (const OperationStatus opened = reader.open(path); !opened.ok)
-        return OperationStatus::failure(QStringLiteral("workbook_not_opened"), InventoryWorkbenchText::tr("Could not open Excel file."));
     InventoryImportRequest request;
     request.catalog = m_session->catalog();
     request.displayName = inventoryDisplayNames(m_session->displayLanguage());
     request.aliases = inventoryAliases(m_session->displayLanguage());
     request.language = m_session->displayLanguage();
-    return InventoryImport::readWorkbook(reader, request, data);
+    return request;
 }
 
-QString InventoryWorkbench::importQuestion(const InventoryImportData &data) const
+OperationStatus InventoryWorkbench::readCsv(const QString &path, InventoryImportData *data) const
 {
-    return InventoryImport::planQuestion(InventoryImport::plan(m_session->captureTransactionContext(), data));
+    return InventoryImport::readCsv(path, importRequest(), data);
+}
+
+OperationStatus InventoryWorkbench::readWorkbook(const QString &path, InventoryImportData *data) const
+{
+    XlsxReader reader;
+    if (const OperationStatus opened = reader.open(path); !opened.ok) {
+        if (opened.code == QLatin1String("xlsx_encrypted"))
+            return opened;
+        return OperationStatus::failure(QStringLiteral("workbook_not_opened"), InventoryWorkbenchText::tr("Could not open Excel file."));
+    }
+    return InventoryImport::readWorkbook(reader, importRequest(), data);
+}
+
+InventoryImport::PlanQuestion InventoryWorkbench::importQuestion(const InventoryImportData &data) const
+{
+    const InventoryImport::Plan plan =
+        InventoryImport::plan(m_session->captureTransactionContext(), data, m_session->catalog(),
+                              inventoryDisplayNames(m_session->displayLanguage()));
+    return InventoryImport::planQuestion(plan, data);
 }
 
 OperationStatus InventoryWorkbench::keepSafetyCopy(const QString &folder, QString *path) const

@@ -238,12 +238,12 @@ public:
     OperationStatus exportCsv(const QString &path) const;
     /** Writes the Excel report; the message says why when it could not. */
     OperationStatus exportWorkbook(const QString &path) const;
-    /** Reads an index-format CSV file. */
+    /** Reads a CSV file: the export's table (or one a spreadsheet saved) or index lines. */
     OperationStatus readCsv(const QString &path, InventoryImportData *data) const;
     /** Reads a workbook, matching its names in the session's language; "workbook_not_opened" when it cannot be opened. */
     OperationStatus readWorkbook(const QString &path, InventoryImportData *data) const;
-    /** What a merge and a replace of `data` would do, as the question put to the user. */
-    QString importQuestion(const InventoryImportData &data) const;
+    /** What a merge and a replace of `data` would do, item by item, as the question put to the user. */
+    InventoryImport::PlanQuestion importQuestion(const InventoryImportData &data) const;
     /**
      * Saves the stock as a workbook in `folder` before a replace, its path in
      * `path`; refused ("safety_copy_failed", the message names the file) when
@@ -269,6 +269,8 @@ signals:
 
 private:
     void markChanged();
+    /** The catalog and names an import matches rows against, in the session's language. */
+    InventoryImportRequest importRequest() const;
     /** The items with row `row` changed by `edit`, stored in the session; "no_row" without that row. */
     template<typename Edit>
     OperationStatus editItem(int row, Edit edit);

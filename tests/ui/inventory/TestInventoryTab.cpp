@@ -85,7 +85,7 @@ private slots:
     void importModesAsked_data();
     void importModesAsked();
     void exportedReportImportsBack();
-    void ownCsvExportIsRefusedAndChangesNothing();
+    void ownCsvExportComesBack();
     void emptyInventoryIsNotExported();
 
 private:
@@ -156,7 +156,7 @@ void TestInventoryTab::init()
     hooks.toast = [this](QWidget *, const QString &text) { m_toasts << text; };
     m_importMode = InventoryImportMode::Merge;
     m_importQuestions.clear();
-    hooks.chooseImportMode = [this](QWidget *, const QString &, const QString &question) {
+    hooks.chooseImportMode = [this](QWidget *, const QString &, const QString &question, const QString &) {
         m_importQuestions << question;
         return m_importMode;
     };
@@ -993,22 +993,31 @@ void TestInventoryTab::exportedReportImportsBack()
              qPrintable(m_messages.last()));
 }
 
-void TestInventoryTab::ownCsvExportIsRefusedAndChangesNothing()
+void TestInventoryTab::ownCsvExportComesBack()
 {
-    const QList<InventoryItem> before{stockItem(0, 10, 0.01), stockItem(1, 20, 0.02)};
+    InventoryItem noted = stockItem(1, 20.125, 0.00235);
+    noted.notes = QStringLiteral("bought at fair, 2 bags\nsecond line");
+    const QList<InventoryItem> before{stockItem(0, 10, 0.01), noted};
     stock(before);
     m_exportPath = m_root->filePath(QStringLiteral("inventory.csv"));
     m_tab->exportInventoryCSV();
     QCOMPARE(m_messages, QStringList{QStringLiteral("Export Inventory (CSV)")});
+    stock({stockItem(0, 3, 0.01), stockItem(1, 5, 0.1)});
     const qsizetype ledgerBefore = m_session->inventoryLedger().size();
     m_importPath = m_exportPath;
     m_tab->loadInventory();
-    QCOMPARE(m_messages.last(),
-             QStringLiteral("Inventory Import Failed: No index-format inventory lines were found."));
-    QCOMPARE(m_session->inventoryItems().size(), before.size());
-    QCOMPARE(m_session->inventoryItems().at(1).quantity, 20.0);
-    QCOMPARE(m_session->inventoryLedger().size(), ledgerBefore);
-    QVERIFY(m_toasts.isEmpty());
+    QCOMPARE(m_importQuestions.size(), 1);
+    QVERIFY2(m_importQuestions.first().contains(QStringLiteral("Updated items: 2")), qPrintable(m_importQuestions.first()));
+    const QList<InventoryItem> after = m_session->inventoryItems();
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        QCOMPARE(after.at(i).ingredientIndex, before.at(i).ingredientIndex);
+        QCOMPARE(after.at(i).quantity, before.at(i).quantity);
+        QVERIFY(qAbs(after.at(i).costPerUnit - before.at(i).costPerUnit) < 1e-12);
+        QCOMPARE(after.at(i).notes, before.at(i).notes);
+    }
+    QCOMPARE(m_session->inventoryLedger().size(), ledgerBefore + 1);
+    QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from CSV")});
 }
 
 void TestInventoryTab::emptyInventoryIsNotExported()

@@ -362,7 +362,7 @@ void TestInventoryWorkbench::workbookRoundTripAnnouncesTheStock()
     stock({stockItem(1, 5, 0.1)});
     InventoryImportData data;
     QVERIFY(m_workbench->readWorkbook(path, &data).ok);
-    QVERIFY(!m_workbench->importQuestion(data).isEmpty());
+    QVERIFY(!m_workbench->importQuestion(data).text.isEmpty());
     QSignalSpy acquired(m_workbench.get(), &InventoryWorkbench::ingredientsAcquired);
     const InventoryImport::Outcome outcome = m_workbench->applyImport(data, InventoryImportMode::Replace);
     QVERIFY(outcome.result.committed());
