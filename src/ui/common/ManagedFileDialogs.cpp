@@ -109,16 +109,14 @@ QString ManagedFileDialogs::prepareImport(QWidget *parent, const QString &source
 void ManagedFileDialogs::reportImportFailure(QWidget *parent, const QString &title,
                                              const QString &reason, const QString &managedPath)
 {
+    // The reason is what the user acts on, so it stands in the box itself; only
+    // without one does the general advice stand in its place.
+    const QString impact = tr("Existing data was not changed.");
     UiFailureMessage failure(title.isEmpty() ? tr("Import Failed") : title,
                              tr("The selected file could not be imported."),
-                             tr("Existing data was not changed."),
-                             tr("Verify that the file is a supported format and try again."),
-                             reason);
-    if (!managedPath.isEmpty()) {
-        if (!failure.details.isEmpty())
-            failure.details += QStringLiteral("\n\n");
-        failure.details += tr("Managed file:\n%1").arg(managedPath);
-        failure.hasDetails = true;
-    }
+                             reason.isEmpty() ? impact : reason + QStringLiteral("\n\n") + impact,
+                             reason.isEmpty() ? tr("Verify that the file is a supported format and try again.")
+                                              : QString(),
+                             managedPath.isEmpty() ? QString() : tr("Managed file:\n%1").arg(managedPath));
     showOperationFailedMessage(parent, failure);
 }

@@ -276,13 +276,19 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("managedPath");
         QTest::addColumn<QString>("expectedTitle");
+        QTest::addColumn<QString>("informative");
         QTest::addColumn<QString>("details");
+        // The reason stands in the box, not only under its details.
         QTest::addRow("reason and managed file")
             << "Inventory Import Failed" << "Unsupported file type." << "/q/Imports/a.csv"
-            << "Inventory Import Failed" << "Unsupported file type.\n\nManaged file:\n/q/Imports/a.csv";
-        QTest::addRow("managed file only") << "" << "" << "/q/Imports/a.csv" << "Import Failed"
-                                           << "Managed file:\n/q/Imports/a.csv";
-        QTest::addRow("reason only") << "" << "Broken." << "" << "Import Failed" << "Broken.";
+            << "Inventory Import Failed" << "Unsupported file type.\n\nExisting data was not changed."
+            << "Managed file:\n/q/Imports/a.csv";
+        QTest::addRow("managed file only")
+            << "" << "" << "/q/Imports/a.csv" << "Import Failed"
+            << "Existing data was not changed.\n\nVerify that the file is a supported format and try again."
+            << "Managed file:\n/q/Imports/a.csv";
+        QTest::addRow("reason only") << "" << "Broken." << "" << "Import Failed"
+                                     << "Broken.\n\nExisting data was not changed." << "";
     }
     void importFailureReport()
     {
@@ -290,6 +296,7 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(QString, managedPath);
         QFETCH(QString, expectedTitle);
+        QFETCH(QString, informative);
         QFETCH(QString, details);
         ModalWatcher watcher;
         ShownBox box;
@@ -298,8 +305,7 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, expectedTitle);
         QCOMPARE(box.text, QStringLiteral("The selected file could not be imported."));
-        QCOMPARE(box.informative, QStringLiteral("Existing data was not changed.\n\n"
-                                                 "Verify that the file is a supported format and try again."));
+        QCOMPARE(box.informative, informative);
         QCOMPARE(box.detailed, details);
     }
 
@@ -343,7 +349,7 @@ private slots:
         }
         if (!failureDetails.isEmpty()) {
             QCOMPARE(box.title, QStringLiteral("Import Failed"));
-            QCOMPARE(box.detailed, failureDetails);
+            QVERIFY2(box.informative.startsWith(failureDetails), qPrintable(box.informative));
         }
     }
 
