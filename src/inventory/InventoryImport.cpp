@@ -4,6 +4,7 @@
 #include "core/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
 #include "inventory/InventorySpreadsheets.h"
+#include "inventory/InventoryTableDisplay.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -667,26 +668,15 @@ Plan plan(const InventoryTransactionContext &context, const InventoryImportData 
 
 namespace {
 
+// Amounts and costs as the inventory's table writes them, so the preview and the table read alike.
 QString amountText(double value)
 {
-    QString text = QLocale().toString(value, 'f', 3);
-    const QChar point = QLocale().decimalPoint().at(0);
-    if (text.contains(point)) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(point))
-            text.chop(1);
-    }
-    return text;
+    return formatTrimmedNumber(value, 3, 0);
 }
 
-/** A cost per base unit as the user reads it: per 1000 units, "kg" or "L". */
 QString costText(double perUnit, const QString &unit)
 {
-    const QString thousand = unit.trimmed().compare(QLatin1String("ml"), Qt::CaseInsensitive) == 0
-                                 ? Text::tr("L")
-                                 : Text::tr("kg");
-    return Text::tr("%1 per %2").arg(QLocale().toString(perUnit * 1000.0, 'f', 2), thousand);
+    return Text::tr("%1 per %2").arg(formatTrimmedNumber(perUnit * 1000.0, 2, 2), inventoryCostUnitLabel(unit, true));
 }
 
 QString changeLine(const PlannedChange &change)
@@ -812,7 +802,8 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
     const QHash<int, int> importedPosition = positionsOf(imported);
     QList<InventoryItem> after;
     // The ledger's lines: every imported item, and in a replace every removed
-    // item going to 0, so the history shows where each one went.
+    // item going to 0, so the history shows where each one went; the lines of
+    // held items whose stock does not move are dropped below.
     QList<InventoryItem> ledgered = imported;
     if (mode == InventoryImportMode::Merge) {
         after = before;
@@ -848,7 +839,11 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
             working.items.append(added);
         }
     }
-    const InventoryTransactionRequest request = InventoryTransactionService::makeImportRequest(working.items, ledgered);
+    InventoryTransactionRequest request = InventoryTransactionService::makeImportRequest(working.items, ledgered);
+    // The key covers the whole file, so importing it again is still seen as a repeat.
+    request.lines.removeIf([&](const InventoryTransactionLine &line) {
+        return line.quantityDelta == 0.0 && previousOf(line.ingredientIndex);
+    });
     outcome.result = InventoryTransactionService::apply(working, request);
     if (outcome.result.committed())
         outcome.result.context.items = after;
