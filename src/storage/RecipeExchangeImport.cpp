@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
+#include <QLocale>
 #include <QJsonDocument>
 #include <QSet>
 
@@ -132,6 +134,80 @@ double importedRecipeNumber(const QJsonObject &recipe, const char *key, double l
     return used;
 }
 
+/** "grams" as a number, or a text that is one; false (and 0) for anything else. */
+bool readGrams(const QJsonValue &value, double *grams)
+{
+    *grams = 0.0;
+    if (value.isDouble()) {
+        *grams = value.toDouble();
+        return true;
+    }
+    if (!value.isString())
+        return false;
+    bool ok = false;
+    const double parsed = QLocale::c().toDouble(value.toString().trimmed(), &ok);
+    if (!ok)
+        return false;
+    *grams = parsed;
+    return true;
+}
+
+QString shownValue(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString().left(40);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return value.isArray() ? QStringLiteral("[…]") : QStringLiteral("{…}");
+}
+
+/** The first `listed` entries, one per line, and how many more there are. */
+QString firstEntries(const QStringList &entries, int listed = 12)
+{
+    QString text = entries.mid(0, listed).join(QLatin1Char('\n'));
+    if (entries.size() > listed)
+        text += QLatin1Char('\n') + RecipeExchangeImport::tr("… and %n more", nullptr, int(entries.size()) - listed);
+    return text;
+}
+
+/**
+ * One line per matched ingredient and type, amounts added, in the place of
+ * its first line: a recipe names an ingredient once. Lines that matched
+ * nothing stay as they came. Returns the names of the merged ingredients.
+ */
+QStringList mergeRepeatedLines(QList<RecipeLine> &lines, int *limitedAmounts)
+{
+    QHash<QString, int> firstOf;
+    QList<RecipeLine> merged;
+    QStringList names;
+    QSet<int> overLimit;
+    for (const RecipeLine &line : std::as_const(lines)) {
+        if (line.ingredientIndex < 0) {
+            merged.append(line);
+            continue;
+        }
+        const QString key = QString::number(line.ingredientIndex) + QLatin1Char('|') + line.type.trimmed().toLower();
+        const auto found = firstOf.constFind(key);
+        if (found == firstOf.cend()) {
+            firstOf.insert(key, int(merged.size()));
+            merged.append(line);
+            continue;
+        }
+        RecipeLine &first = merged[found.value()];
+        const double sum = first.gramsPerKg + line.gramsPerKg;
+        first.gramsPerKg = withinEditorRange(sum, 0.0, kImportGramsPerKgMax);
+        if (first.gramsPerKg != sum && !overLimit.contains(found.value())) {
+            overLimit.insert(found.value());
+            ++*limitedAmounts;
+        }
+        if (!names.contains(first.name))
+            names.append(first.name);
+    }
+    if (!names.isEmpty())
+        lines = merged;
+    return names;
+}
+
 RecipeImportResult failed(RecipeImportResult partial, const QString &message)
 {
     // Only the warnings gathered so far survive a failure.
@@ -171,7 +247,7 @@ bool matchImportedIngredient(const QString &importedName, const QString &importe
 void importRecipeLines(const QJsonArray &array, const QString &defaultType,
                        const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
                        QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels,
-                       const IngredientKeyIndex *catalogIndex, int *limitedAmounts)
+                       const IngredientKeyIndex *catalogIndex, int *limitedAmounts, QStringList *unreadAmounts)
 {
     // Built at the first line that is not in stock, then shared by every other:
     // building it per line costs a pass over the whole catalog each time.
@@ -179,7 +255,9 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
     // The labels already listed, looked up per unmatched line: searching the list
     // itself makes a file of many unknown lines quadratic.
     std::optional<QSet<QString>> listedLabels;
+    int position = 0;
     for (const QJsonValue &element : array) {
+        ++position;
         if (!element.isObject())
             continue;
         const QJsonObject o = element.toObject();
@@ -194,7 +272,18 @@ void importRecipeLines(const QJsonArray &array, const QString &defaultType,
         line.type = JsonFields::text(o, "type").trimmed();
         if (line.type.isEmpty())
             line.type = defaultType;
-        const double grams = JsonFields::number(o, "grams");
+        const QJsonValue gramsValue = o.value(QLatin1String("grams"));
+        double grams = 0.0;
+        if (!readGrams(gramsValue, &grams) && unreadAmounts) {
+            const QString where = defaultType == QLatin1String("liquid")
+                                      ? RecipeExchangeImport::tr("liquid line %1 (%2)")
+                                      : RecipeExchangeImport::tr("ingredient line %1 (%2)");
+            const QString label = where.arg(position).arg(importedName.isEmpty() ? importedId : importedName);
+            unreadAmounts->append(gramsValue.isUndefined() || gramsValue.isNull()
+                                      ? RecipeExchangeImport::tr("%1: no amount").arg(label)
+                                      : RecipeExchangeImport::tr("%1: “%2” is no amount")
+                                            .arg(label, shownValue(gramsValue)));
+        }
         line.gramsPerKg = withinEditorRange(grams, 0.0, kImportGramsPerKgMax);
         if (line.gramsPerKg != grams && limitedAmounts)
             ++*limitedAmounts;
@@ -322,17 +411,35 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
     if (catalog)
         index.emplace(*catalog);
     const IngredientKeyIndex *indexPtr = index ? &*index : nullptr;
+    QStringList unreadAmounts;
     importRecipeLines(JsonFields::array(recipe, "ingredients"), QStringLiteral("dry"), stockRows,
-                      catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts);
+                      catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts, &unreadAmounts);
     if (recipe.value(QLatin1String("liquids")).isArray()) {
         importRecipeLines(JsonFields::array(recipe, "liquids"), QStringLiteral("liquid"), stockRows,
-                          catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts);
+                          catalog, r.lines, unmatched, &labels, indexPtr, &limitedAmounts, &unreadAmounts);
     }
     if (r.lines.isEmpty())
         return failed(r, RecipeExchangeImport::tr("Recipe contains no importable ingredients."));
 
     if (catalog)
         RecipeMath::resolveRecipeLineIdentities(r.lines, *catalog, *index, nullptr);
+    if (!unreadAmounts.isEmpty()) {
+        r.warnings.append(RecipeExchangeImport::tr("%n line(s) have no readable amount and were imported at 0 g per "
+                                                   "kg; enter their amounts in the editor:\n%1",
+                                                   nullptr, int(unreadAmounts.size()))
+                              .arg(firstEntries(unreadAmounts)));
+    }
+    const QStringList merged = mergeRepeatedLines(r.lines, &limitedAmounts);
+    if (!merged.isEmpty()) {
+        r.warnings.append(RecipeExchangeImport::tr("Repeated lines of the same ingredient were merged into one line "
+                                                   "each, their amounts added:\n%1")
+                              .arg(firstEntries(merged)));
+    }
+    if (r.version > 1) {
+        r.warnings.append(RecipeExchangeImport::tr("The file holds version %1 without the versions it was made "
+                                                   "from; it starts a new recipe of its own.")
+                              .arg(r.version));
+    }
     if (limitedAmounts > 0) {
         r.warnings.append(RecipeExchangeImport::tr("%n ingredient amount(s) outside 0 to %1 g per kg were limited.",
                                                    nullptr, limitedAmounts)

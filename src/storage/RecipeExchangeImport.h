@@ -86,7 +86,11 @@ struct RecipeImportResult
  * the recipe members at their defaults. Files over `kRecipeImportMaxBytes`
  * are refused before they are read, documents nested deeper than
  * `kRecipeImportMaxJsonDepth` before they are parsed. Egg, water and line
- * amounts outside the editor's ranges are limited with a warning.
+ * amounts outside the editor's ranges are limited with a warning; a line
+ * without a readable amount is named in a warning; repeated lines of one
+ * matched ingredient and type are merged into one (amounts added) with a
+ * warning; a version above 1 comes without the versions it was made from and
+ * is said to start a new recipe.
  */
 RecipeImportResult readRecipeImportFile(const QString &path, const QList<InventoryIngredientRow> &stockRows,
                                         const QList<Ingredient> *catalog);
@@ -97,14 +101,17 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
  * line raises `unmatchedCount` and adds its label to `unmatchedLabels` (when
  * given) unless the list already holds it. Grams outside 0 to
  * `kImportGramsPerKgMax` are limited and counted in `limitedAmounts` (when
- * given). Lines not in stock are resolved against `catalog` through
+ * given). "grams" is a number, or a text that is one; a line whose amount is
+ * missing, null or unreadable is imported at 0 and named in `unreadAmounts`
+ * (when given). Lines not in stock are resolved against `catalog` through
  * `catalogIndex`, which must be built from it; without one, one index is built
  * for the whole call.
  */
 void importRecipeLines(const QJsonArray &array, const QString &defaultType,
                        const QList<InventoryIngredientRow> &stockRows, const QList<Ingredient> *catalog,
                        QList<RecipeLine> &lines, int &unmatchedCount, QStringList *unmatchedLabels,
-                       const IngredientKeyIndex *catalogIndex = nullptr, int *limitedAmounts = nullptr);
+                       const IngredientKeyIndex *catalogIndex = nullptr, int *limitedAmounts = nullptr,
+                       QStringList *unreadAmounts = nullptr);
 
 /**
  * Fills `line` from the one stocked ingredient whose name has the canonical

@@ -89,6 +89,10 @@ private slots:
     void referenceProfileNotes_data();
     void referenceProfileNotes();
     void exportImportRoundTrip();
+    void lineAmounts_data();
+    void lineAmounts();
+    void repeatedLinesMerged();
+    void versionWithoutItsParentsSaid();
 
 private:
     QString writeDoc(const QByteArray &json, const QString &name = QStringLiteral("r.qvnrecipe"));
@@ -662,8 +666,80 @@ void TestRecipeExchangeFile::exportImportRoundTrip()
     QCOMPARE(r.warnings, (QStringList{"reference_profile_state=MissingWithoutSnapshot",
                                       "Imported recipe references a missing profile without a usable target "
                                       "snapshot; comparison may be incomplete.",
+                                      "The file holds version 4 without the versions it was made from; it starts a "
+                                      "new recipe of its own.",
                                       "1 ingredient(s) could not be matched confidently and were preserved as "
                                       "imported."}));
+}
+
+void TestRecipeExchangeFile::lineAmounts_data()
+{
+    QTest::addColumn<QByteArray>("grams");
+    QTest::addColumn<double>("expected");
+    // Empty: no warning; else the text the warning names the line with.
+    QTest::addColumn<QString>("warned");
+    QTest::addRow("number") << QByteArray(R"("grams":400)") << 400.0 << QString();
+    QTest::addRow("number written as text") << QByteArray(R"("grams":" 400.5 ")") << 400.5 << QString();
+    QTest::addRow("missing") << QByteArray() << 0.0 << "ingredient line 1 (semolina): no amount";
+    QTest::addRow("null") << QByteArray(R"("grams":null)") << 0.0 << "ingredient line 1 (semolina): no amount";
+    QTest::addRow("text that is no number") << QByteArray(R"("grams":"lots")") << 0.0
+                                            << "ingredient line 1 (semolina): “lots” is no amount";
+    QTest::addRow("boolean") << QByteArray(R"("grams":true)") << 0.0
+                             << "ingredient line 1 (semolina): “true” is no amount";
+}
+
+void TestRecipeExchangeFile::lineAmounts()
+{
+    QFETCH(QByteArray, grams);
+    QFETCH(double, expected);
+    QFETCH(QString, warned);
+    const QByteArray line = R"({"ingredientId":"semolina")" + (grams.isEmpty() ? QByteArray() : "," + grams) + "}";
+    const QList<Ingredient> cat = catalog();
+    const RecipeImportResult r =
+        readRecipeImportFile(writeDoc(recipeWith("\"ingredients\":[" + line + "]")), stockRows(), &cat);
+    QVERIFY2(r.ok, qPrintable(r.errorMessage));
+    QCOMPARE(r.lines.size(), 1);
+    QCOMPARE(r.lines.first().gramsPerKg, expected);
+    if (warned.isEmpty()) {
+        QVERIFY2(r.warnings.isEmpty(), qPrintable(r.warnings.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(r.warnings.size(), 1);
+        QVERIFY2(r.warnings.first().contains(warned), qPrintable(r.warnings.first()));
+    }
+}
+
+void TestRecipeExchangeFile::repeatedLinesMerged()
+{
+    QJsonArray dry;
+    for (int i = 0; i < 10000; ++i)
+        dry.append(QJsonObject{{"ingredientId", "semolina"}, {"grams", 0.05}});
+    dry.append(QJsonObject{{"ingredientId", "krill_meal"}, {"grams", 100}});
+    dry.append(QJsonObject{{"ingredientId", " KRILL_MEAL "}, {"grams", 50}});
+    const QJsonObject recipe{{"name", "Repeats"}, {"ingredients", dry}};
+    const QJsonObject root{{"formatVersion", "1.0"}, {"recipe", recipe}};
+    const QList<Ingredient> cat = catalog();
+    const RecipeImportResult r =
+        readRecipeImportFile(writeDoc(QJsonDocument(root).toJson(QJsonDocument::Compact)), stockRows(), &cat);
+    QVERIFY2(r.ok, qPrintable(r.errorMessage));
+    QCOMPARE(r.lines.size(), 2);
+    QCOMPARE(r.lines.at(0).ingredientId, QStringLiteral("semolina"));
+    QVERIFY(qAbs(r.lines.at(0).gramsPerKg - 500.0) < 1e-6);
+    QCOMPARE(r.lines.at(1).gramsPerKg, 150.0);
+    QCOMPARE(r.warnings.size(), 1);
+    QVERIFY2(r.warnings.first().contains(QStringLiteral("merged")) && r.warnings.first().contains("Semolina")
+                 && r.warnings.first().contains("Krill Meal"),
+             qPrintable(r.warnings.first()));
+}
+
+void TestRecipeExchangeFile::versionWithoutItsParentsSaid()
+{
+    const RecipeImportResult r = readRecipeImportFile(
+        writeDoc(recipeWith(R"("version":4,"ingredients":[{"ingredientId":"semolina","grams":1}])")), stockRows(),
+        nullptr);
+    QVERIFY(r.ok);
+    QCOMPARE(r.version, 4);
+    QCOMPARE(r.warnings.size(), 1);
+    QVERIFY2(r.warnings.first().contains(QStringLiteral("version 4 without the versions")), qPrintable(r.warnings.first()));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeExchangeFile)

@@ -108,8 +108,12 @@ void RecipesTab::importRecipeFile()
     }
     announceRecipesChanged();
 
-    if (!imported.warnings.isEmpty())
-        prompts.message(1, tr("Import Completed with Warnings"), imported.warnings.join(QLatin1Char('\n')));
+    QStringList warnings = imported.warnings;
+    if (family.familyName != imported.name)
+        warnings.append(tr("A recipe named “%1” already exists; the imported one is named “%2”.")
+                            .arg(imported.name, family.familyName));
+    if (!warnings.isEmpty())
+        prompts.message(1, tr("Import Completed with Warnings"), warnings.join(QLatin1Char('\n')));
     if (!imported.unmatchedIngredients.isEmpty()) {
         const QStringList listed = imported.unmatchedIngredients.mid(0, kListedUnresolvedNames);
         prompts.message(

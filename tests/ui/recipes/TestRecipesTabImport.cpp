@@ -31,18 +31,19 @@ RecipeFamily family(const QString &name, RecipeType type = RecipeType::Boilie)
     return f;
 }
 
-/** Closes the next message box that shows up and keeps its title. */
-void closeNextMessageBox(QString *title)
+/** Closes the next message box that shows up and keeps its title and its informative text. */
+void closeNextMessageBox(QString *title, QString *informative)
 {
-    QTimer::singleShot(0, [title] {
+    QTimer::singleShot(0, [title, informative] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
                 *title = box->windowTitle();
+                *informative = box->informativeText();
                 box->accept();
                 return;
             }
         }
-        closeNextMessageBox(title);
+        closeNextMessageBox(title, informative);
     });
 }
 
@@ -80,7 +81,9 @@ void TestRecipesTabImport::init()
     QVERIFY(m_dir->isValid());
     openTab();
     m_messages.clear();
-    m_tab->prompts.message = [this](int, const QString &title, const QString &) { m_messages.append(title); };
+    m_tab->prompts.message = [this](int, const QString &title, const QString &text) {
+        m_messages.append(title + QStringLiteral(": ") + text);
+    };
     m_tab->prompts.toast = [](const QString &, int) {};
     m_tab->prompts.pickImportFile = [this](const QString &, const QString &, const QString &) { return m_picked; };
     m_session->installMyRecipeFamilies({family(QStringLiteral("fish mix"))});
@@ -126,18 +129,28 @@ void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
     QCOMPARE(committed.at(0).at(0).toStringList(), (QStringList{QStringLiteral("fishmeal"), QStringLiteral("semolina")}));
     QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
              RecipesTab::IngredientUsageSource::RecipeImport);
+    // The user is told both: the new name, and that version 3 came without the versions before it.
+    const QString said = m_messages.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("A recipe named “Fish Mix” already exists; the imported one is named "
+                                          "“Fish Mix (Imported)”."))
+                 && said.contains(QStringLiteral("version 3 without the versions")),
+             qPrintable(said));
 }
 
 void TestRecipesTabImport::brokenFileAddsNothing_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addRow("not JSON") << QByteArray("this is no recipe {");
-    QTest::addRow("JSON without a recipe") << QByteArray("[1, 2, 3]");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("not JSON") << QByteArray("this is no recipe {") << "Invalid or corrupted recipe file.";
+    QTest::addRow("JSON without a recipe") << QByteArray("[1, 2, 3]") << "Invalid or corrupted recipe file.";
+    QTest::addRow("no ingredients") << QByteArray(R"({"formatVersion":"1.0","recipe":{"name":"X"}})")
+                                    << "Missing required field: recipe.ingredients.";
 }
 
 void TestRecipesTabImport::brokenFileAddsNothing()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
 
     m_picked = m_dir->filePath(QStringLiteral("broken.qvnrecipe"));
     QFile file(m_picked);
@@ -148,10 +161,13 @@ void TestRecipesTabImport::brokenFileAddsNothing()
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
     QString boxTitle;
-    closeNextMessageBox(&boxTitle);
+    QString boxInformative;
+    closeNextMessageBox(&boxTitle, &boxInformative);
     m_tab->importRecipeFile();
 
     QCOMPARE(boxTitle, QStringLiteral("Recipe Import Failed"));
+    // The reason stands in the box itself.
+    QVERIFY2(boxInformative.startsWith(reason), qPrintable(boxInformative));
     QCOMPARE(m_session->myRecipeFamilies().size(), 1);
     QCOMPARE(committed.count(), 0);
     QCOMPARE(changed.count(), 0);
