@@ -19,6 +19,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 struct BackupArchiveText
@@ -74,6 +76,30 @@ struct VerifiedArchive
     QHash<QString, QString> digests;
 };
 
+/** "name/" when the archive's only manifest.json lies one folder down, else empty. */
+QString topFolderOfManifest(const QList<ArchiveEntryInfo> &entries)
+{
+    QString found;
+    for (const ArchiveEntryInfo &entry : entries) {
+        const QStringList parts = entry.name.split(QLatin1Char('/'));
+        if (entry.isDirectory || parts.size() != 2 || parts.last() != QLatin1String("manifest.json")
+            || parts.first().isEmpty() || parts.first().startsWith(QLatin1Char('.'))
+            || parts.first().contains(QLatin1Char(':')))
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = parts.first() + QLatin1Char('/');
+    }
+    return found;
+}
+
+bool everyEntryInside(const QList<ArchiveEntryInfo> &entries, const QString &folder)
+{
+    return std::all_of(entries.cbegin(), entries.cend(), [&folder](const ArchiveEntryInfo &entry) {
+        return entry.name.startsWith(folder) || (entry.isDirectory && entry.name == folder.chopped(1));
+    });
+}
+
 // `progress` may cancel the check: it writes nothing.
 OperationStatus verifyArchive(const BackupContext &context, const QString &archivePath, VerifiedArchive &verified,
                               WorkProgress *progress, bool cancellable)
@@ -88,11 +114,24 @@ OperationStatus verifyArchive(const BackupContext &context, const QString &archi
     if (OperationStatus listed = listArchiveEntries(archivePath, entries); !listed)
         return listed;
 
-    QByteArray manifestBytes;
+    // A backup packed again by hand often has its files under one folder: read
+    // it when every entry is there, and say so when other files lie beside it.
+    QString folder;
     const ArchiveEntryInfo *manifestEntry = findArchiveEntry(entries, QStringLiteral("manifest.json"));
-    if (!manifestEntry || manifestEntry->isDirectory
-        || !readArchiveEntryAt(archivePath, *manifestEntry, manifestBytes).ok)
+    if (!manifestEntry) {
+        const QString top = topFolderOfManifest(entries);
+        if (!top.isEmpty() && !everyEntryInside(entries, top))
+            return restoreError(QStringLiteral("Backup files are inside the folder: %1").arg(top));
+        folder = top;
+        if (!folder.isEmpty())
+            manifestEntry = findArchiveEntry(entries, folder + QStringLiteral("manifest.json"));
+    }
+    if (!manifestEntry || manifestEntry->isDirectory)
         return restoreError(QStringLiteral("Backup archive is missing manifest.json."));
+    QByteArray manifestBytes;
+    // A manifest that is there but cannot be read says why (encrypted, an unread method), not that it is missing.
+    if (OperationStatus read = readArchiveEntryAt(archivePath, *manifestEntry, manifestBytes); !read)
+        return read;
     const BackupManifest manifest = BackupManifest::fromJson(manifestBytes);
     if (!manifest.parsed)
         return restoreError(manifest.error.isEmpty() ? QStringLiteral("Could not parse manifest.json.") : manifest.error);
@@ -110,12 +149,14 @@ OperationStatus verifyArchive(const BackupContext &context, const QString &archi
                                 .arg(manifest.appVersion, running);
 
     for (const ArchiveEntryInfo &entry : std::as_const(entries)) {
-        if (entry.isDirectory || entry.name == QLatin1String("manifest.json"))
+        const QString name = entry.name.mid(folder.size());
+        if (entry.isDirectory || name == QLatin1String("manifest.json"))
             continue;
         QString reason;
-        if (isUnsafeArchivePath(entry.name, &reason))
+        // Below the folder, the names are checked as the names they stand for.
+        if (isUnsafeArchivePath(name, &reason))
             preview.blockedEntries << QStringLiteral("%1 (%2)").arg(entry.name, reason);
-        else if (!isBackupAllowlistedPath(entry.name))
+        else if (!isBackupAllowlistedPath(name))
             preview.warnings << QStringLiteral("Ignoring unsupported archive entry: %1").arg(entry.name);
     }
     if (!preview.blockedEntries.isEmpty())
@@ -133,7 +174,7 @@ OperationStatus verifyArchive(const BackupContext &context, const QString &archi
             continue;
         }
         // The first entry of that exact name is the one checked here and extracted later.
-        const ArchiveEntryInfo *entry = findArchiveEntry(entries, path);
+        const ArchiveEntryInfo *entry = findArchiveEntry(entries, folder + path);
         if (!entry || entry->isDirectory)
             return restoreError(QStringLiteral("Manifest entry %1 is missing from the archive.").arg(file.path));
         // The size the manifest vouches for, before a byte is unpacked: an entry that claims

@@ -36,6 +36,19 @@ const ArchiveFaultRule kArchiveFaultRules[] = {
      QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains duplicate file names.")},
     {{"Manifest path/sourceName mismatch", nullptr}, "manifest_mismatch",
      QT_TRANSLATE_NOOP("MainWindow", "The backup manifest contains invalid file mappings.")},
+    {{"Archive entry is encrypted", nullptr}, "archive_encrypted",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup holds encrypted (password-protected) files, which QVN does not "
+                                     "read. Pack the backup again without a password. Nothing was restored.")},
+    {{"unsupported compression method", nullptr}, "archive_method_unsupported",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup was compressed with a method QVN does not read: %1. Pack it again "
+                                     "as a standard ZIP file (Deflate). Nothing was restored.")},
+    {{"Archive is split into several parts", nullptr}, "archive_split",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup is a split archive, one of several parts. QVN reads a backup as "
+                                     "one ZIP file: join the parts or make the backup again. Nothing was restored.")},
+    {{"Backup files are inside the folder", nullptr}, "archive_in_folder",
+     QT_TRANSLATE_NOOP("MainWindow", "The backup's files are inside the folder “%1” instead of at the top of the "
+                                     "archive, and other files lie outside it. Pack the backup's files themselves, "
+                                     "not their folder. Nothing was restored.")},
     {{"Archive is damaged or incomplete", "Could not read archive entry"}, "archive_damaged",
      QT_TRANSLATE_NOOP("MainWindow", "The backup file is damaged or incomplete; it may have been cut off while it "
                                      "was copied. Nothing was restored.")},
@@ -66,8 +79,13 @@ QString backupErrorUserMessage(const QString &error)
         return QCoreApplication::translate("MainWindow", "Could not complete the operation.");
     if (error == QLatin1String("Unsupported backup format."))
         return QCoreApplication::translate("MainWindow", "This file is not a valid QVN backup.");
-    if (const ArchiveFaultRule *rule = matchingRule(error))
-        return QCoreApplication::translate("MainWindow", rule->message);
+    if (const ArchiveFaultRule *rule = matchingRule(error)) {
+        const QString message = QCoreApplication::translate("MainWindow", rule->message);
+        // The fault's particular (a method, a folder) follows the first ": " of the error text.
+        if (!message.contains(QLatin1String("%1")))
+            return message;
+        return message.arg(error.section(QStringLiteral(": "), 1).section(QStringLiteral(" ("), 0, 0));
+    }
     return QCoreApplication::translate("MainWindow", "Operation failed: %1").arg(error);
 }
 

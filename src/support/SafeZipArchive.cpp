@@ -86,7 +86,47 @@ bool readEntryInfo(zip_t *archive, quint64 index, ArchiveEntryInfo &info)
     info.uncompressedSize = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
     info.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(stat.comp_size) : 0;
     info.isSpecial = isSpecialEntry(archive, index);
+    info.compressionMethod = (stat.valid & ZIP_STAT_COMP_METHOD) ? qint32(stat.comp_method) : 0;
+    info.encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
     return true;
+}
+
+QString compressionMethodName(qint32 method)
+{
+    switch (method) {
+    case ZIP_CM_BZIP2: return QStringLiteral("bzip2");
+    case ZIP_CM_LZMA: return QStringLiteral("LZMA");
+    case ZIP_CM_LZMA2: return QStringLiteral("LZMA2");
+    case ZIP_CM_XZ: return QStringLiteral("XZ");
+    case 93: return QStringLiteral("Zstandard"); // ZIP_CM_ZSTD, not named by older libzip
+    case ZIP_CM_DEFLATE64: return QStringLiteral("Deflate64");
+    case ZIP_CM_PPMD: return QStringLiteral("PPMd");
+    default: return QStringLiteral("method %1").arg(method);
+    }
+}
+
+/**
+ * What keeps an entry from being read although the archive is sound: said as
+ * such, since "could not read" reads as damage and sends the user looking for
+ * a cut-off copy.
+ */
+OperationStatus checkEntryReadable(const ArchiveEntryInfo &info)
+{
+    if (info.isDirectory)
+        return OperationStatus::success();
+    if (info.encrypted)
+        return archiveError(QStringLiteral("Archive entry is encrypted: %1").arg(info.name));
+    if (!zip_compression_method_supported(zip_int32_t(info.compressionMethod), 0))
+        return archiveError(QStringLiteral("Archive entry uses an unsupported compression method: %1 (%2)")
+                                .arg(compressionMethodName(info.compressionMethod), info.name));
+    return OperationStatus::success();
+}
+
+/** The signature a split archive's first part starts with. */
+bool startsAsSplitArchive(const QString &archivePath)
+{
+    QFile file(archivePath);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray("PK\x07\x08", 4);
 }
 
 bool ratioSuspicious(const ArchiveEntryInfo &info)
@@ -146,6 +186,8 @@ OperationStatus openChecked(const QString &archivePath, ZipReader &reader, QList
     if (!reader) {
         // The file exists and has a size (checked above): what libzip cannot
         // read as an archive was cut off while copying, or is no ZIP at all.
+        if (error == ZIP_ER_MULTIDISK || ((error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS) && startsAsSplitArchive(archivePath)))
+            return archiveError(QStringLiteral("Archive is split into several parts."));
         if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS || error == ZIP_ER_EOF || error == ZIP_ER_CRC
             || error == ZIP_ER_COMPNOTSUPP)
             return archiveError(QStringLiteral("Archive is damaged or incomplete."));
@@ -164,6 +206,8 @@ OperationStatus readByIndex(zip_t *archive, const ArchiveEntryInfo &entry, QByte
         return OperationStatus::success();
     if (OperationStatus sized = checkEntrySize(entry); !sized)
         return sized;
+    if (OperationStatus readable = checkEntryReadable(entry); !readable)
+        return readable;
     std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive, entry.index, 0));
     if (!file)
         return archiveError(unreadable);

@@ -76,6 +76,10 @@ struct ArchiveEntryInfo
      * file type that is neither a plain file nor a folder. Listing refuses it.
      */
     bool isSpecial = false;
+    /** ZIP's compression method number (0 stored, 8 deflate, 14 LZMA, …). */
+    qint32 compressionMethod = 0;
+    /** The entry is encrypted (password-protected). */
+    bool encrypted = false;
 };
 
 /** Trims, turns backslashes into slashes and drops leading slashes; nothing else. */
@@ -98,7 +102,8 @@ bool isUnsafeArchivePath(const QString &path, QString *reason = nullptr);
 /**
  * Every entry of the archive in index order, after the size check and the
  * limits; on failure `entries` is empty. An archive that is no ZIP file or is
- * cut off fails with "Archive is damaged or incomplete."; one holding an
+ * cut off fails with "Archive is damaged or incomplete.", one part of a split
+ * archive with "Archive is split into several parts."; one holding an
  * entry that is not a plain file or folder (a link, say) with "Archive entry
  * is not a regular file: <name>".
  */
@@ -113,7 +118,10 @@ const ArchiveEntryInfo *findArchiveEntry(const QList<ArchiveEntryInfo> &entries,
 /**
  * Reads the entry `entry` (as listed by `listArchiveEntries` for the same
  * file) into `data`. Reads at most its listed size plus one byte: an entry
- * that holds more than its header claims is refused as too large.
+ * that holds more than its header claims is refused as too large. An
+ * encrypted entry fails with "Archive entry is encrypted: <name>", one packed
+ * with a method this build does not read with "Archive entry uses an
+ * unsupported compression method: <method> (<name>)".
  */
 [[nodiscard]] OperationStatus readArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry,
                                                  QByteArray &data);

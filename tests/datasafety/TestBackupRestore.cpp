@@ -1,7 +1,9 @@
 #include "platform/Clock.h"
 #include "support/BackupArchiveService.h"
 #include "support/BackupManifest.h"
+#include "support/DataSafetyTexts.h"
 #include "support/FixtureFiles.h"
+#include "support/FixturePaths.h"
 #include "support/SafeZipArchive.h"
 #include "support/ZipEntryModes.h"
 #include "support/ZipFixture.h"
@@ -124,6 +126,8 @@ private slots:
     void fileChangedAfterExtraction();
     void targetOutsideTheDataFolderIsRefused();
     void safetyBackupsOfOneSecondAreKept();
+    void archivesPackedByOtherTools_data();
+    void archivesPackedByOtherTools();
 };
 
 void TestBackupRestore::backupOfAnEmptyFolder()
@@ -322,6 +326,21 @@ void TestBackupRestore::preview_data()
                                << "Backup archive contains blocked or unsafe entries." << QStringList()
                                << QStringList{"../x (Archive path contains parent traversal.)",
                                               "data/../../x (Archive path contains parent traversal.)"};
+    // Packed again by hand with everything under one folder: read from there; beside other files: said.
+    QTest::newRow("one top folder")
+        << QList<ZipFixtureEntry>{{"mybackup/", "", false, {}},
+                                  {"mybackup/data/settings.json", settings, true, {}},
+                                  {"mybackup/manifest.json", manifest, false, {}}}
+        << "" << QStringList() << QStringList();
+    QTest::newRow("top folder named backup")
+        << QList<ZipFixtureEntry>{{"backup/data/settings.json", settings, true, {}},
+                                  {"backup/manifest.json", manifest, false, {}}}
+        << "" << QStringList() << QStringList();
+    QTest::newRow("top folder beside other files")
+        << QList<ZipFixtureEntry>{{"mybackup/data/settings.json", settings, true, {}},
+                                  {"mybackup/manifest.json", manifest, false, {}},
+                                  {"readme.txt", "hi", false, {}}}
+        << "Backup files are inside the folder: mybackup/" << QStringList() << QStringList();
     QTest::newRow("no manifest") << QList<ZipFixtureEntry>{data} << "Backup archive is missing manifest.json."
                                  << QStringList() << QStringList();
     QTest::newRow("entry absent") << QList<ZipFixtureEntry>{last}
@@ -573,6 +592,41 @@ void TestBackupRestore::safetyBackupsOfOneSecondAreKept()
     QByteArray saved;
     QVERIFY(readArchiveEntry(first.safetyBackupPath, QStringLiteral("data/settings.json"), saved).ok);
     QCOMPARE(saved, QByteArray("{\"before\":1}"));
+}
+
+void TestBackupRestore::archivesPackedByOtherTools_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("userText");
+    QTest::addRow("LZMA entries") << "lzma.zip"
+                                  << "Archive entry uses an unsupported compression method: LZMA (manifest.json)"
+                                  << "compressed with a method QVN does not read: LZMA.";
+    QTest::addRow("password") << "encrypted.zip" << "Archive entry is encrypted: manifest.json" << "encrypted";
+    QTest::addRow("last part of a split archive") << "split.zip" << "Archive is split into several parts."
+                                                  << "split archive";
+}
+
+void TestBackupRestore::archivesPackedByOtherTools()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, error);
+    QFETCH(QString, userText);
+    RestoreFixture restore;
+    const QString path = TestPaths::testDataFile(QStringLiteral("backup_archives/") + fixture);
+    RestorePreview preview;
+    const OperationStatus status = BackupArchiveService::previewRestore(restore.context, path, preview);
+    if (fixture == QLatin1String("lzma.zip") && status.ok) {
+        // A libzip built with LZMA reads the entries: then the backup is simply restorable.
+        QVERIFY(preview.canApply);
+        QCOMPARE(preview.restorableCount, 1);
+        return;
+    }
+    QCOMPARE(status.message, error);
+    QVERIFY(!preview.canApply);
+    const QString said = backupErrorUserMessage(status.message);
+    QVERIFY2(said.contains(userText), qPrintable(said));
+    QVERIFY(restore.files().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBackupRestore)
