@@ -647,7 +647,8 @@ Plan plan(const InventoryTransactionContext &context, const InventoryImportData 
         const auto same = [](double a, double b) { return qAbs(a - b) <= 1e-9 * qMax(1.0, qAbs(a)); };
         if (same(old.quantity, next.quantity) && same(old.costPerUnit, next.costPerUnit) && old.unit == next.unit
             && same(old.minStock, next.minStock) && old.supplier == next.supplier
-            && old.supplierWebsite == next.supplierWebsite && old.notes == next.notes) {
+            && old.supplierWebsite == next.supplierWebsite && old.notes == next.notes
+            && old.isExample == next.isExample) {
             ++planned.unchanged;
             continue;
         }
@@ -783,6 +784,9 @@ Outcome apply(const InventoryTransactionContext &context, const InventoryImportD
         }
         if (inCatalog(catalog, item.ingredientIndex) && item.ingredientId.isEmpty())
             item.ingredientId = catalog.at(item.ingredientIndex).id;
+        // Example stock becomes the user's by a quantity of their own, not by a file that repeats it.
+        if (previous)
+            item.isExample = previous->isExample && qAbs(previous->quantity - item.quantity) <= 1e-12;
         if (!keepOldFields || !previous)
             continue;
         if (item.unit.trimmed().isEmpty())

@@ -48,6 +48,7 @@ private slots:
     void formulaWithoutValueLeavesItem();
     void workbookFromOtherPrograms();
     void previewListsEachChange();
+    void exampleStockStaysExampleUnlessItsQuantityChanges();
     void previewOfLargeFileHasDetails();
 
 private:
@@ -666,6 +667,25 @@ void TestInventoryImport::previewListsEachChange()
     QVERIFY2(text.contains(QStringLiteral("set to the file's amounts; they are not added")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("line 5: x,1,g,0,0,")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("repeat an ingredient")), qPrintable(text));
+}
+
+void TestInventoryImport::exampleStockStaysExampleUnlessItsQuantityChanges()
+{
+    InventoryTransactionContext context;
+    context.items = {item(0, 1000, 0, 0), item(1, 1000, 0, 0)};
+    context.items[0].isExample = true;
+    context.items[1].isExample = true;
+    // The user's own export, read back with one quantity changed.
+    InventoryImportData data;
+    QVERIFY(InventoryImport::parseIndexCsv("0,1000,g,0,0,\n1,250,g,0,0,\n", &data).ok);
+    const InventoryImport::Outcome outcome =
+        InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Merge);
+    QVERIFY2(outcome.result.committed(), qPrintable(outcome.result.message));
+    QVERIFY(outcome.result.context.items.at(0).isExample);
+    QVERIFY(!outcome.result.context.items.at(1).isExample);
+    const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
+    QCOMPARE(plan.unchanged, 1);
+    QCOMPARE(plan.updated, 1);
 }
 
 void TestInventoryImport::previewOfLargeFileHasDetails()
