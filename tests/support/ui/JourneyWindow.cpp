@@ -30,7 +30,9 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTabWidget>
@@ -289,6 +291,17 @@ QAbstractButton *JourneyWindow::button(QWidget *root, const QString &text)
     for (QAbstractButton *candidate : buttons) {
         if (candidate->isVisible() && withoutAccelerator(candidate->text()) == text)
             return candidate;
+    }
+    return nullptr;
+}
+
+QAction *JourneyWindow::menuAction(QPushButton *button, const QString &text)
+{
+    if (!button || !button->menu())
+        return nullptr;
+    for (QAction *action : button->menu()->actions()) {
+        if (action->text() == text)
+            return action;
     }
     return nullptr;
 }

@@ -16,6 +16,8 @@ class LocalDataSafetyServices;
 class MainWindow;
 class MainWindowPrompts;
 class QAbstractButton;
+class QAction;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -139,6 +141,8 @@ public:
 
     /** The visible button of `root` whose text (accelerator mark removed) is `text`. */
     static QAbstractButton *button(QWidget *root, const QString &text);
+    /** The action named `text` in the menu of `button` (an export menu, say), or null. */
+    static QAction *menuAction(QPushButton *button, const QString &text);
 
     /**
      * Types `text` into a cell as the user does: a click, a double click that opens

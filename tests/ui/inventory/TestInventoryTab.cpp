@@ -36,6 +36,23 @@
 
 using namespace CatalogSessionFixture;
 
+namespace {
+
+/** Each item of `before` back in `after`, in order, with its amounts, supplier and notes. */
+void compareStock(const QList<InventoryItem> &after, const QList<InventoryItem> &before)
+{
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        QCOMPARE(after.at(i).ingredientIndex, before.at(i).ingredientIndex);
+        QCOMPARE(after.at(i).quantity, before.at(i).quantity);
+        QVERIFY(qAbs(after.at(i).costPerUnit - before.at(i).costPerUnit) < 1e-12);
+        QCOMPARE(after.at(i).supplier, before.at(i).supplier);
+        QCOMPARE(after.at(i).notes, before.at(i).notes);
+    }
+}
+
+} // namespace
+
 class TestInventoryTab : public QObject
 {
     Q_OBJECT
@@ -977,15 +994,9 @@ void TestInventoryTab::exportedReportImportsBack()
     m_importPath = m_exportPath;
     m_importMode = InventoryImportMode::Replace;
     m_tab->loadInventory();
-    const QList<InventoryItem> after = m_session->inventoryItems();
-    QCOMPARE(after.size(), before.size());
-    for (int i = 0; i < before.size(); ++i) {
-        QCOMPARE(after.at(i).ingredientIndex, before.at(i).ingredientIndex);
-        QCOMPARE(after.at(i).quantity, before.at(i).quantity);
-        QVERIFY(qAbs(after.at(i).costPerUnit - before.at(i).costPerUnit) < 1e-12);
-        QCOMPARE(after.at(i).supplier, before.at(i).supplier);
-        QCOMPARE(after.at(i).notes, before.at(i).notes);
-    }
+    compareStock(m_session->inventoryItems(), before);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from Excel · 2 items")});
     // Nothing unmatched and no reference text: no review, and the report only names the replace's copy.
     QCOMPARE(m_messages.size(), 2);
@@ -1008,14 +1019,9 @@ void TestInventoryTab::ownCsvExportComesBack()
     m_tab->loadInventory();
     QCOMPARE(m_importQuestions.size(), 1);
     QVERIFY2(m_importQuestions.first().contains(QStringLiteral("Updated items: 2")), qPrintable(m_importQuestions.first()));
-    const QList<InventoryItem> after = m_session->inventoryItems();
-    QCOMPARE(after.size(), before.size());
-    for (int i = 0; i < before.size(); ++i) {
-        QCOMPARE(after.at(i).ingredientIndex, before.at(i).ingredientIndex);
-        QCOMPARE(after.at(i).quantity, before.at(i).quantity);
-        QVERIFY(qAbs(after.at(i).costPerUnit - before.at(i).costPerUnit) < 1e-12);
-        QCOMPARE(after.at(i).notes, before.at(i).notes);
-    }
+    compareStock(m_session->inventoryItems(), before);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_session->inventoryLedger().size(), ledgerBefore + 1);
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Inventory imported from CSV")});
 }

@@ -30,18 +30,6 @@
 
 namespace journey_batch_records {
 
-/** The action named `text` in the menu of `button`. */
-QAction *menuAction(QPushButton *button, const QString &text)
-{
-    if (!button || !button->menu())
-        return nullptr;
-    for (QAction *action : button->menu()->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
 /** The newest file in `folder` with `suffix`, or empty. */
 QString newestFile(const QString &folder, const QString &suffix)
 {
@@ -215,7 +203,7 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     // The label: exported as PDF, and its protein is the recipe's at any batch size.
     m_journey.openTab(MainWindow::ProductionLogTab);
     table->selectRow(0);
-    QAction *pdf = menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExportLabel")),
+    QAction *pdf = JourneyWindow::menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExportLabel")),
                               QStringLiteral("Export as PDF…"));
     QVERIFY(pdf);
     m_journey.answer(QStringLiteral("Export"));
@@ -261,7 +249,7 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
              qPrintable(QStringLiteral("label %1 %, recipe %2 %").arg(protein.captured(1)).arg(recipeNutrition.proteinPct)));
 
     // The production-log sheet carries the outcome, the notes, the amounts and the cost.
-    QAction *excel = menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExport")),
+    QAction *excel = JourneyWindow::menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExport")),
                                 QStringLiteral("Export Excel (all)"));
     QVERIFY(excel);
     m_journey.answer(QStringLiteral("Export"));

@@ -5,36 +5,22 @@
 #include "ui/inventory/InventoryTab.h"
 #include "platform/AppDataPaths.h"
 #include "session/AppSession.h"
+#include "support/ui/JourneyInventory.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QTabWidget>
 #include <QtTest>
 
 namespace JourneyInventoryImport {
 
-double quantityOf(const AppSession &session, int index)
-{
-    for (const InventoryItem &item : session.inventoryItems()) {
-        if (item.ingredientIndex == index)
-            return item.quantity;
-    }
-    return -1.0;
-}
-
 bool importFile(JourneyWindow &journey, const QString &path)
 {
-    InventoryTab *tab = journey.window()->inventoryTab();
+    // The user opens the inventory's tab first.
+    InventoryTab *tab = JourneyInventory::openInventoryTab(journey);
     if (!tab)
         return false;
-    // The user opens the inventory's tab first.
-    QTabWidget *tabs = journey.window()->tabs();
-    for (int index = 0; index < tabs->count(); ++index) {
-        if (tabs->widget(index) == tab || tabs->widget(index)->isAncestorOf(tab))
-            journey.openTab(index);
-    }
     InventoryTab::FileHooks hooks;
     hooks.chooseImportFile = [path](QWidget *) { return path; };
     tab->setFileHooks(hooks);
@@ -66,7 +52,7 @@ void TestJourneyInventoryImport::mergeByDefaultReplaceKeepsACopy()
     QVERIFY(stocked.size() >= 3);
     const int first = stocked.first().ingredientIndex;
     int unstocked = 0;
-    while (quantityOf(*session, unstocked) >= 0.0)
+    while (JourneyInventory::stockQuantity(*session, unstocked) >= 0.0)
         ++unstocked;
 
     const QString list = journey.documentsPath() + QStringLiteral("/stock.csv");
@@ -84,14 +70,14 @@ void TestJourneyInventoryImport::mergeByDefaultReplaceKeepsACopy()
                  && journey.boxTexts().value(0).contains(QStringLiteral("Updated items: 1")),
              qPrintable(journey.boxTexts().value(0)));
     QCOMPARE(session->inventoryItems().size(), stocked.size() + 1);
-    QCOMPARE(quantityOf(*session, first), 4321.0);
-    QCOMPARE(quantityOf(*session, unstocked), 250.0);
+    QCOMPARE(JourneyInventory::stockQuantity(*session, first), 4321.0);
+    QCOMPARE(JourneyInventory::stockQuantity(*session, unstocked), 250.0);
 
     // What a second start reads back.
     QVERIFY(journey.restart());
     session = journey.session();
     QCOMPARE(session->inventoryItems().size(), stocked.size() + 1);
-    QCOMPARE(quantityOf(*session, first), 4321.0);
+    QCOMPARE(JourneyInventory::stockQuantity(*session, first), 4321.0);
 
     // A replace removes what the file does not list, after keeping a copy it names.
     journey.answer(QStringLiteral("Replace"));

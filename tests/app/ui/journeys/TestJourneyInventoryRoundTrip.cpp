@@ -7,42 +7,18 @@
 #include "core/CsvText.h"
 #include "inventory/InventoryTableDisplay.h"
 #include "session/AppSession.h"
+#include "support/ui/JourneyInventory.h"
 #include "support/ui/JourneyWindow.h"
 #include "ui/inventory/InventoryTab.h"
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QMenu>
 #include <QRegularExpression>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
-
-InventoryTab *openInventory(JourneyWindow &journey)
-{
-    InventoryTab *tab = journey.window()->inventoryTab();
-    QTabWidget *tabs = journey.window()->tabs();
-    for (int index = 0; tab && index < tabs->count(); ++index) {
-        if (tabs->widget(index) == tab || tabs->widget(index)->isAncestorOf(tab))
-            journey.openTab(index);
-    }
-    return tab;
-}
-
-QAction *exportAction(InventoryTab *tab, const QString &text)
-{
-    auto *button = tab->findChild<QPushButton *>(QStringLiteral("inventoryExportButton"));
-    if (!button || !button->menu())
-        return nullptr;
-    for (QAction *action : button->menu()->actions()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
 
 QString quantityShown(const QTableWidget *table, const QString &name)
 {
@@ -53,16 +29,6 @@ QString quantityShown(const QTableWidget *table, const QString &name)
     }
     return {};
 }
-
-double quantityOf(const AppSession &session, int index)
-{
-    for (const InventoryItem &item : session.inventoryItems()) {
-        if (item.ingredientIndex == index)
-            return item.quantity;
-    }
-    return -1.0;
-}
-
 } // namespace
 
 class TestJourneyInventoryRoundTrip : public QObject
@@ -81,7 +47,7 @@ void TestJourneyInventoryRoundTrip::editedExportComesBackWithOneChange()
     // The first start stocks the showcase ingredients.
     const QList<InventoryItem> stocked = session->inventoryItems();
     QVERIFY(stocked.size() >= 3);
-    InventoryTab *tab = openInventory(journey);
+    InventoryTab *tab = JourneyInventory::openInventoryTab(journey);
     QVERIFY(tab);
 
     const QString path = journey.documentsPath() + QStringLiteral("/stock.csv");
@@ -90,7 +56,8 @@ void TestJourneyInventoryRoundTrip::editedExportComesBackWithOneChange()
     hooks.chooseImportFile = [path](QWidget *) { return path; };
     tab->setFileHooks(hooks);
 
-    QAction *csv = exportAction(tab, QStringLiteral("CSV (.csv)"));
+    QAction *csv = JourneyWindow::menuAction(tab->findChild<QPushButton *>(QStringLiteral("inventoryExportButton")),
+                                                QStringLiteral("CSV (.csv)"));
     QVERIFY(csv);
     journey.answer(QStringLiteral("OK"));
     csv->trigger();
@@ -136,10 +103,10 @@ void TestJourneyInventoryRoundTrip::editedExportComesBackWithOneChange()
     // Nothing was left out, so no box after the merge.
     QCOMPARE(journey.boxTexts().size(), 2);
 
-    QCOMPARE(quantityOf(*session, index), 4321.5);
+    QCOMPARE(JourneyInventory::stockQuantity(*session, index), 4321.5);
     QCOMPARE(session->inventoryItems().size(), stocked.size());
     for (int i = 1; i < stocked.size(); ++i)
-        QCOMPARE(quantityOf(*session, stocked.at(i).ingredientIndex), stocked.at(i).quantity);
+        QCOMPARE(JourneyInventory::stockQuantity(*session, stocked.at(i).ingredientIndex), stocked.at(i).quantity);
     // The table shows the new quantity as the preview wrote it.
     const QString shown = quantityShown(tab->table(), name);
     QVERIFY2(shown.startsWith(QStringLiteral("4321.5")), qPrintable(shown));
@@ -153,7 +120,7 @@ void TestJourneyInventoryRoundTrip::editedExportComesBackWithOneChange()
 
     // What a second start reads back.
     QVERIFY(journey.restart());
-    QCOMPARE(quantityOf(*journey.session(), index), 4321.5);
+    QCOMPARE(JourneyInventory::stockQuantity(*journey.session(), index), 4321.5);
 }
 
 QTEST_MAIN(TestJourneyInventoryRoundTrip)

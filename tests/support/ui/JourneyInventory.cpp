@@ -1,0 +1,32 @@
+#include "support/ui/JourneyInventory.h"
+
+#include "app/ui/MainWindow.h"
+#include "session/AppSession.h"
+#include "support/ui/JourneyWindow.h"
+#include "ui/inventory/InventoryTab.h"
+
+#include <QTabWidget>
+
+namespace JourneyInventory {
+
+InventoryTab *openInventoryTab(JourneyWindow &journey)
+{
+    InventoryTab *tab = journey.window()->inventoryTab();
+    QTabWidget *tabs = journey.window()->tabs();
+    for (int index = 0; tab && index < tabs->count(); ++index) {
+        if (tabs->widget(index) == tab || tabs->widget(index)->isAncestorOf(tab))
+            journey.openTab(index);
+    }
+    return tab;
+}
+
+double stockQuantity(const AppSession &session, int index)
+{
+    for (const InventoryItem &item : session.inventoryItems()) {
+        if (item.ingredientIndex == index)
+            return item.quantity;
+    }
+    return -1.0;
+}
+
+} // namespace JourneyInventory
