@@ -76,10 +76,6 @@ QString shortLine(const QString &line)
     return line.size() > 80 ? line.left(77) + QStringLiteral("…") : line;
 }
 
-} // namespace
-
-namespace {
-
 // One row of outside input: past these it is damage, not an inventory line.
 constexpr CsvRowLimits kRowLimits{256, 64 * 1024};
 

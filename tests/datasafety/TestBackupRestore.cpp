@@ -121,6 +121,7 @@ private slots:
     void preview_data();
     void preview();
     void restoreReplacesOnlyTheCheckedEntry();
+    void restoreFromOneTopFolder();
     void restoreRoundTrip();
     void failedReplacementRollsBack();
     void fileChangedAfterExtraction();
@@ -426,6 +427,26 @@ void TestBackupRestore::restoreReplacesOnlyTheCheckedEntry()
                                    {"data/settings.json", "duplicate", false, {}},
                                    {"/etc/passwd", "root", false, {}},
                                    {"manifest.json", json(manifestFor({{"data/settings.json", settings}})), false, {}}}));
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
+    QVERIFY2(restored.ok, qPrintable(restored.message));
+    QCOMPARE(result.restoredCount, 1);
+    QCOMPARE(fixture.get(QStringLiteral("settings.json")), settings);
+    QCOMPARE(fixture.files(), QStringList{"data/settings.json"});
+    QVERIFY(fixture.leftoverFolders().isEmpty());
+}
+
+void TestBackupRestore::restoreFromOneTopFolder()
+{
+    RestoreFixture fixture;
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"current\":1}"));
+    const QByteArray settings = "{\"restored\":1}";
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    // Unpacked and packed again with its folder, as a file manager does.
+    QVERIFY(writeZipFixture(path, {{"mybackup/", "", false, {}},
+                                   {"mybackup/data/settings.json", settings, true, {}},
+                                   {"mybackup/manifest.json", json(manifestFor({{"data/settings.json", settings}})),
+                                    false, {}}}));
     RestoreResult result;
     const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
     QVERIFY2(restored.ok, qPrintable(restored.message));
