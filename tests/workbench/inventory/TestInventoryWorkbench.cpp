@@ -3,6 +3,7 @@
 #include "platform/InstallDataPath.h"
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
+#include "support/FixturePaths.h"
 #include "support/InventoryBuilders.h"
 #include "workbench/prices/PriceIntelligenceWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
@@ -377,6 +378,11 @@ void TestInventoryWorkbench::workbookRoundTripAnnouncesTheStock()
     QCOMPARE(acquired.at(0).at(0).toStringList().size(), 2);
     QCOMPARE(m_workbench->readWorkbook(m_root->filePath(QStringLiteral("missing.xlsx")), &data).code,
              QStringLiteral("workbook_not_opened"));
+    // A password-protected workbook is said to be one, not taken for a damaged file.
+    const OperationStatus locked = m_workbench->readWorkbook(
+        TestPaths::testDataFile(QStringLiteral("inventory_import/encrypted.xlsx")), &data);
+    QCOMPARE(locked.code, QStringLiteral("xlsx_encrypted"));
+    QVERIFY2(locked.message.contains(QStringLiteral("encrypted")), qPrintable(locked.message));
 }
 
 void TestInventoryWorkbench::unwritableSafetyCopyIsRefused()
