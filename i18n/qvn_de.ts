@@ -1412,32 +1412,32 @@ Prüfen Sie diese Mengen im Lager.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="56"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 ist größer, als Quorvane davon liest (%2 MB), daher könnte eine Wiederherstellung die Datei nicht zurückgeben. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="124"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
         <source>Checking the backup…</source>
         <translation>Sicherung wird geprüft…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="277"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
         <source>Reading the data files…</source>
         <translation>Datendateien werden gelesen…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
         <source>Writing the backup file…</source>
         <translation>Sicherungsdatei wird geschrieben…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
         <source>Creating the safety backup…</source>
         <translation>Schutzsicherung wird angelegt…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Restoring the data files…</source>
         <translation>Datendateien werden wiederhergestellt…</translation>
     </message>
@@ -14987,160 +14987,242 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="486"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="616"/>
         <source>index %1</source>
         <translation>Index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
-        <source>No index-format inventory lines were found.</source>
-        <translation>Es wurden keine Lagerzeilen im Indexformat gefunden.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="519"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="528"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Die CSV-Datei ist zu groß für den Import (mehr als %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>Could not open the CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="251"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
+        <translation>Es wurden keine Lagerzeilen gefunden. Eine CSV-Datei wird als QVNs eigener Export gelesen (eine Kopfzeile mit „Zutat“ und „Menge“, in beliebiger Reihenfolge, durch Kommas oder Semikolons getrennt) oder als Indexzeilen (Katalogindex, Menge, Einheit, Kosten pro Einheit, Minimum, Notizen).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <source>Price per kg</source>
+        <translation>Preis pro kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="264"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <source>column %1 “%2”</source>
+        <translation>Spalte %1 „%2“</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="285"/>
         <source>Total value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="325"/>
+        <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
+        <translation>Es wurde keine Mengenspalte gefunden: Die Kopfzeile braucht eine Spalte namens „%1“ oder „%2“.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
+        <translation>Zeile %1: %2 (%3: Formel „%4“ ohne gespeicherten Wert)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="536"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Kopfzeile nicht gefunden. Erwartet wurde Spalte A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>Zeile %1: %2 (%3: „%4“)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="387"/>
         <source>quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>minimum</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Zusammenführen fügt Artikel hinzu und aktualisiert sie; alle anderen Artikel bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="705"/>
         <source>New items: %1</source>
         <translation>Neue Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <source>%1 per %2</source>
+        <translation>%1 pro %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <source>new: %1, %2 %3, %4</source>
+        <translation>neu: %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="689"/>
+        <source>%1 %2 → %3 %4</source>
+        <translation>%1 %2 → %3 %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="693"/>
+        <source>cost %1 → %2</source>
+        <translation>Kosten %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="696"/>
+        <source>minimum, supplier, website or notes change</source>
+        <translation>Minimum, Lieferant, Website oder Notizen ändern sich</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
         <source>Updated items: %1</source>
         <translation>Aktualisierte Artikel: %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="709"/>
+        <source>Unchanged items: %1</source>
+        <translation>Unveränderte Artikel: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
+        <translation>Die Mengen werden auf die Mengen der Datei gesetzt; sie werden nicht zum Lagerbestand addiert.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="718"/>
+        <source>… and %n more (see Show Details…)</source>
+        <translation>
+            <numerusform>… und %n weiterer (siehe Details)</numerusform>
+            <numerusform>… und %n weitere (siehe Details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="723"/>
+        <source>Not read: %1.</source>
+        <translation>Nicht gelesen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="733"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Ersetzen entfernt außerdem den %n Artikel, den die Datei nicht aufführt, nachdem eine Kopie des Bestands gespeichert wurde.</numerusform>
@@ -15148,12 +15230,27 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Ersetzen würde nichts entfernen: Die Datei führt jeden Artikel auf.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="746"/>
+        <source>A replace removes:
+%1</source>
+        <translation>Ein Ersetzen entfernt:
+%1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… und %n weiterer</numerusform>
+            <numerusform>… und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -15164,7 +15261,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -15175,7 +15272,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="876"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -15192,7 +15289,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="883"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -15203,7 +15300,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -15214,7 +15311,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -15710,42 +15807,46 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Cost per Unit</source>
         <translation>Kosten pro Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Total Value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
         <source>Low Stock</source>
         <translation>Niedriger Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>YES</source>
         <translation>JA</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>NO</source>
         <translation>NEIN</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <source>Inventory Report</source>
         <translation>Lagerbericht</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
         <source>Generated: %1</source>
         <translation>Erstellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
@@ -15756,17 +15857,19 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <source>Cost (%1/%2)</source>
         <translation>Kosten (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
         <source>Value (%1)</source>
         <translation>Wert (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
         <source>Total value (%1)</source>
         <translation>Gesamtwert (%1)</translation>
     </message>
@@ -15786,7 +15889,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>g oder ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Unbekannte Zutat</translation>
@@ -15837,7 +15940,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Lager importieren</translation>
     </message>
@@ -15862,26 +15965,26 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Es werden nur http- und https-Webadressen geöffnet; „%1“ wurde nicht geöffnet.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
@@ -15891,22 +15994,22 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
@@ -15916,31 +16019,31 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Wert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
         <source>Catalog ID (for re-import)</source>
         <translation>Katalog-ID (für den Reimport)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
@@ -15998,8 +16101,8 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Über Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
@@ -16338,22 +16441,17 @@ Entf → gewählte Artikel entfernen
 Strg+Z → letztes Entfernen rückgängig machen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
-        <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="72"/>
         <source>Merge</source>
         <translation>Zusammenführen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="73"/>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="113"/>
         <source>Inventory Empty</source>
         <translation>Lager leer</translation>
     </message>
@@ -16363,12 +16461,12 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Es gibt keinen Lagerbestand zum Exportieren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Lager exportieren (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="127"/>
         <source>Export Failed</source>
         <translation>Export fehlgeschlagen</translation>
     </message>
@@ -16378,7 +16476,7 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Die CSV-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Lager exportieren (Excel)</translation>
     </message>
@@ -16388,39 +16486,39 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
         <translation>Die Excel-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
         <source>Inventory Import Failed</source>
         <translation>Lagerimport fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Keine Zeile der Datei konnte importiert werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="507"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Die Kopie des Bestands konnte nicht als %1 gespeichert werden, daher wurde nichts ersetzt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
         <source>Inventory import review</source>
         <translation>Prüfung des Lagerimports</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="186"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Der Bestand dieser Datei wurde bereits importiert; es wurde nichts geändert.</translation>
     </message>
@@ -16432,29 +16530,34 @@ Strg+Z → letztes Entfernen rückgängig machen</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
+        <source>Excel workbook (*.xlsx);;CSV: QVN&apos;s export, a table with an Ingredient column or index lines (*.csv)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx);;CSV: QVN-Export, eine Tabelle mit einer Spalte Zutat oder Indexzeilen (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Der Bestand vor dem Import wurde gespeichert als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
         <source>Inventory imported from CSV</source>
         <translation>Lager aus CSV importiert</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="481"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Lager importiert · %1 Referenzzuweisung(en) angewendet</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Lager aus Excel importiert · %n Artikel</numerusform>
@@ -17786,73 +17889,93 @@ Quorvane muss jetzt neu starten, um die wiederhergestellten Daten zu laden.</num
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>Die Sicherung enthält verschlüsselte (kennwortgeschützte) Dateien, die QVN nicht liest. Packen Sie die Sicherung ohne Kennwort neu. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>Die Sicherung wurde mit einem Verfahren komprimiert, das QVN nicht liest: %1. Packen Sie sie als gewöhnliche ZIP-Datei (Deflate) neu. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>Die Sicherung ist ein geteiltes Archiv, ein Teil von mehreren. QVN liest eine Sicherung als eine ZIP-Datei: Fügen Sie die Teile zusammen oder erstellen Sie die Sicherung neu. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>Die Dateien der Sicherung liegen im Ordner „%1“ statt oben im Archiv, und andere Dateien liegen daneben. Packen Sie die Dateien der Sicherung selbst, nicht ihren Ordner. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Die Sicherungsdatei ist beschädigt oder unvollständig; sie wurde vielleicht beim Kopieren abgeschnitten. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Die Sicherung enthält einen Verweis oder einen anderen Eintrag, der keine einfache Datei ist. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Eine Datei in der Sicherung lässt sich nicht als die Datendatei lesen, die sie sein sollte. Es wurde nichts wiederhergestellt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
         <source>Could not complete the operation.</source>
         <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Diese Datei ist keine gültige QVN-Sicherung.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
         <source>Operation failed: %1</source>
         <translation>Vorgang fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datei: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
         <source>included</source>
         <translation>enthalten</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
         <source>missing</source>
         <translation>fehlt</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
         <source>Check completed with errors.</source>
         <translation>Prüfung mit Fehlern abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
         <source>Check completed with warnings.</source>
         <translation>Prüfung mit Warnungen abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
         <source>Check completed with no detected problems.</source>
         <translation>Prüfung ohne erkannte Probleme abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 Fehler, %2 Warnung(en). Details stehen unten.</translation>
     </message>
@@ -18155,12 +18278,12 @@ Pfad:
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Import Failed</source>
         <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>The selected file could not be imported.</source>
         <translation>Die gewählte Datei konnte nicht importiert werden.</translation>
     </message>
@@ -18170,7 +18293,7 @@ Pfad:
         <translation>Die vorhandenen Daten wurden nicht geändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Prüfen Sie, ob die Datei ein unterstütztes Format hat, und versuchen Sie es erneut.</translation>
     </message>
@@ -30805,93 +30928,144 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
         <source>Imported reference profile ID is invalid.</source>
         <translation>Die ID des importierten Referenzprofils ist ungültig.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
         <translation>Der importierte targetSnapshot ist fehlerhaft; die Werte wurden nicht durch null ersetzt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
         <translation>Das importierte Rezept verweist auf ein fehlendes Profil ohne verwendbaren Zielstand; der Vergleich ist eventuell unvollständig.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
         <translation>Das importierte Rezept verweist auf ein fehlendes Profil; kopierte historische Ziele wurden erhalten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
         <translation>Der importierte Fingerabdruck weicht vom Bibliotheksprofil ab; der Stand wurde nicht stillschweigend aktualisiert.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
         <source>Imported recipe references an archived profile.</source>
         <translation>Das importierte Rezept verweist auf ein archiviertes Profil.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 von %2 liegt außerhalb von %3 bis %4; es wurde %5 verwendet.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… und %n weiterer</numerusform>
+            <numerusform>… und %n weitere</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <source>liquid line %1 (%2)</source>
+        <translation>Flüssigkeitszeile %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <source>ingredient line %1 (%2)</source>
+        <translation>Zutatenzeile %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <source>%1: no amount</source>
+        <translation>%1: keine Menge</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <source>%1: “%2” is no amount</source>
+        <translation>%1: „%2“ ist keine Menge</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>Selected file does not exist.</source>
         <translation>Die gewählte Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Die Rezeptdatei ist zum Importieren zu groß (mehr als 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
         <source>Could not open recipe file.</source>
         <translation>Die Rezeptdatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Ungültige oder beschädigte Rezeptdatei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Pflichtfeld fehlt: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Datei mit neuerer Version erstellt — es wird ein kompatibler Import versucht.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
         <source>Missing required object: recipe.</source>
         <translation>Pflichtobjekt fehlt: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Pflichtfeld fehlt: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Pflichtfeld fehlt: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Das Rezept enthält keine importierbaren Zutaten.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
+%1</source>
+        <translation>
+            <numerusform>%n Zeile hat keine lesbare Menge und wurde mit 0 g pro kg importiert; tragen Sie die Menge im Editor ein:
+%1</numerusform>
+            <numerusform>%n Zeilen haben keine lesbare Menge und wurden mit 0 g pro kg importiert; tragen Sie die Mengen im Editor ein:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
+%1</source>
+        <translation>Wiederholte Zeilen derselben Zutat wurden zu je einer Zeile zusammengeführt, ihre Mengen addiert:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
+        <translation>Die Datei enthält Version %1 ohne die Versionen, aus denen sie entstand; sie beginnt ein eigenes neues Rezept.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n Zutatenmenge außerhalb von 0 bis %1 g pro kg wurde begrenzt.</numerusform>
@@ -30899,7 +31073,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n Zutat konnte nicht sicher zugeordnet werden und wurde wie importiert beibehalten.</numerusform>
@@ -39345,17 +39519,22 @@ Flüssigkeitsmenge: %2 %
         <translation>Kompatibilitätswarnung beim Import</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Ein Rezept namens „%1“ gibt es bereits; das importierte heißt „%2“.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Import Completed with Warnings</source>
         <translation>Import mit Warnungen abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nicht zugeordnete importierte Zutaten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39372,7 +39551,7 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="128"/>
         <source>Recipe imported</source>
         <translation>Rezept importiert</translation>
     </message>
@@ -45866,6 +46045,11 @@ Verbindliche Schwelle bestanden: %8</translation>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
+        <translation>Die Arbeitsmappe ist verschlüsselt (kennwortgeschützt). Speichern Sie sie ohne Kennwort und importieren Sie sie erneut.</translation>
     </message>
 </context>
 <context>

@@ -1412,32 +1412,32 @@ Controlla queste quantità nel magazzino.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="56"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 è più grande di quanto Quorvane ne legga (%2 MB), quindi un ripristino non potrebbe restituirlo. Non è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="124"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
         <source>Checking the backup…</source>
         <translation>Verifica del backup…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="277"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
         <source>Reading the data files…</source>
         <translation>Lettura dei file di dati…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
         <source>Writing the backup file…</source>
         <translation>Scrittura del file di backup…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
         <source>Creating the safety backup…</source>
         <translation>Creazione del backup di sicurezza…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Restoring the data files…</source>
         <translation>Ripristino dei file di dati…</translation>
     </message>
@@ -14987,160 +14987,242 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="486"/>
         <source>line %1: %2</source>
         <translation>riga %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="616"/>
         <source>index %1</source>
         <translation>indice %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
-        <source>No index-format inventory lines were found.</source>
-        <translation>Non sono state trovate righe di magazzino nel formato a indice.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="519"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="528"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Il file CSV è troppo grande per essere importato (più di %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>Could not open the CSV file.</source>
         <translation>Impossibile aprire il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="251"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Qty</source>
         <translation>Qtà</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
+        <translation>Non sono state trovate righe di inventario. Un file CSV viene letto come l’esportazione di QVN (una riga di intestazione con «Ingrediente» e «Quantità», in qualsiasi ordine, separata da virgole o punti e virgola) oppure come righe di indice (indice del catalogo, quantità, unità, costo per unità, minimo, note).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <source>Price per kg</source>
+        <translation>Prezzo al kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <source>Amount</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min Stock</source>
         <translation>Scorta min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Supplier Website</source>
         <translation>Sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Website</source>
         <translation>Sito web</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="264"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <source>column %1 “%2”</source>
+        <translation>colonna %1 «%2»</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Items</source>
         <translation>Articoli</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Low stock items</source>
         <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="285"/>
         <source>Total value</source>
         <translation>Valore totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="325"/>
+        <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
+        <translation>Non è stata trovata una colonna della quantità: la riga di intestazione deve avere una colonna chiamata «%1» o «%2».</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
+        <translation>riga %1: %2 (%3: formula «%4» senza valore salvato)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="536"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Impossibile trovare la riga di intestazione. Prevista colonna A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>riga %1: %2 (%3: «%4»)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="387"/>
         <source>quantity</source>
         <translation>quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>cost</source>
         <translation>costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>minimum</source>
         <translation>minimo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Unisci aggiunge e aggiorna articoli; tutti gli altri articoli restano come sono.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="705"/>
         <source>New items: %1</source>
         <translation>Nuovi articoli: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <source>%1 per %2</source>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <source>new: %1, %2 %3, %4</source>
+        <translation>nuovo: %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="689"/>
+        <source>%1 %2 → %3 %4</source>
+        <translation>%1 %2 → %3 %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="693"/>
+        <source>cost %1 → %2</source>
+        <translation>costo %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="696"/>
+        <source>minimum, supplier, website or notes change</source>
+        <translation>cambiano minimo, fornitore, sito web o note</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
         <source>Updated items: %1</source>
         <translation>Articoli aggiornati: %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="709"/>
+        <source>Unchanged items: %1</source>
+        <translation>Articoli invariati: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
+        <translation>Le quantità vengono impostate su quelle del file; non vengono sommate alle scorte.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="718"/>
+        <source>… and %n more (see Show Details…)</source>
+        <translation>
+            <numerusform>… e %n altro (vedere i dettagli)</numerusform>
+            <numerusform>… e altri %n (vedere i dettagli)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="723"/>
+        <source>Not read: %1.</source>
+        <translation>Non letto: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="733"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Sostituisci rimuove anche l&apos;articolo (%n) che il file non elenca, dopo aver salvato una copia del magazzino.</numerusform>
@@ -15148,12 +15230,27 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Sostituisci non rimuoverebbe nulla: il file elenca ogni articolo.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="746"/>
+        <source>A replace removes:
+%1</source>
+        <translation>Una sostituzione rimuove:
+%1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… e %n altro</numerusform>
+            <numerusform>… e altri %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -15164,7 +15261,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -15175,7 +15272,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="876"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -15192,7 +15289,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="883"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -15203,7 +15300,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -15214,7 +15311,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -15710,42 +15807,46 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Cost per Unit</source>
         <translation>Costo per unità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Total Value</source>
         <translation>Valore totale</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
         <source>Low Stock</source>
         <translation>Scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>YES</source>
         <translation>SÌ</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>NO</source>
         <translation>NO</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <source>Inventory Report</source>
         <translation>Rapporto di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
         <source>Generated: %1</source>
         <translation>Generato: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
@@ -15756,17 +15857,19 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <source>Cost (%1/%2)</source>
         <translation>Costo (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
         <source>Value (%1)</source>
         <translation>Valore (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
         <source>Total value (%1)</source>
         <translation>Valore totale (%1)</translation>
     </message>
@@ -15786,7 +15889,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>g o ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Ingrediente sconosciuto</translation>
@@ -15837,7 +15940,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Importa magazzino</translation>
     </message>
@@ -15862,26 +15965,26 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Vengono aperti solo indirizzi web http e https; &quot;%1&quot; non è stato aperto.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
         <source>Qty</source>
         <translation>Qtà</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
@@ -15891,22 +15994,22 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
         <source>Items</source>
         <translation>Articoli</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
         <source>Low stock items</source>
         <translation>Articoli con scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
@@ -15916,31 +16019,31 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Valore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Min Stock</source>
         <translation>Scorta min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
         <source>Catalog ID (for re-import)</source>
         <translation>ID catalogo (per reimportare)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
@@ -15998,8 +16101,8 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Informazioni su Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
@@ -16338,22 +16441,17 @@ Canc → rimuovi gli articoli selezionati
 Ctrl+Z → annulla l&apos;ultima rimozione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
-        <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="72"/>
         <source>Merge</source>
         <translation>Unisci</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="73"/>
         <source>Replace</source>
         <translation>Sostituisci</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="113"/>
         <source>Inventory Empty</source>
         <translation>Magazzino vuoto</translation>
     </message>
@@ -16363,12 +16461,12 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Non c&apos;è alcun magazzino da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Esporta magazzino (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="127"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
@@ -16378,7 +16476,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Esporta magazzino (Excel)</translation>
     </message>
@@ -16388,39 +16486,39 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
         <source>Inventory Import Failed</source>
         <translation>Importazione del magazzino non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <source>Unsupported file type.</source>
         <translation>Tipo di file non supportato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Nessuna riga del file è stata importata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="507"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
         <source>Inventory import review</source>
         <translation>Revisione dell&apos;importazione del magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="186"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Le scorte di questo file erano già state importate; non è stato modificato nulla.</translation>
     </message>
@@ -16432,29 +16530,34 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
+        <source>Excel workbook (*.xlsx);;CSV: QVN&apos;s export, a table with an Ingredient column or index lines (*.csv)</source>
+        <translation>Cartella di lavoro Excel (*.xlsx);;CSV: esportazione di QVN, una tabella con una colonna Ingrediente o righe di indice (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Il magazzino com&apos;era prima dell&apos;importazione è stato salvato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
         <source>Inventory imported from CSV</source>
         <translation>Magazzino importato da CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="481"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
         <source>Could not open Excel file.</source>
         <translation>Impossibile aprire il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Magazzino importato · %1 assegnazioni di riferimento applicate</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Magazzino importato da Excel · %n articolo</numerusform>
@@ -17786,73 +17889,93 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>Il backup contiene file cifrati (protetti da password), che QVN non legge. Crei di nuovo l’archivio del backup senza password. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>Il backup è stato compresso con un metodo che QVN non legge: %1. Lo crei di nuovo come normale file ZIP (Deflate). Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>Il backup è un archivio diviso, una di più parti. QVN legge un backup come un unico file ZIP: unisca le parti o rifaccia il backup. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>I file del backup si trovano nella cartella «%1» invece che alla radice dell’archivio, e accanto ci sono altri file. Archivi i file del backup stessi, non la loro cartella. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Il file di backup è danneggiato o incompleto; forse è stato troncato durante la copia. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Il backup contiene un collegamento o un&apos;altra voce che non è un semplice file. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Un file del backup non si può leggere come il file di dati che dovrebbe essere. Non è stato ripristinato nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
         <source>Could not complete the operation.</source>
         <translation>Impossibile completare l&apos;operazione.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Questo file non è un backup QVN valido.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
         <source>Operation failed: %1</source>
         <translation>Operazione non riuscita: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>%1
 File: %2</source>
         <translation>%1
 File: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
         <source>included</source>
         <translation>incluso</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
         <source>missing</source>
         <translation>mancante</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
         <source>empty</source>
         <translation>vuoto</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
         <source>Check completed with errors.</source>
         <translation>Controllo completato con errori.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
         <source>Check completed with warnings.</source>
         <translation>Controllo completato con avvisi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controllo completato senza problemi rilevati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Errori: %1, avvisi: %2. I dettagli sono elencati di seguito.</translation>
     </message>
@@ -18155,12 +18278,12 @@ Percorso:
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Import Failed</source>
         <translation>Importazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>The selected file could not be imported.</source>
         <translation>Non è stato possibile importare il file selezionato.</translation>
     </message>
@@ -18170,7 +18293,7 @@ Percorso:
         <translation>I dati esistenti non sono stati modificati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Verifica che il file sia in un formato supportato e riprova.</translation>
     </message>
@@ -30805,93 +30928,144 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
         <source>Imported reference profile ID is invalid.</source>
         <translation>L&apos;ID del profilo di riferimento importato non è valido.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
         <translation>Il targetSnapshot importato non è valido; i valori non sono stati sostituiti con zero.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
         <translation>La ricetta importata fa riferimento a un profilo mancante senza un&apos;istantanea degli obiettivi utilizzabile; il confronto potrebbe essere incompleto.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
         <translation>La ricetta importata fa riferimento a un profilo mancante; gli obiettivi storici copiati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
         <translation>L&apos;impronta importata è diversa dal profilo della libreria; l&apos;istantanea non è stata aggiornata in silenzio.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
         <source>Imported recipe references an archived profile.</source>
         <translation>La ricetta importata fa riferimento a un profilo archiviato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 di %2 è fuori dall&apos;intervallo da %3 a %4; è stato usato %5.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… e %n altro</numerusform>
+            <numerusform>… e altri %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <source>liquid line %1 (%2)</source>
+        <translation>riga di liquido %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <source>ingredient line %1 (%2)</source>
+        <translation>riga di ingrediente %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <source>%1: no amount</source>
+        <translation>%1: nessuna quantità</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <source>%1: “%2” is no amount</source>
+        <translation>%1: «%2» non è una quantità</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>Selected file does not exist.</source>
         <translation>Il file selezionato non esiste.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Il file della ricetta è troppo grande per essere importato (più di 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
         <source>Could not open recipe file.</source>
         <translation>Impossibile aprire il file della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>File della ricetta non valido o danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Campo obbligatorio mancante: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>File creato con una versione più recente — tentativo di importazione compatibile.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
         <source>Missing required object: recipe.</source>
         <translation>Oggetto obbligatorio mancante: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Campo obbligatorio mancante: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Campo obbligatorio mancante: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>La ricetta non contiene ingredienti importabili.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
+%1</source>
+        <translation>
+            <numerusform>%n riga non ha una quantità leggibile ed è stata importata a 0 g per kg; inserisca la quantità nell’editor:
+%1</numerusform>
+            <numerusform>%n righe non hanno una quantità leggibile e sono state importate a 0 g per kg; inserisca le quantità nell’editor:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
+%1</source>
+        <translation>Le righe ripetute dello stesso ingrediente sono state unite in una sola riga ciascuna, sommando le quantità:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
+        <translation>Il file contiene la versione %1 senza le versioni da cui deriva; inizia una nuova ricetta a sé.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n quantità di ingrediente fuori da 0 a %1 g per kg è stata limitata.</numerusform>
@@ -30899,7 +31073,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediente non ha trovato una corrispondenza sicura ed è stato conservato come importato.</numerusform>
@@ -39345,17 +39519,22 @@ Carico liquido: %2 %
         <translation>Avviso di compatibilità dell&apos;importazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Esiste già una ricetta chiamata «%1»; quella importata si chiama «%2».</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Import Completed with Warnings</source>
         <translation>Importazione completata con avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Unresolved imported ingredients</source>
         <translation>Ingredienti importati non risolti</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39372,7 +39551,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="128"/>
         <source>Recipe imported</source>
         <translation>Ricetta importata</translation>
     </message>
@@ -45865,6 +46044,11 @@ Requisito obbligatorio soddisfatto: %8</translation>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Impossibile aprire il file Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
+        <translation>La cartella di lavoro è cifrata (protetta da password). La salvi senza password e la importi di nuovo.</translation>
     </message>
 </context>
 <context>

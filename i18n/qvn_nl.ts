@@ -1412,32 +1412,32 @@ Controleer deze hoeveelheden in de voorraad.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="56"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 is groter dan wat Quorvane ervan leest (%2 MB), dus een herstel zou het niet kunnen teruggeven. Er is niets geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="124"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
         <source>Checking the backup…</source>
         <translation>Back-up wordt gecontroleerd…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="277"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
         <source>Reading the data files…</source>
         <translation>Gegevensbestanden worden gelezen…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
         <source>Writing the backup file…</source>
         <translation>Back-upbestand wordt geschreven…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
         <source>Creating the safety backup…</source>
         <translation>Veiligheidsback-up wordt gemaakt…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Restoring the data files…</source>
         <translation>Gegevensbestanden worden teruggezet…</translation>
     </message>
@@ -14987,160 +14987,242 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="486"/>
         <source>line %1: %2</source>
         <translation>regel %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="616"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
-        <source>No index-format inventory lines were found.</source>
-        <translation>Er zijn geen voorraadregels in indexformaat gevonden.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="519"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="528"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>Could not open the CSV file.</source>
         <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="251"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Qty</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
+        <translation>Er zijn geen voorraadregels gevonden. Een CSV-bestand wordt gelezen als de eigen export van QVN (een kopregel met „Ingrediënt” en „Hoeveelheid”, in elke volgorde, gescheiden door komma’s of puntkomma’s) of als indexregels (catalogusindex, hoeveelheid, eenheid, kosten per eenheid, minimum, notities).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <source>Price per kg</source>
+        <translation>Prijs per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <source>Amount</source>
+        <translation>Hoeveelheid</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min Stock</source>
         <translation>Min. voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="264"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <source>column %1 “%2”</source>
+        <translation>kolom %1 „%2”</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Low stock items</source>
         <translation>Items met lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="285"/>
         <source>Total value</source>
         <translation>Totale waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="325"/>
+        <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
+        <translation>Er is geen kolom voor de hoeveelheid gevonden: de kopregel heeft een kolom met de naam „%1” of „%2” nodig.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
+        <translation>rij %1: %2 (%3: formule „%4” zonder opgeslagen waarde)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="536"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>rij %1: %2 (%3: ‘%4’)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="387"/>
         <source>quantity</source>
         <translation>hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>cost</source>
         <translation>kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Samenvoegen voegt items toe en werkt ze bij; alle andere items blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="705"/>
         <source>New items: %1</source>
         <translation>Nieuwe items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <source>%1 per %2</source>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <source>new: %1, %2 %3, %4</source>
+        <translation>nieuw: %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="689"/>
+        <source>%1 %2 → %3 %4</source>
+        <translation>%1 %2 → %3 %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="693"/>
+        <source>cost %1 → %2</source>
+        <translation>kosten %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="696"/>
+        <source>minimum, supplier, website or notes change</source>
+        <translation>minimum, leverancier, website of notities veranderen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
         <source>Updated items: %1</source>
         <translation>Bijgewerkte items: %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="709"/>
+        <source>Unchanged items: %1</source>
+        <translation>Ongewijzigde items: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
+        <translation>De hoeveelheden worden op die van het bestand gezet; ze worden niet bij de voorraad opgeteld.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="718"/>
+        <source>… and %n more (see Show Details…)</source>
+        <translation>
+            <numerusform>… en nog %n (zie de details)</numerusform>
+            <numerusform>… en nog %n (zie de details)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="723"/>
+        <source>Not read: %1.</source>
+        <translation>Niet gelezen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="733"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Vervangen verwijdert ook het %n item dat het bestand niet noemt, nadat een kopie van de voorraad is opgeslagen.</numerusform>
@@ -15148,12 +15230,27 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Vervangen zou niets verwijderen: het bestand noemt elk item.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="746"/>
+        <source>A replace removes:
+%1</source>
+        <translation>Vervangen verwijdert:
+%1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… en nog %n</numerusform>
+            <numerusform>… en nog %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -15164,7 +15261,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -15175,7 +15272,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="876"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -15192,7 +15289,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="883"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -15203,7 +15300,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -15214,7 +15311,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -15710,42 +15807,46 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Cost per Unit</source>
         <translation>Kosten per eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Total Value</source>
         <translation>Totale waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
         <source>Low Stock</source>
         <translation>Lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>YES</source>
         <translation>JA</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>NO</source>
         <translation>NEE</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <source>Inventory Report</source>
         <translation>Voorraadrapport</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
         <source>Generated: %1</source>
         <translation>Gemaakt: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
@@ -15756,17 +15857,19 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <source>Cost (%1/%2)</source>
         <translation>Kosten (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
         <source>Value (%1)</source>
         <translation>Waarde (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
         <source>Total value (%1)</source>
         <translation>Totale waarde (%1)</translation>
     </message>
@@ -15786,7 +15889,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>g of ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Onbekend ingrediënt</translation>
@@ -15837,7 +15940,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Voorraad importeren</translation>
     </message>
@@ -15862,26 +15965,26 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Alleen http- en https-webadressen worden geopend; &quot;%1&quot; is niet geopend.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
         <source>Qty</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
@@ -15891,22 +15994,22 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
         <source>Low stock items</source>
         <translation>Items met lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
@@ -15916,31 +16019,31 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Min Stock</source>
         <translation>Min. voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
         <source>Catalog ID (for re-import)</source>
         <translation>Catalogus-ID (voor opnieuw importeren)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
@@ -15998,8 +16101,8 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Over Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
@@ -16338,22 +16441,17 @@ Delete → gekozen items verwijderen
 Ctrl+Z → laatste verwijdering ongedaan maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
-        <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="72"/>
         <source>Merge</source>
         <translation>Samenvoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="73"/>
         <source>Replace</source>
         <translation>Vervangen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="113"/>
         <source>Inventory Empty</source>
         <translation>Voorraad leeg</translation>
     </message>
@@ -16363,12 +16461,12 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Er is geen voorraad om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Voorraad exporteren (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="127"/>
         <source>Export Failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
@@ -16378,7 +16476,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Voorraad exporteren (Excel)</translation>
     </message>
@@ -16388,39 +16486,39 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Het Excel-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
         <source>Inventory Import Failed</source>
         <translation>Voorraad importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Geen enkele rij van het bestand kon worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="507"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
         <source>Inventory import review</source>
         <translation>Controle voorraadimport</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="186"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>De voorraad van dit bestand is al geïmporteerd; er is niets gewijzigd.</translation>
     </message>
@@ -16432,29 +16530,34 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
+        <source>Excel workbook (*.xlsx);;CSV: QVN&apos;s export, a table with an Ingredient column or index lines (*.csv)</source>
+        <translation>Excel-werkmap (*.xlsx);;CSV: export van QVN, een tabel met een kolom Ingrediënt of indexregels (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>De voorraad zoals die vóór de import was, is opgeslagen als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
         <source>Inventory imported from CSV</source>
         <translation>Voorraad geïmporteerd uit CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="481"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Voorraad geïmporteerd · %1 referentietoewijzing(en) toegepast</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Voorraad geïmporteerd uit Excel · %n item</numerusform>
@@ -17786,73 +17889,93 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>De back-up bevat versleutelde (met een wachtwoord beveiligde) bestanden, die QVN niet leest. Pak de back-up opnieuw in zonder wachtwoord. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>De back-up is gecomprimeerd met een methode die QVN niet leest: %1. Pak hem opnieuw in als standaard ZIP-bestand (Deflate). Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>De back-up is een gesplitst archief, een van meerdere delen. QVN leest een back-up als één ZIP-bestand: voeg de delen samen of maak de back-up opnieuw. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>De bestanden van de back-up staan in de map „%1” in plaats van bovenaan in het archief, en er staan andere bestanden naast. Pak de bestanden van de back-up zelf in, niet hun map. Er is niets teruggezet.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Het back-upbestand is beschadigd of onvolledig; het is misschien tijdens het kopiëren afgebroken. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>De back-up bevat een koppeling of een ander item dat geen gewoon bestand is. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Een bestand in de back-up kan niet worden gelezen als het gegevensbestand dat het zou moeten zijn. Er is niets teruggezet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
         <source>Could not complete the operation.</source>
         <translation>De bewerking kon niet worden voltooid.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Dit bestand is geen geldige QVN-back-up.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
         <source>Operation failed: %1</source>
         <translation>Bewerking mislukt: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Bestand: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
         <source>included</source>
         <translation>inbegrepen</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
         <source>missing</source>
         <translation>ontbreekt</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
         <source>empty</source>
         <translation>leeg</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
         <source>Check completed with errors.</source>
         <translation>Controle voltooid met fouten.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
         <source>Check completed with warnings.</source>
         <translation>Controle voltooid met waarschuwingen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
         <source>Check completed with no detected problems.</source>
         <translation>Controle voltooid zonder gevonden problemen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>%1 fout(en), %2 waarschuwing(en). Details staan hieronder.</translation>
     </message>
@@ -18155,12 +18278,12 @@ Pad:
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Import Failed</source>
         <translation>Importeren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>The selected file could not be imported.</source>
         <translation>Het gekozen bestand kon niet worden geïmporteerd.</translation>
     </message>
@@ -18170,7 +18293,7 @@ Pad:
         <translation>Bestaande gegevens zijn niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Controleer of het bestand een ondersteund formaat heeft en probeer het opnieuw.</translation>
     </message>
@@ -30805,93 +30928,144 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
         <source>Imported reference profile ID is invalid.</source>
         <translation>De geïmporteerde referentieprofiel-ID is ongeldig.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
         <translation>De geïmporteerde targetSnapshot is misvormd; waarden zijn niet door nul vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
         <translation>Het geïmporteerde recept verwijst naar een ontbrekend profiel zonder bruikbare targetmomentopname; de vergelijking kan onvolledig zijn.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
         <translation>Het geïmporteerde recept verwijst naar een ontbrekend profiel; gekopieerde historische doelen zijn behouden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
         <translation>De geïmporteerde vingerafdruk verschilt van het bibliotheekprofiel; de momentopname is niet stilzwijgend vernieuwd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
         <source>Imported recipe references an archived profile.</source>
         <translation>Het geïmporteerde recept verwijst naar een gearchiveerd profiel.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 van %2 ligt buiten %3 tot %4; %5 is gebruikt.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… en nog %n</numerusform>
+            <numerusform>… en nog %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <source>liquid line %1 (%2)</source>
+        <translation>vloeistofregel %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <source>ingredient line %1 (%2)</source>
+        <translation>ingrediëntregel %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <source>%1: no amount</source>
+        <translation>%1: geen hoeveelheid</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <source>%1: “%2” is no amount</source>
+        <translation>%1: „%2” is geen hoeveelheid</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>Selected file does not exist.</source>
         <translation>Het gekozen bestand bestaat niet.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Het receptbestand is te groot om te importeren (meer dan 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
         <source>Could not open recipe file.</source>
         <translation>Het receptbestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Ongeldig of beschadigd receptbestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Verplicht veld ontbreekt: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Bestand gemaakt met een nieuwere versie — compatibele import wordt geprobeerd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
         <source>Missing required object: recipe.</source>
         <translation>Verplicht object ontbreekt: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Verplicht veld ontbreekt: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Verplicht veld ontbreekt: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Het recept bevat geen importeerbare ingrediënten.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
+%1</source>
+        <translation>
+            <numerusform>%n regel heeft geen leesbare hoeveelheid en is met 0 g per kg geïmporteerd; vul de hoeveelheid in de editor in:
+%1</numerusform>
+            <numerusform>%n regels hebben geen leesbare hoeveelheid en zijn met 0 g per kg geïmporteerd; vul de hoeveelheden in de editor in:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
+%1</source>
+        <translation>Herhaalde regels van hetzelfde ingrediënt zijn samengevoegd tot telkens één regel, met de hoeveelheden opgeteld:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
+        <translation>Het bestand bevat versie %1 zonder de versies waaruit die ontstond; ze begint een eigen nieuw recept.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n ingrediënthoeveelheid buiten 0 tot %1 g per kg is begrensd.</numerusform>
@@ -30899,7 +31073,7 @@ Aanbevolen WEP-water is een advies totdat het wordt toegepast.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediënt kon niet met zekerheid worden gekoppeld en is bewaard zoals geïmporteerd.</numerusform>
@@ -39345,17 +39519,22 @@ Vloeistoflading: %2 %
         <translation>Waarschuwing importcompatibiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Er bestaat al een recept met de naam „%1”; het geïmporteerde heet „%2”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Import Completed with Warnings</source>
         <translation>Import voltooid met waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Unresolved imported ingredients</source>
         <translation>Niet-gekoppelde geïmporteerde ingrediënten</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39372,7 +39551,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="128"/>
         <source>Recipe imported</source>
         <translation>Recept geïmporteerd</translation>
     </message>
@@ -45865,6 +46044,11 @@ Verplichte drempel gehaald: %8</translation>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-bestand kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
+        <translation>De werkmap is versleuteld (met een wachtwoord beveiligd). Sla hem op zonder wachtwoord en importeer hem opnieuw.</translation>
     </message>
 </context>
 <context>

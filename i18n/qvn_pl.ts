@@ -1412,32 +1412,32 @@ Sprawdź te ilości w magazynie.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="56"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 jest większy, niż Quorvane z niego odczytuje (%2 MB), więc przywracanie nie mogłoby go oddać. Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="124"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
         <source>Checking the backup…</source>
         <translation>Sprawdzanie kopii zapasowej…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="277"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
         <source>Reading the data files…</source>
         <translation>Odczytywanie plików danych…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
         <source>Writing the backup file…</source>
         <translation>Zapisywanie pliku kopii zapasowej…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
         <source>Creating the safety backup…</source>
         <translation>Tworzenie kopii bezpieczeństwa…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Restoring the data files…</source>
         <translation>Przywracanie plików danych…</translation>
     </message>
@@ -14993,160 +14993,243 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="486"/>
         <source>line %1: %2</source>
         <translation>wiersz %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="616"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
-        <source>No index-format inventory lines were found.</source>
-        <translation>Nie znaleziono pozycji magazynu w formacie indeksowym.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="519"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="528"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Plik CSV jest zbyt duży do zaimportowania (ponad %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>Could not open the CSV file.</source>
         <translation>Nie można otworzyć pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="251"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Qty</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
+        <translation>Nie znaleziono wierszy magazynu. Plik CSV jest czytany jako własny eksport QVN (wiersz nagłówka z „Składnik” i „Ilość”, w dowolnej kolejności, rozdzielany przecinkami lub średnikami) albo jako wiersze indeksów (indeks katalogu, ilość, jednostka, koszt za jednostkę, minimum, notatki).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <source>Price per kg</source>
+        <translation>Cena za kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <source>Amount</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min Stock</source>
         <translation>Stan minimalny</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Supplier Website</source>
         <translation>Strona dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Website</source>
         <translation>Strona internetowa</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="264"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <source>column %1 “%2”</source>
+        <translation>kolumna %1 „%2”</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Items</source>
         <translation>Pozycje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Low stock items</source>
         <translation>Pozycje z niskim stanem</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="285"/>
         <source>Total value</source>
         <translation>Wartość całkowita</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="325"/>
+        <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
+        <translation>Nie znaleziono kolumny ilości: wiersz nagłówka potrzebuje kolumny o nazwie „%1” lub „%2”.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
+        <translation>wiersz %1: %2 (%3: formuła „%4” bez zapisanej wartości)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="536"/>
         <source>Unsupported file type.</source>
         <translation>Nieobsługiwany typ pliku.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Nie znaleziono wiersza nagłówka. Oczekiwano kolumny A = „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>wiersz %1: %2 (%3: „%4”)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="387"/>
         <source>quantity</source>
         <translation>ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>cost</source>
         <translation>koszt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Scalanie dodaje i aktualizuje pozycje; wszystkie inne pozycje zostają bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="705"/>
         <source>New items: %1</source>
         <translation>Nowe pozycje: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <source>%1 per %2</source>
+        <translation>%1 za %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <source>new: %1, %2 %3, %4</source>
+        <translation>nowa: %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="689"/>
+        <source>%1 %2 → %3 %4</source>
+        <translation>%1 %2 → %3 %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="693"/>
+        <source>cost %1 → %2</source>
+        <translation>koszt %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="696"/>
+        <source>minimum, supplier, website or notes change</source>
+        <translation>zmieniają się minimum, dostawca, strona internetowa lub notatki</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
         <source>Updated items: %1</source>
         <translation>Zaktualizowane pozycje: %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="709"/>
+        <source>Unchanged items: %1</source>
+        <translation>Pozycje bez zmian: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
+        <translation>Ilości są ustawiane na ilości z pliku; nie są dodawane do stanu.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="718"/>
+        <source>… and %n more (see Show Details…)</source>
+        <translation>
+            <numerusform>… i %n kolejna (zobacz szczegóły)</numerusform>
+            <numerusform>… i %n kolejne (zobacz szczegóły)</numerusform>
+            <numerusform>… i %n kolejnych (zobacz szczegóły)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="723"/>
+        <source>Not read: %1.</source>
+        <translation>Nie odczytano: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="733"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zastąpienie usuwa też %n pozycję, której plik nie wymienia, po zapisaniu kopii magazynu.</numerusform>
@@ -15155,12 +15238,28 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zastąpienie niczego by nie usunęło: plik wymienia każdą pozycję.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="746"/>
+        <source>A replace removes:
+%1</source>
+        <translation>Zastąpienie usuwa:
+%1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… i %n kolejna</numerusform>
+            <numerusform>… i %n kolejne</numerusform>
+            <numerusform>… i %n kolejnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -15173,7 +15272,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -15186,7 +15285,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="876"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -15207,7 +15306,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="883"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -15220,7 +15319,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -15233,7 +15332,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -15732,42 +15831,46 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Cost per Unit</source>
         <translation>Koszt za jednostkę</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Total Value</source>
         <translation>Wartość całkowita</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
         <source>Low Stock</source>
         <translation>Niski stan</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>YES</source>
         <translation>TAK</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>NO</source>
         <translation>NIE</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <source>Inventory Report</source>
         <translation>Raport magazynu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
         <source>Generated: %1</source>
         <translation>Wygenerowano: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
@@ -15778,17 +15881,19 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <source>Cost (%1/%2)</source>
         <translation>Koszt (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
         <source>Value (%1)</source>
         <translation>Wartość (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
         <source>Total value (%1)</source>
         <translation>Wartość całkowita (%1)</translation>
     </message>
@@ -15808,7 +15913,7 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>g lub ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Nieznany składnik</translation>
@@ -15860,7 +15965,7 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Importuj magazyn</translation>
     </message>
@@ -15885,26 +15990,26 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Otwierane są tylko adresy http i https; „%1” nie został otwarty.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
         <source>Qty</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
@@ -15914,22 +16019,22 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
         <source>Items</source>
         <translation>Pozycje</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
         <source>Low stock items</source>
         <translation>Pozycje z niskim stanem</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
@@ -15939,31 +16044,31 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Wartość</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Min Stock</source>
         <translation>Stan minimalny</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
         <source>Catalog ID (for re-import)</source>
         <translation>ID katalogu (do ponownego importu)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
@@ -16021,8 +16126,8 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>O Moim magazynie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
@@ -16365,22 +16470,17 @@ Delete → usuń zaznaczone pozycje
 Ctrl+Z → cofnij ostatnie usunięcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
-        <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="72"/>
         <source>Merge</source>
         <translation>Scal</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="73"/>
         <source>Replace</source>
         <translation>Zastąp</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="113"/>
         <source>Inventory Empty</source>
         <translation>Magazyn pusty</translation>
     </message>
@@ -16390,12 +16490,12 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Brak stanu magazynowego do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Eksportuj magazyn (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="127"/>
         <source>Export Failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
@@ -16405,7 +16505,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Eksportuj magazyn (Excel)</translation>
     </message>
@@ -16415,39 +16515,39 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
         <source>Inventory Import Failed</source>
         <translation>Import magazynu nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <source>Unsupported file type.</source>
         <translation>Nieobsługiwany typ pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Nie udało się zaimportować żadnego wiersza pliku.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="507"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Nie udało się zapisać kopii magazynu jako %1, więc niczego nie zastąpiono.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
         <source>Inventory import review</source>
         <translation>Przegląd importu magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="186"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Stan z tego pliku został już zaimportowany; niczego nie zmieniono.</translation>
     </message>
@@ -16459,29 +16559,34 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
+        <source>Excel workbook (*.xlsx);;CSV: QVN&apos;s export, a table with an Ingredient column or index lines (*.csv)</source>
+        <translation>Skoroszyt Excel (*.xlsx);;CSV: eksport QVN, tabela z kolumną Składnik lub wiersze indeksów (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Magazyn sprzed importu zapisano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaimportowano magazyn z CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="481"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
         <source>Could not open Excel file.</source>
         <translation>Nie można otworzyć pliku Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaimportowano magazyn · zastosowane przypisania odniesień: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaimportowano magazyn z Excela · %n pozycja</numerusform>
@@ -17822,73 +17927,93 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>Kopia zapasowa zawiera zaszyfrowane (chronione hasłem) pliki, których QVN nie odczytuje. Należy spakować kopię zapasową ponownie bez hasła. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>Kopia zapasowa została skompresowana metodą, której QVN nie odczytuje: %1. Należy spakować ją ponownie jako zwykły plik ZIP (Deflate). Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>Kopia zapasowa jest archiwum dzielonym, jedną z kilku części. QVN czyta kopię zapasową jako jeden plik ZIP: należy połączyć części albo wykonać kopię ponownie. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>Pliki kopii zapasowej leżą w folderze „%1” zamiast na górze archiwum, a obok leżą inne pliki. Należy spakować same pliki kopii, a nie ich folder. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Plik kopii zapasowej jest uszkodzony lub niekompletny; mógł zostać ucięty podczas kopiowania. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Kopia zapasowa zawiera dowiązanie lub inny wpis, który nie jest zwykłym plikiem. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Pliku z kopii zapasowej nie da się odczytać jako pliku danych, którym powinien być. Niczego nie przywrócono.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
         <source>Could not complete the operation.</source>
         <translation>Nie można ukończyć operacji.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ten plik nie jest prawidłową kopią zapasową QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
         <source>Operation failed: %1</source>
         <translation>Operacja nie powiodła się: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Plik: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
         <source>included</source>
         <translation>dołączony</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
         <source>missing</source>
         <translation>brak</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
         <source>empty</source>
         <translation>pusty</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
         <source>Check completed with errors.</source>
         <translation>Sprawdzanie zakończone z błędami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
         <source>Check completed with warnings.</source>
         <translation>Sprawdzanie zakończone z ostrzeżeniami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
         <source>Check completed with no detected problems.</source>
         <translation>Sprawdzanie zakończone bez wykrytych problemów.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Błędy: %1, ostrzeżenia: %2. Szczegóły poniżej.</translation>
     </message>
@@ -18191,12 +18316,12 @@ Path:
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Import Failed</source>
         <translation>Import nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>The selected file could not be imported.</source>
         <translation>Nie można zaimportować wybranego pliku.</translation>
     </message>
@@ -18206,7 +18331,7 @@ Path:
         <translation>Istniejące dane nie zostały zmienione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Sprawdź, czy plik ma obsługiwany format, i spróbuj ponownie.</translation>
     </message>
@@ -30858,93 +30983,147 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
         <source>Imported reference profile ID is invalid.</source>
         <translation>Identyfikator zaimportowanego profilu referencyjnego jest nieprawidłowy.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
         <translation>Zaimportowany targetSnapshot jest nieprawidłowy; wartości nie zostały zastąpione zerem.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
         <translation>Zaimportowana receptura odwołuje się do brakującego profilu bez użytecznej migawki celów; porównanie może być niekompletne.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
         <translation>Zaimportowana receptura odwołuje się do brakującego profilu; zachowano skopiowane cele historyczne.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
         <translation>Zaimportowany odcisk różni się od profilu w bibliotece; migawka nie została po cichu odświeżona.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
         <source>Imported recipe references an archived profile.</source>
         <translation>Zaimportowana receptura odwołuje się do zarchiwizowanego profilu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 z %2 jest poza zakresem od %3 do %4; użyto %5.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… i %n kolejna</numerusform>
+            <numerusform>… i %n kolejne</numerusform>
+            <numerusform>… i %n kolejnych</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <source>liquid line %1 (%2)</source>
+        <translation>wiersz płynu %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <source>ingredient line %1 (%2)</source>
+        <translation>wiersz składnika %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <source>%1: no amount</source>
+        <translation>%1: brak ilości</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <source>%1: “%2” is no amount</source>
+        <translation>%1: „%2” nie jest ilością</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>Selected file does not exist.</source>
         <translation>Wybrany plik nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Plik receptury jest zbyt duży do zaimportowania (ponad 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
         <source>Could not open recipe file.</source>
         <translation>Nie można otworzyć pliku receptury.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Nieprawidłowy lub uszkodzony plik receptury.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Brak wymaganego pola: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Plik utworzono w nowszej wersji — próba importu w trybie zgodności.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
         <source>Missing required object: recipe.</source>
         <translation>Brak wymaganego obiektu: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Brak wymaganego pola: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Brak wymaganego pola: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Receptura nie zawiera składników możliwych do zaimportowania.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
+%1</source>
+        <translation>
+            <numerusform>%n wiersz nie ma czytelnej ilości i został zaimportowany z 0 g na kg; należy wpisać ilość w edytorze:
+%1</numerusform>
+            <numerusform>%n wiersze nie mają czytelnej ilości i zostały zaimportowane z 0 g na kg; należy wpisać ilości w edytorze:
+%1</numerusform>
+            <numerusform>%n wierszy nie ma czytelnej ilości i zostało zaimportowanych z 0 g na kg; należy wpisać ilości w edytorze:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
+%1</source>
+        <translation>Powtórzone wiersze tego samego składnika połączono w jeden wiersz każdy, sumując ich ilości:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
+        <translation>Plik zawiera wersję %1 bez wersji, z których powstała; rozpoczyna ona nową, osobną recepturę.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>Ograniczono %n ilość składnika spoza zakresu od 0 do %1 g na kg.</numerusform>
@@ -30953,7 +31132,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>Nie udało się pewnie dopasować %n składnika; zachowano go w postaci zaimportowanej.</numerusform>
@@ -39400,17 +39579,22 @@ Obciążenie płynami: %2 %
         <translation>Ostrzeżenie o zgodności importu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Receptura o nazwie „%1” już istnieje; zaimportowana nazywa się „%2”.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Import Completed with Warnings</source>
         <translation>Import zakończony z ostrzeżeniami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nierozpoznane importowane składniki</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39431,7 +39615,7 @@ Własne i historyczne tożsamości pozostają bez zmian. Możesz je później pr
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="128"/>
         <source>Recipe imported</source>
         <translation>Zaimportowano recepturę</translation>
     </message>
@@ -45925,6 +46109,11 @@ Obowiązkowy próg spełniony: %8</translation>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Nie można otworzyć pliku Excel.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
+        <translation>Skoroszyt jest zaszyfrowany (chroniony hasłem). Należy zapisać go bez hasła i zaimportować ponownie.</translation>
     </message>
 </context>
 <context>

@@ -1412,32 +1412,32 @@ Preverite te količine v zalogi.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="56"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 je večja, kot jo Quorvane prebere (%2 MB), zato je obnovitev ne bi mogla vrniti. Nič ni bilo zapisano.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="124"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
         <source>Checking the backup…</source>
         <translation>Preverjanje varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="277"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
         <source>Reading the data files…</source>
         <translation>Branje podatkovnih datotek…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="324"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
         <source>Writing the backup file…</source>
         <translation>Zapisovanje datoteke varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="363"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
         <source>Creating the safety backup…</source>
         <translation>Ustvarjanje zaščitne varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="389"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Restoring the data files…</source>
         <translation>Obnavljanje podatkovnih datotek…</translation>
     </message>
@@ -14999,160 +14999,244 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryImport</name>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="82"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="486"/>
         <source>line %1: %2</source>
         <translation>vrstica %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="103"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="141"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="616"/>
         <source>index %1</source>
         <translation>indeks %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="110"/>
-        <source>No index-format inventory lines were found.</source>
-        <translation>Ni najdenih vrstic zaloge v indeksni obliki.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="122"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="131"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="519"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="528"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Datoteka CSV je prevelika za uvoz (več kot %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
         <source>Could not open the CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="154"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="182"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="251"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="184"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="185"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="186"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="69"/>
+        <source>No inventory rows were found. A CSV file is read as QVN&apos;s own export (a header row naming “Ingredient” and “Quantity”, in any order, separated by commas or semicolons) or as index lines (catalog index, quantity, unit, cost per unit, minimum, notes).</source>
+        <translation>Vrstic zaloge ni bilo mogoče najti. Datoteka CSV se bere kot QVN-ov lastni izvoz (vrstica glave z „Sestavina“ in „Količina“, v poljubnem vrstnem redu, ločena z vejicami ali podpičji) ali kot vrstice indeksov (indeks kataloga, količina, enota, strošek na enoto, minimum, opombe).</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <source>Price per kg</source>
+        <translation>Cena na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <source>Amount</source>
+        <translation>Količina</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="188"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="190"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Supplier Website</source>
         <translation>Spletna stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="192"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Website</source>
         <translation>Spletna stran</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="195"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="264"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <source>column %1 “%2”</source>
+        <translation>stolpec %1 „%2“</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="216"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Low stock items</source>
         <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="219"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="285"/>
         <source>Total value</source>
         <translation>Skupna vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="232"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="325"/>
+        <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
+        <translation>Stolpca s količino ni bilo mogoče najti: vrstica glave potrebuje stolpec z imenom „%1“ ali „%2“.</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
+        <translation>vrstica %1: %2 (%3: formula „%4“ brez shranjene vrednosti)</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="536"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="233"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Vrstice z glavo ni bilo mogoče najti. Pričakovani stolpec A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="297"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>vrstica %1: %2 (%3: »%4«)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="302"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="387"/>
         <source>quantity</source>
         <translation>količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="303"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>cost</source>
         <translation>strošek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="304"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="409"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Združevanje doda in posodobi postavke; vse druge postavke ostanejo, kot so.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="410"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="705"/>
         <source>New items: %1</source>
         <translation>Nove postavke: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="411"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <source>%1 per %2</source>
+        <translation>%1 na %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <source>new: %1, %2 %3, %4</source>
+        <translation>nova: %1, %2 %3, %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="689"/>
+        <source>%1 %2 → %3 %4</source>
+        <translation>%1 %2 → %3 %4</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="693"/>
+        <source>cost %1 → %2</source>
+        <translation>strošek %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="696"/>
+        <source>minimum, supplier, website or notes change</source>
+        <translation>spremenijo se minimum, dobavitelj, spletna stran ali opombe</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
         <source>Updated items: %1</source>
         <translation>Posodobljene postavke: %1</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="709"/>
+        <source>Unchanged items: %1</source>
+        <translation>Nespremenjene postavke: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
+        <translation>Količine se nastavijo na količine iz datoteke; ne prištejejo se zalogi.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="415"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="718"/>
+        <source>… and %n more (see Show Details…)</source>
+        <translation>
+            <numerusform>… in še %n (glejte podrobnosti)</numerusform>
+            <numerusform>… in še %n (glejte podrobnosti)</numerusform>
+            <numerusform>… in še %n (glejte podrobnosti)</numerusform>
+            <numerusform>… in še %n (glejte podrobnosti)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="723"/>
+        <source>Not read: %1.</source>
+        <translation>Ni prebrano: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="733"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Zamenjava po shranjeni kopiji zaloge odstrani tudi postavke, ki jih datoteka ne navaja (%n).</numerusform>
@@ -15162,12 +15246,29 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="419"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Zamenjava ne bi odstranila ničesar: datoteka navaja vsako postavko.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryImport.cpp" line="746"/>
+        <source>A replace removes:
+%1</source>
+        <translation>Zamenjava odstrani:
+%1</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="521"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… in še %n</numerusform>
+            <numerusform>… in še %n</numerusform>
+            <numerusform>… in še %n</numerusform>
+            <numerusform>… in še %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -15182,7 +15283,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="526"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -15197,7 +15298,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="532"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="876"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -15222,7 +15323,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="539"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="883"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -15237,7 +15338,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="544"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -15252,7 +15353,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="550"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -15754,42 +15855,46 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Cost per Unit</source>
         <translation>Cena na enoto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Total Value</source>
         <translation>Skupna vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
         <source>Low Stock</source>
         <translation>Nizka zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>YES</source>
         <translation>DA</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="88"/>
         <source>NO</source>
         <translation>NE</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="142"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
         <source>Inventory Report</source>
         <translation>Poročilo o zalogi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="144"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
         <source>Generated: %1</source>
         <translation>Ustvarjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
         <translation>kg</translation>
@@ -15800,17 +15905,19 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="152"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <source>Cost (%1/%2)</source>
         <translation>Cena (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="153"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
         <source>Value (%1)</source>
         <translation>Vrednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="197"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="210"/>
         <source>Total value (%1)</source>
         <translation>Skupna vrednost (%1)</translation>
     </message>
@@ -15830,7 +15937,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>g ali ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="30"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
         <source>Unknown ingredient</source>
         <translation>Neznana sestavina</translation>
@@ -15883,7 +15990,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="165"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Uvozi zalogo</translation>
     </message>
@@ -15908,26 +16015,26 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Odpirajo se samo spletni naslovi http in https; »%1« ni bil odprt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="149"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="162"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="50"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="150"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="163"/>
         <source>Qty</source>
         <translation>Kol.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="62"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="151"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="75"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="164"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
@@ -15937,22 +16044,22 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="192"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="205"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="193"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="206"/>
         <source>Items</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="195"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="208"/>
         <source>Low stock items</source>
         <translation>Postavke z nizko zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="89"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="102"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
@@ -15962,31 +16069,31 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Vrednost</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="154"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="167"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="63"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Min Stock</source>
         <translation>Najm. zaloga</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="48"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="61"/>
         <source>Catalog ID (for re-import)</source>
         <translation>ID kataloga (za ponovni uvoz)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="155"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="168"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="52"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="64"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="156"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="169"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="53"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="651"/>
         <source>Supplier Website</source>
@@ -16044,8 +16151,8 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>O Moji zalogi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="65"/>
-        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="157"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
+        <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Notes</source>
@@ -16392,22 +16499,17 @@ Delete → odstrani izbrane postavke
 Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
-        <source>Excel (*.xlsx);;CSV (*.csv)</source>
-        <translation>Excel (*.xlsx);;CSV (*.csv)</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="72"/>
         <source>Merge</source>
         <translation>Združi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="73"/>
         <source>Replace</source>
         <translation>Zamenjaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="108"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="113"/>
         <source>Inventory Empty</source>
         <translation>Zaloga je prazna</translation>
     </message>
@@ -16417,12 +16519,12 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Ni zaloge za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="130"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="135"/>
         <source>Export Inventory (CSV)</source>
         <translation>Izvozi zalogo (CSV)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="122"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="127"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
@@ -16432,7 +16534,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="136"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="141"/>
         <source>Export Inventory (Excel)</source>
         <translation>Izvozi zalogo (Excel)</translation>
     </message>
@@ -16442,39 +16544,39 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="157"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="173"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="184"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="199"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="217"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="162"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="190"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="205"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="223"/>
         <source>Inventory Import Failed</source>
         <translation>Uvoz zaloge ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="151"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="156"/>
         <source>Unsupported file type.</source>
         <translation>Nepodprta vrsta datoteke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="158"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="163"/>
         <source>No row of the file could be imported.</source>
         <translation>Nobene vrstice datoteke ni bilo mogoče uvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="507"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopije zaloge ni bilo mogoče shraniti kot %1, zato ni bilo nič zamenjano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="179"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="208"/>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="214"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="242"/>
         <source>Inventory import review</source>
         <translation>Pregled uvoza zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="180"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="186"/>
         <source>This file&apos;s stock was already imported; nothing was changed.</source>
         <translation>Zaloga iz te datoteke je bila že uvožena; nič ni bilo spremenjeno.</translation>
     </message>
@@ -16486,29 +16588,34 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="39"/>
+        <source>Excel workbook (*.xlsx);;CSV: QVN&apos;s export, a table with an Ingredient column or index lines (*.csv)</source>
+        <translation>Delovni zvezek Excel (*.xlsx);;CSV: izvoz QVN, tabela s stolpcem Sestavina ali vrstice indeksov (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="195"/>
         <source>The inventory as it was before the import was saved as:
 %1</source>
         <translation>Zaloga, kakršna je bila pred uvozom, je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="209"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="215"/>
         <source>Inventory imported from CSV</source>
         <translation>Zaloga je uvožena iz CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="481"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
         <source>Could not open Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="230"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="236"/>
         <source>Inventory imported · %1 reference assignment(s) applied</source>
         <translation>Zaloga je uvožena · uporabljene referenčne dodelitve: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="243"/>
         <source>Inventory imported from Excel · %n items</source>
         <translation>
             <numerusform>Zaloga je uvožena iz Excela · postavke: %n</numerusform>
@@ -17858,73 +17965,93 @@ Quorvane se mora zdaj znova zagnati, da naloži obnovljene podatke.</numerusform
     </message>
     <message>
         <location filename="../src/support/DataSafetyTexts.cpp" line="40"/>
+        <source>The backup holds encrypted (password-protected) files, which QVN does not read. Pack the backup again without a password. Nothing was restored.</source>
+        <translation>Varnostna kopija vsebuje šifrirane (z geslom zaščitene) datoteke, ki jih QVN ne bere. Varnostno kopijo znova zapakirajte brez gesla. Nič ni bilo obnovljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <source>The backup was compressed with a method QVN does not read: %1. Pack it again as a standard ZIP file (Deflate). Nothing was restored.</source>
+        <translation>Varnostna kopija je stisnjena z metodo, ki je QVN ne bere: %1. Znova jo zapakirajte kot običajno datoteko ZIP (Deflate). Nič ni bilo obnovljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <source>The backup is a split archive, one of several parts. QVN reads a backup as one ZIP file: join the parts or make the backup again. Nothing was restored.</source>
+        <translation>Varnostna kopija je razdeljen arhiv, eden od več delov. QVN bere varnostno kopijo kot eno datoteko ZIP: združite dele ali varnostno kopijo naredite znova. Nič ni bilo obnovljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="49"/>
+        <source>The backup&apos;s files are inside the folder “%1” instead of at the top of the archive, and other files lie outside it. Pack the backup&apos;s files themselves, not their folder. Nothing was restored.</source>
+        <translation>Datoteke varnostne kopije so v mapi „%1“ namesto na vrhu arhiva, poleg pa so druge datoteke. Zapakirajte same datoteke kopije, ne njihove mape. Nič ni bilo obnovljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="53"/>
         <source>The backup file is damaged or incomplete; it may have been cut off while it was copied. Nothing was restored.</source>
         <translation>Datoteka varnostne kopije je poškodovana ali nepopolna; morda je bila med kopiranjem prekinjena. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="43"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="56"/>
         <source>The backup holds a link or another entry that is not a plain file. Nothing was restored.</source>
         <translation>Varnostna kopija vsebuje povezavo ali drug vnos, ki ni navadna datoteka. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="46"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="59"/>
         <source>A file inside the backup cannot be read as the data file it should be. Nothing was restored.</source>
         <translation>Datoteke v varnostni kopiji ni mogoče prebrati kot podatkovne datoteke, ki bi morala biti. Nič ni bilo obnovljeno.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="66"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="79"/>
         <source>Could not complete the operation.</source>
         <translation>Operacije ni bilo mogoče dokončati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="68"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="81"/>
         <source>This file is not a valid QVN backup.</source>
         <translation>Ta datoteka ni veljavna varnostna kopija QVN.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="71"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="89"/>
         <source>Operation failed: %1</source>
         <translation>Operacija ni uspela: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="88"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="106"/>
         <source>%1
 File: %2</source>
         <translation>%1
 Datoteka: %2</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="101"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="119"/>
         <source>included</source>
         <translation>vključeno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="103"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="121"/>
         <source>missing</source>
         <translation>manjka</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="105"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="123"/>
         <source>empty</source>
         <translation>prazno</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="113"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="131"/>
         <source>Check completed with errors.</source>
         <translation>Preverjanje je končano z napakami.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="114"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="132"/>
         <source>Check completed with warnings.</source>
         <translation>Preverjanje je končano z opozorili.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="115"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="133"/>
         <source>Check completed with no detected problems.</source>
         <translation>Preverjanje je končano brez zaznanih težav.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataSafetyTexts.cpp" line="117"/>
+        <location filename="../src/support/DataSafetyTexts.cpp" line="135"/>
         <source>%1 error(s), %2 warning(s). Details are listed below.</source>
         <translation>Napake: %1, opozorila: %2. Podrobnosti so navedene spodaj.</translation>
     </message>
@@ -18227,12 +18354,12 @@ Pot:
     <message>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="95"/>
         <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="105"/>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="112"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
         <source>Import Failed</source>
         <translation>Uvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="113"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="116"/>
         <source>The selected file could not be imported.</source>
         <translation>Izbrane datoteke ni bilo mogoče uvoziti.</translation>
     </message>
@@ -18242,7 +18369,7 @@ Pot:
         <translation>Obstoječi podatki niso bili spremenjeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="115"/>
+        <location filename="../src/ui/common/ManagedFileDialogs.cpp" line="118"/>
         <source>Verify that the file is a supported format and try again.</source>
         <translation>Preverite, ali je datoteka v podprti obliki, in poskusite znova.</translation>
     </message>
@@ -30911,93 +31038,150 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="85"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
         <source>Imported reference profile ID is invalid.</source>
         <translation>Uvoženi ID referenčnega profila ni veljaven.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="88"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
         <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
         <translation>Uvoženi targetSnapshot je napačno oblikovan; vrednosti niso bile nadomeščene z nič.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
         <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
         <translation>Uvoženi recept se sklicuje na manjkajoči profil brez uporabnega posnetka ciljev; primerjava je lahko nepopolna.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="93"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
         <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
         <translation>Uvoženi recept se sklicuje na manjkajoči profil; kopirani zgodovinski cilji so bili ohranjeni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="96"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
         <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
         <translation>Uvoženi prstni odtis se razlikuje od profila v knjižnici; posnetek ni bil tiho osvežen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="99"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
         <source>Imported recipe references an archived profile.</source>
         <translation>Uvoženi recept se sklicuje na arhiviran profil.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="126"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 od %2 je zunaj območja %3 do %4; uporabljeno je bilo %5.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <source>… and %n more</source>
+        <translation>
+            <numerusform>… in še %n</numerusform>
+            <numerusform>… in še %n</numerusform>
+            <numerusform>… in še %n</numerusform>
+            <numerusform>… in še %n</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <source>liquid line %1 (%2)</source>
+        <translation>vrstica tekočine %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <source>ingredient line %1 (%2)</source>
+        <translation>vrstica sestavine %1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <source>%1: no amount</source>
+        <translation>%1: ni količine</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <source>%1: “%2” is no amount</source>
+        <translation>%1: „%2“ ni količina</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
         <source>Selected file does not exist.</source>
         <translation>Izbrana datoteka ne obstaja.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="256"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="260"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Datoteka recepta je prevelika za uvoz (več kot 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="262"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
         <source>Could not open recipe file.</source>
         <translation>Datoteke recepta ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="269"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Neveljavna ali poškodovana datoteka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="274"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Manjka obvezno polje: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="277"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Datoteka je bila ustvarjena z novejšo različico – poskus združljivega uvoza.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="282"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
         <source>Missing required object: recipe.</source>
         <translation>Manjka obvezen objekt: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="287"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Manjka obvezno polje: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="289"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Manjka obvezno polje: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="332"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Recept ne vsebuje sestavin, ki bi jih bilo mogoče uvoziti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="337"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
+%1</source>
+        <translation>
+            <numerusform>%n vrstica nima berljive količine in je bila uvožena z 0 g na kg; vnesite količino v urejevalniku:
+%1</numerusform>
+            <numerusform>%n vrstici nimata berljive količine in sta bili uvoženi z 0 g na kg; vnesite količini v urejevalniku:
+%1</numerusform>
+            <numerusform>%n vrstice nimajo berljive količine in so bile uvožene z 0 g na kg; vnesite količine v urejevalniku:
+%1</numerusform>
+            <numerusform>%n vrstic nima berljive količine in so bile uvožene z 0 g na kg; vnesite količine v urejevalniku:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
+%1</source>
+        <translation>Ponovljene vrstice iste sestavine so bile združene v po eno vrstico, njihove količine seštete:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
+        <translation>Datoteka vsebuje različico %1 brez različic, iz katerih je nastala; začne nov, samostojen recept.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n količina sestavine zunaj območja od 0 do %1 g na kg je bila omejena.</numerusform>
@@ -31007,7 +31191,7 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>Sestavine, ki jih ni bilo mogoče zanesljivo povezati in so ohranjene kot uvožene: %n.</numerusform>
@@ -39455,17 +39639,22 @@ Tekoča obremenitev: %2 %
         <translation>Opozorilo o združljivosti uvoza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="113"/>
+        <source>A recipe named “%1” already exists; the imported one is named “%2”.</source>
+        <translation>Recept z imenom „%1“ že obstaja; uvoženi se imenuje „%2“.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
         <source>Import Completed with Warnings</source>
         <translation>Uvoz je končan z opozorili</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="116"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="120"/>
         <source>Unresolved imported ingredients</source>
         <translation>Nerazrešene uvožene sestavine</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="117"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="121"/>
         <source>Import completed. %n ingredient(s) could not be matched confidently and were preserved as imported:
 %1
 
@@ -39490,7 +39679,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="128"/>
         <source>Recipe imported</source>
         <translation>Recept je uvožen</translation>
     </message>
@@ -45985,6 +46174,11 @@ Obvezni prag dosežen: %8</translation>
         <location filename="../src/core/XlsxReader.cpp" line="16"/>
         <source>Could not open Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče odpreti.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/XlsxReader.cpp" line="39"/>
+        <source>The workbook is encrypted (protected by a password). Save it without a password and import it again.</source>
+        <translation>Delovni zvezek je šifriran (zaščiten z geslom). Shranite ga brez gesla in ga znova uvozite.</translation>
     </message>
 </context>
 <context>
