@@ -1,6 +1,7 @@
 #include "AddIngredientDialogState.h"
 
 #include "catalog/CategoryFields.h"
+#include "catalog/IngredientPictureFile.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "catalog/NewIngredientId.h"
@@ -66,12 +67,18 @@ bool AddIngredientDialogState::buildIngredient(Ingredient &out, const Ingredient
     if (!chosenImagePath.isEmpty()) {
         const QString relative = QStringLiteral("images/ingredients/%1.png").arg(ing.id);
         const QString dataDir = AppDataPaths::dataDir();
-        QDir().mkpath(dataDir + QStringLiteral("/images/ingredients"));
-        // Replaced atomically: the old picture stays until the new one is complete.
-        const OperationStatus copied = copyFileAtomically(chosenImagePath, dataDir + QLatin1Char('/') + relative);
+        // Checked before the copy: a picture is decoded at every showing of its ingredient.
+        OperationStatus copied = checkIngredientPictureFile(chosenImagePath);
+        if (copied) {
+            QDir().mkpath(dataDir + QStringLiteral("/images/ingredients"));
+            // Replaced atomically: the old picture stays until the new one is complete.
+            copied = copyFileAtomically(chosenImagePath, dataDir + QLatin1Char('/') + relative);
+        }
         if (imageStatus)
             *imageStatus = copied;
-        ing.imagePath = relative;
+        // A picture that was not copied is not named: the ingredient would point at nothing.
+        if (copied)
+            ing.imagePath = relative;
     }
 
     if (hasPendingReference && !pendingReference.referenceIngredientId.isEmpty()) {

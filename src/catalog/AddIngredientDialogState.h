@@ -48,8 +48,10 @@ struct AddIngredientDialogState
      * as it was, when the trimmed name is empty. An edited ingredient keeps its id;
      * a new one gets the id of its name, made unique against `catalog` (may be null).
      * A chosen picture is copied to "images/ingredients/<id>.png" in the data folder,
-     * replacing an older one; a failed copy is reported through `imageStatus` (may be
-     * null). `userAdded` and `userModified` are left to the caller.
+     * replacing an older one, when `checkIngredientPictureFile` takes it (at most
+     * kIngredientPictureMaxBytes); a refused or failed copy is reported through
+     * `imageStatus` (may be null) and leaves `imagePath` empty. `userAdded` and
+     * `userModified` are left to the caller.
      */
     bool buildIngredient(Ingredient &out, const IngredientCatalog *catalog = nullptr,
                          OperationStatus *imageStatus = nullptr) const;

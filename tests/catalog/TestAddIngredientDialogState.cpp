@@ -53,6 +53,8 @@ private slots:
     void editedCategoryKeepsAliasText_data();
     void editedCategoryKeepsAliasText();
     void pictureIsCopiedAndReplaced();
+    void pictureFileIsCheckedBeforeTheCopy_data();
+    void pictureFileIsCheckedBeforeTheCopy();
     void referenceAndIdentityMapping();
 
 private:
@@ -244,7 +246,48 @@ void TestAddIngredientDialogState::pictureIsCopiedAndReplaced()
     OperationStatus copied;
     QVERIFY(s.buildIngredient(out, nullptr, &copied));
     QVERIFY(!copied.ok);
+    QVERIFY2(out.imagePath.isEmpty(), qPrintable(out.imagePath));
     QCOMPARE(readBytes(target), QByteArray("second"));
+}
+
+void TestAddIngredientDialogState::pictureFileIsCheckedBeforeTheCopy_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("code");
+    // The cap is 8 MiB, as for a label's logo.
+    QTest::addRow("exactly 8 MiB is copied") << qint64(8 * 1024 * 1024) << QString();
+    QTest::addRow("one byte over 8 MiB is refused") << qint64(8 * 1024 * 1024 + 1) << "picture_too_large";
+    QTest::addRow("an empty file is refused") << qint64(0) << "picture_empty";
+}
+
+void TestAddIngredientDialogState::pictureFileIsCheckedBeforeTheCopy()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, code);
+    const QString target = AppDataPaths::dataDir() + "/images/ingredients/hemp_seed.png";
+    QVERIFY(writeBytes(target, "the picture it had"));
+    const QString chosen = m_home.filePath("chosen.png");
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.resize(size));
+    file.close();
+
+    AddIngredientDialogState s = stateNamed("Hemp Seed");
+    s.chosenImagePath = chosen;
+    Ingredient out;
+    OperationStatus copied;
+    QVERIFY(s.buildIngredient(out, nullptr, &copied));
+    if (code.isEmpty()) {
+        QVERIFY2(copied.ok, qPrintable(copied.message));
+        QCOMPARE(out.imagePath, QStringLiteral("images/ingredients/hemp_seed.png"));
+        QCOMPARE(QFileInfo(target).size(), size);
+        return;
+    }
+    QCOMPARE(copied.code, code);
+    // The message names the file the user chose, so the toast points at it.
+    QVERIFY2(copied.message.contains(QDir::toNativeSeparators(chosen)), qPrintable(copied.message));
+    QVERIFY(out.imagePath.isEmpty());
+    QCOMPARE(readBytes(target), QByteArray("the picture it had"));
 }
 
 void TestAddIngredientDialogState::referenceAndIdentityMapping()

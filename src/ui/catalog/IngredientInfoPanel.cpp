@@ -5,6 +5,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientReferenceRules.h"
 #include "catalog/ReferenceCodes.h"
+#include "models/PictureFiles.h"
 #include "platform/AppDataPaths.h"
 #include "ui/catalog/IngredientDetailSections.h"
 #include "ui/common/IngredientPictureCache.h"
@@ -160,7 +161,9 @@ QPixmap cachedPicture(const QString &path)
     QCache<QString, QPixmap> &cache = ingredientPictureCache();
     if (const QPixmap *hit = cache.object(path))
         return *hit;
-    QPixmap picture(path);
+    // Through the picture reader: a user's file is capped and decoded under Qt's allocation limit.
+    QImage image;
+    const QPixmap picture = PictureFiles::readIngredientPicture(path, &image) ? QPixmap::fromImage(image) : QPixmap();
     if (!picture.isNull())
         cache.insert(path, new QPixmap(picture), 1);
     return picture;

@@ -1,12 +1,10 @@
 #include "ui/production/BatchLabelRenderer.h"
 #include "core/DisplayNumber.h"
+#include "models/PictureFiles.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
-#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -95,25 +93,7 @@ QStringList BatchLabelRenderer::compositionValues(const BatchLabel &label)
 
 OperationStatus BatchLabelRenderer::readLogoImage(const QString &path, QImage *image)
 {
-    *image = QImage();
-    QByteArray bytes;
-    const OperationStatus read = readBrandingLogo(path, &bytes);
-    if (!read)
-        return read;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return OperationStatus::failure(QStringLiteral("logo_not_an_image"), buffer.errorString());
-    QImageReader reader(&buffer);
-    // A small file can still declare a huge picture; Qt refuses to allocate past this (MiB).
-    reader.setAllocationLimit(256);
-    QImage decoded = reader.read();
-    if (decoded.isNull()) {
-        return OperationStatus::failure(QStringLiteral("logo_not_an_image"),
-                                        Text::tr("The logo file %1 could not be read as a picture (%2).")
-                                            .arg(QDir::toNativeSeparators(path.trimmed()), reader.errorString()));
-    }
-    *image = std::move(decoded);
-    return OperationStatus::success();
+    return PictureFiles::readLogoImage(path, image);
 }
 
 QPixmap BatchLabelRenderer::loadBrandingLogo(const LabelBranding &branding)

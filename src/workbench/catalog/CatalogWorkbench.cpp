@@ -225,7 +225,8 @@ OperationStatus CatalogWorkbench::editIngredient(int index, const AddIngredientD
     merged.fat = built.fat;
     merged.fiber = built.fiber;
     merged.dryEggPowderPercent = built.dryEggPowderPercent;
-    if (!fields.chosenImagePath.isEmpty())
+    // A picture that could not be copied leaves the one the ingredient had.
+    if (!fields.chosenImagePath.isEmpty() && picture->ok)
         merged.imagePath = built.imagePath;
     merged.hasReferenceAssignment = built.hasReferenceAssignment;
     merged.referenceAssignment = built.referenceAssignment;
