@@ -251,7 +251,7 @@ QString runInventoryIndexCsv(const QByteArray &bytes)
 {
     InventoryImportData data;
     data.skippedLines = {QStringLiteral("untouched")};
-    const OperationStatus read = InventoryImport::parseIndexCsv(bytes, &data);
+    const OperationStatus read = InventoryImport::parseIndexCsv(bytes, fixtureCatalog().size(), &data);
     if (!read.ok) {
         if (data.skippedLines != QStringList{QStringLiteral("untouched")})
             return QStringLiteral("a refused file changed the result");
@@ -271,7 +271,7 @@ QString runInventoryIndexCsv(const QByteArray &bytes)
                        .toUtf8();
     }
     InventoryImportData again;
-    const OperationStatus reread = InventoryImport::parseIndexCsv(written, &again);
+    const OperationStatus reread = InventoryImport::parseIndexCsv(written, fixtureCatalog().size(), &again);
     if (!reread.ok || again.items.size() != data.items.size())
         return QStringLiteral("%1 written items read back as %2").arg(data.items.size()).arg(again.items.size());
     return QString();

@@ -107,7 +107,7 @@ void forEachNumberedRow(QStringView text, const std::function<void(QStringView r
 
 } // namespace
 
-OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data)
+OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize, InventoryImportData *data)
 {
     InventoryImportData read;
     QSet<int> seen;
@@ -129,8 +129,9 @@ OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data
         const bool numbersOk = parseCNumber(fields.at(1), &item.quantity)
                                && parseCNumber(fields.at(3), &item.costPerUnit)
                                && parseCNumber(fields.at(4), &item.minStock);
-        // A negative index names no catalog row: it would read as "not set".
-        if (!indexOk || index < 0 || !numbersOk) {
+        // A negative index would read as "not set"; one past the catalog would be
+        // committed as an item of no ingredient.
+        if (!indexOk || index < 0 || index >= catalogSize || !numbersOk) {
             read.skippedLines.append(listed);
             return;
         }
@@ -472,7 +473,7 @@ OperationStatus parseCsv(const QByteArray &bytes, const InventoryImportRequest &
     for (const QString &field : splitCsvLine(headerLine, separator))
         isTable = isTable || aliases.contains(normalizeImportLabel(field));
     if (!isTable)
-        return parseIndexCsv(bytes, data);
+        return parseIndexCsv(bytes, request.catalog.size(), data);
 
     XlsxSheet sheet;
     sheet.firstRow = sheet.firstColumn = 1;

@@ -86,12 +86,14 @@ constexpr qint64 kMaxCsvBytes = 16LL * 1024 * 1024;
  * Reads index-format lines (index, quantity, unit, cost per unit, minimum,
  * notes; fields quoted as CSV quotes them and trimmed, further fields
  * ignored). A line whose index is not a
- * whole number of 0 or more, or whose numbers do not parse in the C locale or
+ * whole number of 0 or more below `catalogSize` (the rows of the catalog the
+ * indices count in), or whose numbers do not parse in the C locale or
  * lie below 0 or above `kInventoryAmountMaximum`, is skipped and listed; a
  * second line for an index is counted as a repeat. Fails ("csv_no_lines": "No index-format inventory lines were
  * found.") when no line could be read.
  */
-[[nodiscard]] OperationStatus parseIndexCsv(const QByteArray &bytes, InventoryImportData *data);
+[[nodiscard]] OperationStatus parseIndexCsv(const QByteArray &bytes, qsizetype catalogSize,
+                                            InventoryImportData *data);
 /**
  * Reads a CSV file: a table whose header row names the ingredient column (the
  * export's own, or one a spreadsheet saved: columns by header in any order,

@@ -21,7 +21,7 @@ const QLatin1String kSchemaKey("schemaVersion");
 const QLatin1String kStockKey("stock");
 const QLatin1String kLotsKey("lots");
 
-bool fileHolds(const QString &path, const QByteArray &bytes)
+bool storeFileHolds(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
@@ -79,8 +79,8 @@ StockLedgerWriteResult writeStockAndLedger(const QString &stockPath, const QStri
     StockLedgerWriteResult result;
     // Flushes and the close write contents that may not have changed: an
     // identical rewrite would push a real older copy out of the rolling set.
-    writeStock = writeStock && !fileHolds(stockPath, change.stock);
-    writeLots = writeLots && !fileHolds(lotsPath, change.lots);
+    writeStock = writeStock && !storeFileHolds(stockPath, change.stock);
+    writeLots = writeLots && !storeFileHolds(lotsPath, change.lots);
     const bool both = writeStock && writeLots;
     if (both) {
         const OperationStatus journal = writeFileAtomically(journalPath, stockLedgerJournalBytes(change));

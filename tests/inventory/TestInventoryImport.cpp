@@ -234,13 +234,16 @@ void TestInventoryImport::indexCsv_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("items");
     QTest::addColumn<int>("skipped");
-    QTest::addRow("one line") << QByteArray("12,500,g,0.004,100,bulk\n") << 1 << 0;
+    QTest::addRow("one line") << QByteArray("3,500,g,0.004,100,bulk\n") << 1 << 0;
     QTest::addRow("autosave fields after the sixth ignored") << QByteArray("3,1,g,0,0,,Shop,https://x\r\n") << 1 << 0;
-    QTest::addRow("five fields skipped") << QByteArray("12,500,g,0.004,100\n1,2,g,0,0,\n") << 1 << 1;
+    QTest::addRow("five fields skipped") << QByteArray("3,500,g,0.004,100\n1,2,g,0,0,\n") << 1 << 1;
     QTest::addRow("header line skipped") << QByteArray("index,qty,unit,cost,min,notes\n1,2,g,0,0,\n") << 1 << 1;
     QTest::addRow("comma decimal skipped") << QByteArray("1,2,5,g,0,0,x\n2,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("not a number skipped") << QByteArray("1,abc,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("negative index skipped") << QByteArray("-1,2,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
+    // The catalog has five rows: 5 is the first index past its end.
+    QTest::addRow("index past the catalog skipped") << QByteArray("5,2,g,0,0,\n4,1,g,0,0,\n") << 1 << 1;
+    QTest::addRow("index far past the catalog skipped") << QByteArray("2147483647,2,g,0,0,\n0,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("negative quantity skipped") << QByteArray("1,-5,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("quantity past the largest stock skipped") << QByteArray("1,1e308,g,0,0,\n2,1,g,0,0,\n") << 1 << 1;
     QTest::addRow("NaN cost skipped") << QByteArray("1,1,g,nan,0,\n2,1,g,0,0,\n") << 1 << 1;
@@ -258,7 +261,7 @@ void TestInventoryImport::indexCsv()
     QFETCH(int, skipped);
     InventoryImportData data;
     data.items = {item(99, 1, 1, 1)};
-    const OperationStatus read = InventoryImport::parseIndexCsv(bytes, &data);
+    const OperationStatus read = InventoryImport::parseIndexCsv(bytes, catalog().size(), &data);
     QCOMPARE(read.ok, items > 0);
     if (!read.ok) {
         QCOMPARE(read.code, QStringLiteral("csv_no_lines"));
@@ -270,7 +273,7 @@ void TestInventoryImport::indexCsv()
     QCOMPARE(data.skippedLines.size(), skipped);
     if (QByteArray(QTest::currentDataTag()) == "one line") {
         const InventoryItem &got = data.items.at(0);
-        QCOMPARE(got.ingredientIndex, 12);
+        QCOMPARE(got.ingredientIndex, 3);
         QCOMPARE(got.quantity, 500.0);
         QCOMPARE(got.unit, QStringLiteral("g"));
         QCOMPARE(got.costPerUnit, 0.004);
@@ -358,10 +361,10 @@ void TestInventoryImport::applyKeepsLotQuantities()
 void TestInventoryImport::applyCsvReplacesEverything()
 {
     InventoryTransactionContext context;
-    context.items = {item(12, 1, 0.5, 0, QStringLiteral("Shop"))};
+    context.items = {item(3, 1, 0.5, 0, QStringLiteral("Shop"))};
     context.items[0].supplierWebsite = QStringLiteral("https://shop");
     InventoryImportData data;
-    QVERIFY(InventoryImport::parseIndexCsv("12,500,g,0.004,100,bulk\n12,600,g,0.005,0,later\n", &data).ok);
+    QVERIFY(InventoryImport::parseIndexCsv("3,500,g,0.004,100,bulk\n3,600,g,0.005,0,later\n", catalog().size(), &data).ok);
     QCOMPARE(data.repeatedRows, 1);
     const InventoryImport::Outcome outcome =
         InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Replace);
@@ -380,7 +383,7 @@ void TestInventoryImport::refusedImportChangesNothing()
     InventoryTransactionContext context;
     context.items = {item(0, 1, 0.01, 0)};
     InventoryImportData data;
-    QVERIFY(InventoryImport::parseIndexCsv("0,5,g,0,0,\n", &data).ok);
+    QVERIFY(InventoryImport::parseIndexCsv("0,5,g,0,0,\n", catalog().size(), &data).ok);
     const InventoryImport::Outcome first =
         InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Merge);
     QVERIFY(first.result.committed());
@@ -498,7 +501,7 @@ void TestInventoryImport::importModes()
     state.mode = LotTrackingMode::LotTracked;
     context.lotStore.itemStates.append(state);
     InventoryImportData data;
-    QVERIFY(InventoryImport::parseIndexCsv("0,20,g,0,0,\n1,7,g,0.002,0,\n", &data).ok);
+    QVERIFY(InventoryImport::parseIndexCsv("0,20,g,0,0,\n1,7,g,0.002,0,\n", catalog().size(), &data).ok);
 
     const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
     QCOMPARE(plan.added, 1);
@@ -651,7 +654,7 @@ void TestInventoryImport::previewListsEachChange()
     context.items = {item(0, 3400, 0.002, 0), item(1, 50, 0.01, 0), item(2, 4, 0.001, 0)};
     InventoryImportData data;
     QVERIFY(InventoryImport::parseIndexCsv("0,1000,g,0.003,0,\n1,50,g,0.01,0,\n4,7,ml,0,0,\n4,8,ml,0,0,\nx,1,g,0,0,\n",
-                                           &data)
+                                           catalog().size(), &data)
                 .ok);
     const InventoryImport::Plan plan = InventoryImport::plan(context, data, catalog(), &plainName);
     QCOMPARE(plan.added, 1);
@@ -677,7 +680,7 @@ void TestInventoryImport::exampleStockStaysExampleUnlessItsQuantityChanges()
     context.items[1].isExample = true;
     // The user's own export, read back with one quantity changed.
     InventoryImportData data;
-    QVERIFY(InventoryImport::parseIndexCsv("0,1000,g,0,0,\n1,250,g,0,0,\n", &data).ok);
+    QVERIFY(InventoryImport::parseIndexCsv("0,1000,g,0,0,\n1,250,g,0,0,\n", catalog().size(), &data).ok);
     const InventoryImport::Outcome outcome =
         InventoryImport::apply(context, data, catalog(), &plainName, InventoryImportMode::Merge);
     QVERIFY2(outcome.result.committed(), qPrintable(outcome.result.message));
@@ -699,7 +702,7 @@ void TestInventoryImport::previewOfLargeFileHasDetails()
     for (int i = 0; i < 30; ++i)
         lines += "bad line " + QByteArray::number(i) + ",1,g,0,0,\n";
     InventoryImportData data;
-    QVERIFY(InventoryImport::parseIndexCsv(lines, &data).ok);
+    QVERIFY(InventoryImport::parseIndexCsv(lines, rows.size(), &data).ok);
     const InventoryImport::Plan plan = InventoryImport::plan({}, data, rows, &plainName);
     QCOMPARE(plan.added, 40);
     const InventoryImport::PlanQuestion question = InventoryImport::planQuestion(plan, data);
