@@ -51,22 +51,45 @@ tsan:
 # The targets are those of the fuzz CMake list (the configure step writes them to
 # build-fuzz/fuzz/targets.txt); FUZZ_TARGETS picks some of them.
 # New inputs go to build-fuzz/corpus/<target>; the seeds in fuzz/corpus stay as they are.
+# Inputs are mutated at their length, so the fuzzing starts from the seeds up to
+# FUZZ_MAX_LEN only and never grows an input past it: a page of hundreds of kB
+# runs a few inputs a second. The larger seeds (hostile pages, files at a size cap)
+# are replayed whole by TestFuzzCorpora and by `ctest -L fuzz` in build-fuzz.
+# The shop adapters' seeds are cut to the product part of a page (a few kB), and an
+# input past that length grows towards the saved pages that every adapter reads
+# (see runPriceAdapters): they take a shorter limit.
+# The targets' scratch files go to /dev/shm where there is one: a restore writes,
+# zips and removes a few folders per input, which a disk's file system makes the
+# slow part. Each run ends with its inputs per second.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
+FUZZ_MAX_LEN ?= 32768
+FUZZ_MAX_LEN_ADAPTERS ?= 8192
 fuzz:
 	@scripts/install-deps.sh clang libclang-rt-14-dev
 	@cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DQVN_FUZZ=ON -DQVN_BUILD_BENCH=OFF $(DEBUG_INFO_FLAGS) >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@targets="$(FUZZ_TARGETS)"; [ -n "$$targets" ] || targets=$$(cat build-fuzz/fuzz/targets.txt); \
+	summary=""; scratch=$${TMPDIR:-/tmp}; [ ! -d /dev/shm ] || scratch=/dev/shm; \
 	for t in $$targets; do \
 		if [ ! -x build-fuzz/fuzz/fuzz_$$t ]; then echo "fuzz_$$t: not a fuzz target of fuzz/CMakeLists.txt"; exit 1; fi; \
-		mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
+		mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t build-fuzz/logs; \
+		len=$(FUZZ_MAX_LEN); [ "$$t" != price_adapters ] || len=$(FUZZ_MAX_LEN_ADAPTERS); \
+		rm -rf build-fuzz/seeds/$$t; mkdir -p build-fuzz/seeds/$$t; \
+		find fuzz/corpus/$$t -maxdepth 1 -type f -size -$$(($$len + 1))c -exec cp {} build-fuzz/seeds/$$t/ \; ; \
 		echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
-		build-fuzz/fuzz/fuzz_$$t build-fuzz/corpus/$$t fuzz/corpus/$$t -max_total_time=$(FUZZ_SECONDS) \
-			-timeout=10 -rss_limit_mb=4096 -max_len=1048576 -print_final_stats=1 \
-			-artifact_prefix=build-fuzz/findings/$$t/ || exit 1; \
-	done
+		log=build-fuzz/logs/$$t.log; \
+		{ TMPDIR=$$scratch build-fuzz/fuzz/fuzz_$$t build-fuzz/corpus/$$t build-fuzz/seeds/$$t -max_total_time=$(FUZZ_SECONDS) \
+			-timeout=10 -rss_limit_mb=4096 -max_len=$$len -print_final_stats=1 \
+			-artifact_prefix=build-fuzz/findings/$$t/ 2>&1; echo $$? > $$log.status; } | tee $$log; \
+		[ "$$(cat $$log.status)" = 0 ] || exit 1; \
+		runs=$$(sed -n 's/^stat::number_of_executed_units: *//p' $$log); \
+		rate=$$(sed -n 's/^stat::average_exec_per_sec: *//p' $$log); \
+		echo "fuzz_$$t: $$runs inputs, $$rate inputs/s"; \
+		summary="$$summary$$(printf '%-28s %10s inputs/s' fuzz_$$t $$rate)\n"; \
+	done; \
+	printf "\nInputs per second:\n$$summary"
 
 format:
 	@cmake --build $(BUILD_DIR) --target format

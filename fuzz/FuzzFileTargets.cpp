@@ -2,9 +2,14 @@
 
 #include "FuzzSupport.h"
 
+#include "catalog/IngredientPictureFile.h"
+#include "core/CsvText.h"
+#include "core/InventoryItem.h"
 #include "core/XlsxReader.h"
 #include "inventory/InventoryImport.h"
 #include "inventory/InventoryRecords.h"
+#include "models/PictureFiles.h"
+#include "production/LabelBranding.h"
 #include "storage/ProductionEvidence.h"
 #include "support/BackupArchiveService.h"
 #include "support/BackupManifest.h"
@@ -14,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -81,6 +87,97 @@ QString checkImportedStock(const QList<InventoryItem> &items, const IngredientCa
         if (item.ingredientIndex == kTrackedIndex && item.quantity != kTrackedLotQuantity_g)
             return QStringLiteral("the file changed the quantity of a lot-tracked item to %1").arg(item.quantity);
     }
+    return QString();
+}
+
+bool withinAmountLimits(double value)
+{
+    return std::isfinite(value) && value >= 0.0 && value <= kInventoryAmountMaximum;
+}
+
+/**
+ * What an import committed, against what its preview showed: every item is a
+ * catalog row under that row's id with its numbers within the stock limits,
+ * and every item was either held before or listed by the file; the counts of
+ * new and removed items are those the question before the import named.
+ */
+QString checkCommittedImport(const InventoryTransactionContext &before, const InventoryImportData &data,
+                             const QList<InventoryItem> &after, const IngredientCatalog &catalog,
+                             InventoryImportMode mode)
+{
+    QSet<int> held;
+    for (const InventoryItem &item : before.items)
+        held.insert(item.ingredientIndex);
+    QSet<int> listed;
+    for (const InventoryItem &item : data.items)
+        listed.insert(item.ingredientIndex);
+    int added = 0;
+    QSet<int> kept;
+    for (const InventoryItem &item : after) {
+        if (item.ingredientIndex < 0 || item.ingredientIndex >= catalog.size())
+            return QStringLiteral("an item of no catalog row was committed (index %1)").arg(item.ingredientIndex);
+        if (item.ingredientId != catalog.at(item.ingredientIndex).id)
+            return QStringLiteral("the item of %1 was committed under the id \"%2\"")
+                .arg(catalog.at(item.ingredientIndex).id, item.ingredientId);
+        if (!withinAmountLimits(item.quantity) || !withinAmountLimits(item.costPerUnit)
+            || !withinAmountLimits(item.minStock))
+            return QStringLiteral("%1 was committed with a quantity, cost or minimum outside the limits")
+                .arg(item.ingredientId);
+        if (!held.contains(item.ingredientIndex) && !listed.contains(item.ingredientIndex))
+            return QStringLiteral("%1 was committed though neither held nor listed").arg(item.ingredientId);
+        added += held.contains(item.ingredientIndex) ? 0 : 1;
+        kept.insert(item.ingredientIndex);
+    }
+    const InventoryImport::Plan plan = InventoryImport::plan(before, data);
+    if (added != plan.added)
+        return QStringLiteral("the import added %1 items, its question said %2").arg(added).arg(plan.added);
+    const int removed = int((held - kept).size());
+    const int announced = mode == InventoryImportMode::Replace ? plan.removedByReplace : 0;
+    if (removed != announced)
+        return QStringLiteral("the import removed %1 items, its question said %2").arg(removed).arg(announced);
+    return QString();
+}
+
+/**
+ * Qt's PNG decoder tells of a broken file with a warning of its own besides the
+ * reader's answer; a fuzzer meets one at every other input, so the decoders'
+ * lines are dropped while a picture target runs. Everything else still reaches
+ * the handler before it (the corpus test fails on any warning of a reader).
+ */
+class QuietImageDecoders
+{
+public:
+    QuietImageDecoders() { s_previous = qInstallMessageHandler(&QuietImageDecoders::handle); }
+    ~QuietImageDecoders() { qInstallMessageHandler(s_previous); }
+    QuietImageDecoders(const QuietImageDecoders &) = delete;
+    QuietImageDecoders &operator=(const QuietImageDecoders &) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.startsWith(QLatin1String("libpng ")))
+            return;
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+/** What a decoded picture must be: refused with a message and no picture, or a picture Qt kept within its limit. */
+QString checkDecodedPicture(const OperationStatus &read, const QImage &image, const char *what)
+{
+    if (!read) {
+        if (!image.isNull())
+            return QStringLiteral("a refused %1 left a picture behind").arg(QLatin1String(what));
+        return refusedWithoutMessage(read);
+    }
+    if (image.isNull())
+        return QStringLiteral("an accepted %1 has no picture").arg(QLatin1String(what));
+    if (image.sizeInBytes() > qint64(PictureFiles::kAllocationLimitMiB) * kMiB)
+        return QStringLiteral("a %1 of %2 x %3 was decoded past the allocation limit")
+            .arg(QLatin1String(what))
+            .arg(image.width())
+            .arg(image.height());
     return QString();
 }
 
@@ -196,6 +293,9 @@ QString FuzzFileTargets::runInventoryWorkbook(const QByteArray &bytes)
     }
     const InventoryTransactionContext &after = outcome.result.context;
     if (const QString fault = checkImportedStock(after.items, catalog); !fault.isEmpty())
+        return fault;
+    if (const QString fault = checkCommittedImport(before, data, after.items, catalog, InventoryImportMode::Replace);
+        !fault.isEmpty())
         return fault;
     if (after.ledger.size() != before.ledger.size() + 1)
         return QStringLiteral("an import added %1 ledger entries").arg(after.ledger.size() - before.ledger.size());
@@ -330,4 +430,81 @@ QString FuzzFileTargets::runReleaseNotes(const QByteArray &bytes)
             return QStringLiteral("a manifest's notes: %1").arg(fault);
     }
     return QString();
+}
+
+QString FuzzFileTargets::runInventoryIndexCsv(const QByteArray &bytes)
+{
+    static const IngredientCatalog catalog = fixtureCatalog();
+    InventoryImportData data;
+    data.skippedLines = {QStringLiteral("untouched")};
+    const OperationStatus read = InventoryImport::parseIndexCsv(bytes, catalog.size(), &data);
+    if (!read.ok) {
+        if (data.skippedLines != QStringList{QStringLiteral("untouched")})
+            return QStringLiteral("a refused file changed the result");
+        return refusedWithoutMessage(read);
+    }
+    if (data.items.isEmpty())
+        return QStringLiteral("an accepted file gave no items");
+    // What was read is written in the same format and reads back the same.
+    QByteArray written;
+    for (const InventoryItem &item : std::as_const(data.items)) {
+        if (!finite(item))
+            return QStringLiteral("a number that is not finite was accepted");
+        written += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
+                       .arg(item.ingredientIndex)
+                       .arg(formatCsvNumber(item.quantity), item.unit.trimmed(), formatCsvNumber(item.costPerUnit),
+                            formatCsvNumber(item.minStock), item.notes.trimmed())
+                       .toUtf8();
+    }
+    InventoryImportData again;
+    const OperationStatus reread = InventoryImport::parseIndexCsv(written, catalog.size(), &again);
+    if (!reread.ok || again.items.size() != data.items.size())
+        return QStringLiteral("%1 written items read back as %2").arg(data.items.size()).arg(again.items.size());
+
+    // What the import commits, as a merge and as a replace over a small stock.
+    const InventoryTransactionContext before = stockBeforeImport(catalog);
+    for (const InventoryImportMode mode : {InventoryImportMode::Merge, InventoryImportMode::Replace}) {
+        const InventoryImport::Outcome outcome = InventoryImport::apply(before, data, catalog, &displayNameOf, mode);
+        if (!outcome.result.committed()) {
+            if (outcome.result.idempotentHit || outcome.result.skipped)
+                continue;
+            if (outcome.result.message.trimmed().isEmpty())
+                return QStringLiteral("an import was refused without a message");
+            continue;
+        }
+        if (const QString fault = checkImportedStock(outcome.result.context.items, catalog); !fault.isEmpty())
+            return fault;
+        if (const QString fault = checkCommittedImport(before, data, outcome.result.context.items, catalog, mode);
+            !fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+QString FuzzFileTargets::runLabelLogo(const QByteArray &bytes)
+{
+    const QString path = inputFile("logo.img", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    QImage image;
+    const QuietImageDecoders quiet;
+    const OperationStatus read = PictureFiles::readLogoImage(path, &image);
+    if (read && bytes.size() > kBrandingLogoMaxBytes)
+        return QStringLiteral("a logo over the size cap was decoded");
+    return checkDecodedPicture(read, image, "logo");
+}
+
+QString FuzzFileTargets::runIngredientPicture(const QByteArray &bytes)
+{
+    const QString path = inputFile("picture.img", bytes);
+    if (path.isEmpty())
+        return QStringLiteral("the input file could not be written");
+    // The check the copy into the data folder makes, then the decode the panel shows.
+    const OperationStatus copyable = checkIngredientPictureFile(path);
+    if (!copyable)
+        return refusedWithoutMessage(copyable);
+    QImage image;
+    const QuietImageDecoders quiet;
+    const OperationStatus read = PictureFiles::readIngredientPicture(path, &image);
+    return checkDecodedPicture(read, image, "picture");
 }

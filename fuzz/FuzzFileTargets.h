@@ -4,12 +4,16 @@
 #include <QString>
 
 /**
- * Targets for files a user brings in or gets back: an inventory workbook run
- * through the whole import, one data file restored from a backup, the
- * observations of a production log entry and release notes. Each returns what
+ * Targets for files a user brings in or gets back: an inventory workbook or an
+ * index-format CSV file run through the whole import, one data file restored
+ * from a backup, the observations of a production log entry, release notes,
+ * and the two pictures a user chooses (a label's logo, an ingredient's picture). Each returns what
  * broke, or an empty text when everything held (see FuzzTarget::run).
  */
 namespace FuzzFileTargets {
+
+/** The bytes as an index-format CSV file: read, written and read again, and applied over a small stock. */
+QString runInventoryIndexCsv(const QByteArray &bytes);
 
 /** The bytes as an .xlsx file: opened, read as an inventory and applied over a small stock. */
 QString runInventoryWorkbook(const QByteArray &bytes);
@@ -31,5 +35,11 @@ QString runProductionObservations(const QByteArray &bytes);
 
 /** The bytes as release notes (or a manifest's "release_notes") rendered for the About tab. */
 QString runReleaseNotes(const QByteArray &bytes);
+
+/** The bytes as a label's logo file: checked and decoded as the label renderer reads it. */
+QString runLabelLogo(const QByteArray &bytes);
+
+/** The bytes as a chosen ingredient picture: checked as its copy is, then decoded as the panel shows it. */
+QString runIngredientPicture(const QByteArray &bytes);
 
 } // namespace FuzzFileTargets

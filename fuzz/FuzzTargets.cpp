@@ -59,6 +59,7 @@
 #include "support/UpdateManifest.h"
 
 #include <QDir>
+#include <QtEndian>
 #include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
@@ -244,36 +245,6 @@ QString runXlsxReader(const QByteArray &bytes)
     }
     if (data.websiteIsReference.size() != data.items.size())
         return QStringLiteral("the website flags do not follow the items");
-    return QString();
-}
-
-QString runInventoryIndexCsv(const QByteArray &bytes)
-{
-    InventoryImportData data;
-    data.skippedLines = {QStringLiteral("untouched")};
-    const OperationStatus read = InventoryImport::parseIndexCsv(bytes, fixtureCatalog().size(), &data);
-    if (!read.ok) {
-        if (data.skippedLines != QStringList{QStringLiteral("untouched")})
-            return QStringLiteral("a refused file changed the result");
-        return refusedWithoutMessage(read);
-    }
-    if (data.items.isEmpty())
-        return QStringLiteral("an accepted file gave no items");
-    // What was read is written in the same format and reads back the same.
-    QByteArray written;
-    for (const InventoryItem &item : std::as_const(data.items)) {
-        if (!std::isfinite(item.quantity) || !std::isfinite(item.costPerUnit) || !std::isfinite(item.minStock))
-            return QStringLiteral("a number that is not finite was accepted");
-        written += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
-                       .arg(item.ingredientIndex)
-                       .arg(formatCsvNumber(item.quantity), item.unit.trimmed(), formatCsvNumber(item.costPerUnit),
-                            formatCsvNumber(item.minStock), item.notes.trimmed())
-                       .toUtf8();
-    }
-    InventoryImportData again;
-    const OperationStatus reread = InventoryImport::parseIndexCsv(written, fixtureCatalog().size(), &again);
-    if (!reread.ok || again.items.size() != data.items.size())
-        return QStringLiteral("%1 written items read back as %2").arg(data.items.size()).arg(again.items.size());
     return QString();
 }
 
@@ -790,6 +761,19 @@ QString runWindowState(const QByteArray &bytes)
     if (!readWindowStateFile(copy, again) || again.geometry != state.geometry || again.state != state.state
         || again.currentTab != state.currentTab || again.maximized != state.maximized)
         return QStringLiteral("a written state does not read back");
+    // The file has no magic or checksum and the reader only splits it into four
+    // fields; the blobs mean something to the window alone. So the other way
+    // round as well: the same bytes as the fields a window hands over.
+    SavedWindowState made;
+    const qsizetype half = bytes.size() / 2;
+    made.geometry = bytes.left(half);
+    made.state = bytes.mid(half);
+    made.currentTab = bytes.size() >= 4 ? qFromBigEndian<qint32>(bytes.constData()) : qint32(bytes.size());
+    made.maximized = bytes.size() % 2 == 1;
+    SavedWindowState back;
+    if (!writeWindowStateFile(copy, made) || !readWindowStateFile(copy, back) || back.geometry != made.geometry
+        || back.state != made.state || back.currentTab != made.currentTab || back.maximized != made.maximized)
+        return QStringLiteral("a window's state does not read back as it was written");
     return QString();
 }
 
@@ -1018,29 +1002,45 @@ QString runPricePage(const QByteArray &bytes)
     return QString();
 }
 
+QString checkAdapterPage(const SupplierPriceAdapter &adapter, const QByteArray &page)
+{
+    SupplierPriceCandidates candidates;
+    QString diagnostic;
+    const SupplierPriceCheckStatus status = adapter.parse(page, candidates, diagnostic);
+    if (!isKnownSupplierPriceCheckStatus(int(status)))
+        return adapter.displayName() + QStringLiteral(": an unknown status");
+    for (const SupplierPriceCandidate &candidate : candidates) {
+        if (!(candidate.price > 0.0) || !std::isfinite(candidate.price))
+            return adapter.displayName() + QStringLiteral(": an offer without a usable price");
+    }
+    if ((status == SupplierPriceCheckStatus::Ok && candidates.size() > 1)
+        || (status == SupplierPriceCheckStatus::MultipleVariants && candidates.size() < 2))
+        return adapter.displayName() + QStringLiteral(": the status does not match the offers");
+    // Whatever the adapter says, the service's reading ends in a known status.
+    const SupplierPriceCheckOutcome outcome = SupplierPriceService::parseResponse(page, &adapter);
+    if (!isKnownSupplierPriceCheckStatus(int(outcome.status)))
+        return adapter.displayName() + QStringLiteral(": the check ends in an unknown status");
+    return QString();
+}
+
+// A first byte of 0x80 + n hands the rest to the n-th adapter alone: no text page
+// starts with a UTF-8 continuation byte, and one adapter per input is what lets
+// the fuzzer run hundreds of inputs a second. Any other input is a page as
+// fetched, read by every adapter (the saved pages of the corpus).
+constexpr uchar kFirstAdapterSelector = 0x80;
+
 QString runPriceAdapters(const QByteArray &bytes)
 {
     // The service never hands a page over its cap to a shop adapter.
     if (bytes.size() > SupplierPriceService::kMaxBodyBytes)
         return QString();
     static const std::vector<std::unique_ptr<SupplierPriceAdapter>> adapters = createAdapters();
+    const uchar first = bytes.isEmpty() ? 0 : uchar(bytes.at(0));
+    if (first >= kFirstAdapterSelector && std::size_t(first - kFirstAdapterSelector) < adapters.size())
+        return checkAdapterPage(*adapters.at(first - kFirstAdapterSelector), bytes.mid(1));
     for (const std::unique_ptr<SupplierPriceAdapter> &adapter : adapters) {
-        SupplierPriceCandidates candidates;
-        QString diagnostic;
-        const SupplierPriceCheckStatus status = adapter->parse(bytes, candidates, diagnostic);
-        if (!isKnownSupplierPriceCheckStatus(int(status)))
-            return adapter->displayName() + QStringLiteral(": an unknown status");
-        for (const SupplierPriceCandidate &candidate : candidates) {
-            if (!(candidate.price > 0.0) || !std::isfinite(candidate.price))
-                return adapter->displayName() + QStringLiteral(": an offer without a usable price");
-        }
-        if ((status == SupplierPriceCheckStatus::Ok && candidates.size() > 1)
-            || (status == SupplierPriceCheckStatus::MultipleVariants && candidates.size() < 2))
-            return adapter->displayName() + QStringLiteral(": the status does not match the offers");
-        // Whatever the adapter says, the service's reading ends in a known status.
-        const SupplierPriceCheckOutcome outcome = SupplierPriceService::parseResponse(bytes, adapter.get());
-        if (!isKnownSupplierPriceCheckStatus(int(outcome.status)))
-            return adapter->displayName() + QStringLiteral(": the check ends in an unknown status");
+        if (const QString fault = checkAdapterPage(*adapter, bytes); !fault.isEmpty())
+            return fault;
     }
     return QString();
 }
@@ -1056,7 +1056,7 @@ const QList<FuzzTarget> &fuzzTargets()
         {"settings_json", runSettings},
         {"inventory_csv", runInventoryCsv},
         {"xlsx_reader", runXlsxReader},
-        {"inventory_index_csv", runInventoryIndexCsv},
+        {"inventory_index_csv", FuzzFileTargets::runInventoryIndexCsv},
         {"inventory_workbook", FuzzFileTargets::runInventoryWorkbook},
         {"batches_json", runBatches},
         {"production_log", runProductionLog},
@@ -1094,6 +1094,8 @@ const QList<FuzzTarget> &fuzzTargets()
         {"data_health_files", runDataHealthFiles},
         {"price_page", runPricePage},
         {"price_adapters", runPriceAdapters},
+        {"label_logo", FuzzFileTargets::runLabelLogo},
+        {"ingredient_picture", FuzzFileTargets::runIngredientPicture},
     };
     return targets;
 }
