@@ -121,6 +121,7 @@ private slots:
     void stockAndDensityTexts();
     void pictureCandidates();
     void pictureFromTheDataFolderAndCache();
+    void pictureOverTheCapIsNotDecoded();
     void gluten_data();
     void gluten();
     void notes_data();
@@ -274,6 +275,27 @@ void TestIngredientInfoPanel::pictureFromTheDataFolderAndCache()
     // A path naming no file falls back to the placeholder.
     i.imagePath = QStringLiteral("images/none.png");
     QCOMPARE(IngredientInfoPanel::picturePathFor(i), IngredientInfoPanel::placeholderPicturePath());
+}
+
+void TestIngredientInfoPanel::pictureOverTheCapIsNotDecoded()
+{
+    // A picture that decodes, padded to one byte over the 8 MiB a picture may take.
+    const QString relative = QStringLiteral("images/ingredients/krill_big.png");
+    const QString absolute = QDir(AppDataPaths::dataDir()).filePath(relative);
+    QVERIFY(writePicture(absolute, Qt::red));
+    QFile file(absolute);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(8 * 1024 * 1024 + 1));
+    file.close();
+    Ingredient i = m_catalog[0];
+    i.imagePath = relative;
+
+    IngredientInfoPanel panel;
+    panel.resize(400, 900);
+    panel.showIngredient(i, false, &m_catalog);
+    QVERIFY(!ingredientPictureCache().contains(absolute));
+    QVERIFY(imageLabel(panel)->pixmap().isNull());
+    QCOMPARE(imageLabel(panel)->text(), QStringLiteral("No image"));
 }
 
 void TestIngredientInfoPanel::gluten_data()
