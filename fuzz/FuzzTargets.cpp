@@ -1024,10 +1024,14 @@ QString checkAdapterPage(const SupplierPriceAdapter &adapter, const QByteArray &
 }
 
 // A first byte of 0x80 + n hands the rest to the n-th adapter alone: no text page
-// starts with a UTF-8 continuation byte, and one adapter per input is what lets
-// the fuzzer run hundreds of inputs a second. Any other input is a page as
-// fetched, read by every adapter (the saved pages of the corpus).
+// starts with a UTF-8 continuation byte. A saved page as fetched (16 KiB or more:
+// the corpus's shop pages) and an empty body are read by every adapter; any other
+// input goes to the adapter its first byte picks. `make fuzz` keeps the adapters'
+// inputs under 8 KiB, so each fuzzed input costs one adapter, not 63: a page read by
+// all of them wins more coverage at a sixtieth of the speed, and the fuzzer would
+// drift there.
 constexpr uchar kFirstAdapterSelector = 0x80;
+constexpr qsizetype kEveryAdapterPageBytes = 16 * 1024;
 
 QString runPriceAdapters(const QByteArray &bytes)
 {
@@ -1038,6 +1042,8 @@ QString runPriceAdapters(const QByteArray &bytes)
     const uchar first = bytes.isEmpty() ? 0 : uchar(bytes.at(0));
     if (first >= kFirstAdapterSelector && std::size_t(first - kFirstAdapterSelector) < adapters.size())
         return checkAdapterPage(*adapters.at(first - kFirstAdapterSelector), bytes.mid(1));
+    if (!bytes.isEmpty() && bytes.size() < kEveryAdapterPageBytes)
+        return checkAdapterPage(*adapters.at(first % adapters.size()), bytes);
     for (const std::unique_ptr<SupplierPriceAdapter> &adapter : adapters) {
         if (const QString fault = checkAdapterPage(*adapter, bytes); !fault.isEmpty())
             return fault;
