@@ -128,7 +128,7 @@ QString checkCommittedImport(const InventoryTransactionContext &before, const In
         added += held.contains(item.ingredientIndex) ? 0 : 1;
         kept.insert(item.ingredientIndex);
     }
-    const InventoryImport::Plan plan = InventoryImport::plan(before, data);
+    const InventoryImport::Plan plan = InventoryImport::plan(before, data, catalog, &displayNameOf);
     if (added != plan.added)
         return QStringLiteral("the import added %1 items, its question said %2").arg(added).arg(plan.added);
     const int removed = int((held - kept).size());

@@ -1983,92 +1983,92 @@ Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translati
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="112"/>
+        <location filename="../src/models/PictureFiles.cpp" line="55"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
         <translation>Die Logodatei %1 konnte nicht als Bild gelesen werden (%2).</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="144"/>
         <source>Production Label</source>
         <translation>Produktionsetikett</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="163"/>
         <source> Batch &amp; Lot </source>
         <translation> Charge &amp; Los </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="166"/>
         <source>Batch ID: %1</source>
         <translation>Chargen-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="169"/>
         <source>Lot: %1</source>
         <translation>Los: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="174"/>
         <source> Production </source>
         <translation> Produktion </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="177"/>
         <source>Batch: %1 kg</source>
         <translation>Charge: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="180"/>
         <source>Finished: </source>
         <translation>Fertig: </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="187"/>
         <source>Yield: %1</source>
         <translation>Ausbeute: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
         <source>Drying: %1</source>
         <translation>Trocknung: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="193"/>
         <source>Hydration: %1</source>
         <translation>Hydratation: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="198"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="210"/>
         <source> Composition </source>
         <translation> Zusammensetzung </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source>Protein:</source>
         <translation>Protein:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source>Fat:</source>
         <translation>Fett:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source>Fiber:</source>
         <translation>Faser:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source>Moisture:</source>
         <translation>Feuchte:</translation>
     </message>
@@ -3625,7 +3625,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="243"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="244"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -3634,7 +3634,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="257"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
@@ -10687,147 +10687,147 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Overview</source>
         <translation>Überblick</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Functional Knowledge</source>
         <translation>Funktionswissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Ingredient Information</source>
         <translation>Zutateninformation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Nutrition</source>
         <translation>Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Behaviour</source>
         <translation>Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="398"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Reference data — informational only</source>
         <translation>Referenzdaten — nur zur Information</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Identity</source>
         <translation>Identität</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="403"/>
         <source>Catalog Notes</source>
         <translation>Katalognotizen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Katalog- oder Lieferantenbeschreibung — getrennt vom Funktionswissen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
         <source>Protein</source>
         <translation>Protein</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
         <source>Fat</source>
         <translation>Fett</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
         <source>Fiber</source>
         <translation>Faser</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
         <source>Density</source>
         <translation>Dichte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Digestibility</source>
         <translation>Verdaulichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Oil</source>
         <translation>Öl</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="408"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>Category</source>
         <translation>Kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>My Ingredients</source>
         <translation>Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>Form</source>
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>Usage</source>
         <translation>Verwendung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="410"/>
         <source>Tags</source>
         <translation>Schlagwörter</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="412"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Meine Zutaten ist Ihre persönliche Zutatensammlung. Sie ist getrennt von den Bestandsmengen in Mein Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="412"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="415"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Zeigt, ob diese Zutat eine Bestandszeile in Mein Lager hat, mit Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="497"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="500"/>
         <source>No image</source>
         <translation>Kein Bild</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
         <source>Select an ingredient</source>
         <translation>Zutat wählen</translation>
     </message>
@@ -10848,97 +10848,97 @@ Referenzbeschreibung:
         <translation>Keine produktspezifische Beschreibung verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="625"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="628"/>
         <source>Reference basis: %1</source>
         <translation>Referenzgrundlage: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="626"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="629"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Dieses Produkt nutzt ausgewählte analytische Merkmale der zugeordneten Referenzzutat. Produktspezifische Werte und ausgeschaltete Übernahmegruppen bleiben lokal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="631"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Die zugeordnete Referenzzutat wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="633"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="636"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Die zugeordnete Referenzzutat fehlt oder ist unbrauchbar. Es wurde nichts stillschweigend neu zugeordnet.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokale Nährwerte nicht gesetzt. Rezeptberechnungen nutzen nur die lokal eingegebenen Nährwerte des Produkts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="656"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="659"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Protein der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="657"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Fett der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="658"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="661"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Faser der Referenzzutat: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="663"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Für dieses Produkt erst in Berechnungen genutzt, wenn als lokale Produktwerte eingegeben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="661"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="664"/>
         <source>Reference: %1</source>
         <translation>Referenz: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="664"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="667"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Die Referenznährwerte werden nur zum Vergleich gezeigt. Rezeptberechnungen nutzen die lokal eingegebenen Nährwerte des Produkts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="713"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="716"/>
         <source>Inherited from %1</source>
         <translation>Übernommen von %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="718"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="721"/>
         <source>Member of My Ingredients</source>
         <translation>In Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="719"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="722"/>
         <source>Not in My Ingredients</source>
         <translation>Nicht in Meine Zutaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="722"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="725"/>
         <source>Showcase example stock</source>
         <translation>Beispielbestand zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="723"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="726"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Beim ersten Start wird jede Zutat der Beispielrezepte eingelagert, damit sie ausprobiert werden können. Setzen Sie in Mein Lager Ihre eigene Menge, Kosten oder Lieferanten oder entfernen Sie die Zeile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="726"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="729"/>
         <source>In stock</source>
         <translation>Vorrätig</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="726"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="729"/>
         <source>Not in stock</source>
         <translation>Nicht vorrätig</translation>
     </message>
@@ -10991,6 +10991,29 @@ Referenzbeschreibung:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="150"/>
         <source>All Secondary</source>
         <translation>Alle Unterkategorien</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientPictureFile</name>
+    <message>
+        <location filename="../src/catalog/IngredientPictureFile.cpp" line="23"/>
+        <source>The picture file %1 does not exist.</source>
+        <translation>Die Bilddatei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientPictureFile.cpp" line="27"/>
+        <source>The picture file %1 is empty.</source>
+        <translation>Die Bilddatei %1 ist leer.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientPictureFile.cpp" line="32"/>
+        <source>The picture file %1 is larger than %2.</source>
+        <translation>Die Bilddatei %1 ist größer als %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/PictureFiles.cpp" line="65"/>
+        <source>The picture file %1 could not be read as a picture (%2).</source>
+        <translation>Die Bilddatei %1 konnte nicht als Bild gelesen werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -14988,53 +15011,53 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="486"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="487"/>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="141"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="616"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="617"/>
         <source>index %1</source>
         <translation>Index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="519"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="528"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="520"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="529"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Die CSV-Datei ist zu groß für den Import (mehr als %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="524"/>
         <source>Could not open the CSV file.</source>
         <translation>Die CSV-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="175"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="251"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
         <source>Qty</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
         <source>Quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -15044,172 +15067,172 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         <translation>Es wurden keine Lagerzeilen gefunden. Eine CSV-Datei wird als QVNs eigener Export gelesen (eine Kopfzeile mit „Zutat“ und „Menge“, in beliebiger Reihenfolge, durch Kommas oder Semikolons getrennt) oder als Indexzeilen (Katalogindex, Menge, Einheit, Kosten pro Einheit, Minimum, Notizen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
         <source>Price per kg</source>
         <translation>Preis pro kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Amount</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Min</source>
         <translation>Min.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Min Stock</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Supplier</source>
         <translation>Lieferant</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
         <source>Supplier Website</source>
         <translation>Lieferanten-Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="265"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
         <source>column %1 “%2”</source>
         <translation>Spalte %1 „%2“</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Items</source>
         <translation>Artikel</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
         <source>Low stock items</source>
         <translation>Artikel mit niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="285"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="286"/>
         <source>Total value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="325"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Es wurde keine Mengenspalte gefunden: Die Kopfzeile braucht eine Spalte namens „%1“ oder „%2“.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>Zeile %1: %2 (%3: Formel „%4“ ohne gespeicherten Wert)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="536"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
         <source>Unsupported file type.</source>
         <translation>Nicht unterstützter Dateityp.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="538"/>
         <source>Inventory</source>
         <translation>Lager</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>Kopfzeile nicht gefunden. Erwartet wurde Spalte A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="385"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>Zeile %1: %2 (%3: „%4“)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="387"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>quantity</source>
         <translation>Menge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
         <source>cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="391"/>
         <source>minimum</source>
         <translation>Mindestbestand</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="732"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Zusammenführen fügt Artikel hinzu und aktualisiert sie; alle anderen Artikel bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="705"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
         <source>New items: %1</source>
         <translation>Neue Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="678"/>
         <source>%1 per %2</source>
         <translation>%1 pro %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="684"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>neu: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="689"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="693"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="694"/>
         <source>cost %1 → %2</source>
         <translation>Kosten %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="696"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
         <source>minimum, supplier, website or notes change</source>
         <translation>Minimum, Lieferant, Website oder Notizen ändern sich</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="698"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="707"/>
         <source>Updated items: %1</source>
         <translation>Aktualisierte Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="709"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
         <source>Unchanged items: %1</source>
         <translation>Unveränderte Artikel: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="711"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>Die Mengen werden auf die Mengen der Datei gesetzt; sie werden nicht zum Lagerbestand addiert.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="718"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="719"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… und %n weiterer (siehe Details)</numerusform>
@@ -15217,12 +15240,12 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="723"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="724"/>
         <source>Not read: %1.</source>
         <translation>Nicht gelesen: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="733"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="734"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Ersetzen entfernt außerdem den %n Artikel, den die Datei nicht aufführt, nachdem eine Kopie des Bestands gespeichert wurde.</numerusform>
@@ -15230,19 +15253,19 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="738"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Ersetzen würde nichts entfernen: Die Datei führt jeden Artikel auf.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="746"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="747"/>
         <source>A replace removes:
 %1</source>
         <translation>Ein Ersetzen entfernt:
 %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="860"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… und %n weiterer</numerusform>
@@ -15250,7 +15273,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="866"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -15261,7 +15284,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -15272,7 +15295,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="876"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -15289,7 +15312,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="883"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -15300,7 +15323,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="889"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -15311,7 +15334,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="895"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -15807,19 +15830,19 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Cost per Unit</source>
         <translation>Kosten pro Einheit</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Total Value</source>
         <translation>Gesamtwert</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
         <source>Low Stock</source>
         <translation>Niedriger Bestand</translation>
@@ -15845,7 +15868,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>Erstellt: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
@@ -15857,13 +15880,13 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <source>Cost (%1/%2)</source>
         <translation>Kosten (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
         <source>Value (%1)</source>
         <translation>Wert (%1)</translation>

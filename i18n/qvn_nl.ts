@@ -1983,92 +1983,92 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
 <context>
     <name>BatchLabelRenderer</name>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="112"/>
+        <location filename="../src/models/PictureFiles.cpp" line="55"/>
         <source>The logo file %1 could not be read as a picture (%2).</source>
         <translation>Het logobestand %1 kon niet als afbeelding worden gelezen (%2).</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="164"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="144"/>
         <source>Production Label</source>
         <translation>Productielabel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="163"/>
         <source> Batch &amp; Lot </source>
         <translation> Batch en partij </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="166"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="169"/>
         <source>Lot: %1</source>
         <translation>Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="194"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="174"/>
         <source> Production </source>
         <translation> Productie </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="177"/>
         <source>Batch: %1 kg</source>
         <translation>Batch: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="200"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="180"/>
         <source>Finished: </source>
         <translation>Afgewerkt: </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="203"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
         <source>%1 kg</source>
         <translation>%1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="207"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="187"/>
         <source>Yield: %1</source>
         <translation>Opbrengst: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="209"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
         <source>Drying: %1</source>
         <translation>Drogen: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="213"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="193"/>
         <source>Hydration: %1</source>
         <translation>Hydratatie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="198"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="210"/>
         <source> Composition </source>
         <translation> Samenstelling </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source>Protein:</source>
         <translation>Eiwit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source>Fat:</source>
         <translation>Vet:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source>Fiber:</source>
         <translation>Vezels:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source>Moisture:</source>
         <translation>Vocht:</translation>
     </message>
@@ -3625,7 +3625,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="243"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="244"/>
         <source>Ingredient edits (including identity/profile mappings) could not be written to ingredients.json.
 
 %1</source>
@@ -3634,7 +3634,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="256"/>
+        <location filename="../src/workbench/catalog/CatalogWorkbench.cpp" line="257"/>
         <source>The ingredient was removed in memory, but ingredients.json could not be written.
 
 %1</source>
@@ -10687,147 +10687,147 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>IngredientInfoPanel</name>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="390"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="393"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="391"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="394"/>
         <source>Functional Knowledge</source>
         <translation>Functionele kennis</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="392"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="395"/>
         <source>Ingredient Information</source>
         <translation>Ingrediëntinformatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="396"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
         <source>Nutrition</source>
         <translation>Voedingswaarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="397"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
         <source>Behaviour</source>
         <translation>Gedrag</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="398"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
         <source>Reference data — informational only</source>
         <translation>Referentiegegevens — alleen ter informatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="399"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
         <source>Identity</source>
         <translation>Identiteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="400"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="403"/>
         <source>Catalog Notes</source>
         <translation>Catalogusnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="401"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
         <source>Catalog or supplier description — separate from Functional Knowledge.</source>
         <translation>Beschrijving uit catalogus of van leverancier — los van Functionele kennis.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
         <source>Protein</source>
         <translation>Eiwit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
         <source>Fat</source>
         <translation>Vet</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
         <source>Fiber</source>
         <translation>Vezels</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="402"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
         <source>Density</source>
         <translation>Dichtheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Digestibility</source>
         <translation>Verteerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Solubility</source>
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Binding</source>
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="404"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Oil</source>
         <translation>Olie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="405"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="408"/>
         <source>Gluten</source>
         <translation>Gluten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>Category</source>
         <translation>Categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>Form</source>
         <translation>Vorm</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="406"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
         <source>Usage</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="410"/>
         <source>Tags</source>
         <translation>Tags</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="409"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="412"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
         <translation>Mijn ingrediënten is je persoonlijke ingrediëntenverzameling. Deze staat los van de voorraadhoeveelheden in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="412"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="415"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
         <translation>Toont of dit ingrediënt een voorraadrij in Mijn voorraad heeft, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="497"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="500"/>
         <source>No image</source>
         <translation>Geen afbeelding</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="564"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="567"/>
         <source>Select an ingredient</source>
         <translation>Kies een ingrediënt</translation>
     </message>
@@ -10848,97 +10848,97 @@ Referentiebeschrijving:
         <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="625"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="628"/>
         <source>Reference basis: %1</source>
         <translation>Referentiebasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="626"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="629"/>
         <source>This product uses selected analytical characteristics from the assigned reference ingredient. Product-specific values and disabled inheritance groups remain local.</source>
         <translation>Dit product gebruikt gekozen analytische kenmerken van het toegewezen referentie-ingrediënt. Productspecifieke waarden en uitgeschakelde overervingsgroepen blijven lokaal.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="631"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="634"/>
         <source>Assigned reference ingredient could not be found.</source>
         <translation>Het toegewezen referentie-ingrediënt kon niet worden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="633"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="636"/>
         <source>The assigned reference ingredient is missing or unusable. No silent reassignment was made.</source>
         <translation>Het toegewezen referentie-ingrediënt ontbreekt of is onbruikbaar. Er is niet stilzwijgend opnieuw toegewezen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="646"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
         <source>%1 g/ml</source>
         <translation>%1 g/ml</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="649"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="652"/>
         <source>Local nutrition not set. Recipe calculations use the product’s locally entered nutritional values only.</source>
         <translation>Lokale voedingswaarden niet ingesteld. Receptberekeningen gebruiken alleen de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="656"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="659"/>
         <source>Protein in reference ingredient: %1</source>
         <translation>Eiwit in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="657"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
         <source>Fat in reference ingredient: %1</source>
         <translation>Vet in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="658"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="661"/>
         <source>Fiber in reference ingredient: %1</source>
         <translation>Vezels in referentie-ingrediënt: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="660"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="663"/>
         <source>Not used in calculations for this product until entered as local product values.</source>
         <translation>Wordt voor dit product niet in berekeningen gebruikt totdat het als lokale productwaarden is ingevoerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="661"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="664"/>
         <source>Reference: %1</source>
         <translation>Referentie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="664"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="667"/>
         <source>Reference nutrition is shown for comparison only. Recipe calculations use the product’s locally entered nutritional values.</source>
         <translation>Referentievoedingswaarden worden alleen ter vergelijking getoond. Receptberekeningen gebruiken de lokaal ingevoerde voedingswaarden van het product.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="713"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="716"/>
         <source>Inherited from %1</source>
         <translation>Overgenomen van %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="718"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="721"/>
         <source>Member of My Ingredients</source>
         <translation>Lid van Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="719"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="722"/>
         <source>Not in My Ingredients</source>
         <translation>Niet in Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="722"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="725"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="723"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="726"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
         <translation>Bij de eerste start wordt elk ingrediënt van de voorbeeldrecepten op voorraad gezet, zodat je ze kunt uitproberen. Stel in Mijn voorraad je eigen hoeveelheid, kosten of leverancier in, of verwijder de rij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="726"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="729"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="726"/>
+        <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="729"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
@@ -10991,6 +10991,29 @@ Referentiebeschrijving:
         <location filename="../src/ui/catalog/IngredientPickerFilterBar.cpp" line="150"/>
         <source>All Secondary</source>
         <translation>Alle secundaire</translation>
+    </message>
+</context>
+<context>
+    <name>IngredientPictureFile</name>
+    <message>
+        <location filename="../src/catalog/IngredientPictureFile.cpp" line="23"/>
+        <source>The picture file %1 does not exist.</source>
+        <translation>Het afbeeldingsbestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientPictureFile.cpp" line="27"/>
+        <source>The picture file %1 is empty.</source>
+        <translation>Het afbeeldingsbestand %1 is leeg.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientPictureFile.cpp" line="32"/>
+        <source>The picture file %1 is larger than %2.</source>
+        <translation>Het afbeeldingsbestand %1 is groter dan %2.</translation>
+    </message>
+    <message>
+        <location filename="../src/models/PictureFiles.cpp" line="65"/>
+        <source>The picture file %1 could not be read as a picture (%2).</source>
+        <translation>Het afbeeldingsbestand %1 kon niet als afbeelding worden gelezen (%2).</translation>
     </message>
 </context>
 <context>
@@ -14988,53 +15011,53 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     <name>InventoryImport</name>
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="119"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="486"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="487"/>
         <source>line %1: %2</source>
         <translation>regel %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="141"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="616"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="142"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="617"/>
         <source>index %1</source>
         <translation>index %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="519"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="528"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="520"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="529"/>
         <source>The CSV file is too large to import (more than %1 MiB).</source>
         <translation>Het CSV-bestand is te groot om te importeren (meer dan %1 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="523"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="524"/>
         <source>Could not open the CSV file.</source>
         <translation>Het CSV-bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="175"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="251"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
         <source>Qty</source>
         <translation>Aantal</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="252"/>
-        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="327"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
@@ -15044,172 +15067,172 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Er zijn geen voorraadregels gevonden. Een CSV-bestand wordt gelezen als de eigen export van QVN (een kopregel met „Ingrediënt” en „Hoeveelheid”, in elke volgorde, gescheiden door komma’s of puntkomma’s) of als indexregels (catalogusindex, hoeveelheid, eenheid, kosten per eenheid, minimum, notities).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="201"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="202"/>
         <source>Price per kg</source>
         <translation>Prijs per kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="253"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="254"/>
         <source>Amount</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Min</source>
         <translation>Min</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="260"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
         <source>Min Stock</source>
         <translation>Min. voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="261"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
         <source>Supplier Website</source>
         <translation>Website leverancier</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="262"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="263"/>
         <source>Website</source>
         <translation>Website</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="265"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="273"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="274"/>
         <source>column %1 “%2”</source>
         <translation>kolom %1 „%2”</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Summary</source>
         <translation>Samenvatting</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
         <source>Items</source>
         <translation>Items</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="283"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="284"/>
         <source>Low stock items</source>
         <translation>Items met lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="285"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="286"/>
         <source>Total value</source>
         <translation>Totale waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="325"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="326"/>
         <source>No quantity column was found: the header row needs a column named “%1” or “%2”.</source>
         <translation>Er is geen kolom voor de hoeveelheid gevonden: de kopregel heeft een kolom met de naam „%1” of „%2” nodig.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="380"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="381"/>
         <source>row %1: %2 (%3: formula “%4” without a stored value)</source>
         <translation>rij %1: %2 (%3: formule „%4” zonder opgeslagen waarde)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="536"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
         <source>Unsupported file type.</source>
         <translation>Niet-ondersteund bestandstype.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="537"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="538"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="553"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="554"/>
         <source>Could not find header row. Expected column A = &apos;%1&apos;.</source>
         <translation>De kopregel kon niet worden gevonden. Verwacht kolom A = &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="384"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="385"/>
         <source>row %1: %2 (%3: “%4”)</source>
         <translation>rij %1: %2 (%3: ‘%4’)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="387"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
         <source>quantity</source>
         <translation>hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="388"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="389"/>
         <source>cost</source>
         <translation>kosten</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="390"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="391"/>
         <source>minimum</source>
         <translation>minimum</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="731"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="732"/>
         <source>Merge adds and updates items; every other item stays as it is.</source>
         <translation>Samenvoegen voegt items toe en werkt ze bij; alle andere items blijven zoals ze zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="705"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
         <source>New items: %1</source>
         <translation>Nieuwe items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="677"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="678"/>
         <source>%1 per %2</source>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="683"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="684"/>
         <source>new: %1, %2 %3, %4</source>
         <translation>nieuw: %1, %2 %3, %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="689"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="690"/>
         <source>%1 %2 → %3 %4</source>
         <translation>%1 %2 → %3 %4</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="693"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="694"/>
         <source>cost %1 → %2</source>
         <translation>kosten %1 → %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="696"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
         <source>minimum, supplier, website or notes change</source>
         <translation>minimum, leverancier, website of notities veranderen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="697"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="698"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="706"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="707"/>
         <source>Updated items: %1</source>
         <translation>Bijgewerkte items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="709"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
         <source>Unchanged items: %1</source>
         <translation>Ongewijzigde items: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="710"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="711"/>
         <source>Quantities are set to the file&apos;s amounts; they are not added to the stock.</source>
         <translation>De hoeveelheden worden op die van het bestand gezet; ze worden niet bij de voorraad opgeteld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="718"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="719"/>
         <source>… and %n more (see Show Details…)</source>
         <translation>
             <numerusform>… en nog %n (zie de details)</numerusform>
@@ -15217,12 +15240,12 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="723"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="724"/>
         <source>Not read: %1.</source>
         <translation>Niet gelezen: %1.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="733"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="734"/>
         <source>Replace also removes the %n item(s) the file does not list, after saving a copy of the inventory.</source>
         <translation>
             <numerusform>Vervangen verwijdert ook het %n item dat het bestand niet noemt, nadat een kopie van de voorraad is opgeslagen.</numerusform>
@@ -15230,19 +15253,19 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="737"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="738"/>
         <source>Replace would remove nothing: the file lists every item.</source>
         <translation>Vervangen zou niets verwijderen: het bestand noemt elk item.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="746"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="747"/>
         <source>A replace removes:
 %1</source>
         <translation>Vervangen verwijdert:
 %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="859"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="860"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… en nog %n</numerusform>
@@ -15250,7 +15273,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="865"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="866"/>
         <source>%n inventory entries could not be matched uniquely and were preserved for review:
 %1</source>
         <translation>
@@ -15261,7 +15284,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="870"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="871"/>
         <source>%n inventory entries had an unknown ingredientId and were skipped:
 %1</source>
         <translation>
@@ -15272,7 +15295,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="876"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="877"/>
         <source>%n unknown name(s) were skipped:
 %1
 
@@ -15289,7 +15312,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="883"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="884"/>
         <source>%n line(s) could not be read and were skipped:
 %1</source>
         <translation>
@@ -15300,7 +15323,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="888"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="889"/>
         <source>%n row(s) hold an amount that is not a number from 0 to %1 and were skipped:
 %2</source>
         <translation>
@@ -15311,7 +15334,7 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryImport.cpp" line="894"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="895"/>
         <source>%n row(s) repeat an ingredient named earlier in the file; the last row of each was imported:
 %1</source>
         <translation>
@@ -15807,19 +15830,19 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>ml</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="255"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="256"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Cost per Unit</source>
         <translation>Kosten per eenheid</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="76"/>
         <source>Total Value</source>
         <translation>Totale waarde</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="214"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="215"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="77"/>
         <source>Low Stock</source>
         <translation>Lage voorraad</translation>
@@ -15845,7 +15868,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Gemaakt: %1</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
         <source>kg</source>
@@ -15857,13 +15880,13 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>g</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="204"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
         <source>Cost (%1/%2)</source>
         <translation>Kosten (%1/%2)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryImport.cpp" line="217"/>
+        <location filename="../src/inventory/InventoryImport.cpp" line="218"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="166"/>
         <source>Value (%1)</source>
         <translation>Waarde (%1)</translation>
