@@ -301,6 +301,13 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
         costPerUnit.append(m_inventory.costPerUnit(index));
     result.batchId = uniqueBatchId(r.nowUtc);
 
+    // A commit that could not be saved whole is not begun: no stock is taken for it.
+    if (const QString refusal = m_store.batchCommitRefusal(); !refusal.isEmpty()) {
+        result.outcome = BatchCommitOutcome::Refused;
+        result.refusal = refusal;
+        return result;
+    }
+
     if (r.entry && !r.entry->isLocked && !(prompts.confirmUnlocked && prompts.confirmUnlocked(r.entry->name, r.entry->versionNumber)))
         return result;
 
@@ -320,9 +327,13 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
         selection = *chosen;
     }
 
+    // The stock, the lots, the ledger, the batch and its production record are one change:
+    // none of them is written until all of them are made.
+    m_store.beginBatchCommit();
     const BatchInventoryResult deduction =
         m_inventory.commitBatchConsumption(r.ingredientIndices, r.amounts, result.batchId, selection);
     if (!deduction.ok) {
+        m_store.abandonBatchCommit();
         result.outcome = BatchCommitOutcome::InsufficientStock;
         result.stockMessage = shortageMessage(deduction.shortage, r.catalog);
         result.highlightIngredientIndex = deduction.shortage.ingredientIndex;
@@ -343,7 +354,7 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     history.append(result.batch);
     QList<ProductionRecord> records = m_store.productionRecords();
     records.append(result.production);
-    result.failedFiles = m_store.storeProductionChanges(&history, &records);
+    result.failedFiles = m_store.storeBatchCommit(result.batchId, history, records);
     if (result.failedFiles.isEmpty()) {
         qCDebug(lcProduction).noquote() << QStringLiteral("[BATCH_SAVE_ON_COMMIT] ok count=%1").arg(history.size());
         result.successText = Text::tr("Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.")

@@ -26,4 +26,31 @@ public:
      */
     virtual QStringList storeProductionChanges(const QList<BatchRecord> *history,
                                                const QList<ProductionRecord> *records) = 0;
+
+    /**
+     * Why a batch commit could not be saved whole now (a file it changes is
+     * damaged and kept as it is, or writes are sealed); empty when it can.
+     * Translated. Asked before any stock is taken.
+     */
+    virtual QString batchCommitRefusal() const { return {}; }
+    /**
+     * A batch commit begins: the stock and lot changes that follow are held
+     * back until `storeBatchCommit` writes them with the batch and its
+     * production record, or `abandonBatchCommit` ends the commit without them.
+     */
+    virtual void beginBatchCommit() {}
+    /** The commit ended before its records were made (the stock was not taken). */
+    virtual void abandonBatchCommit() {}
+    /**
+     * Replaces both stores and writes them, with the held stock and lot
+     * changes, as one change for batch `batchId`: after a crash the next start
+     * finds all of it or none. Returns the names of the files that could not be
+     * written, as `storeProductionChanges` does.
+     */
+    virtual QStringList storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
+                                         const QList<ProductionRecord> &records)
+    {
+        Q_UNUSED(batchId)
+        return storeProductionChanges(&history, &records);
+    }
 };

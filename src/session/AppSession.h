@@ -455,6 +455,19 @@ public:
      */
     QStringList storeProductionChanges(const QList<BatchRecord> *history,
                                        const QList<ProductionRecord> *records) override;
+    /** Refused while the batch history, the stock, the lot file or the log is damaged and kept, or writes are sealed. */
+    QString batchCommitRefusal() const override;
+    /** Holds the inventory writes (`PersistenceManager::holdInventoryWrites`). */
+    void beginBatchCommit() override;
+    /** Ends the hold; a held stock save is written now. */
+    void abandonBatchCommit() override;
+    /**
+     * Replaces both stores and writes stock, lots, ledger, batch history and
+     * production log as one journaled change (`PersistenceManager::saveBatchCommit`),
+     * then waits for it.
+     */
+    QStringList storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
+                                 const QList<ProductionRecord> &records) override;
     /** Replaces the production log; it is written at once (off the GUI thread). */
     void setProductionRecords(const QList<ProductionRecord> &records);
 

@@ -10,6 +10,7 @@
 #include "storage/DataFileTable.h"
 #include "storage/FlatRecipeFile.h"
 #include "storage/PersistenceManager.h"
+#include "storage/ProductionLogFile.h"
 #include "storage/StorageLog.h"
 #include "storage/WindowStateFile.h"
 
@@ -201,5 +202,44 @@ QStringList AppSession::storeProductionChanges(const QList<BatchRecord> *history
     }
     m_persistence->flushPending();
     disconnect(watch);
+    return failed;
+}
+
+QString AppSession::batchCommitRefusal() const
+{
+    ensureProductionStoresLoaded();
+    if (m_batchHistoryWritesBlocked)
+        return tr("The batch history file could not be read at start and was left as it is, so no batch can be "
+                  "saved. Repair or remove the file, then restart.");
+    return m_persistence->batchCommitRefusal();
+}
+
+void AppSession::beginBatchCommit()
+{
+    // Read first: the commit's write replaces both stores whole.
+    ensureProductionStoresLoaded();
+    m_persistence->holdInventoryWrites();
+}
+
+void AppSession::abandonBatchCommit()
+{
+    m_persistence->releaseInventoryWrites();
+}
+
+QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<BatchRecord> &history,
+                                         const QList<ProductionRecord> &records)
+{
+    ensureProductionStoresLoaded();
+    m_batchHistory = history;
+    m_productionRecords = records;
+    m_unwritten.insert(ClosingStore::BatchHistory);
+    // Told while the writes are held: the listeners' own saves wait for the one write below.
+    emit batchHistoryChanged();
+    emit productionLogChanged();
+    const QStringList failed = m_persistence->saveBatchCommit(
+        batchId, [copy = m_batchHistory] { return batchHistoryJson(copy); },
+        [copy = m_productionRecords] { return productionLogJson(copy); });
+    if (!failed.contains(DataFileTable::fileName(DataFile::BatchHistory)))
+        m_unwritten.remove(ClosingStore::BatchHistory);
     return failed;
 }

@@ -467,6 +467,9 @@ void PersistenceManager::saveProductionLog(const QList<ProductionRecord> &record
                                    "Repair or remove the file, then restart."));
         return;
     }
+    // Only the batch commit changes the log while it holds the writes, and it writes the log itself.
+    if (m_inventoryWritesHeld)
+        return;
     submitWrite(path, [path, records] { return saveProductionLogFile(path, records); },
                 [records](const QString &target) { return writeFileAtomically(target, productionLogJson(records)); });
 }
@@ -700,37 +703,6 @@ void PersistenceManager::checkRecipesWorkspaceLayout()
     reportRecovery(path, recovery);
 }
 
-void PersistenceManager::replayStockJournal()
-{
-    const StockLedgerReplay replay =
-        replayStockLedgerJournal(dataFile(kInventoryFileName), dataFile(kInventoryLotsFileName),
-                                 dataFile(kStockJournalFileName), AppDataPaths::rollingCopiesKept);
-    switch (replay.outcome) {
-    case StockLedgerReplay::Outcome::None:
-        return;
-    case StockLedgerReplay::Outcome::Replayed:
-        emit recoveryReported(tr("Inventory change completed"),
-                              tr("The last inventory change was interrupted before the stock and its history "
-                                 "were both saved. It was completed from its journal: stock and history agree."),
-                              QString());
-        return;
-    case StockLedgerReplay::Outcome::Damaged:
-        emit recoveryReported(tr("Inventory change not completed"),
-                              tr("The journal of the last inventory change could not be read, so that change "
-                                 "is not in the inventory. The journal was kept as:\n%1")
-                                  .arg(QDir::toNativeSeparators(replay.keptPath)),
-                              QString());
-        return;
-    case StockLedgerReplay::Outcome::Failed:
-        emit recoveryReported(tr("Inventory change not completed"),
-                              tr("The last inventory change was interrupted and could not be completed now: %1\n"
-                                 "It is kept and completed at the next start.")
-                                  .arg(replay.message),
-                              QString());
-        return;
-    }
-}
-
 OperationStatus PersistenceManager::saveSettingsNow()
 {
     if (!m_settings)
@@ -773,6 +745,10 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
 {
     if (m_sealed)
         return;
+    if (m_inventoryWritesHeld) {
+        m_heldInventorySave = true;
+        return;
+    }
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;

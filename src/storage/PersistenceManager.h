@@ -277,6 +277,41 @@ public:
     void saveInventoryLots();
 
     /**
+     * Starts an action that changes the stock and other files together (a batch
+     * commit): until `saveBatchCommit` or `releaseInventoryWrites`, saves of the
+     * stock, the lot file and the production log are held back, so none of them
+     * lands alone.
+     */
+    void holdInventoryWrites();
+    /** Ends a hold without its action: what was held back is written now. */
+    void releaseInventoryWrites();
+    /** True while a batch commit holds the inventory writes. */
+    bool inventoryWritesHeld() const { return m_inventoryWritesHeld; }
+    /**
+     * Why a batch commit could not be written whole now (writes sealed after a
+     * restore, or the stock, lot or production-log file damaged and kept as it
+     * is); empty when it can. Translated.
+     */
+    QString batchCommitRefusal() const;
+    /**
+     * Writes batch `batchId`'s whole change as one journaled change (see
+     * `writeJournaledChange`, action "batch_commit"): the stock and the lot file
+     * with the ledger as the inventory tab holds them now, `batches` (called on
+     * the writer thread) into "batches.json" and `productionLog` into
+     * "production_log.json", each with its rolling copies. Ends the hold, waits
+     * for the write and returns the names of the files that could not be
+     * written (each also reported as a failed save); a failed write keeps the
+     * journal, so the next start completes the change.
+     */
+    QStringList saveBatchCommit(const QString &batchId, std::function<QByteArray()> batches,
+                                std::function<QByteArray()> productionLog);
+    /**
+     * Called on the writer thread after each step of a journaled change (see
+     * `JournaledWriteOptions::afterStep`). For tests that stop the program there.
+     */
+    void setChangeStepHook(std::function<void(int step, const QString &what)> hook);
+
+    /**
      * Hands "supplier_price_intelligence.json" (or nothing when missing) to the
      * inventory tab. Content that is not a JSON document is not handed over: the
      * file is restored from its newest rolling copy or kept aside as
@@ -389,7 +424,7 @@ private:
     void reportWriteFailure(const QString &path, const OperationStatus &status, CopyWriter copy = {});
     /** `noteSaved` or `reportWriteFailure`, as `status` says. */
     void noteWriteResult(const QString &path, const OperationStatus &status, CopyWriter copy);
-    /** Completes or sets aside the journal of an interrupted stock and ledger change. */
+    /** Completes, rolls back or sets aside the journal of an interrupted change, and says which. */
     void replayStockJournal();
     /** Emits `recoveryReported` when the recovery needs a notice; its shower clears the pending marker. */
     void reportRecovery(const QString &path, const DataFileRecoveryResult &recovery);
@@ -431,6 +466,10 @@ private:
     bool m_inventoryWriteBlocked = false;
     bool m_inventoryLotsWriteBlocked = false;
     bool m_supplierPricesWriteBlocked = false;
+    // A batch commit is in progress: its stock, lots and records are written together by it.
+    bool m_inventoryWritesHeld = false;
+    bool m_heldInventorySave = false;
+    std::function<void(int, const QString &)> m_changeStepHook;
 
     struct Unsaved
     {

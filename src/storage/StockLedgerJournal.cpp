@@ -1,11 +1,9 @@
 #include "storage/StockLedgerJournal.h"
 
-#include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
 #include "storage/StorageLog.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,14 +18,6 @@ struct JournalText
 const QLatin1String kSchemaKey("schemaVersion");
 const QLatin1String kStockKey("stock");
 const QLatin1String kLotsKey("lots");
-
-bool storeFileHolds(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
-        return false;
-    return file.readAll() == bytes;
-}
 
 bool decodeField(const QJsonObject &object, QLatin1String key, QByteArray *bytes)
 {
@@ -76,63 +66,38 @@ StockLedgerWriteResult writeStockAndLedger(const QString &stockPath, const QStri
                                            const QString &journalPath, const StockLedgerChange &change,
                                            bool writeStock, bool writeLots, int rollingCopies)
 {
-    StockLedgerWriteResult result;
-    // Flushes and the close write contents that may not have changed: an
-    // identical rewrite would push a real older copy out of the rolling set.
-    writeStock = writeStock && !storeFileHolds(stockPath, change.stock);
-    writeLots = writeLots && !storeFileHolds(lotsPath, change.lots);
-    const bool both = writeStock && writeLots;
-    if (both) {
-        const OperationStatus journal = writeFileAtomically(journalPath, stockLedgerJournalBytes(change));
-        if (!journal) {
-            result.stock = journal;
-            result.lots = journal;
-            return result;
-        }
-    }
+    const QString stockName = QFileInfo(stockPath).fileName();
+    const QString lotsName = QFileInfo(lotsPath).fileName();
+    JournaledChange journaled{QStringLiteral("inventory_change"), QString(), {}};
     if (writeStock)
-        result.stock = writeFileAtomically(stockPath, change.stock, rollingCopies);
+        journaled.files.append({stockName, change.stock, rollingCopies});
     if (writeLots)
-        result.lots = writeFileAtomically(lotsPath, change.lots, rollingCopies);
-    // A failed write keeps the journal, so the next start completes the change.
-    if (both && result.stock.ok && result.lots.ok && !QFile::remove(journalPath))
-        qCWarning(lcStorage).noquote().nospace() << "[INVENTORY_JOURNAL] not removed path=" << journalPath;
+        journaled.files.append({lotsName, change.lots, rollingCopies});
+    const JournaledWriteResult written =
+        writeJournaledChange(QFileInfo(stockPath).absolutePath(), journalPath, journaled);
+    StockLedgerWriteResult result;
+    result.stock = written.files.value(stockName, OperationStatus::success());
+    result.lots = written.files.value(lotsName, OperationStatus::success());
     return result;
 }
 
-StockLedgerReplay replayStockLedgerJournal(const QString &stockPath, const QString &lotsPath,
-                                           const QString &journalPath, int rollingCopies)
+ChangeReplay replayStockLedgerJournal(const QString &stockPath, const QString &lotsPath,
+                                      const QString &journalPath, int rollingCopies)
 {
-    StockLedgerReplay replay;
-    if (!QFileInfo::exists(journalPath))
-        return replay;
+    // A journal an earlier version left names the two files by their roles: it
+    // becomes the change of those two files, in the form every journal has now.
     QByteArray bytes;
-    StockLedgerChange change;
-    OperationStatus read = readFileWithinLimit(journalPath, kStockLedgerJournalLimits.maxBytes, &bytes);
-    if (read)
-        read = parseStockLedgerJournal(bytes, &change);
-    if (!read) {
-        // Written atomically, a journal is whole or absent: a damaged one was
-        // changed by something else. Kept for whoever wants to look, never replayed.
-        replay.keptPath = AppDataPaths::freeQuarantinePath(journalPath);
-        replay.outcome = StockLedgerReplay::Outcome::Damaged;
-        replay.message = read.message;
-        if (!QFile::rename(journalPath, replay.keptPath))
-            QFile::remove(journalPath);
-        qCWarning(lcStorage).noquote().nospace() << "[INVENTORY_JOURNAL] damaged kept=" << replay.keptPath;
-        return replay;
+    StockLedgerChange older;
+    if (QFileInfo::exists(journalPath) && readFileWithinLimit(journalPath, kStockLedgerJournalLimits.maxBytes, &bytes)
+        && parseStockLedgerJournal(bytes, &older)) {
+        const JournaledChange change{QStringLiteral("inventory_change"),
+                                     QString(),
+                                     {{QFileInfo(stockPath).fileName(), older.stock, rollingCopies},
+                                      {QFileInfo(lotsPath).fileName(), older.lots, rollingCopies}}};
+        if (const OperationStatus rewritten = writeFileAtomically(journalPath, changeJournalBytes(change));
+            !rewritten)
+            qCWarning(lcStorage).noquote().nospace()
+                << "[INVENTORY_JOURNAL] older journal not converted reason=" << rewritten.message;
     }
-    const StockLedgerWriteResult written =
-        writeStockAndLedger(stockPath, lotsPath, journalPath, change, true, true, rollingCopies);
-    if (!written.stock.ok || !written.lots.ok) {
-        replay.outcome = StockLedgerReplay::Outcome::Failed;
-        replay.message = !written.stock.ok ? written.stock.message : written.lots.message;
-        qCWarning(lcStorage).noquote().nospace() << "[INVENTORY_JOURNAL] replay failed reason=" << replay.message;
-        return replay;
-    }
-    // Both already held the change when only the removal was cut off.
-    QFile::remove(journalPath);
-    replay.outcome = StockLedgerReplay::Outcome::Replayed;
-    qCWarning(lcStorage).noquote().nospace() << "[INVENTORY_JOURNAL] replayed path=" << journalPath;
-    return replay;
+    return replayChangeJournal(QFileInfo(stockPath).absolutePath(), journalPath);
 }

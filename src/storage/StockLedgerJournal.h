@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ChangeJournal.h"
 #include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 #include "storage/InventoryFile.h"
@@ -35,7 +36,7 @@ inline constexpr InputLimits kStockLedgerJournalLimits{(kInventoryFileMaxBytes +
                                                            + 1 * kMiB,
                                                        4};
 
-/** The journal's bytes for `change`: a JSON object with both contents in base64. */
+/** The older journal's bytes for `change`: a JSON object of schema 1 with both contents in base64. */
 QByteArray stockLedgerJournalBytes(const StockLedgerChange &change);
 
 /**
@@ -54,33 +55,21 @@ struct StockLedgerWriteResult
 
 /**
  * Writes the files whose `write…` flag is set with `change`'s content, each
- * atomically with `rollingCopies` copies; a file that already holds its new
- * content is not written. When both are written, the journal at `journalPath`
- * goes first and is removed after both landed; when the journal cannot be
- * written, neither file is touched and both statuses carry its failure.
+ * atomically with `rollingCopies` copies, as one journaled change
+ * (`writeJournaledChange`, action "inventory_change"); a file that already
+ * holds its new content is not written. When both are written, the journal at
+ * `journalPath` goes first and is removed after both landed; when the journal
+ * cannot be written, neither file is touched and both statuses carry its failure.
+ * The three paths lie in one folder.
  */
 StockLedgerWriteResult writeStockAndLedger(const QString &stockPath, const QString &lotsPath,
                                            const QString &journalPath, const StockLedgerChange &change,
                                            bool writeStock, bool writeLots, int rollingCopies);
 
-/** What a start found in the journal. */
-struct StockLedgerReplay
-{
-    enum class Outcome {
-        /** No journal: the last change landed whole. */
-        None,
-        /** A change was interrupted; both files now hold it and the journal is gone. */
-        Replayed,
-        /** The journal could not be read; it was kept aside under `keptPath` and the files left as they are. */
-        Damaged,
-        /** The journal reads, but a file could not be written; the journal stays for the next start. */
-        Failed,
-    };
-    Outcome outcome = Outcome::None;
-    QString keptPath;
-    QString message;
-};
-
-/** Replays (or sets aside) a journal left at `journalPath`; call before either file is read. */
-StockLedgerReplay replayStockLedgerJournal(const QString &stockPath, const QString &lotsPath,
-                                           const QString &journalPath, int rollingCopies);
+/**
+ * Finishes, rolls back or sets aside a change left at `journalPath`
+ * (`replayChangeJournal`); a journal of the older stock-and-ledger form is
+ * taken as the change of those two files. Call before any data file is read.
+ */
+ChangeReplay replayStockLedgerJournal(const QString &stockPath, const QString &lotsPath,
+                                      const QString &journalPath, int rollingCopies);

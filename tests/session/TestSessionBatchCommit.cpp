@@ -3,6 +3,7 @@
 #include "production/ProductionService.h"
 #include "session/AppSession.h"
 #include "session/SessionBatchInventory.h"
+#include "storage/PersistenceManager.h"
 #include "support/CatalogSessionFixture.h"
 
 #include <QDir>
@@ -22,7 +23,8 @@ private slots:
     void init();
     void cleanup();
     void commitWritesLedgerRecordsAndFiles();
-    void unwritableHistoryIsReported();
+    void unreadableHistoryRefusesTheCommit();
+    void failedWriteIsCompletedAtNextStart();
     void deletionGivesStockBack();
 
 private:
@@ -137,18 +139,53 @@ void TestSessionBatchCommit::commitWritesLedgerRecordsAndFiles()
     QCOMPARE(m_session->batchHistory().size(), 1);
 }
 
-void TestSessionBatchCommit::unwritableHistoryIsReported()
+void TestSessionBatchCommit::unreadableHistoryRefusesTheCommit()
 {
-    // A folder where the file should be: no write can replace it.
+    // A folder where the file should be: the history cannot be read, so no write may replace it.
     QVERIFY(QDir(m_dataDir).mkpath(QStringLiteral("batches.json")));
     SessionBatchInventory inventory(*m_session);
     BatchCommitService service(inventory, *m_session);
     const BatchCommitResult result = service.commit(request(200.0), BatchCommitPrompts());
+    // Stock taken for a batch that cannot be recorded would be stock lost without a trace.
+    QCOMPARE(result.outcome, BatchCommitOutcome::Refused);
+    QVERIFY(result.refusal.contains(QStringLiteral("batch history")));
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+    QVERIFY(m_session->inventoryLedger().isEmpty());
+    QVERIFY(m_session->productionRecords().isEmpty());
+}
+
+void TestSessionBatchCommit::failedWriteIsCompletedAtNextStart()
+{
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService service(inventory, *m_session);
+    // The log becomes unwritable once the commit has begun writing: its write fails, the others land.
+    const QString dataDir = m_dataDir;
+    m_session->persistenceManager()->setChangeStepHook([dataDir](int step, const QString &) {
+        if (step == 0) {
+            QFile::remove(QDir(dataDir).filePath(QStringLiteral("production_log.json")));
+            QDir(dataDir).mkpath(QStringLiteral("production_log.json"));
+        }
+    });
+    const BatchCommitResult result = service.commit(request(200.0), BatchCommitPrompts());
     QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
-    QVERIFY(result.failedFiles.contains(QStringLiteral("batches.json")));
+    QCOMPARE(result.failedFiles, QStringList{QStringLiteral("production_log.json")});
     QVERIFY(result.successText.isEmpty());
+    QVERIFY(QFileInfo::exists(QDir(m_dataDir).filePath(QStringLiteral("inventory_change.journal"))));
+    m_session.reset();
+
+    // With the obstacle gone, the next start writes what the commit still owed and says so.
+    QVERIFY(QDir(m_dataDir).rmdir(QStringLiteral("production_log.json")));
+    m_session = loadedSession(m_dataDir);
+    QCOMPARE(m_session->productionRecords().size(), 1);
+    QCOMPARE(m_session->productionRecords().first().batchId, result.batchId);
     QCOMPARE(m_session->batchHistory().size(), 1);
     QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 800.0);
+    QVERIFY(!QFileInfo::exists(QDir(m_dataDir).filePath(QStringLiteral("inventory_change.journal"))));
+    const auto completed = std::find_if(m_session->loadNotices().cbegin(), m_session->loadNotices().cend(),
+                                        [&result](const SessionNotice &notice) {
+                                            return notice.text.contains(result.batchId);
+                                        });
+    QVERIFY2(completed != m_session->loadNotices().cend(), "no notice names the completed batch");
 }
 
 void TestSessionBatchCommit::deletionGivesStockBack()

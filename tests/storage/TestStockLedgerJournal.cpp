@@ -104,15 +104,15 @@ void TestStockLedgerJournal::interruptedChangeCompletedAtStart()
     // The next start, with the obstacle gone, completes the change before anything reads the files.
     QVERIFY(QDir(m_dir->path()).rmdir(QStringLiteral("lots.json")));
     QVERIFY(write("lots.json", "{}"));
-    const StockLedgerReplay replay =
+    const ChangeReplay replay =
         replayStockLedgerJournal(path("stock.csv"), path("lots.json"), path("change.journal"), 0);
-    QCOMPARE(replay.outcome, StockLedgerReplay::Outcome::Replayed);
+    QCOMPARE(replay.outcome, ChangeReplay::Outcome::Completed);
     QCOMPARE(read("stock.csv"), change.stock);
     QCOMPARE(read("lots.json"), change.lots);
     QVERIFY(!QFile::exists(path("change.journal")));
     // Nothing left to do at the start after.
     QCOMPARE(replayStockLedgerJournal(path("stock.csv"), path("lots.json"), path("change.journal"), 0).outcome,
-             StockLedgerReplay::Outcome::None);
+             ChangeReplay::Outcome::None);
 }
 
 void TestStockLedgerJournal::damagedJournalKeptAsideFilesUntouched()
@@ -120,9 +120,9 @@ void TestStockLedgerJournal::damagedJournalKeptAsideFilesUntouched()
     QVERIFY(write("stock.csv", "0,2500,g,0,0,\n"));
     QVERIFY(write("lots.json", "{}"));
     QVERIFY(write("change.journal", "{\"schemaVersion\":1,\"sto"));
-    const StockLedgerReplay replay =
+    const ChangeReplay replay =
         replayStockLedgerJournal(path("stock.csv"), path("lots.json"), path("change.journal"), 0);
-    QCOMPARE(replay.outcome, StockLedgerReplay::Outcome::Damaged);
+    QCOMPARE(replay.outcome, ChangeReplay::Outcome::Damaged);
     QCOMPARE(read("stock.csv"), QByteArray("0,2500,g,0,0,\n"));
     QCOMPARE(read("lots.json"), QByteArray("{}"));
     QVERIFY(!QFile::exists(path("change.journal")));

@@ -1,0 +1,384 @@
+#include "platform/ChangeJournal.h"
+
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/PlatformLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+const QLatin1String kSchemaKey("schemaVersion");
+const QLatin1String kActionKey("action");
+const QLatin1String kSubjectKey("subject");
+const QLatin1String kFilesKey("files");
+const QLatin1String kPathKey("path");
+const QLatin1String kContentKey("content");
+const QLatin1String kRollingKey("rollingCopies");
+const QLatin1String kExistedKey("existed");
+const QLatin1String kCopyKey("copy");
+// Written last into the rollback folder: a folder without it was cut off while being filled.
+const QLatin1String kRollbackListName("rollback.json");
+constexpr int kSchema = 2;
+// A rollback list names at most the files of one change: a restore's dozen and some room.
+constexpr InputLimits kRollbackListLimits{4 * kMiB, 8};
+
+OperationStatus damaged()
+{
+    return OperationStatus::failure(QStringLiteral("journal_damaged"),
+                                    QStringLiteral("The journal of the last change is damaged."));
+}
+
+bool fileHolds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.exists() || file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+        return false;
+    return file.readAll() == bytes;
+}
+
+// A path from a journal is outside input: only plain names below the folder are written.
+bool isSafeRelativePath(const QString &path)
+{
+    if (path.isEmpty() || path.contains(QLatin1Char('\\')) || QDir::isAbsolutePath(path) || path.contains(QLatin1Char(':')))
+        return false;
+    const QString cleaned = QDir::cleanPath(path);
+    return cleaned == path && cleaned != QLatin1String(".") && !cleaned.startsWith(QLatin1String("../"))
+           && cleaned != QLatin1String("..");
+}
+
+QString inFolder(const QString &folder, const QString &relative)
+{
+    return QDir::cleanPath(folder) + QLatin1Char('/') + relative;
+}
+
+OperationStatus writeOne(const QString &folder, const JournaledFile &file)
+{
+    const QString target = inFolder(folder, file.path);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    return writeFileAtomically(target, file.content, file.rollingCopies);
+}
+
+struct RollbackEntry
+{
+    QString path;
+    bool existed = false;
+    QString copy;
+};
+
+struct RollbackList
+{
+    QString action;
+    QString subject;
+    QList<RollbackEntry> entries;
+};
+
+// Copies every file as it is now into the rollback folder; the list goes last.
+OperationStatus fillRollback(const QString &folder, const QString &rollback, const JournaledChange &change)
+{
+    QDir(rollback).removeRecursively();
+    if (!QDir().mkpath(rollback))
+        return OperationStatus::failure(QStringLiteral("rollback_not_written"),
+                                        QStringLiteral("Could not create the rollback folder %1.").arg(rollback));
+    QJsonArray entries;
+    for (qsizetype i = 0; i < change.files.size(); ++i) {
+        const QString target = inFolder(folder, change.files.at(i).path);
+        const bool existed = QFileInfo::exists(target);
+        const QString copy = QString::number(i);
+        if (existed) {
+            if (const OperationStatus copied = copyFileAtomically(target, rollback + QLatin1Char('/') + copy);
+                !copied)
+                return copied;
+        }
+        entries.append(QJsonObject{{kPathKey, change.files.at(i).path}, {kExistedKey, existed}, {kCopyKey, copy}});
+    }
+    const QJsonObject list{{kSchemaKey, kSchema},
+                           {kActionKey, change.action},
+                           {kSubjectKey, change.subject},
+                           {kFilesKey, entries}};
+    return writeFileAtomically(rollback + QLatin1Char('/') + kRollbackListName,
+                               QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+bool readRollback(const QString &rollback, RollbackList *list)
+{
+    QJsonDocument document;
+    if (!readJsonFileWithinLimits(rollback + QLatin1Char('/') + kRollbackListName, kRollbackListLimits, &document)
+        || !document.isObject())
+        return false;
+    const QJsonObject object = document.object();
+    if (object.value(kSchemaKey).toInt(-1) != kSchema || !object.value(kFilesKey).isArray())
+        return false;
+    RollbackList read;
+    read.action = object.value(kActionKey).toString();
+    read.subject = object.value(kSubjectKey).toString();
+    for (const QJsonValue &value : object.value(kFilesKey).toArray()) {
+        const QJsonObject entry = value.toObject();
+        RollbackEntry item{entry.value(kPathKey).toString(), entry.value(kExistedKey).toBool(),
+                           entry.value(kCopyKey).toString()};
+        if (!isSafeRelativePath(item.path) || (item.existed && !isSafeRelativePath(item.copy)))
+            return false;
+        read.entries.append(item);
+    }
+    *list = std::move(read);
+    return true;
+}
+
+// Puts each file back as the list says; returns the paths that could not be.
+QStringList putBack(const QString &folder, const QString &rollback, const RollbackList &list)
+{
+    QStringList failed;
+    for (const RollbackEntry &entry : list.entries) {
+        const QString target = inFolder(folder, entry.path);
+        bool ok = false;
+        if (entry.existed)
+            ok = copyFileAtomically(rollback + QLatin1Char('/') + entry.copy, target).ok;
+        else
+            ok = !QFileInfo::exists(target) || QFile::remove(target);
+        if (!ok)
+            failed << entry.path;
+    }
+    return failed;
+}
+
+void removeRollback(const QString &rollback)
+{
+    if (QFileInfo::exists(rollback) && !QDir(rollback).removeRecursively())
+        qCWarning(lcPlatform).noquote().nospace() << "[CHANGE_JOURNAL] rollback folder not removed path=" << rollback;
+}
+
+bool readJournal(const QString &journalPath, JournaledChange *change, OperationStatus *why)
+{
+    QByteArray bytes;
+    OperationStatus read = readFileWithinLimit(journalPath, kChangeJournalLimits.maxBytes, &bytes);
+    if (read)
+        read = parseChangeJournal(bytes, change);
+    if (why)
+        *why = read;
+    return read.ok;
+}
+
+} // namespace
+
+QString changeRollbackFolder(const QString &journalPath)
+{
+    return journalPath + QStringLiteral(".rollback");
+}
+
+QByteArray changeJournalBytes(const JournaledChange &change)
+{
+    QJsonArray files;
+    for (const JournaledFile &file : change.files)
+        files.append(QJsonObject{{kPathKey, file.path},
+                                 {kContentKey, QString::fromLatin1(file.content.toBase64())},
+                                 {kRollingKey, file.rollingCopies}});
+    const QJsonObject object{{kSchemaKey, kSchema},
+                             {kActionKey, change.action},
+                             {kSubjectKey, change.subject},
+                             {kFilesKey, files}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+OperationStatus parseChangeJournal(const QByteArray &bytes, JournaledChange *change)
+{
+    if (bytes.size() > kChangeJournalLimits.maxBytes)
+        return damaged();
+    QJsonDocument document;
+    if (!parseJsonWithinLimit(bytes, kChangeJournalLimits.maxJsonDepth, &document) || !document.isObject())
+        return damaged();
+    const QJsonObject object = document.object();
+    if (object.value(kSchemaKey).toInt(-1) != kSchema || !object.value(kActionKey).isString()
+        || !object.value(kFilesKey).isArray())
+        return damaged();
+    JournaledChange read;
+    read.action = object.value(kActionKey).toString();
+    read.subject = object.value(kSubjectKey).toString();
+    QSet<QString> seen;
+    for (const QJsonValue &value : object.value(kFilesKey).toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QString path = entry.value(kPathKey).toString();
+        const QJsonValue content = entry.value(kContentKey);
+        if (!isSafeRelativePath(path) || seen.contains(path) || !content.isString())
+            return damaged();
+        const auto decoded = QByteArray::fromBase64Encoding(content.toString().toLatin1(),
+                                                            QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            return damaged();
+        seen.insert(path);
+        read.files.append({path, *decoded, qBound(0, entry.value(kRollingKey).toInt(0), AppDataPaths::rollingCopiesKept)});
+    }
+    *change = std::move(read);
+    return OperationStatus::success();
+}
+
+JournaledWriteResult writeJournaledChange(const QString &folder, const QString &journalPath, JournaledChange change,
+                                          const JournaledWriteOptions &options)
+{
+    JournaledWriteResult result;
+    // A change whose write failed earlier still owes its other files: they go with this one.
+    JournaledChange waiting;
+    const bool journalWaits = QFileInfo::exists(journalPath) && readJournal(journalPath, &waiting, nullptr);
+    if (journalWaits) {
+        QSet<QString> named;
+        for (const JournaledFile &file : std::as_const(change.files))
+            named.insert(file.path);
+        for (const JournaledFile &file : std::as_const(waiting.files)) {
+            if (!named.contains(file.path))
+                change.files.append(file);
+        }
+        // A plain save carried along names no action of its own: the notice of a
+        // later start names the one whose files are owed (the batch, the restore).
+        if (change.subject.isEmpty() && !waiting.subject.isEmpty()) {
+            change.action = waiting.action;
+            change.subject = waiting.subject;
+        }
+    }
+    // Flushes and closes write contents that may not have changed: an identical
+    // rewrite would push a real older copy out of the rolling set.
+    QList<JournaledFile> pending;
+    for (const JournaledFile &file : std::as_const(change.files)) {
+        if (fileHolds(inFolder(folder, file.path), file.content))
+            result.files.insert(file.path, OperationStatus::success());
+        else
+            pending.append(file);
+    }
+    change.files = pending;
+    if (change.files.isEmpty()) {
+        if (journalWaits)
+            QFile::remove(journalPath);
+        return result;
+    }
+    const bool journaled = change.files.size() > 1 || journalWaits;
+    const QString rollback = changeRollbackFolder(journalPath);
+    const bool withRollback = journaled && options.keepRollback;
+    int step = 0;
+    if (journaled) {
+        OperationStatus prepared = withRollback ? fillRollback(folder, rollback, change) : OperationStatus::success();
+        if (prepared && withRollback && options.afterStep)
+            options.afterStep(0, rollback);
+        if (prepared)
+            prepared = writeFileAtomically(journalPath, changeJournalBytes(change));
+        if (!prepared) {
+            if (withRollback)
+                removeRollback(rollback);
+            result.status = prepared;
+            for (const JournaledFile &file : std::as_const(change.files))
+                result.files.insert(file.path, prepared);
+            return result;
+        }
+        if (options.afterStep)
+            options.afterStep(++step, journalPath);
+    }
+    for (const JournaledFile &file : std::as_const(change.files)) {
+        OperationStatus written = options.beforeWrite ? options.beforeWrite(inFolder(folder, file.path))
+                                                      : OperationStatus::success();
+        if (written)
+            written = writeOne(folder, file);
+        result.files.insert(file.path, written);
+        if (!written) {
+            if (result.status)
+                result.status = written;
+            if (options.rollBackOnFailure)
+                break;
+            continue;
+        }
+        if (options.afterStep)
+            options.afterStep(++step, file.path);
+    }
+    if (!journaled)
+        return result;
+    if (!result.status && options.rollBackOnFailure && withRollback) {
+        RollbackList list;
+        result.notRolledBack = readRollback(rollback, &list) ? putBack(folder, rollback, list) : QStringList{QString()};
+        result.rolledBack = result.notRolledBack.isEmpty();
+        QFile::remove(journalPath);
+        // What could not be put back stays where the user can take it from.
+        if (result.rolledBack)
+            removeRollback(rollback);
+        return result;
+    }
+    // A failed write keeps the journal, so the next start completes the change. It
+    // keeps only the files still owed: the others landed, and later saves of them
+    // this run must not be undone by a replay of this change's older content.
+    if (!result.status) {
+        JournaledChange owed{change.action, change.subject, {}};
+        for (const JournaledFile &file : std::as_const(change.files)) {
+            if (!result.files.value(file.path).ok)
+                owed.files.append(file);
+        }
+        if (const OperationStatus kept = writeFileAtomically(journalPath, changeJournalBytes(owed)); !kept)
+            qCWarning(lcPlatform).noquote().nospace()
+                << "[CHANGE_JOURNAL] owed files not narrowed path=" << journalPath << " reason=" << kept.message;
+        return result;
+    }
+    if (!QFile::remove(journalPath))
+        qCWarning(lcPlatform).noquote().nospace() << "[CHANGE_JOURNAL] not removed path=" << journalPath;
+    else if (options.afterStep)
+        options.afterStep(++step, QStringLiteral("journal removed"));
+    if (withRollback || QFileInfo::exists(rollback))
+        removeRollback(rollback);
+    return result;
+}
+
+ChangeReplay replayChangeJournal(const QString &folder, const QString &journalPath)
+{
+    ChangeReplay replay;
+    const QString rollback = changeRollbackFolder(journalPath);
+    if (!QFileInfo::exists(journalPath)) {
+        // Stopped while the rollback was being taken (nothing written yet), or after the
+        // journal went (everything written): either way the files are whole.
+        removeRollback(rollback);
+        return replay;
+    }
+    JournaledChange change;
+    OperationStatus read;
+    if (!readJournal(journalPath, &change, &read)) {
+        // Written atomically, a journal is whole or absent: a damaged one was
+        // changed by something else. Kept for whoever wants to look, never replayed.
+        replay.keptPath = AppDataPaths::freeQuarantinePath(journalPath);
+        replay.message = read.message;
+        if (!QFile::rename(journalPath, replay.keptPath))
+            QFile::remove(journalPath);
+        RollbackList list;
+        if (QFileInfo::exists(rollback) && readRollback(rollback, &list)) {
+            replay.action = list.action;
+            replay.subject = list.subject;
+            const QStringList failed = putBack(folder, rollback, list);
+            if (failed.isEmpty()) {
+                removeRollback(rollback);
+                replay.outcome = ChangeReplay::Outcome::RolledBack;
+                qCWarning(lcPlatform).noquote().nospace()
+                    << "[CHANGE_JOURNAL] damaged, rolled back kept=" << replay.keptPath << " action=" << list.action;
+                return replay;
+            }
+        }
+        replay.outcome = ChangeReplay::Outcome::Damaged;
+        qCWarning(lcPlatform).noquote().nospace() << "[CHANGE_JOURNAL] damaged kept=" << replay.keptPath;
+        return replay;
+    }
+    replay.action = change.action;
+    replay.subject = change.subject;
+    for (const JournaledFile &file : std::as_const(change.files)) {
+        if (fileHolds(inFolder(folder, file.path), file.content))
+            continue;
+        if (const OperationStatus written = writeOne(folder, file); !written) {
+            replay.outcome = ChangeReplay::Outcome::Failed;
+            replay.message = written.message;
+            qCWarning(lcPlatform).noquote().nospace()
+                << "[CHANGE_JOURNAL] replay failed action=" << change.action << " reason=" << written.message;
+            return replay;
+        }
+    }
+    QFile::remove(journalPath);
+    removeRollback(rollback);
+    replay.outcome = ChangeReplay::Outcome::Completed;
+    qCWarning(lcPlatform).noquote().nospace()
+        << "[CHANGE_JOURNAL] completed action=" << change.action << " path=" << journalPath;
+    return replay;
+}

@@ -1,0 +1,165 @@
+#include "storage/PersistenceManager.h"
+
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/ChangeJournal.h"
+#include "storage/DataFileTable.h"
+#include "storage/StockLedgerJournal.h"
+
+#include <QDir>
+
+#include <memory>
+
+namespace {
+
+const QLatin1String kBatchCommitAction("batch_commit");
+const QLatin1String kRestoreAction("restore");
+
+} // namespace
+
+void PersistenceManager::replayStockJournal()
+{
+    const QString journalPath = dataFile(DataFileTable::fileName(DataFile::InventoryJournal));
+    const ChangeReplay replay =
+        replayStockLedgerJournal(dataFile(DataFileTable::fileName(DataFile::InventoryItems)),
+                                 dataFile(DataFileTable::fileName(DataFile::InventoryLots)), journalPath,
+                                 AppDataPaths::rollingCopiesKept);
+    const bool batch = replay.action == kBatchCommitAction;
+    const bool restore = replay.action == kRestoreAction;
+    switch (replay.outcome) {
+    case ChangeReplay::Outcome::None:
+        return;
+    case ChangeReplay::Outcome::Completed:
+        if (batch)
+            emit recoveryReported(tr("Batch commit completed"),
+                                  tr("Quorvane stopped while batch %1 was being saved. The commit was completed "
+                                     "from its journal: the stock, the lots, the batch history and the production "
+                                     "log all hold batch %1.")
+                                      .arg(replay.subject), QString());
+        else if (restore)
+            emit recoveryReported(tr("Restore completed"),
+                                  tr("Quorvane stopped while restoring the backup \"%1\". The restore was completed "
+                                     "from its journal: every restored file now holds the backup's data.")
+                                      .arg(replay.subject), QString());
+        else
+            emit recoveryReported(tr("Inventory change completed"),
+                                  tr("The last inventory change was interrupted before the stock and its history "
+                                     "were both saved. It was completed from its journal: stock and history agree."), QString());
+        return;
+    case ChangeReplay::Outcome::RolledBack:
+        if (batch)
+            emit recoveryReported(tr("Batch commit undone"),
+                                  tr("Quorvane stopped while batch %1 was being saved, and the journal of that "
+                                     "change could not be read. The data files were put back as they were before "
+                                     "the commit: batch %1 is not recorded and its stock was not deducted. Commit it "
+                                     "again if you made it. The journal was kept as:\n%2")
+                                      .arg(replay.subject, QDir::toNativeSeparators(replay.keptPath)), QString());
+        else
+            emit recoveryReported(tr("Restore undone"),
+                                  tr("Quorvane stopped while restoring the backup \"%1\", and the journal of that "
+                                     "restore could not be read. The data files were put back as they were before "
+                                     "the restore; restore the backup again if you still want it. The journal was "
+                                     "kept as:\n%2")
+                                      .arg(replay.subject, QDir::toNativeSeparators(replay.keptPath)), QString());
+        return;
+    case ChangeReplay::Outcome::Damaged:
+        emit recoveryReported(tr("Inventory change not completed"),
+                              tr("The journal of the last inventory change could not be read, so that change "
+                                 "is not in the inventory. The journal was kept as:\n%1")
+                                  .arg(QDir::toNativeSeparators(replay.keptPath)), QString());
+        return;
+    case ChangeReplay::Outcome::Failed:
+        emit recoveryReported(tr("Inventory change not completed"),
+                              tr("The last inventory change was interrupted and could not be completed now: %1\n"
+                                 "It is kept and completed at the next start.")
+                                  .arg(replay.message), QString());
+        return;
+    }
+}
+
+void PersistenceManager::holdInventoryWrites()
+{
+    m_inventoryWritesHeld = true;
+    m_heldInventorySave = false;
+}
+
+void PersistenceManager::releaseInventoryWrites()
+{
+    if (!m_inventoryWritesHeld)
+        return;
+    m_inventoryWritesHeld = false;
+    if (std::exchange(m_heldInventorySave, false))
+        saveStockAndLedger(true);
+}
+
+void PersistenceManager::setChangeStepHook(std::function<void(int, const QString &)> hook)
+{
+    m_changeStepHook = std::move(hook);
+}
+
+QString PersistenceManager::batchCommitRefusal() const
+{
+    if (m_sealed)
+        return tr("Data files were restored from a backup; restart Quorvane to save again.");
+    if (m_inventoryWriteBlocked || m_inventoryLotsWriteBlocked || m_productionLogWriteBlocked)
+        return tr("A data file the batch would change is damaged and was kept as it is, so the batch could not be "
+                  "saved whole. Repair or remove the file, then restart.");
+    return {};
+}
+
+QStringList PersistenceManager::saveBatchCommit(const QString &batchId, std::function<QByteArray()> batches,
+                                                std::function<QByteArray()> productionLog)
+{
+    m_inventoryWritesHeld = false;
+    m_heldInventorySave = false;
+    // This write carries the stock: a debounced save of it would only repeat it.
+    m_inventoryTimer.stop();
+    InventoryWorkspaceHost *host = inventoryHost();
+    const QList<DataFile> files{DataFile::BatchHistory, DataFile::ProductionLog, DataFile::InventoryLots,
+                                DataFile::InventoryItems};
+    QStringList failed;
+    if (m_sealed || !host) {
+        for (DataFile file : files)
+            failed << DataFileTable::fileName(file);
+        return failed;
+    }
+    const auto stock = host->inventoryAutosaveSnapshot();
+    const auto lots = host->lotStoreSnapshot();
+    const QString folder = dataDirectory();
+    const QString journalPath = dataFile(DataFileTable::fileName(DataFile::InventoryJournal));
+    auto result = std::make_shared<JournaledWriteResult>();
+    // The contents, kept for a copy elsewhere when a write fails (quit's "save copies").
+    auto contents = std::make_shared<QHash<QString, QByteArray>>();
+    m_writer.submit(
+        [batchId, batches, productionLog, stock, lots, folder, journalPath, result, contents,
+         hook = m_changeStepHook] {
+            JournaledChange change{kBatchCommitAction, batchId, {}};
+            const int rolling = AppDataPaths::rollingCopiesKept;
+            change.files = {{DataFileTable::fileName(DataFile::BatchHistory), batches(), rolling},
+                            {DataFileTable::fileName(DataFile::ProductionLog), productionLog(), rolling},
+                            {DataFileTable::fileName(DataFile::InventoryLots), lots(), rolling},
+                            {DataFileTable::fileName(DataFile::InventoryItems), stock(), rolling}};
+            for (const JournaledFile &file : std::as_const(change.files))
+                contents->insert(file.path, file.content);
+            JournaledWriteOptions options;
+            options.keepRollback = true;
+            options.afterStep = hook;
+            *result = writeJournaledChange(folder, journalPath, change, options);
+            return result->status;
+        },
+        [this, result, contents, files, &failed](const OperationStatus &status) {
+            for (DataFile file : files) {
+                const QString name = DataFileTable::fileName(file);
+                // A sealed writer ran nothing: each file carries the seal's status.
+                const OperationStatus written =
+                    status.code == QLatin1String("writes_sealed") ? status : result->files.value(name, status);
+                const QByteArray content = contents->value(name);
+                noteWriteResult(dataFile(name), written,
+                                [content](const QString &target) { return writeFileAtomically(target, content); });
+                if (!written.ok)
+                    failed << name;
+            }
+        });
+    m_writer.waitForIdle();
+    return failed;
+}
