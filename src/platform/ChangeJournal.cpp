@@ -58,11 +58,21 @@ QString inFolder(const QString &folder, const QString &relative)
     return QDir::cleanPath(folder) + QLatin1Char('/') + relative;
 }
 
-OperationStatus writeOne(const QString &folder, const JournaledFile &file)
+// Within a change the rolling copies wait for its end (`takeRollingCopies`): a
+// change rolled back must leave no copy of content that never stood.
+OperationStatus writeOne(const QString &folder, const JournaledFile &file, bool withRollingCopies)
 {
     const QString target = inFolder(folder, file.path);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    return writeFileAtomically(target, file.content, file.rollingCopies);
+    return writeFileAtomically(target, file.content, withRollingCopies ? file.rollingCopies : 0);
+}
+
+void takeRollingCopies(const QString &folder, const QList<JournaledFile> &files)
+{
+    for (const JournaledFile &file : files) {
+        if (file.rollingCopies > 0)
+            AppDataPaths::rotateBackup(inFolder(folder, file.path), file.rollingCopies);
+    }
 }
 
 struct RollbackEntry
@@ -279,7 +289,7 @@ JournaledWriteResult writeJournaledChange(const QString &folder, const QString &
         OperationStatus written = options.beforeWrite ? options.beforeWrite(inFolder(folder, file.path))
                                                       : OperationStatus::success();
         if (written)
-            written = writeOne(folder, file);
+            written = writeOne(folder, file, !journaled);
         result.files.insert(file.path, written);
         if (!written) {
             if (result.status)
@@ -303,6 +313,8 @@ JournaledWriteResult writeJournaledChange(const QString &folder, const QString &
             removeRollback(rollback);
         return result;
     }
+    if (result.status)
+        takeRollingCopies(folder, change.files);
     // A failed write keeps the journal, so the next start completes the change. It
     // keeps only the files still owed: the others landed, and later saves of them
     // this run must not be undone by a replay of this change's older content.
@@ -367,7 +379,7 @@ ChangeReplay replayChangeJournal(const QString &folder, const QString &journalPa
     for (const JournaledFile &file : std::as_const(change.files)) {
         if (fileHolds(inFolder(folder, file.path), file.content))
             continue;
-        if (const OperationStatus written = writeOne(folder, file); !written) {
+        if (const OperationStatus written = writeOne(folder, file, false); !written) {
             replay.outcome = ChangeReplay::Outcome::Failed;
             replay.message = written.message;
             qCWarning(lcPlatform).noquote().nospace()
@@ -375,6 +387,9 @@ ChangeReplay replayChangeJournal(const QString &folder, const QString &journalPa
             return replay;
         }
     }
+    // Copies the interrupted run took already are replaced when taken in the same second;
+    // otherwise one more copy of the same content is the price of never missing one.
+    takeRollingCopies(folder, change.files);
     QFile::remove(journalPath);
     removeRollback(rollback);
     replay.outcome = ChangeReplay::Outcome::Completed;

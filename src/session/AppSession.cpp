@@ -18,6 +18,7 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "session/ShowcaseStock.h"
 #include "session/StockLedgerCheck.h"
+#include "support/BackupArchiveService.h"
 #include "storage/InventoryFile.h"
 #include "storage/PersistenceManager.h"
 #include "storage/ShowcaseRecipes.h"
@@ -188,6 +189,7 @@ void AppSession::runLoadStep(LoadStage stage)
     case LoadStage::Inventory: {
         const bool firstInventory = !QFileInfo::exists(
             dataDirectory() + QStringLiteral("/") + QFileInfo(AppDataPaths::inventoryAutosaveFile()).fileName());
+        BackupArchiveService::removeLeftoverRestoreFolders(dataDirectory());
         m_persistence->loadInventoryAutosave();
         m_persistence->loadInventoryLots();
         checkStockAgainstLedger();

@@ -1,9 +1,12 @@
 #include "support/RestoredFileCheck.h"
 #include "support/BackupArchiveService.h"
 
+#include "platform/AppDataPaths.h"
 #include "platform/AtomicFileCommit.h"
+#include "platform/ChangeJournal.h"
 #include "platform/Clock.h"
 #include "platform/WorkProgress.h"
+#include "storage/DataFileTable.h"
 #include "support/BackupManifest.h"
 #include "support/DataSafetyTexts.h"
 #include "support/BackupSizeLimits.h"
@@ -211,29 +214,6 @@ bool removeFolderIfExists(const QString &path)
     return QDir(path).removeRecursively();
 }
 
-// Reads `source` whole, checks its size when `expectedSize` is not negative, and
-// replaces `destination` only once the copy is complete.
-OperationStatus copyRestoreFile(const QString &source, const QString &destination, qint64 expectedSize,
-                                const QString &expectedDigest = QString())
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return restoreError(QStringLiteral("Could not read extracted restore file: %1").arg(source));
-    const QByteArray bytes = in.readAll();
-    if (expectedSize >= 0 && bytes.size() != expectedSize)
-        return restoreError(QStringLiteral("Extracted file size mismatch for restore target: %1").arg(destination));
-    if (!expectedDigest.isEmpty() && sha256Hex(bytes) != expectedDigest)
-        return restoreError(QStringLiteral("Checksum mismatch for %1.").arg(destination));
-    const OperationStatus written = commitFileAtomically(destination, bytes);
-    if (written.ok)
-        return written;
-    if (written.code == QLatin1String("file_open_failed"))
-        return restoreError(QStringLiteral("Could not open restore destination for writing: %1").arg(destination));
-    if (written.code == QLatin1String("file_write_incomplete"))
-        return restoreError(QStringLiteral("Could not write restore destination: %1").arg(destination));
-    return restoreError(QStringLiteral("Could not finalize restore destination: %1").arg(destination));
-}
-
 // True when the cleaned `path` lies below the cleaned `folder`, by name alone.
 bool isBelow(const QString &folder, const QString &path)
 {
@@ -256,43 +236,6 @@ bool liesInside(const QString &folder, const QString &path)
         return false;
     // A link in the target's place would send the write elsewhere.
     return !QFileInfo(cleaned).isSymLink();
-}
-
-struct RestoreTarget
-{
-    QString archivePath;
-    QString targetPath;
-    QString rollbackCopyPath;
-    bool existedBefore = false;
-    bool replaced = false;
-};
-
-// Puts back every replaced target, newest first; returns the failure that caused it.
-OperationStatus rollBack(QList<RestoreTarget> &targets, const QString &rollbackFolder, RestoreResult &result,
-                         const OperationStatus &reason)
-{
-    bool complete = true;
-    for (qsizetype i = targets.size() - 1; i >= 0; --i) {
-        RestoreTarget &target = targets[i];
-        if (!target.replaced)
-            continue;
-        bool restored = false;
-        if (target.existedBefore)
-            restored = copyRestoreFile(target.rollbackCopyPath, target.targetPath, -1).ok;
-        else
-            restored = !QFileInfo::exists(target.targetPath) || QFile::remove(target.targetPath);
-        if (restored)
-            ++result.rolledBackCount;
-        else
-            complete = false;
-        target.replaced = false;
-    }
-    result.rolledBack = result.restoredCount > 0;
-    if (complete)
-        removeFolderIfExists(rollbackFolder);
-    else
-        result.recoveryFolder = rollbackFolder;
-    return reason;
 }
 
 } // namespace
@@ -427,7 +370,7 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
 
     // Extract exactly the entries the checks passed, by their index.
     QHash<QString, QString> extracted;
-    beginStep(progress, BackupArchiveText::tr("Restoring the data files…"), 2 * qint64(verified.preview.restorableCount));
+    beginStep(progress, BackupArchiveText::tr("Restoring the data files…"), qint64(verified.preview.restorableCount) + 1);
     for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
         if (!file.restorable)
             continue;
@@ -442,53 +385,13 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
     }
     if (hooks.afterExtraction)
         hooks.afterExtraction(extractionFolder);
-    // The extracted files are what gets copied: each must still be what the manifest names.
-    for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
-        if (!file.restorable)
-            continue;
-        QFile in(extracted.value(file.path));
-        if (!in.open(QIODevice::ReadOnly))
-            return finish(restoreError(QStringLiteral("Could not verify extracted file: %1").arg(in.fileName())));
-        if (sha256Hex(in.readAll()) != verified.digests.value(file.path))
-            return finish(restoreError(QStringLiteral("Checksum mismatch for %1.").arg(file.path)));
-    }
 
-    const QString rollbackFolder =
-        dataDirectory + QStringLiteral("/.restore_rollback_") + localNow().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    if (!QDir().mkpath(rollbackFolder))
-        return finish(restoreError(QStringLiteral("Could not create rollback folder.")));
-
-    QList<RestoreTarget> targets;
-    for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
-        if (!file.restorable)
-            continue;
-        RestoreTarget target;
-        target.archivePath = file.path;
-        target.targetPath = sourcePaths.value(file.path);
-        // The folder is made only for a path that lies inside by its name; links are checked after.
-        if (!target.targetPath.isEmpty() && isBelow(dataDirectory, target.targetPath))
-            QDir().mkpath(QFileInfo(target.targetPath).absolutePath());
-        if (target.targetPath.isEmpty() || !extracted.contains(file.path) || !liesInside(dataDirectory, target.targetPath)) {
-            removeFolderIfExists(rollbackFolder);
-            return finish(restoreError(QStringLiteral("Could not resolve restore destination for %1.").arg(file.path)));
-        }
-        target.existedBefore = QFileInfo::exists(target.targetPath);
-        if (target.existedBefore) {
-            target.rollbackCopyPath = rollbackFolder + QLatin1Char('/') + file.sourceName;
-            if (QFileInfo::exists(target.rollbackCopyPath) && !QFile::remove(target.rollbackCopyPath)) {
-                removeFolderIfExists(rollbackFolder);
-                return finish(restoreError(QStringLiteral("Could not prepare rollback copy: %1").arg(target.rollbackCopyPath)));
-            }
-            if (!QFile::copy(target.targetPath, target.rollbackCopyPath)) {
-                removeFolderIfExists(rollbackFolder);
-                return finish(restoreError(
-                    QStringLiteral("Could not snapshot current file before restore: %1").arg(target.targetPath)));
-            }
-        }
-        targets.append(target);
-    }
-
-    qsizetype next = 0;
+    // Every file of the restore is one change (the journal of the data folder): a
+    // restore stopped halfway is completed, or rolled back, by the next start,
+    // never left half old and half new. Each file keeps rolling copies of what the
+    // restore wrote, so a later recovery of it starts from the restored data.
+    JournaledChange change{QStringLiteral("restore"), QFileInfo(archivePath).fileName(), {}};
+    const QDir root(dataDirectory);
     for (const RestorePreviewFile &file : std::as_const(verified.preview.files)) {
         if (file.status == QLatin1String("missing")) {
             ++result.missingCount;
@@ -496,20 +399,63 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
         }
         if (!file.restorable)
             continue;
-        RestoreTarget &target = targets[next];
-        beginItem(progress, file.sourceName);
-        OperationStatus replaced = hooks.beforeReplace ? hooks.beforeReplace(target.targetPath) : OperationStatus::success();
-        if (replaced.ok)
-            replaced = copyRestoreFile(extracted.value(file.path), target.targetPath, file.bytes,
-                                       verified.digests.value(file.path));
-        if (!replaced.ok)
-            return finish(rollBack(targets, rollbackFolder, result, replaced));
-        target.replaced = true;
-        ++result.restoredCount;
-        ++next;
+        const QString targetPath = sourcePaths.value(file.path);
+        // The folder is made only for a path that lies inside by its name; links are checked after.
+        if (!targetPath.isEmpty() && isBelow(dataDirectory, targetPath))
+            QDir().mkpath(QFileInfo(targetPath).absolutePath());
+        if (targetPath.isEmpty() || !extracted.contains(file.path) || !liesInside(dataDirectory, targetPath))
+            return finish(restoreError(QStringLiteral("Could not resolve restore destination for %1.").arg(file.path)));
+        QFile in(extracted.value(file.path));
+        if (!in.open(QIODevice::ReadOnly))
+            return finish(restoreError(QStringLiteral("Could not read extracted restore file: %1").arg(in.fileName())));
+        // The extracted files are what gets written: each must still be what the manifest names.
+        const QByteArray bytes = in.readAll();
+        if (bytes.size() != file.bytes || sha256Hex(bytes) != verified.digests.value(file.path))
+            return finish(restoreError(QStringLiteral("Checksum mismatch for %1.").arg(file.path)));
+        change.files.append({root.relativeFilePath(QFileInfo(targetPath).absoluteFilePath()), bytes,
+                             AppDataPaths::rollingCopiesKept});
     }
-    removeFolderIfExists(rollbackFolder);
+
+    // The marker that tells the next start the data was restored is part of the same change.
+    change.files.append({DataFileTable::fileName(DataFile::PendingInventoryRestore), QByteArrayLiteral("1"), 0});
+    const qsizetype restoredFiles = change.files.size() - 1;
+
+    beginItem(progress, BackupArchiveText::tr("Replacing the data files…"));
+    JournaledWriteOptions options;
+    options.keepRollback = true;
+    options.rollBackOnFailure = true;
+    options.beforeWrite = hooks.beforeReplace;
+    const JournaledWriteResult written = writeJournaledChange(
+        dataDirectory, DataFileTable::pathIn(dataDirectory, DataFile::InventoryJournal), change, options);
+    if (!written.status) {
+        for (qsizetype i = 0; i < restoredFiles; ++i) {
+            const auto status = written.files.constFind(change.files.at(i).path);
+            if (status != written.files.constEnd() && status->ok)
+                ++result.restoredCount;
+        }
+        result.rolledBack = written.rolledBack && result.restoredCount > 0;
+        result.rolledBackCount = written.rolledBack ? result.restoredCount : 0;
+        if (!written.rolledBack)
+            result.recoveryFolder =
+                changeRollbackFolder(DataFileTable::pathIn(dataDirectory, DataFile::InventoryJournal));
+        const OperationStatus &cause = written.status;
+        if (cause.code == QLatin1String("file_open_failed"))
+            return finish(restoreError(QStringLiteral("Could not open restore destination for writing: %1").arg(cause.message)));
+        return finish(cause.message.isEmpty() ? restoreError(QStringLiteral("Could not write restore destination.")) : cause);
+    }
+    result.restoredCount = qint32(restoredFiles);
     return finish(OperationStatus::success());
+}
+
+void removeLeftoverRestoreFolders(const QString &dataDirectory)
+{
+    // A restore stopped while it extracted leaves its work folder: the data files were not touched yet.
+    const QDir root(dataDirectory);
+    const QStringList leftovers =
+        root.entryList({QStringLiteral(".restore_tmp_*"), QStringLiteral(".restore_rollback_*")},
+                       QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : leftovers)
+        removeFolderIfExists(root.filePath(name));
 }
 
 } // namespace BackupArchiveService

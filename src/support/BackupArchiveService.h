@@ -75,15 +75,26 @@ namespace BackupArchiveService {
 
 /**
  * Checks the archive again, writes a safety backup, extracts the verified
- * files into a temporary folder, checks their digests once more, copies the
- * current files into a rollback folder and replaces them one by one; the first
- * failure puts back what was replaced. No temporary folder stays behind.
+ * files into a temporary folder and checks their digests once more, then
+ * writes them as one journaled change (`writeJournaledChange`, action
+ * "restore", the archive's file name as subject, in the data folder's
+ * journal): the current files go into the rollback folder first, each
+ * restored file keeps rolling copies of what was written, and the first
+ * failure puts back what was replaced. A restore stopped halfway is completed
+ * or rolled back by the next start. No temporary folder stays behind.
  * `progress` (may be null) hears each step; once confirmed a restore is not
  * cancelled, since stopping half-way would need the rollback it avoids.
  */
 [[nodiscard]] OperationStatus applyRestore(const BackupContext &context, const QString &archivePath,
                                            RestoreResult &result, const RestoreFaultHooks &hooks = {},
                                            WorkProgress *progress = nullptr);
+
+/**
+ * Removes the work folders of a restore stopped while it extracted
+ * (".restore_tmp_…", and ".restore_rollback_…" of older versions): the data
+ * files were not touched yet. Call at start, before any data file is read.
+ */
+void removeLeftoverRestoreFolders(const QString &dataDirectory);
 
 /** "QVN_prerestore_<local time>.zip" in `context`'s safety folder (created). */
 QString preRestoreSafetyBackupName(const BackupContext &context);

@@ -1,3 +1,5 @@
+#include "platform/AppDataPaths.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Clock.h"
 #include "support/BackupArchiveService.h"
 #include "support/BackupManifest.h"
@@ -122,6 +124,7 @@ private slots:
     void preview();
     void restoreReplacesOnlyTheCheckedEntry();
     void restoreFromOneTopFolder();
+    void restoreTakesRollingCopiesOfWhatItWrote();
     void restoreRoundTrip();
     void failedReplacementRollsBack();
     void fileChangedAfterExtraction();
@@ -432,7 +435,10 @@ void TestBackupRestore::restoreReplacesOnlyTheCheckedEntry()
     QVERIFY2(restored.ok, qPrintable(restored.message));
     QCOMPARE(result.restoredCount, 1);
     QCOMPARE(fixture.get(QStringLiteral("settings.json")), settings);
-    QCOMPARE(fixture.files(), QStringList{"data/settings.json"});
+    // Beside the file: its rolling copy and the marker that tells the next start of the restore.
+    QStringList written = fixture.files();
+    written.removeIf([](const QString &path) { return path.startsWith(QLatin1String("data/backup/settings_")); });
+    QCOMPARE(written, (QStringList{"data/pending_inventory_restore.flag", "data/settings.json"}));
     QVERIFY(fixture.leftoverFolders().isEmpty());
 }
 
@@ -454,6 +460,29 @@ void TestBackupRestore::restoreFromOneTopFolder()
     QCOMPARE(fixture.get(QStringLiteral("settings.json")), settings);
     QCOMPARE(fixture.files(), QStringList{"data/settings.json"});
     QVERIFY(fixture.leftoverFolders().isEmpty());
+}
+
+void TestBackupRestore::restoreTakesRollingCopiesOfWhatItWrote()
+{
+    // A later recovery of a restored file takes its newest rolling copy: that copy must
+    // be the restored content, not the one from before the restore.
+    RestoreFixture fixture;
+    const QString stock = fixture.data(QStringLiteral("inventory_autosave.csv"));
+    QVERIFY(fixture.put(QStringLiteral("inventory_autosave.csv"), "0,3400,g,0,0,\n"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    QVERIFY(BackupArchiveService::createBackup(fixture.context, path).ok);
+    QVERIFY(writeFileAtomically(stock, "0,900,g,0,0,\n", 10).ok);
+    QCOMPARE(AppDataPaths::rollingCopies(stock).size(), 1);
+
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
+    QVERIFY2(restored.ok, qPrintable(restored.message));
+    const QStringList copies = AppDataPaths::rollingCopies(stock);
+    QVERIFY(!copies.isEmpty());
+    QCOMPARE(readFile(copies.first()), QByteArray("0,3400,g,0,0,\n"));
+    // Nothing of the change is left for the next start.
+    QVERIFY(!QFileInfo::exists(fixture.data(QStringLiteral("inventory_change.journal"))));
+    QVERIFY(!QFileInfo::exists(fixture.data(QStringLiteral("inventory_change.journal.rollback"))));
 }
 
 void TestBackupRestore::restoreRoundTrip()
