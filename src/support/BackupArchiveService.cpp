@@ -425,6 +425,7 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
     options.keepRollback = true;
     options.rollBackOnFailure = true;
     options.beforeWrite = hooks.beforeReplace;
+    options.afterStep = hooks.afterStep;
     const JournaledWriteResult written = writeJournaledChange(
         dataDirectory, DataFileTable::pathIn(dataDirectory, DataFile::InventoryJournal), change, options);
     if (!written.status) {

@@ -42,6 +42,8 @@ struct RestoreFaultHooks
 {
     std::function<void(const QString &extractionFolder)> afterExtraction;
     std::function<OperationStatus(const QString &targetPath)> beforeReplace;
+    /** Told after each step of the files' journaled write (see `JournaledWriteOptions::afterStep`). */
+    std::function<void(int step, const QString &what)> afterStep;
 };
 
 /**

@@ -1,0 +1,329 @@
+// Kills a program in the middle of an action that changes several data files
+// (a batch commit, a restore), at every step of its write, as a power cut or
+// kill -9 would, and checks that the next start finds the whole action or none
+// of it. The program is this test itself, started again in its child role.
+
+#include "inventory/InventoryTransactionService.h"
+#include "platform/InstallDataPath.h"
+#include "production/BatchCommitService.h"
+#include "production/BatchPlanning.h"
+#include "session/AppSession.h"
+#include "session/SessionBatchInventory.h"
+#include "storage/PersistenceManager.h"
+#include "support/BackupArchiveService.h"
+#include "support/CatalogSessionFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+
+using namespace CatalogSessionFixture;
+
+namespace {
+
+const char kChildFolder[] = "QVN_CHANGE_KILL_CHILD_FOLDER";
+const char kChildInstall[] = "QVN_CHANGE_KILL_CHILD_INSTALL";
+const char kChildStep[] = "QVN_CHANGE_KILL_CHILD_STEP";
+const char kChildArchive[] = "QVN_CHANGE_KILL_CHILD_ARCHIVE";
+constexpr double kStartGrams = 1000.0;
+constexpr double kFishMealGrams = 400.0;
+
+double quantityOf(const AppSession &session, const QString &id)
+{
+    for (const InventoryItem &item : session.inventoryItems()) {
+        if (item.ingredientId == id)
+            return item.quantity;
+    }
+    return -1.0;
+}
+
+BatchCommitRequest requestFor(const AppSession &session, int hour = 8)
+{
+    BatchCommitRequest r;
+    r.recipeName = QStringLiteral("Kill mix");
+    r.ingredientIndices = {indexOf(session, QStringLiteral("fishmeal")), indexOf(session, QStringLiteral("whey_protein"))};
+    r.amounts = {kFishMealGrams, 100.0};
+    r.batchKg = 1.0;
+    r.wetMixKg = 1.5;
+    r.dryingProfile = QStringLiteral("Air dry (standard)");
+    r.yieldFactor = 0.8;
+    r.catalog = &session.catalog();
+    r.nowUtc = QDateTime(QDate(2026, 3, 2), QTime(hour, 0), Qt::UTC);
+    r.today = QDate(2026, 3, 2);
+    RecipeVersionSnapshot entry;
+    entry.name = r.recipeName;
+    entry.versionNumber = 1;
+    entry.isLocked = true;
+    for (int i = 0; i < r.ingredientIndices.size(); ++i) {
+        RecipeLine line;
+        line.ingredientIndex = r.ingredientIndices.at(i);
+        line.name = session.catalog().at(line.ingredientIndex).name;
+        line.ingredientId = session.catalog().at(line.ingredientIndex).id;
+        line.type = QStringLiteral("dry");
+        line.gramsPerKg = r.amounts.at(i);
+        entry.items.append(line);
+    }
+    r.entry = entry;
+    return r;
+}
+
+/** A data folder whose stock holds `kStartGrams` of fish meal and whey, saved. */
+void stockFolder(const QString &folder)
+{
+    const auto session = loadedSession(folder);
+    QList<InventoryItem> items;
+    for (const char *id : {"fishmeal", "whey_protein"}) {
+        InventoryItem item;
+        item.ingredientIndex = indexOf(*session, QString::fromLatin1(id));
+        item.ingredientId = QString::fromLatin1(id);
+        item.quantity = kStartGrams;
+        item.unit = QStringLiteral("g");
+        items.append(item);
+    }
+    session->setInventoryItems(items);
+    session->flushPending();
+}
+
+void commitBatch(AppSession &session, int hour)
+{
+    SessionBatchInventory inventory(session);
+    BatchCommitService service(inventory, session);
+    const BatchCommitResult result = service.commit(requestFor(session, hour), BatchCommitPrompts());
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QVERIFY2(result.failedFiles.isEmpty(), qPrintable(result.failedFiles.join(QLatin1Char(','))));
+}
+
+/** How a child run ended: killed (after what) or finished with "done". */
+struct ChildRun
+{
+    bool killed = false;
+    QString what;
+    QByteArray out;
+};
+
+ChildRun runChild(const QString &role, const QString &folder, const QString &install, int step,
+                  const QString &archive = QString())
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildFolder), folder);
+    env.insert(QString::fromLatin1(kChildInstall), install);
+    env.insert(QString::fromLatin1(kChildStep), QString::number(step));
+    env.insert(QString::fromLatin1(kChildArchive), archive);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {role});
+    ChildRun run;
+    if (!child.waitForStarted(30000) || !child.waitForFinished(60000))
+        return run;
+    run.out = child.readAllStandardOutput();
+    run.killed = child.exitStatus() == QProcess::CrashExit;
+    const qsizetype at = run.out.lastIndexOf("killed after ");
+    run.what = at >= 0 ? QString::fromUtf8(run.out.mid(at + 13)).trimmed() : QStringLiteral("not killed");
+    return run;
+}
+
+/** The child's hook: reports and dies by SIGKILL after step `killAt`. */
+std::function<void(int, const QString &)> killAfter(int killAt)
+{
+    return [killAt](int step, const QString &what) {
+        if (step != killAt)
+            return;
+        std::fprintf(stdout, "killed after %s\n", qPrintable(QFileInfo(what).fileName()));
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    };
+}
+
+int activeBatchCommits(const AppSession &session)
+{
+    return int(std::count_if(session.inventoryLedger().cbegin(), session.inventoryLedger().cend(),
+                             [](const InventoryTransaction &t) {
+                                 return t.transactionType == InventoryTransactionType::BatchCommit && !t.reversed;
+                             }));
+}
+
+bool noticeSays(const AppSession &session, const QString &word)
+{
+    return std::any_of(session.loadNotices().cbegin(), session.loadNotices().cend(),
+                       [&word](const SessionNotice &n) { return n.text.contains(word); });
+}
+
+/** Nothing of an action is left to a later start: no journal, no rollback, no restore work folder. */
+QString leftovers(const QString &folder)
+{
+    return QDir(folder)
+        .entryList({QStringLiteral("inventory_change.journal*"), QStringLiteral(".restore_*")},
+                   QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        .join(QLatin1Char(','));
+}
+
+} // namespace
+
+class TestJournaledChangeKill : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void commitKilledAtEveryStep();
+    void restoreKilledAtEveryStep();
+    /** The child's role: commits one batch and is killed at its step. Skipped when run as the test. */
+    void commitUntilKilled();
+    /** The child's role: restores the archive and is killed at its step. Skipped when run as the test. */
+    void restoreUntilKilled();
+
+private:
+    QTemporaryDir m_install;
+};
+
+void TestJournaledChangeKill::initTestCase()
+{
+    QVERIFY(m_install.isValid());
+    setInstallDataDirOverride(m_install.path());
+}
+
+void TestJournaledChangeKill::commitKilledAtEveryStep()
+{
+    // Step 0 is the rollback copy, 1 the journal, then each file, then the journal's removal;
+    // the first step the commit does not reach ends the walk.
+    QStringList table;
+    for (int step = 0;; ++step) {
+        QVERIFY2(step < 20, "the commit never ended without being killed");
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString folder = root.filePath(QStringLiteral("data"));
+        stockFolder(folder);
+        const ChildRun run = runChild(QStringLiteral("commitUntilKilled"), folder, m_install.path(), step);
+        if (!run.killed)
+            QVERIFY2(run.out.contains("done"), run.out.constData());
+
+        const auto session = loadedSession(folder);
+        const QString batchId = QStringLiteral("B%1").arg(requestFor(*session).nowUtc.toSecsSinceEpoch());
+        const bool batch = std::any_of(session->batchHistory().cbegin(), session->batchHistory().cend(),
+                                       [&](const BatchRecord &b) { return b.batchId == batchId; });
+        const bool record = std::any_of(session->productionRecords().cbegin(), session->productionRecords().cend(),
+                                        [&](const ProductionRecord &p) { return p.batchId == batchId; });
+        const bool ledger = activeBatchCommits(*session) == 1;
+        const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
+        const bool deducted = qAbs(fishMeal - (kStartGrams - kFishMealGrams)) < 1e-9;
+        const QString row = QStringLiteral("step %1 (%2): batch %3, record %4, stock %5 g, ledger %6")
+                                .arg(step)
+                                .arg(run.what)
+                                .arg(batch)
+                                .arg(record)
+                                .arg(fishMeal)
+                                .arg(ledger);
+        table << row;
+        QVERIFY2(batch == record && record == deducted && deducted == ledger, qPrintable(row));
+        QVERIFY2(deducted || qAbs(fishMeal - kStartGrams) < 1e-9, qPrintable(row));
+        // Once the journal is written, the user was about to be told "committed": the commit must stand.
+        if (step >= 1)
+            QVERIFY2(batch, qPrintable(row));
+        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+        if (batch) {
+            // The lot of a commit that stands is not offered to the next one.
+            const QString lot = session->batchHistory().last().lotId;
+            QVERIFY2(BatchPlanning::nextLotId(session->batchHistory(), QDate(2026, 3, 2)) != lot, qPrintable(row));
+        }
+        // Between the journal and its removal the start completes the commit, and says which one.
+        if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
+            QVERIFY2(noticeSays(*session, batchId), qPrintable(row + QStringLiteral(": no notice names the batch")));
+        if (!run.killed)
+            break;
+    }
+    qInfo().noquote() << table.join(QLatin1Char('\n'));
+}
+
+void TestJournaledChangeKill::restoreKilledAtEveryStep()
+{
+    // The backup holds one batch; by the restore the folder holds two.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString archive = root.filePath(QStringLiteral("one batch.zip"));
+    const QString template_ = root.filePath(QStringLiteral("template"));
+    stockFolder(template_);
+    {
+        const auto session = loadedSession(template_);
+        commitBatch(*session, 8);
+        session->flushPending();
+        BackupContext context{template_, root.filePath(QStringLiteral("Backups")), QString(), QStringLiteral("test")};
+        QVERIFY(BackupArchiveService::createBackup(context, archive).ok);
+        commitBatch(*session, 9);
+    }
+
+    QStringList table;
+    for (int step = 0;; ++step) {
+        QVERIFY2(step < 40, "the restore never ended without being killed");
+        const QString folder = root.filePath(QStringLiteral("data%1").arg(step));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &name : QDir(template_).entryList(QDir::Files))
+            QVERIFY(QFile::copy(QDir(template_).filePath(name), QDir(folder).filePath(name)));
+        const ChildRun run = runChild(QStringLiteral("restoreUntilKilled"), folder, m_install.path(), step, archive);
+        if (!run.killed)
+            QVERIFY2(run.out.contains("done"), run.out.constData());
+
+        const auto session = loadedSession(folder);
+        const int batches = int(session->batchHistory().size());
+        const int records = int(session->productionRecords().size());
+        const int commits = activeBatchCommits(*session);
+        const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
+        const int deductions = int(std::lround((kStartGrams - fishMeal) / kFishMealGrams));
+        const QString row = QStringLiteral("step %1 (%2): batches %3, records %4, stock %5 g, ledger %6")
+                                .arg(step)
+                                .arg(run.what)
+                                .arg(batches)
+                                .arg(records)
+                                .arg(fishMeal)
+                                .arg(commits);
+        table << row;
+        // Before the journal nothing was replaced (two batches); from it on the backup stands whole (one).
+        const int expected = step >= 1 ? 1 : 2;
+        QVERIFY2(batches == expected && records == expected && commits == expected && deductions == expected,
+                 qPrintable(row));
+        QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
+        if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))
+            QVERIFY2(noticeSays(*session, QStringLiteral("one batch.zip")),
+                     qPrintable(row + QStringLiteral(": no notice names the restore")));
+        if (!run.killed)
+            break;
+    }
+    qInfo().noquote() << table.join(QLatin1Char('\n'));
+}
+
+void TestJournaledChangeKill::commitUntilKilled()
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    if (folder.isEmpty() || !qEnvironmentVariable(kChildArchive).isEmpty())
+        QSKIP("the child role of commitKilledAtEveryStep; it runs only when started by it");
+    setInstallDataDirOverride(qEnvironmentVariable(kChildInstall));
+    const auto session = loadedSession(folder);
+    session->persistenceManager()->setChangeStepHook(killAfter(qEnvironmentVariableIntValue(kChildStep)));
+    commitBatch(*session, 8);
+    std::fputs("done\n", stdout);
+    std::fflush(stdout);
+}
+
+void TestJournaledChangeKill::restoreUntilKilled()
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    const QString archive = qEnvironmentVariable(kChildArchive);
+    if (folder.isEmpty() || archive.isEmpty())
+        QSKIP("the child role of restoreKilledAtEveryStep; it runs only when started by it");
+    BackupContext context{folder, QFileInfo(folder).absolutePath() + QStringLiteral("/Backups"), QString(),
+                          QStringLiteral("test")};
+    RestoreFaultHooks hooks;
+    hooks.afterStep = killAfter(qEnvironmentVariableIntValue(kChildStep));
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(context, archive, result, hooks);
+    QVERIFY2(restored.ok, qPrintable(restored.message));
+    std::fputs("done\n", stdout);
+    std::fflush(stdout);
+}
+
+QTEST_GUILESS_MAIN(TestJournaledChangeKill)
+#include "TestJournaledChangeKill.moc"
