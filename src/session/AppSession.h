@@ -539,6 +539,8 @@ signals:
 
 private:
     void raiseNotice(const SessionNotice &notice);
+    /** Raises one notice naming every batch whose stock deduction, batch and production record disagree. */
+    void checkBatchCommitAgreement();
     /** Tries a write in the data folder and keeps its outcome in `dataFolderProblem`; true when it failed. */
     bool checkDataFolderWritable();
     /**

@@ -1,5 +1,6 @@
 #include "session/AppSession.h"
 
+#include "production/BatchCommitAgreement.h"
 #include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
@@ -98,6 +99,7 @@ void AppSession::adoptProductionStores(ProductionStoresRead read) const
         if (read.logResult.needsNotice())
             self->raiseNotice({SessionNotice::Severity::Warning, read.logResult.title, read.logResult.message,
                                read.logPath});
+        self->checkBatchCommitAgreement();
         emit self->productionStoresRead();
     });
 }
@@ -135,4 +137,23 @@ void AppSession::setProductionRecords(const QList<ProductionRecord> &records)
     ensureProductionStoresLoaded();
     m_productionRecords = records;
     emit productionLogChanged();
+}
+
+void AppSession::checkBatchCommitAgreement()
+{
+    // Files restored, copied or edited one by one can still part a batch from its stock or record.
+    const QList<BatchCommitDisagreement> disagreements =
+        batchCommitDisagreements(m_inventory.ledger(), m_batchHistory, m_productionRecords);
+    if (disagreements.isEmpty())
+        return;
+    QStringList lines;
+    for (const BatchCommitDisagreement &disagreement : disagreements) {
+        lines << batchCommitDisagreementText(disagreement);
+        qCWarning(lcStorage).noquote().nospace() << "[BATCH_AGREEMENT] batch=" << disagreement.batchId
+                                                 << " gap=" << batchCommitGapWord(disagreement.gap);
+    }
+    raiseNotice({SessionNotice::Severity::Warning, tr("Batches and stock disagree"),
+                 tr("The stock history, the batch history and the production log do not agree on these batches:")
+                     + QStringLiteral("\n\n") + lines.join(QStringLiteral("\n\n")),
+                 QString()});
 }

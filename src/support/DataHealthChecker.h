@@ -17,6 +17,9 @@ struct NutrientCoverage;
 /** How serious a data health finding is. */
 enum class DataHealthSeverity : int { Pass = 0, Info = 1, Warn = 2, Error = 3 };
 
+/** The id of a batch whose stock, batch and record disagree: this prefix, then the gap's word (`batchCommitGapWord`). */
+inline constexpr QLatin1String kBatchCommitGapIdPrefix("batch_gap_");
+
 /** One finding of the data health checks. */
 struct DataHealthResult
 {
@@ -120,6 +123,13 @@ public:
     /** The lot file: the lot store's and the ledger's invariants; a missing file is a normal state. */
     void checkInventoryLots(const QString &path);
     void checkBatchHistory(const QString &path);
+    /**
+     * Every BatchCommit of the ledger has its batch and its production record, and
+     * every listed batch its record and a deduction that stands; one warning per
+     * batch that disagrees, with its id and what to do. Files that cannot be read
+     * are left to their own checks.
+     */
+    void checkBatchCommitAgreement(const QString &folder);
     void checkSettings(const QString &path);
     void checkRecipesWorkspaceLayout(const QString &path);
     void checkIngredientCatalog(const QString &path);

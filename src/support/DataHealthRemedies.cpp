@@ -2,6 +2,7 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/InstallDataPath.h"
+#include "production/BatchCommitAgreement.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -114,6 +115,9 @@ void DataHealthChecker::addRemedies(const QString &dataDirectory, const QString 
         if (result.id == QLatin1String("corrupted_present")) {
             result.remedy = tr("These are damaged versions that were set aside when a good copy was put back. Keep "
                                "them until your data looks right, then delete them.");
+        } else if (result.id.startsWith(kBatchCommitGapIdPrefix)) {
+            const auto gap = batchCommitGapFromWord(result.id.mid(kBatchCommitGapIdPrefix.size()));
+            result.remedy = gap ? batchCommitGapRemedy({result.detail, *gap}) : QString();
         } else if (result.id == QLatin1String("disk_space_low")) {
             result.remedy = tr("Make room on that disk (empty the trash, move large files away), then check again.");
         } else if (result.id == QLatin1String("appdata_not_writable")) {
@@ -137,6 +141,10 @@ QString DataHealthChecker::userMessage(const DataHealthResult &result)
     const QString name = QFileInfo(result.file).fileName();
     if (id == QLatin1String("corrupted_present"))
         return tr("Damaged versions of data files were set aside in the data folder: %1.").arg(result.detail);
+    if (id.startsWith(kBatchCommitGapIdPrefix)) {
+        if (const auto gap = batchCommitGapFromWord(id.mid(kBatchCommitGapIdPrefix.size())))
+            return batchCommitGapText({result.detail, *gap});
+    }
     if (id == QLatin1String("disk_space_low"))
         return tr("The disk that holds your data is almost full (less than 50 MB free); saving may fail.");
     if (id == QLatin1String("appdata_missing"))

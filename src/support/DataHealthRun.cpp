@@ -70,9 +70,9 @@ DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
     WorkProgress *progress = request.progress;
     const QString folder = request.dataDirectory;
     const QList<DataFileEntry> &files = DataFileTable::entries();
-    // The folder, each data file, then the six checks after them.
+    // The folder, each data file, then the seven checks after them.
     if (progress)
-        progress->beginStep(tr("Checking the data files…"), 1 + files.size() + 6);
+        progress->beginStep(tr("Checking the data files…"), 1 + files.size() + 7);
     // Between two checks: a cancelled run keeps what it found and says it stopped.
     const auto next = [&checker, progress](const QString &item) {
         if (!progress)
@@ -95,6 +95,7 @@ DataHealthChecker DataHealthChecker::run(const DataHealthRequest &request)
     }
     const std::function<void()> laterChecks[] = {
         [&] { checker.checkBackupFolders(folder); },
+        [&] { checker.checkBatchCommitAgreement(folder); },
         [&] { checker.checkCorruptedFiles(folder); },
         [&] { checker.checkDiskSpace(folder, request.availableBytes); },
         [&] { checker.checkDecisionEvidenceSelfTest(); },

@@ -4,7 +4,10 @@
 #include "analysis/results/RecipePerformanceBreakdown.h"
 #include "catalog/IngredientCatalogFile.h"
 #include "core/AnalyticalCoverage.h"
+#include "inventory/InventoryLotStoreJson.h"
+#include "storage/BatchHistoryFile.h"
 #include "storage/DataFileTable.h"
+#include "storage/ProductionLogFile.h"
 #include "storage/WindowStateFile.h"
 #include "support/DataHealthChecker.h"
 #include "support/FixtureFiles.h"
@@ -98,6 +101,7 @@ class TestDataHealthChecker : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void batchesThatDisagreeAreNamed();
     void reportHeader_data();
     void reportHeader();
     void nutrientCoverage_data();
@@ -577,6 +581,48 @@ void TestDataHealthChecker::otherDataFiles()
     QCOMPARE(result.file, path);
     if (!content.isNull())
         QCOMPARE(TestSupport::readFile(path), content);
+}
+
+void TestDataHealthChecker::batchesThatDisagreeAreNamed()
+{
+    // Stock taken for B1 with no batch or record; B2 listed and recorded; B3 listed without a record.
+    TemporaryDataFolder data;
+    InventoryTransaction taken;
+    taken.transactionId = QStringLiteral("itx.1");
+    taken.transactionType = InventoryTransactionType::BatchCommit;
+    taken.batchId = QStringLiteral("B1");
+    InventoryTransaction second = taken;
+    second.transactionId = QStringLiteral("itx.2");
+    second.batchId = QStringLiteral("B2");
+    const QJsonObject lots{{QStringLiteral("lots"), QJsonArray()},
+                           {QStringLiteral("inventoryTransactions"), writeInventoryTransactionsJson({taken, second})}};
+    QVERIFY(TestSupport::writeFile(DataFileTable::pathIn(data.path(), DataFile::InventoryLots),
+                                   QJsonDocument(lots).toJson()));
+    QList<BatchRecord> history(2);
+    history[0].batchId = QStringLiteral("B2");
+    history[1].batchId = QStringLiteral("B3");
+    QVERIFY(TestSupport::writeFile(DataFileTable::pathIn(data.path(), DataFile::BatchHistory), batchHistoryJson(history)));
+    QList<ProductionRecord> records(1);
+    records[0].batchId = QStringLiteral("B2");
+    QVERIFY(TestSupport::writeFile(DataFileTable::pathIn(data.path(), DataFile::ProductionLog),
+                                   productionLogJson(records)));
+
+    DataHealthRequest request;
+    request.dataDirectory = data.path();
+    request.availableBytes = [](const QString &) { return std::optional<qint64>(1073741824); };
+    QStringList named;
+    const DataHealthChecker checker = DataHealthChecker::run(request);
+    for (const DataHealthResult &result : checker.results()) {
+        if (!result.id.startsWith(QLatin1String("batch_gap_")))
+            continue;
+        QCOMPARE(result.severity, DataHealthSeverity::Warn);
+        // The user reads which batch and what to do.
+        QVERIFY2(DataHealthChecker::userMessage(result).contains(result.detail), qPrintable(result.message));
+        QVERIFY2(!result.remedy.isEmpty(), qPrintable(result.id));
+        named << result.id + QLatin1Char(' ') + result.detail;
+    }
+    QCOMPARE(named, (QStringList{"batch_gap_batch_missing B1", "batch_gap_record_missing B1",
+                                 "batch_gap_record_missing B3"}));
 }
 
 void TestDataHealthChecker::runWalksTheDataFileTable()

@@ -26,6 +26,7 @@ private slots:
     void unreadableHistoryRefusesTheCommit();
     void failedWriteIsCompletedAtNextStart();
     void deletionGivesStockBack();
+    void lostRecordSaidAtStart();
 
 private:
     BatchCommitRequest request(double fishMealGrams) const;
@@ -207,6 +208,29 @@ void TestSessionBatchCommit::deletionGivesStockBack()
     QVERIFY(!again.ok);
     QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));
     QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 1000.0);
+}
+
+void TestSessionBatchCommit::lostRecordSaidAtStart()
+{
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService service(inventory, *m_session);
+    const BatchCommitResult committed = service.commit(request(300.0), BatchCommitPrompts());
+    QCOMPARE(committed.outcome, BatchCommitOutcome::Committed);
+    m_session.reset();
+
+    // The log replaced by one from before the batch (a file copied back by hand).
+    QVERIFY(QFile::remove(QDir(m_dataDir).filePath(QStringLiteral("production_log.json"))));
+    m_session = loadedSession(m_dataDir);
+    QStringList notices;
+    connect(m_session.get(), &AppSession::noticeRaised, this,
+            [&notices](const SessionNotice &notice) { notices << notice.text; });
+    QVERIFY(m_session->productionRecords().isEmpty());
+    // Named with the batch and what it lacks.
+    QTRY_VERIFY2(std::any_of(notices.cbegin(), notices.cend(),
+                             [&committed](const QString &text) {
+                                 return text.contains(committed.batchId) && text.contains(QStringLiteral("production record"));
+                             }),
+                 qPrintable(notices.join(QLatin1Char('|'))));
 }
 
 QTEST_GUILESS_MAIN(TestSessionBatchCommit)

@@ -1,0 +1,135 @@
+#include "production/BatchCommitAgreement.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+struct AgreementText
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchCommitAgreement)
+};
+
+} // namespace
+
+QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTransaction> &ledger,
+                                                        const QList<BatchRecord> &history,
+                                                        const QList<ProductionRecord> &records)
+{
+    QSet<QString> listed;
+    for (const BatchRecord &batch : history)
+        listed.insert(batch.batchId.trimmed());
+    QSet<QString> recorded;
+    for (const ProductionRecord &record : records)
+        recorded.insert(record.batchId.trimmed());
+    QSet<QString> taken;
+    QSet<QString> undone;
+    for (const InventoryTransaction &entry : ledger) {
+        if (entry.transactionType != InventoryTransactionType::BatchCommit || entry.batchId.trimmed().isEmpty())
+            continue;
+        (entry.reversed ? undone : taken).insert(entry.batchId.trimmed());
+    }
+
+    QList<BatchCommitDisagreement> found;
+    QSet<QString> said;
+    const auto add = [&found, &said](const QString &batchId, BatchCommitGap gap) {
+        const QString key = batchId + QLatin1Char('\n') + QString::number(int(gap));
+        if (said.contains(key))
+            return;
+        said.insert(key);
+        found.append({batchId, gap});
+    };
+    for (const InventoryTransaction &entry : ledger) {
+        const QString id = entry.batchId.trimmed();
+        if (entry.transactionType != InventoryTransactionType::BatchCommit || entry.reversed || id.isEmpty())
+            continue;
+        if (!listed.contains(id))
+            add(id, BatchCommitGap::BatchMissing);
+        if (!recorded.contains(id))
+            add(id, BatchCommitGap::ProductionRecordMissing);
+    }
+    for (const BatchRecord &batch : history) {
+        const QString id = batch.batchId.trimmed();
+        if (id.isEmpty())
+            continue;
+        if (!recorded.contains(id))
+            add(id, BatchCommitGap::ProductionRecordMissing);
+        // A batch from before the ledger has no entry at all; only an undone one is a gap.
+        if (undone.contains(id) && !taken.contains(id))
+            add(id, BatchCommitGap::StockDeductionUndone);
+    }
+    return found;
+}
+
+namespace {
+
+struct GapTexts
+{
+    BatchCommitGap gap;
+    const char *word;
+    const char *problem;
+    const char *remedy;
+};
+
+constexpr GapTexts kGapTexts[] = {
+    {BatchCommitGap::BatchMissing, "batch_missing",
+     QT_TRANSLATE_NOOP("BatchCommitAgreement", "Batch %1: its stock was deducted, but the batch is missing from the "
+                                               "batch history."),
+     QT_TRANSLATE_NOOP("BatchCommitAgreement", "Restore a backup from before this batch, or put the deducted amounts "
+                                               "back in My Inventory (Transaction History shows them under batch %1) "
+                                               "and commit the batch again.")},
+    {BatchCommitGap::ProductionRecordMissing, "record_missing",
+     QT_TRANSLATE_NOOP("BatchCommitAgreement", "Batch %1 has no production record in the production log."),
+     QT_TRANSLATE_NOOP("BatchCommitAgreement", "Restore a backup from before this batch, or delete the batch in the "
+                                               "Batches tab (its stock is given back) and commit it again.")},
+    {BatchCommitGap::StockDeductionUndone, "deduction_undone",
+     QT_TRANSLATE_NOOP("BatchCommitAgreement", "Batch %1 is listed in the batch history, but its stock deduction was "
+                                               "undone."),
+     QT_TRANSLATE_NOOP("BatchCommitAgreement", "Delete the batch in the Batches tab, or commit it again.")},
+};
+
+const GapTexts &textsOf(BatchCommitGap gap)
+{
+    for (const GapTexts &texts : kGapTexts) {
+        if (texts.gap == gap)
+            return texts;
+    }
+    return kGapTexts[0];
+}
+
+} // namespace
+
+QString batchCommitGapText(const BatchCommitDisagreement &disagreement)
+{
+    return AgreementText::tr(textsOf(disagreement.gap).problem).arg(disagreement.batchId);
+}
+
+QString batchCommitGapRemedy(const BatchCommitDisagreement &disagreement)
+{
+    const QString remedy = AgreementText::tr(textsOf(disagreement.gap).remedy);
+    return remedy.contains(QLatin1String("%1")) ? remedy.arg(disagreement.batchId) : remedy;
+}
+
+QString batchCommitDisagreementText(const BatchCommitDisagreement &disagreement)
+{
+    return batchCommitGapText(disagreement) + QLatin1Char(' ') + batchCommitGapRemedy(disagreement);
+}
+
+QString batchCommitGapReportText(const BatchCommitDisagreement &disagreement)
+{
+    return QString::fromLatin1(textsOf(disagreement.gap).problem).arg(disagreement.batchId);
+}
+
+QString batchCommitGapWord(BatchCommitGap gap)
+{
+    return QString::fromLatin1(textsOf(gap).word);
+}
+
+std::optional<BatchCommitGap> batchCommitGapFromWord(const QString &word)
+{
+    for (const GapTexts &texts : kGapTexts) {
+        if (word == QLatin1String(texts.word))
+            return texts.gap;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/BatchRecord.h"
+#include "core/ProductionRecord.h"
+#include "inventory/InventoryRecords.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+/**
+ * A batch commit is one change of three stores: the stock deduction (a
+ * BatchCommit entry of the ledger in "inventory_lots.json"), the batch
+ * ("batches.json") and its production record ("production_log.json"). They
+ * are written together, but files can still be restored, copied or edited one
+ * by one; this check finds the batches whose three parts disagree. A deleted
+ * batch (its BatchCommit reversed, the batch gone, the production record kept)
+ * agrees.
+ */
+
+/** What one batch lacks. */
+enum class BatchCommitGap {
+    /** The ledger took its stock, but the batch history does not list it. */
+    BatchMissing,
+    /** The batch was taken or listed, but the production log has no record of it. */
+    ProductionRecordMissing,
+    /** The batch is listed, but its stock deduction was reversed. */
+    StockDeductionUndone,
+};
+
+struct BatchCommitDisagreement
+{
+    QString batchId;
+    BatchCommitGap gap = BatchCommitGap::BatchMissing;
+};
+
+/** Every disagreement, in ledger order, then batch history order; one per batch and gap. */
+QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTransaction> &ledger,
+                                                        const QList<BatchRecord> &history,
+                                                        const QList<ProductionRecord> &records);
+
+/** Translated: what is missing, with the batch id. */
+QString batchCommitGapText(const BatchCommitDisagreement &disagreement);
+/** Translated: what to do about it, with the batch id. */
+QString batchCommitGapRemedy(const BatchCommitDisagreement &disagreement);
+/** `batchCommitGapText` then `batchCommitGapRemedy`, as one paragraph. */
+QString batchCommitDisagreementText(const BatchCommitDisagreement &disagreement);
+/** The untranslated `batchCommitGapText`, for technical reports that read the same everywhere. */
+QString batchCommitGapReportText(const BatchCommitDisagreement &disagreement);
+/** The stored word of a gap ("batch_missing", "record_missing", "deduction_undone"), and back (nullopt for another word). */
+QString batchCommitGapWord(BatchCommitGap gap);
+std::optional<BatchCommitGap> batchCommitGapFromWord(const QString &word);
