@@ -180,10 +180,18 @@ bool InventoryLotManagerDialog::runTransaction(const InventoryTransactionRequest
     }
     if (result.committed()) {
         *m_context = result.context;
-        m_changed = true;
+        noteChange();
         refresh();
     }
     return true;
+}
+
+void InventoryLotManagerDialog::noteChange()
+{
+    m_changed = true;
+    // What the dialog shows as done is saved now: a program stopped with the dialog open loses nothing.
+    if (m_commitChange && m_context)
+        m_commitChange(*m_context);
 }
 
 QString InventoryLotManagerDialog::selectedLotId() const
@@ -251,15 +259,17 @@ void InventoryLotManagerDialog::applyLotEdit(const InventoryLot &edited)
     stored->updatedAtUtc = QDateTime::currentDateTimeUtc();
     // A new expiry date or status must agree with the quantity and the day.
     refreshLotStatus(stored, QDate::currentDate());
-    m_changed = true;
     const double delta = edited.remainingQuantity - stored->remainingQuantity;
-    if (std::abs(delta) > kConsumeTolerance)
-        runTransaction(InventoryTransactionService::makeLotAdjustmentRequest(m_ingredientIndex, edited.lotId, delta,
-                                                                             QStringLiteral("lot_edit"),
-                                                                             QStringLiteral("user")),
-                       tr("Lot"));
-    else
+    // The edited details stand even when the quantity's transaction is refused, and are saved with it.
+    const bool adjusted = std::abs(delta) > kConsumeTolerance
+                          && runTransaction(InventoryTransactionService::makeLotAdjustmentRequest(
+                                                m_ingredientIndex, edited.lotId, delta, QStringLiteral("lot_edit"),
+                                                QStringLiteral("user")),
+                                            tr("Lot"));
+    if (!adjusted) {
+        noteChange();
         refresh();
+    }
     inventoryLotDiagEnabled(QStringLiteral("lot_edited"), edited.lotId);
 }
 

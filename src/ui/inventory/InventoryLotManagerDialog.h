@@ -28,6 +28,13 @@ public:
 
     /** Set by every committed transaction and accepted lot edit; never cleared. */
     bool changed() const { return m_changed; }
+    /**
+     * Hears the working context after each committed transaction and accepted
+     * lot edit, while the dialog stays open: the opener writes it back (and so
+     * saves it) then, not only when the dialog closes.
+     */
+    using ChangeCommitter = std::function<void(const InventoryTransactionContext &context)>;
+    void setChangeCommitter(ChangeCommitter committer) { m_commitChange = std::move(committer); }
     void setMessagePresenter(MessagePresenter presenter) { m_presentMessage = std::move(presenter); }
 
     /** The new lot from "Create lot", as a fresh default lot of this item. */
@@ -61,6 +68,8 @@ public slots:
 
 private:
     void refresh();
+    /** Marks the dialog changed and hands the context to the opener's committer. */
+    void noteChange();
     bool runTransaction(const InventoryTransactionRequest &request, const QString &title);
     QString selectedLotId() const;
     double itemQuantity() const;
@@ -73,6 +82,7 @@ private:
     QString m_supplier;
     InventoryTransactionContext *m_context;
     bool m_changed = false;
+    ChangeCommitter m_commitChange;
     MessagePresenter m_presentMessage;
     QLabel *m_summary = nullptr;
     QTableWidget *m_table = nullptr;

@@ -165,9 +165,11 @@ void InventoryTab::openManageLots()
     InventoryLotManagerDialog dialog(target.catalogIndex, target.ingredientName, target.ingredientId, target.unit,
                                      target.supplier, &context, this);
     dialog.setMessagePresenter(m_presentMessage);
+    // Each confirmed change is written back, and so saved, while the dialog stays open.
+    dialog.setChangeCommitter([this, index = target.catalogIndex](const InventoryTransactionContext &changed) {
+        m_workbench->applyLotChanges(index, changed);
+    });
     dialog.exec();
-    if (dialog.changed())
-        m_workbench->applyLotChanges(target.catalogIndex, std::move(context));
 }
 
 void InventoryTab::openTransactionHistory()

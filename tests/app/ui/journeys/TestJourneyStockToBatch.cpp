@@ -108,6 +108,7 @@ class TestJourneyStockToBatch : public QObject
     Q_OBJECT
 private slots:
     void stockLotsAndACommittedBatchAddUp();
+    void lotSavedBeforeTheDialogCloses();
 };
 
 void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
@@ -326,6 +327,37 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
     QCOMPARE(session->batchHistory().last().items.size(), showcase.items.size());
     QCOMPARE(itemOf(*session, fishmeal)->quantity, 3000.0 - fishmealUsed);
     QCOMPARE(session->inventoryLotStore().lotsForIngredient(fishmeal, true).size(), 2);
+}
+
+void TestJourneyStockToBatch::lotSavedBeforeTheDialogCloses()
+{
+    // A lot the dialog lists as made is in the lot file while the dialog is still open:
+    // a program stopped then loses nothing.
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    journey.openTab(MainWindow::InventoryTab);
+    InventoryTab *inventory = window->inventoryTab();
+    QVERIFY(inventory && inventory->table()->rowCount() > 0);
+    inventory->table()->setCurrentCell(0, 0);
+    const QString lotFile = journey.dataFile(QStringLiteral("inventory_lots.json"));
+    bool inFileWhileOpen = false;
+    bool listed = false;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        if (auto *lots = qobject_cast<InventoryLotManagerDialog *>(dialog)) {
+            lots->createLotFrom(receivedLot(lots, 500, 0.01, QStringLiteral("LOT-OPEN-1"), QStringLiteral("Mill"), 30));
+            listed = lots->changed();
+            inFileWhileOpen = JourneyWindow::waitFor([&lotFile] {
+                QFile file(lotFile);
+                return file.open(QIODevice::ReadOnly) && file.readAll().contains("LOT-OPEN-1");
+            }, 5000);
+        }
+        dialog->close();
+    });
+    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("manageLotsButton")), Qt::LeftButton);
+    QVERIFY(listed);
+    QVERIFY(inFileWhileOpen);
 }
 
 QTEST_MAIN(TestJourneyStockToBatch)
