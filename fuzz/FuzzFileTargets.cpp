@@ -373,8 +373,12 @@ QString FuzzFileTargets::runRestoreFiles(const QByteArray &bytes)
         if (const QString fault = refusedWithoutMessage(restored); !fault.isEmpty())
             return fault;
     }
-    // The restore's own extraction and rollback folders never stay behind.
-    const QStringList left = filesBelow(target);
+    // The restore's own extraction and rollback folders never stay behind; the rolling
+    // copies of what it wrote (in "backup" beside each file) are meant to.
+    QStringList left = filesBelow(target);
+    left.removeIf([](const QString &path) {
+        return path.startsWith(QLatin1String("backup/")) || path.contains(QLatin1String("/backup/"));
+    });
     if (left != QStringList{QDir(target).relativeFilePath(restoredPath)})
         return QStringLiteral("the restore left %1 in the data folder").arg(left.join(QLatin1String(", ")));
     return QString();

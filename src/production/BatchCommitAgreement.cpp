@@ -52,9 +52,7 @@ QList<BatchCommitDisagreement> batchCommitDisagreements(const QList<InventoryTra
         const QString id = batch.batchId.trimmed();
         if (id.isEmpty())
             continue;
-        if (!recorded.contains(id))
-            add(id, BatchCommitGap::ProductionRecordMissing);
-        // A batch from before the ledger has no entry at all; only an undone one is a gap.
+        // A batch from before the ledger (or the log) has no entry at all: only an undone one is a gap.
         if (undone.contains(id) && !taken.contains(id))
             add(id, BatchCommitGap::StockDeductionUndone);
     }

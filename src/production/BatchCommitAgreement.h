@@ -16,14 +16,14 @@
  * are written together, but files can still be restored, copied or edited one
  * by one; this check finds the batches whose three parts disagree. A deleted
  * batch (its BatchCommit reversed, the batch gone, the production record kept)
- * agrees.
+ * agrees, and so does a batch from before the ledger (no BatchCommit at all).
  */
 
 /** What one batch lacks. */
 enum class BatchCommitGap {
     /** The ledger took its stock, but the batch history does not list it. */
     BatchMissing,
-    /** The batch was taken or listed, but the production log has no record of it. */
+    /** The ledger took its stock, but the production log has no record of it. */
     ProductionRecordMissing,
     /** The batch is listed, but its stock deduction was reversed. */
     StockDeductionUndone,

@@ -1,9 +1,12 @@
 #include "session/BackupRestoreService.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "reference/ReferenceProfileHealthCheck.h"
 #include "session/AppSession.h"
+#include "storage/DataFileTable.h"
 #include "storage/PersistenceManager.h"
+#include "storage/StorageLog.h"
 #include "support/DataSafetyServices.h"
 
 #include <QCoreApplication>
@@ -109,14 +112,18 @@ void BackupRestoreService::startRestore(const QString &archivePath, std::shared_
     auto result = std::make_shared<RestoreResult>();
     DataSafetyServices *archives = &m_archives;
     SerialFileWriter *writer = &m_session.persistenceManager()->writer();
+    const QString marker = DataFileTable::pathIn(m_session.dataDirectory(), DataFile::PendingInventoryRestore);
     submitJob(
-        [archives, archivePath, progress, result, writer] {
-            // The restore marker, which tells the next start the data was restored, lands with the files.
+        [archives, archivePath, progress, result, writer, marker] {
             const OperationStatus applied = archives->applyRestore(archivePath, *result, progress.get());
             if (!applied.ok)
                 return applied;
             // The files on disk are now the archive's: no write queued behind this job may land on them.
             writer->seal();
+            // The one file written after the seal: the next start-up reads it to know the data was restored.
+            if (const OperationStatus marked = writeFileAtomically(marker, QByteArrayLiteral("1")); !marked.ok)
+                qCWarning(lcStorage).noquote().nospace() << "[RESTORE] marker not written path=" << marker
+                                                         << " reason=" << marked.message;
             return applied;
         },
         [this, result, done = std::move(done)](const OperationStatus &status) {

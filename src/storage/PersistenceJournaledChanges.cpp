@@ -5,6 +5,7 @@
 #include "platform/ChangeJournal.h"
 #include "storage/DataFileTable.h"
 #include "storage/StockLedgerJournal.h"
+#include "storage/StorageLog.h"
 
 #include <QDir>
 
@@ -36,12 +37,18 @@ void PersistenceManager::replayStockJournal()
                                      "from its journal: the stock, the lots, the batch history and the production "
                                      "log all hold batch %1.")
                                       .arg(replay.subject), QString());
-        else if (restore)
+        else if (restore) {
+            // The restore's own end writes this marker; a restore finished here is one too,
+            // and the window records it in the ledger as it does after any restore.
+            const QString marker = dataFile(DataFileTable::fileName(DataFile::PendingInventoryRestore));
+            if (const OperationStatus marked = writeFileAtomically(marker, QByteArrayLiteral("1")); !marked)
+                qCWarning(lcStorage).noquote().nospace()
+                    << "[RESTORE] marker not written path=" << marker << " reason=" << marked.message;
             emit recoveryReported(tr("Restore completed"),
                                   tr("Quorvane stopped while restoring the backup \"%1\". The restore was completed "
                                      "from its journal: every restored file now holds the backup's data.")
                                       .arg(replay.subject), QString());
-        else
+        } else
             emit recoveryReported(tr("Inventory change completed"),
                                   tr("The last inventory change was interrupted before the stock and its history "
                                      "were both saved. It was completed from its journal: stock and history agree."), QString());

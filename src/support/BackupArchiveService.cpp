@@ -416,9 +416,7 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
                              AppDataPaths::rollingCopiesKept});
     }
 
-    // The marker that tells the next start the data was restored is part of the same change.
-    change.files.append({DataFileTable::fileName(DataFile::PendingInventoryRestore), QByteArrayLiteral("1"), 0});
-    const qsizetype restoredFiles = change.files.size() - 1;
+    const qsizetype restoredFiles = change.files.size();
 
     beginItem(progress, BackupArchiveText::tr("Replacing the data files…"));
     JournaledWriteOptions options;

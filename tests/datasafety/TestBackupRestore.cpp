@@ -435,10 +435,10 @@ void TestBackupRestore::restoreReplacesOnlyTheCheckedEntry()
     QVERIFY2(restored.ok, qPrintable(restored.message));
     QCOMPARE(result.restoredCount, 1);
     QCOMPARE(fixture.get(QStringLiteral("settings.json")), settings);
-    // Beside the file: its rolling copy and the marker that tells the next start of the restore.
+    // Beside the file only its rolling copy.
     QStringList written = fixture.files();
     written.removeIf([](const QString &path) { return path.startsWith(QLatin1String("data/backup/settings_")); });
-    QCOMPARE(written, (QStringList{"data/pending_inventory_restore.flag", "data/settings.json"}));
+    QCOMPARE(written, QStringList{"data/settings.json"});
     QVERIFY(fixture.leftoverFolders().isEmpty());
 }
 

@@ -585,7 +585,7 @@ void TestDataHealthChecker::otherDataFiles()
 
 void TestDataHealthChecker::batchesThatDisagreeAreNamed()
 {
-    // Stock taken for B1 with no batch or record; B2 listed and recorded; B3 listed without a record.
+    // Stock taken for B1 with no batch or record; B2 taken, listed and recorded; B3 taken and listed without a record.
     TemporaryDataFolder data;
     InventoryTransaction taken;
     taken.transactionId = QStringLiteral("itx.1");
@@ -594,8 +594,11 @@ void TestDataHealthChecker::batchesThatDisagreeAreNamed()
     InventoryTransaction second = taken;
     second.transactionId = QStringLiteral("itx.2");
     second.batchId = QStringLiteral("B2");
+    InventoryTransaction third = taken;
+    third.transactionId = QStringLiteral("itx.3");
+    third.batchId = QStringLiteral("B3");
     const QJsonObject lots{{QStringLiteral("lots"), QJsonArray()},
-                           {QStringLiteral("inventoryTransactions"), writeInventoryTransactionsJson({taken, second})}};
+                           {QStringLiteral("inventoryTransactions"), writeInventoryTransactionsJson({taken, second, third})}};
     QVERIFY(TestSupport::writeFile(DataFileTable::pathIn(data.path(), DataFile::InventoryLots),
                                    QJsonDocument(lots).toJson()));
     QList<BatchRecord> history(2);

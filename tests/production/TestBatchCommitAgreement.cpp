@@ -71,8 +71,8 @@ void TestBatchCommitAgreement::gaps_data()
     QTest::addRow("committed again after an undone one")
         << QList<InventoryTransaction>{commitOf(b1, true), commitOf(b1)} << QStringList{b1} << QStringList{b1}
         << QStringList{};
-    QTest::addRow("listed without record or deduction") << QList<InventoryTransaction>{} << QStringList{b1}
-                                                        << QStringList{} << QStringList{b1 + QStringLiteral(":1")};
+    QTest::addRow("from before the ledger and the log") << QList<InventoryTransaction>{} << QStringList{b1}
+                                                        << QStringList{} << QStringList{};
 }
 
 void TestBatchCommitAgreement::gaps()
