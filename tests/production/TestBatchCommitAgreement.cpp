@@ -13,26 +13,17 @@ InventoryTransaction commitOf(const QString &batchId, bool reversed = false)
     return entry;
 }
 
-QList<BatchRecord> batches(const QStringList &ids)
+/** One batch or production record per id, with nothing but the id. */
+template<typename Record>
+QList<Record> withBatchIds(const QStringList &ids)
 {
-    QList<BatchRecord> history;
+    QList<Record> list;
     for (const QString &id : ids) {
-        BatchRecord batch;
-        batch.batchId = id;
-        history.append(batch);
-    }
-    return history;
-}
-
-QList<ProductionRecord> records(const QStringList &ids)
-{
-    QList<ProductionRecord> log;
-    for (const QString &id : ids) {
-        ProductionRecord record;
+        Record record;
         record.batchId = id;
-        log.append(record);
+        list.append(record);
     }
-    return log;
+    return list;
 }
 
 } // namespace
@@ -82,7 +73,7 @@ void TestBatchCommitAgreement::gaps()
     QFETCH(QStringList, log);
     QFETCH(QStringList, expected);
     QStringList found;
-    for (const BatchCommitDisagreement &d : batchCommitDisagreements(ledger, batches(history), records(log)))
+    for (const BatchCommitDisagreement &d : batchCommitDisagreements(ledger, withBatchIds<BatchRecord>(history), withBatchIds<ProductionRecord>(log)))
         found << QStringLiteral("%1:%2").arg(d.batchId).arg(int(d.gap));
     QCOMPARE(found, expected);
 }

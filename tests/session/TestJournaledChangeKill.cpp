@@ -45,32 +45,8 @@ double quantityOf(const AppSession &session, const QString &id)
 
 BatchCommitRequest requestFor(const AppSession &session, int hour = 8)
 {
-    BatchCommitRequest r;
-    r.recipeName = QStringLiteral("Kill mix");
-    r.ingredientIndices = {indexOf(session, QStringLiteral("fishmeal")), indexOf(session, QStringLiteral("whey_protein"))};
-    r.amounts = {kFishMealGrams, 100.0};
-    r.batchKg = 1.0;
-    r.wetMixKg = 1.5;
-    r.dryingProfile = QStringLiteral("Air dry (standard)");
-    r.yieldFactor = 0.8;
-    r.catalog = &session.catalog();
-    r.nowUtc = QDateTime(QDate(2026, 3, 2), QTime(hour, 0), Qt::UTC);
-    r.today = QDate(2026, 3, 2);
-    RecipeVersionSnapshot entry;
-    entry.name = r.recipeName;
-    entry.versionNumber = 1;
-    entry.isLocked = true;
-    for (int i = 0; i < r.ingredientIndices.size(); ++i) {
-        RecipeLine line;
-        line.ingredientIndex = r.ingredientIndices.at(i);
-        line.name = session.catalog().at(line.ingredientIndex).name;
-        line.ingredientId = session.catalog().at(line.ingredientIndex).id;
-        line.type = QStringLiteral("dry");
-        line.gramsPerKg = r.amounts.at(i);
-        entry.items.append(line);
-    }
-    r.entry = entry;
-    return r;
+    return lockedBatchRequest(session, {QStringLiteral("fishmeal"), QStringLiteral("whey_protein")},
+                              {kFishMealGrams, 100.0}, QDateTime(QDate(2026, 3, 2), QTime(hour, 0), Qt::UTC));
 }
 
 /** A data folder whose stock holds `kStartGrams` of fish meal and whey, saved. */

@@ -71,33 +71,8 @@ void TestSessionBatchCommit::cleanup()
 
 BatchCommitRequest TestSessionBatchCommit::request(double fishMealGrams) const
 {
-    BatchCommitRequest r;
-    r.recipeName = QStringLiteral("Spring mix");
-    r.ingredientIndices = {indexOf(*m_session, QStringLiteral("fishmeal")),
-                           indexOf(*m_session, QStringLiteral("whey_protein"))};
-    r.amounts = {fishMealGrams, 100.0};
-    r.batchKg = 1.0;
-    r.wetMixKg = 1.5;
-    r.dryingProfile = QStringLiteral("Air dry (standard)");
-    r.yieldFactor = 0.8;
-    r.catalog = &m_session->catalog();
-    r.nowUtc = QDateTime(QDate(2025, 12, 15), QTime(9, 0), Qt::UTC);
-    r.today = QDate(2025, 12, 15);
-    RecipeVersionSnapshot entry;
-    entry.name = r.recipeName;
-    entry.versionNumber = 1;
-    entry.isLocked = true;
-    for (int i = 0; i < r.ingredientIndices.size(); ++i) {
-        RecipeLine line;
-        line.ingredientIndex = r.ingredientIndices.at(i);
-        line.name = m_session->catalog().at(line.ingredientIndex).name;
-        line.ingredientId = m_session->catalog().at(line.ingredientIndex).id;
-        line.type = QStringLiteral("dry");
-        line.gramsPerKg = r.amounts.at(i);
-        entry.items.append(line);
-    }
-    r.entry = entry;
-    return r;
+    return lockedBatchRequest(*m_session, {QStringLiteral("fishmeal"), QStringLiteral("whey_protein")},
+                              {fishMealGrams, 100.0}, QDateTime(QDate(2025, 12, 15), QTime(9, 0), Qt::UTC));
 }
 
 double TestSessionBatchCommit::quantityOf(const QString &id) const

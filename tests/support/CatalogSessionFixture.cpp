@@ -65,4 +65,36 @@ int indexOf(const AppSession &session, const QString &id)
     return -1;
 }
 
+BatchCommitRequest lockedBatchRequest(const AppSession &session, const QStringList &ids, const QList<double> &grams,
+                                      const QDateTime &nowUtc)
+{
+    BatchCommitRequest r;
+    r.recipeName = QStringLiteral("Spring mix");
+    for (const QString &id : ids)
+        r.ingredientIndices.append(indexOf(session, id));
+    r.amounts = grams;
+    r.batchKg = 1.0;
+    r.wetMixKg = 1.5;
+    r.dryingProfile = QStringLiteral("Air dry (standard)");
+    r.yieldFactor = 0.8;
+    r.catalog = &session.catalog();
+    r.nowUtc = nowUtc;
+    r.today = nowUtc.date();
+    RecipeVersionSnapshot entry;
+    entry.name = r.recipeName;
+    entry.versionNumber = 1;
+    entry.isLocked = true;
+    for (int i = 0; i < r.ingredientIndices.size(); ++i) {
+        RecipeLine line;
+        line.ingredientIndex = r.ingredientIndices.at(i);
+        line.name = session.catalog().at(line.ingredientIndex).name;
+        line.ingredientId = session.catalog().at(line.ingredientIndex).id;
+        line.type = QStringLiteral("dry");
+        line.gramsPerKg = r.amounts.at(i);
+        entry.items.append(line);
+    }
+    r.entry = entry;
+    return r;
+}
+
 } // namespace CatalogSessionFixture

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "production/BatchCommitService.h"
 #include "support/CatalogFixtures.h"
 
 #include <QList>
@@ -30,5 +31,13 @@ std::unique_ptr<AppSession> loadedSession(const QString &dataDir,
 
 /** The catalog position of `id` in the session, or −1. */
 int indexOf(const AppSession &session, const QString &id);
+
+/**
+ * A commit of "Spring mix", a locked version 1 of dry lines: `grams` of each
+ * catalog id of `ids` for a 1 kg batch (1.5 kg wet, air dried, 80 % yield),
+ * committed at `nowUtc` (its day is the lot's day).
+ */
+BatchCommitRequest lockedBatchRequest(const AppSession &session, const QStringList &ids, const QList<double> &grams,
+                                      const QDateTime &nowUtc);
 
 } // namespace CatalogSessionFixture
