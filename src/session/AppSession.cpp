@@ -179,6 +179,10 @@ void AppSession::runLoadStep(LoadStage stage)
         m_persistence->setLoading(true);
         break;
     case LoadStage::Settings:
+        // An interrupted change may name any data file (a restore names them all):
+        // it is completed or rolled back before the first of them is read.
+        BackupArchiveService::removeLeftoverRestoreFolders(dataDirectory());
+        m_persistence->replayStockJournal();
         loadSettingsStage();
         break;
     case LoadStage::Catalog:
@@ -189,7 +193,6 @@ void AppSession::runLoadStep(LoadStage stage)
     case LoadStage::Inventory: {
         const bool firstInventory = !QFileInfo::exists(
             dataDirectory() + QStringLiteral("/") + QFileInfo(AppDataPaths::inventoryAutosaveFile()).fileName());
-        BackupArchiveService::removeLeftoverRestoreFolders(dataDirectory());
         m_persistence->loadInventoryAutosave();
         m_persistence->loadInventoryLots();
         checkStockAgainstLedger();

@@ -277,6 +277,15 @@ public:
     void saveInventoryLots();
 
     /**
+     * Completes, rolls back or sets aside the journal of an interrupted change
+     * (`replayChangeJournal`) and says which action it was through
+     * `recoveryReported`. A restore names every data file, the settings among
+     * them: call before any data file is read (`loadInventoryAutosave` calls it
+     * too, for callers that load only the inventory).
+     */
+    void replayStockJournal();
+
+    /**
      * Starts an action that changes the stock and other files together (a batch
      * commit): until `saveBatchCommit` or `releaseInventoryWrites`, saves of the
      * stock, the lot file and the production log are held back, so none of them
@@ -424,8 +433,6 @@ private:
     void reportWriteFailure(const QString &path, const OperationStatus &status, CopyWriter copy = {});
     /** `noteSaved` or `reportWriteFailure`, as `status` says. */
     void noteWriteResult(const QString &path, const OperationStatus &status, CopyWriter copy);
-    /** Completes, rolls back or sets aside the journal of an interrupted change, and says which. */
-    void replayStockJournal();
     /** Emits `recoveryReported` when the recovery needs a notice; its shower clears the pending marker. */
     void reportRecovery(const QString &path, const DataFileRecoveryResult &recovery);
     /**

@@ -3,6 +3,7 @@
 // kill -9 would, and checks that the next start finds the whole action or none
 // of it. The program is this test itself, started again in its child role.
 
+#include "core/AppSettings.h"
 #include "inventory/InventoryTransactionService.h"
 #include "platform/InstallDataPath.h"
 #include "production/BatchCommitService.h"
@@ -224,12 +225,20 @@ void TestJournaledChangeKill::restoreKilledAtEveryStep()
     const QString template_ = root.filePath(QStringLiteral("template"));
     stockFolder(template_);
     {
+        // The settings are read first at a start: a restore completed later would leave them the newer ones.
         const auto session = loadedSession(template_);
         commitBatch(*session, 8);
+        AppSettings settings = session->settings();
+        settings.operatorName = QStringLiteral("Backed-up operator");
+        session->setSettings(settings);
+        QVERIFY(session->persistenceManager()->saveSettingsNow().ok);
         session->flushPending();
         BackupContext context{template_, root.filePath(QStringLiteral("Backups")), QString(), QStringLiteral("test")};
         QVERIFY(BackupArchiveService::createBackup(context, archive).ok);
         commitBatch(*session, 9);
+        settings.operatorName = QStringLiteral("Later operator");
+        session->setSettings(settings);
+        QVERIFY(session->persistenceManager()->saveSettingsNow().ok);
     }
 
     QStringList table;
@@ -243,23 +252,27 @@ void TestJournaledChangeKill::restoreKilledAtEveryStep()
         if (!run.killed)
             QVERIFY2(run.out.contains("done"), run.out.constData());
 
-        const auto session = loadedSession(folder);
+        const auto session = restartedSession(folder);
         const int batches = int(session->batchHistory().size());
         const int records = int(session->productionRecords().size());
         const int commits = activeBatchCommits(*session);
         const double fishMeal = quantityOf(*session, QStringLiteral("fishmeal"));
         const int deductions = int(std::lround((kStartGrams - fishMeal) / kFishMealGrams));
-        const QString row = QStringLiteral("step %1 (%2): batches %3, records %4, stock %5 g, ledger %6")
+        const QString operatorName = session->settings().operatorName;
+        const QString row = QStringLiteral("step %1 (%2): batches %3, records %4, stock %5 g, ledger %6, %7")
                                 .arg(step)
                                 .arg(run.what)
                                 .arg(batches)
                                 .arg(records)
                                 .arg(fishMeal)
-                                .arg(commits);
+                                .arg(commits)
+                                .arg(operatorName);
         table << row;
         // Before the journal nothing was replaced (two batches); from it on the backup stands whole (one).
         const int expected = step >= 1 ? 1 : 2;
         QVERIFY2(batches == expected && records == expected && commits == expected && deductions == expected,
+                 qPrintable(row));
+        QVERIFY2(operatorName == (step >= 1 ? QStringLiteral("Backed-up operator") : QStringLiteral("Later operator")),
                  qPrintable(row));
         QVERIFY2(leftovers(folder).isEmpty(), qPrintable(row + QStringLiteral(": left ") + leftovers(folder)));
         if (run.killed && step >= 1 && run.what != QLatin1String("journal removed"))

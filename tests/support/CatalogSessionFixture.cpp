@@ -41,13 +41,19 @@ QList<CatalogFixtures::CsvRow> builtInRows()
 
 std::unique_ptr<AppSession> loadedSession(const QString &dataDir, const QList<CatalogFixtures::CsvRow> &rows)
 {
-    const QString csv = QFileInfo(dataDir).absolutePath() + QLatin1Char('/') + QFileInfo(dataDir).fileName()
-                        + QStringLiteral("_builtin.csv");
-    CatalogFixtures::writeCsv(csv, rows);
     // Without the showcase recipes a first start stocks nothing: the inventory starts empty.
     QDir().mkpath(dataDir);
     CatalogFixtures::writeBytes(dataDir + QStringLiteral("/settings.json"),
                                 R"({"schemaVersion": 1, "settings": {"showPrebuiltRecipes": false}})");
+    return restartedSession(dataDir, rows);
+}
+
+std::unique_ptr<AppSession> restartedSession(const QString &dataDir, const QList<CatalogFixtures::CsvRow> &rows)
+{
+    const QString csv = QFileInfo(dataDir).absolutePath() + QLatin1Char('/') + QFileInfo(dataDir).fileName()
+                        + QStringLiteral("_builtin.csv");
+    CatalogFixtures::writeCsv(csv, rows);
+    QDir().mkpath(dataDir);
     auto session = std::make_unique<AppSession>();
     session->setDataDirectory(dataDir);
     session->setClassifiedCatalogPath(csv);

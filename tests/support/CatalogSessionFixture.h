@@ -29,6 +29,14 @@ QList<CatalogFixtures::CsvRow> builtInRows();
 std::unique_ptr<AppSession> loadedSession(const QString &dataDir,
                                           const QList<CatalogFixtures::CsvRow> &rows = builtInRows());
 
+/**
+ * A session started again over `dataDir`, as the next start of the program
+ * is: the built-in catalog beside the folder is written as `loadedSession`
+ * writes it, but the settings file is read as the folder holds it.
+ */
+std::unique_ptr<AppSession> restartedSession(const QString &dataDir,
+                                             const QList<CatalogFixtures::CsvRow> &rows = builtInRows());
+
 /** The catalog position of `id` in the session, or −1. */
 int indexOf(const AppSession &session, const QString &id);
 
