@@ -5,6 +5,7 @@
 
 #include "core/AppSettings.h"
 #include "inventory/InventoryTransactionService.h"
+#include "platform/ChangeJournal.h"
 #include "platform/InstallDataPath.h"
 #include "production/BatchCommitService.h"
 #include "production/BatchPlanning.h"
@@ -149,6 +150,7 @@ private slots:
     void initTestCase();
     void commitKilledAtEveryStep();
     void restoreKilledAtEveryStep();
+    void unreadableRestoreJournalRolledBackAtStart();
     /** The child's role: commits one batch and is killed at its step. Skipped when run as the test. */
     void commitUntilKilled();
     /** The child's role: restores the archive and is killed at its step. Skipped when run as the test. */
@@ -282,6 +284,48 @@ void TestJournaledChangeKill::restoreKilledAtEveryStep()
             break;
     }
     qInfo().noquote() << table.join(QLatin1Char('\n'));
+}
+
+void TestJournaledChangeKill::unreadableRestoreJournalRolledBackAtStart()
+{
+    // A restore that stopped after its first file, whose journal something else then cut:
+    // the start cannot finish it, so it puts the folder back as it was before the restore.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("data"));
+    stockFolder(folder);
+    const QString stock = QDir(folder).filePath(QStringLiteral("inventory_autosave.csv"));
+    QFile before(stock);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray stockBefore = before.readAll();
+    before.close();
+    const QString journal = QDir(folder).filePath(QStringLiteral("inventory_change.journal"));
+    const JournaledChange restore{QStringLiteral("restore"),
+                                  QStringLiteral("old.zip"),
+                                  {{QStringLiteral("inventory_autosave.csv"), "0,5,g,0,0,\n", 10},
+                                   {QStringLiteral("batches.json"), R"({"schemaVersion":2,"batches":[]})", 10}}};
+    JournaledWriteOptions options;
+    options.keepRollback = true;
+    options.beforeWrite = [](const QString &target) {
+        return target.endsWith(QLatin1String("batches.json"))
+                   ? OperationStatus::failure(QStringLiteral("disk_full"), QStringLiteral("Disk full."))
+                   : OperationStatus::success();
+    };
+    QVERIFY(!writeJournaledChange(folder, journal, restore, options).status.ok);
+    QFile cut(journal);
+    QVERIFY(cut.open(QIODevice::ReadWrite) && cut.resize(10));
+    cut.close();
+
+    const auto session = restartedSession(folder);
+    QCOMPARE(quantityOf(*session, QStringLiteral("fishmeal")), kStartGrams);
+    QFile after(stock);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), stockBefore);
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("batches.json"))));
+    QVERIFY2(noticeSays(*session, QStringLiteral("old.zip")), "no notice names the restore that was undone");
+    QVERIFY2(leftovers(folder).startsWith(QStringLiteral("inventory_change.journal.")) && !leftovers(folder).contains(
+                 QStringLiteral("rollback")),
+             qPrintable(leftovers(folder)));
 }
 
 void TestJournaledChangeKill::commitUntilKilled()
