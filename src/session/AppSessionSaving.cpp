@@ -236,9 +236,13 @@ QStringList AppSession::storeBatchCommit(const QString &batchId, const QList<Bat
     // Told while the writes are held: the listeners' own saves wait for the one write below.
     emit batchHistoryChanged();
     emit productionLogChanged();
-    const QStringList failed = m_persistence->saveBatchCommit(
-        batchId, [copy = m_batchHistory] { return batchHistoryJson(copy); },
-        [copy = m_productionRecords] { return productionLogJson(copy); });
+    // Taken again at each write: a commit written later (after a full disk) carries the stores as they are then.
+    const QStringList failed = m_persistence->saveBatchCommit(PersistenceManager::BatchCommitStores{
+        batchId,
+        [this] { return std::function<QByteArray()>([copy = m_batchHistory] { return batchHistoryJson(copy); }); },
+        [this] {
+            return std::function<QByteArray()>([copy = m_productionRecords] { return productionLogJson(copy); });
+        }});
     if (!failed.contains(DataFileTable::fileName(DataFile::BatchHistory)))
         m_unwritten.remove(ClosingStore::BatchHistory);
     return failed;

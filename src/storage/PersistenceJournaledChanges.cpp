@@ -170,3 +170,14 @@ QStringList PersistenceManager::saveBatchCommit(const QString &batchId, std::fun
     m_writer.waitForIdle();
     return failed;
 }
+
+QStringList PersistenceManager::saveBatchCommit(const BatchCommitStores &stores)
+{
+    m_owedBatchCommit.reset();
+    const QStringList failed = saveBatchCommit(stores.batchId, stores.batches(), stores.productionLog());
+    // All four failed only when the journal itself could not be written: nothing of the
+    // commit is on disk, and a stock save alone would put its deduction there without it.
+    if (failed.size() == 4 && !m_sealed)
+        m_owedBatchCommit = stores;
+    return failed;
+}

@@ -749,6 +749,11 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
         m_heldInventorySave = true;
         return;
     }
+    if (m_owedBatchCommit) {
+        const BatchCommitStores owed = *m_owedBatchCommit;
+        (void)saveBatchCommit(owed);
+        return;
+    }
     InventoryWorkspaceHost *host = inventoryHost();
     if (!host)
         return;

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 struct AppSettings;
@@ -315,6 +316,24 @@ public:
     QStringList saveBatchCommit(const QString &batchId, std::function<QByteArray()> batches,
                                 std::function<QByteArray()> productionLog);
     /**
+     * What a batch commit writes besides the stock and the lots, asked for on
+     * this thread each time the commit is written: each returns the serialiser
+     * of its store as it is at that moment.
+     */
+    struct BatchCommitStores
+    {
+        QString batchId;
+        std::function<std::function<QByteArray()>()> batches;
+        std::function<std::function<QByteArray()>()> productionLog;
+    };
+    /**
+     * `saveBatchCommit` with the stores as they are now. When no file of the
+     * commit landed (its journal could not be written: a full disk), the commit
+     * stays owed: the next save of the stock writes it whole again, with the
+     * stores as they are then, instead of the stock and lots alone.
+     */
+    QStringList saveBatchCommit(const BatchCommitStores &stores);
+    /**
      * Called on the writer thread after each step of a journaled change (see
      * `JournaledWriteOptions::afterStep`). For tests that stop the program there.
      */
@@ -477,6 +496,8 @@ private:
     bool m_inventoryWritesHeld = false;
     bool m_heldInventorySave = false;
     std::function<void(int, const QString &)> m_changeStepHook;
+    // A batch commit none of whose files landed: written whole by the next stock save.
+    std::optional<BatchCommitStores> m_owedBatchCommit;
 
     struct Unsaved
     {

@@ -25,6 +25,7 @@ private slots:
     void commitWritesLedgerRecordsAndFiles();
     void unreadableHistoryRefusesTheCommit();
     void failedWriteIsCompletedAtNextStart();
+    void commitNothingOfWhichLandedIsWrittenWholeLater();
     void deletionGivesStockBack();
     void lostRecordSaidAtStart();
 
@@ -162,6 +163,33 @@ void TestSessionBatchCommit::failedWriteIsCompletedAtNextStart()
                                             return notice.text.contains(result.batchId);
                                         });
     QVERIFY2(completed != m_session->loadNotices().cend(), "no notice names the completed batch");
+}
+
+void TestSessionBatchCommit::commitNothingOfWhichLandedIsWrittenWholeLater()
+{
+    // The journal cannot be written (a full disk): nothing of the commit lands.
+    const QString journal = QDir(m_dataDir).filePath(QStringLiteral("inventory_change.journal"));
+    bool diskFull = true;
+    m_session->persistenceManager()->setChangeStepHook([&journal, &diskFull](int step, const QString &) {
+        if (step == 0 && diskFull)
+            QDir().mkpath(journal);
+    });
+    SessionBatchInventory inventory(*m_session);
+    BatchCommitService service(inventory, *m_session);
+    const BatchCommitResult result = service.commit(request(200.0), BatchCommitPrompts());
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    QCOMPARE(result.failedFiles.size(), 4);
+
+    // Room again: the next save of the stock writes the whole commit, not the deduction alone.
+    diskFull = false;
+    QVERIFY(QDir(journal).removeRecursively());
+    m_session->flushPending();
+    m_session.reset();
+    m_session = loadedSession(m_dataDir);
+    QCOMPARE(quantityOf(QStringLiteral("fishmeal")), 800.0);
+    QCOMPARE(m_session->batchHistory().size(), 1);
+    QCOMPARE(m_session->productionRecords().size(), 1);
+    QCOMPARE(m_session->productionRecords().first().batchId, result.batchId);
 }
 
 void TestSessionBatchCommit::deletionGivesStockBack()
