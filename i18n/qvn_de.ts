@@ -1304,22 +1304,27 @@ Alle Rechte vorbehalten.</translation>
         <translation>Nur selbst hinzugefügte Zutaten können entfernt werden.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="90"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>die Datei konnte beim Start nicht gelesen werden und blieb unverändert</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="171"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="212"/>
+        <source>The batch history file could not be read at start and was left as it is, so no batch can be saved. Repair or remove the file, then restart.</source>
+        <translation>Die Datei des Chargenverlaufs konnte beim Start nicht gelesen werden und blieb, wie sie ist; daher kann keine Charge gespeichert werden. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Änderungen können nicht gespeichert werden</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="270"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>Reference profiles recovered</source>
         <translation>Referenzprofile wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="276"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1332,12 +1337,12 @@ Die beschädigte Datei wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="273"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>Reference profiles not recovered</source>
         <translation>Referenzprofile nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="279"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1350,7 +1355,7 @@ Sie wurde verschoben nach:
 Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="282"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1363,27 +1368,27 @@ Sie wurde verschoben nach:
 Es werden nur die eingebauten Profile angezeigt; Ihre stehen in der aufbewahrten Datei.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="280"/>
+        <location filename="../src/session/AppSession.cpp" line="285"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Die Datei Ihrer Referenzprofile ist beschädigt und konnte nicht beiseitegelegt werden. Es werden nur die eingebauten Profile angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>Ingredient %1</source>
         <translation>Zutat %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="344"/>
+        <location filename="../src/session/AppSession.cpp" line="349"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 im Bestand, %3 im Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="357"/>
         <source>Stock and history did not agree</source>
         <translation>Bestand und Verlauf stimmten nicht überein</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="353"/>
+        <location filename="../src/session/AppSession.cpp" line="358"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1394,6 +1399,16 @@ Der Bestand blieb, wie das Lager ihn zeigt; der Verlauf hält die Differenz jetz
 %1
 
 Prüfen Sie diese Mengen im Lager.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <source>Batches and stock disagree</source>
+        <translation>Chargen und Bestand stimmen nicht überein</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <source>The stock history, the batch history and the production log do not agree on these batches:</source>
+        <translation>Bestandsverlauf, Chargenverlauf und Produktionsprotokoll stimmen bei diesen Chargen nicht überein:</translation>
     </message>
 </context>
 <context>
@@ -1412,34 +1427,39 @@ Prüfen Sie diese Mengen im Lager.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="61"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 ist größer, als Quorvane davon liest (%2 MB), daher könnte eine Wiederherstellung die Datei nicht zurückgeben. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="168"/>
         <source>Checking the backup…</source>
         <translation>Sicherung wird geprüft…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
         <source>Reading the data files…</source>
         <translation>Datendateien werden gelesen…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="308"/>
         <source>Writing the backup file…</source>
         <translation>Sicherungsdatei wird geschrieben…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
         <source>Creating the safety backup…</source>
         <translation>Schutzsicherung wird angelegt…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
         <source>Restoring the data files…</source>
         <translation>Datendateien werden wiederhergestellt…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <source>Replacing the data files…</source>
+        <translation>Die Datendateien werden ersetzt…</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1769,39 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>Der beste Versuch würde die angezeigte Bewertung senken und wurde daher zurückgezogen (Bewertungsuntergrenze).</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCommitAgreement</name>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="74"/>
+        <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
+        <translation>Charge %1: Ihr Bestand wurde abgebucht, aber die Charge fehlt im Chargenverlauf.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="76"/>
+        <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
+        <translation>Stellen Sie eine Sicherung von vor dieser Charge wieder her, oder buchen Sie die abgebuchten Mengen in „Mein Lager“ zurück (der Buchungsverlauf zeigt sie unter Charge %1) und buchen Sie die Charge erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="80"/>
+        <source>Batch %1 has no production record in the production log.</source>
+        <translation>Charge %1 hat keinen Eintrag im Produktionsprotokoll.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="81"/>
+        <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
+        <translation>Stellen Sie eine Sicherung von vor dieser Charge wieder her, oder löschen Sie die Charge im Tab „Chargen“ (ihr Bestand wird zurückgebucht) und buchen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
+        <translation>Charge %1 steht im Chargenverlauf, aber ihre Bestandsabbuchung wurde rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <source>Delete the batch in the Batches tab, or commit it again.</source>
+        <translation>Löschen Sie die Charge im Tab „Chargen“ oder buchen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -4330,162 +4383,162 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Datendateien werden geprüft…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="70"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Beenden Sie Quorvane und kopieren Sie die fortlaufende Kopie backup/%1 (gespeichert %2) über %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="73"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
         <source>Older copies are in the same folder.</source>
         <translation>Ältere Kopien liegen im selben Ordner.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="79"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Stellen Sie die neueste Sicherung %1 (angelegt %2) mit Einstellungen &gt; Sicherung wiederherstellen wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="81"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Oder stellen Sie die neueste Sicherung %1 (angelegt %2) mit Einstellungen &gt; Sicherung wiederherstellen wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="86"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>Die beschädigte Fassung wurde als %1 aufbewahrt; behalten Sie sie, bis Ihre Daten stimmen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="89"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Von dieser Datei gibt es noch keine Kopie. Nutzen Sie Einstellungen &gt; Supportpaket exportieren und bitten Sie um Hilfe.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="115"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>Das sind beschädigte Fassungen, die beiseitegelegt wurden, als eine gute Kopie zurückgelegt wurde. Behalten Sie sie, bis Ihre Daten stimmen, und löschen Sie sie dann.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="118"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Schaffen Sie Platz auf diesem Datenträger (Papierkorb leeren, große Dateien verschieben) und prüfen Sie dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="120"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Stellen Sie sicher, dass Ihr Benutzerkonto in diesen Ordner schreiben darf, und starten Sie Quorvane dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Installieren Sie Quorvane neu; Ihre eigenen Daten bleiben unberührt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="126"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Nutzen Sie Einstellungen &gt; Supportpaket exportieren und bitten Sie um Hilfe.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="139"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Beschädigte Fassungen von Datendateien wurden im Datenordner beiseitegelegt: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="141"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Der Datenträger mit Ihren Daten ist fast voll (weniger als 50 MB frei); das Speichern kann fehlschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
         <source>The data folder does not exist.</source>
         <translation>Der Datenordner existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="145"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>In den Datenordner kann nicht geschrieben werden, Ihre Änderungen können daher nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="147"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Ihre Rezeptdatei %1 fehlt, obwohl sie schon gespeichert wurde.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Ihr Zutatenkatalog enthält weniger Zutaten oder Aminosäureprofile als der mit Quorvane installierte.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="152"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Das gespeicherte Layout des Rezepte-Tabs ist nicht verwendbar; das Standardlayout wird angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="154"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Das Referenzprofil %1 braucht Ihre Aufmerksamkeit.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="156"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Eine Selbstprüfung der Analyse von Quorvane ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="159"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Eine mit Quorvane installierte Datei fehlt oder ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>%1 cannot be read.</source>
         <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 ist beschädigt: Quorvane kann den Inhalt nicht lesen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Einige Einträge in %1 passen nicht zusammen; der Rest der Datei wird verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Warning: %1</source>
         <translation>Warnung: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
         <source>What you can do: %1</source>
         <translation>Was Sie tun können: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="189"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
         <source>No problems were found.</source>
         <translation>Es wurden keine Probleme gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Checks passed: %1</source>
         <translation>Bestandene Prüfungen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="191"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
         <source>Notes: %1</source>
         <translation>Hinweise: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>Technical details</source>
         <translation>Technische Details</translation>
     </message>
@@ -15606,8 +15659,8 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
         <source>Lot</source>
         <translation>Los</translation>
     </message>
@@ -15643,7 +15696,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Aktuellen Bestand in ein Eröffnungslos übernehmen</translation>
     </message>
@@ -15654,8 +15707,8 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>Set the stock without lots to zero</source>
         <translation>Bestand ohne Lose auf null setzen</translation>
     </message>
@@ -15693,7 +15746,7 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         <translation>Los-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Opening lot</source>
         <translation>Eröffnungslos</translation>
     </message>
@@ -15738,59 +15791,59 @@ Sie können sie als eigene Zutaten hinzufügen und „Passende QVN-Zutat oder pa
         <translation>Kein Ablaufdatum erfasst</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
         <source>Archive</source>
         <translation>Archivieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Adjust quantity</source>
         <translation>Menge anpassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Mengenänderung (negativ verringert den Bestand):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Adjustment reason:</source>
         <translation>Grund der Anpassung:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Ein Eröffnungslos mit der Menge %1 %2 anlegen?
 Lieferant und Ablaufdatum werden nicht erfunden. Die Menge bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Die %1 %2 von %3, die in keinem Los liegen, auf null setzen?
 Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderung wird im Buchungsverlauf festgehalten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
         <source>(none)</source>
         <translation>(keines)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO-Vorschlag (nicht angewendet):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO-Vorschlag (nicht angewendet):
@@ -16127,7 +16180,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -16146,7 +16199,7 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>My Inventory</source>
         <translation>Mein Lager</translation>
     </message>
@@ -16364,27 +16417,27 @@ Der Bestand umfasst dann nur noch, was seine Lose enthalten (%4 %2). Die Änderu
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="183"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Verfolgen Sie die Zutaten, die Sie derzeit vorrätig haben, mit Menge und Kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Rezepte, Chargenproduktion und Kostenberechnung stützen sich auf diese Daten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Ein genauer Bestand sorgt für korrekte Kosten und verhindert Probleme in der Produktion.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Managing stock</source>
         <translation>Bestand verwalten</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16393,12 +16446,12 @@ Die Einheiten sind je Zutat fest (g oder ml).
 Gebuchte Chargen buchen die verbrauchten Mengen automatisch ab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Costs &amp; valuation</source>
         <translation>Kosten &amp; Bewertung</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16407,55 +16460,55 @@ Wechseln Sie die Einheit mit der Schaltfläche Kosten.
 Der gesamte Lagerwert wird automatisch aktualisiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Low stock warnings</source>
         <translation>Warnungen bei niedrigem Bestand</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Setzen Sie einen Mindestbestand, um Warnungen zu erhalten.
 Zeilen werden hervorgehoben, wenn der Bestand niedrig oder leer ist.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Lieferanten &amp; Einkauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Speichern Sie Name und Website des Lieferanten für jede Zutat.
 Ein Klick auf die Website öffnet sofort die Seite des Lieferanten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Speichern Sie Lieferantendaten, Chargendaten, Lagerangaben
 oder wichtige Notizen zur Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Lots and history</source>
         <translation>Lose und Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Lose verwalten verfolgt Lose, Ablaufdaten und Bestandsbewegungen je Zutat.
 Der Buchungsverlauf listet jede erfasste Bestandsänderung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Productivity shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -18161,7 +18214,7 @@ Bitte füllen Sie diese Zutat auf, bevor Sie die Charge buchen.</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Charge %1 gebucht (Los %2). Im Produktionsprotokoll erfasst. Lager aktualisiert.</translation>
     </message>
@@ -22347,73 +22400,123 @@ Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
         <translation>Das Produktionsprotokoll ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Einstellungsdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>Der Einstellungsspeicher des Systems konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <source>Batch commit completed</source>
+        <translation>Chargenbuchung abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
+        <translation>Quorvane wurde beendet, während Charge %1 gespeichert wurde. Die Buchung wurde aus ihrem Journal abgeschlossen: Bestand, Lose, Chargenverlauf und Produktionsprotokoll enthalten alle Charge %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <source>Restore completed</source>
+        <translation>Wiederherstellung abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
+        <translation>Quorvane wurde beendet, während die Sicherung „%1“ wiederhergestellt wurde. Die Wiederherstellung wurde aus ihrem Journal abgeschlossen: Jede wiederhergestellte Datei enthält jetzt die Daten der Sicherung.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
         <source>Inventory change completed</source>
         <translation>Bestandsänderung abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Die letzte Bestandsänderung wurde unterbrochen, bevor Bestand und Verlauf beide gespeichert waren. Sie wurde aus ihrem Journal abgeschlossen: Bestand und Verlauf stimmen überein.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <source>Batch commit undone</source>
+        <translation>Chargenbuchung rückgängig gemacht</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
+%2</source>
+        <translation>Quorvane wurde beendet, während Charge %1 gespeichert wurde, und das Journal dieser Änderung konnte nicht gelesen werden. Die Datendateien wurden auf den Stand vor der Buchung zurückgesetzt: Charge %1 ist nicht erfasst und ihr Bestand wurde nicht abgebucht. Buchen Sie sie erneut, wenn Sie sie hergestellt haben. Das Journal wurde aufbewahrt als:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <source>Restore undone</source>
+        <translation>Wiederherstellung rückgängig gemacht</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
+%2</source>
+        <translation>Quorvane wurde beendet, während die Sicherung „%1“ wiederhergestellt wurde, und das Journal dieser Wiederherstellung konnte nicht gelesen werden. Die Datendateien wurden auf den Stand vor der Wiederherstellung zurückgesetzt; stellen Sie die Sicherung erneut wieder her, wenn Sie sie noch möchten. Das Journal wurde aufbewahrt als:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
         <source>Inventory change not completed</source>
         <translation>Bestandsänderung nicht abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Das Journal der letzten Bestandsänderung war nicht lesbar, daher fehlt diese Änderung im Bestand. Das Journal wurde aufbewahrt als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Die letzte Bestandsänderung wurde unterbrochen und konnte jetzt nicht abgeschlossen werden: %1
 Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
+        <translation>Eine Datendatei, die die Charge ändern würde, ist beschädigt und blieb, wie sie ist; daher konnte die Charge nicht vollständig gespeichert werden. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>There are no settings to save.</source>
         <translation>Es gibt keine Einstellungen zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datendateien wurden aus einer Sicherung wiederhergestellt; starten Sie Quorvane neu, um wieder zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerlosdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
@@ -45271,17 +45374,17 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>Version %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Oberfläche wird vorbereitet…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Lagerbestand wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Rezepte werden geladen…</translation>
     </message>
@@ -45291,33 +45394,33 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
         <translation>Abschluss…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Register werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Einstellungen werden geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
         <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Funktionsregister werden erstellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Produktionsprotokoll wird geladen…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Oberfläche wird fertiggestellt…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Anwendung wird gestartet…</translation>
     </message>
@@ -45355,7 +45458,7 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
 <context>
     <name>StockLedgerJournal</name>
     <message>
-        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="49"/>
         <source>The journal of the last inventory change is damaged.</source>
         <translation>Das Journal der letzten Bestandsänderung ist beschädigt.</translation>
     </message>

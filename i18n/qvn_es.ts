@@ -1304,22 +1304,27 @@ Todos los derechos reservados.</translation>
         <translation>Solo se pueden quitar los ingredientes que usted añadió.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="90"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>el archivo no se pudo leer al iniciar y se dejó como estaba</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="171"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="212"/>
+        <source>The batch history file could not be read at start and was left as it is, so no batch can be saved. Repair or remove the file, then restart.</source>
+        <translation>El archivo del historial de lotes de fabricación no se pudo leer al iniciar y se dejó tal cual, así que no se puede guardar ningún lote de fabricación. Repare o elimine el archivo y reinicie.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>No se pueden guardar los cambios</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="270"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>Reference profiles recovered</source>
         <translation>Perfiles de referencia recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="276"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1332,12 +1337,12 @@ El archivo dañado se guardó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="273"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>Reference profiles not recovered</source>
         <translation>Perfiles de referencia no recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="279"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1350,7 +1355,7 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="282"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1363,27 +1368,27 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="280"/>
+        <location filename="../src/session/AppSession.cpp" line="285"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>El archivo de sus perfiles de referencia está dañado y no se pudo apartar. Solo se muestran los perfiles integrados.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="344"/>
+        <location filename="../src/session/AppSession.cpp" line="349"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 en stock, %3 en el historial</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="357"/>
         <source>Stock and history did not agree</source>
         <translation>El stock y el historial no coincidían</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="353"/>
+        <location filename="../src/session/AppSession.cpp" line="358"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1394,6 +1399,16 @@ El stock se ha mantenido como lo muestra el inventario; el historial registra ah
 %1
 
 Compruebe estas cantidades en el inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <source>Batches and stock disagree</source>
+        <translation>Los lotes de fabricación y el stock no coinciden</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <source>The stock history, the batch history and the production log do not agree on these batches:</source>
+        <translation>El historial del stock, el historial de lotes de fabricación y el registro de producción no coinciden en estos lotes de fabricación:</translation>
     </message>
 </context>
 <context>
@@ -1412,34 +1427,39 @@ Compruebe estas cantidades en el inventario.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="61"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 es más grande de lo que Quorvane lee de él (%2 MB), por lo que una restauración no podría devolverlo. No se ha escrito nada.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="168"/>
         <source>Checking the backup…</source>
         <translation>Comprobando la copia de seguridad…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
         <source>Reading the data files…</source>
         <translation>Leyendo los archivos de datos…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="308"/>
         <source>Writing the backup file…</source>
         <translation>Escribiendo el archivo de copia de seguridad…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
         <source>Creating the safety backup…</source>
         <translation>Creando la copia de seguridad previa…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
         <source>Restoring the data files…</source>
         <translation>Restaurando los archivos de datos…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <source>Replacing the data files…</source>
+        <translation>Reemplazando los archivos de datos…</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1769,39 @@ Compruebe estas cantidades en el inventario.</translation>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>La mejor prueba bajaría la puntuación mostrada, por lo que se retiró (límite inferior de puntuación).</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCommitAgreement</name>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="74"/>
+        <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
+        <translation>Lote de fabricación %1: se descontó su stock, pero falta en el historial de lotes de fabricación.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="76"/>
+        <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
+        <translation>Restaure una copia de seguridad anterior a este lote de fabricación, o devuelva las cantidades descontadas en Mi inventario (el Historial de transacciones las muestra bajo el lote de fabricación %1) y vuelva a registrarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="80"/>
+        <source>Batch %1 has no production record in the production log.</source>
+        <translation>El lote de fabricación %1 no tiene registro en el registro de producción.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="81"/>
+        <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
+        <translation>Restaure una copia de seguridad anterior a este lote de fabricación, o elimínelo en la pestaña Lotes de fabricación (se devuelve su stock) y vuelva a registrarlo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
+        <translation>El lote de fabricación %1 figura en el historial, pero se deshizo el descuento de su stock.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <source>Delete the batch in the Batches tab, or commit it again.</source>
+        <translation>Elimine el lote de fabricación en la pestaña Lotes de fabricación o vuelva a registrarlo.</translation>
     </message>
 </context>
 <context>
@@ -4330,162 +4383,162 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Comprobando los archivos de datos…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="70"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Cierre Quorvane y copie la copia automática backup/%1 (guardada el %2) sobre %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="73"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
         <source>Older copies are in the same folder.</source>
         <translation>Las copias más antiguas están en la misma carpeta.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="79"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Restaure la copia de seguridad más reciente %1 (creada el %2) con Ajustes &gt; Restaurar copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="81"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>O restaure la copia de seguridad más reciente %1 (creada el %2) con Ajustes &gt; Restaurar copia de seguridad.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="86"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>La versión dañada se guardó como %1; consérvela hasta que sus datos estén bien.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="89"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Todavía no existe ninguna copia de este archivo. Use Ajustes &gt; Exportar paquete de soporte y pida ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="115"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>Son versiones dañadas que se apartaron al reponer una copia buena. Consérvelas hasta que sus datos estén bien y después bórrelas.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="118"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Libere espacio en ese disco (vacíe la papelera, mueva archivos grandes) y vuelva a comprobar.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="120"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Asegúrese de que su cuenta de usuario puede escribir en esa carpeta y vuelva a iniciar Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Vuelva a instalar Quorvane; sus propios datos no se tocan.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="126"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Use Ajustes &gt; Exportar paquete de soporte y pida ayuda.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="139"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Se apartaron versiones dañadas de archivos de datos en la carpeta de datos: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="141"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>El disco que contiene sus datos está casi lleno (menos de 50 MB libres); el guardado puede fallar.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
         <source>The data folder does not exist.</source>
         <translation>La carpeta de datos no existe.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="145"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>No se puede escribir en la carpeta de datos, así que sus cambios no se pueden guardar.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="147"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Falta su archivo de recetas %1, aunque ya se había guardado.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Su catálogo de ingredientes tiene menos ingredientes o perfiles de aminoácidos que el instalado con Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="152"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>La disposición guardada de la pestaña Recetas no se puede usar; se muestra la disposición predeterminada.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="154"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>El perfil de referencia %1 necesita atención.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="156"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Ha fallado una autocomprobación del análisis de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="159"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Falta o está dañado un archivo instalado con Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>%1 cannot be read.</source>
         <translation>No se puede leer %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 está dañado: Quorvane no puede leer su contenido.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Algunas entradas de %1 no encajan entre sí; se usa el resto del archivo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Error: %1</source>
         <translation>Error: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Warning: %1</source>
         <translation>Advertencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
         <source>File: %1</source>
         <translation>Archivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
         <source>What you can do: %1</source>
         <translation>Qué puede hacer: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="189"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
         <source>No problems were found.</source>
         <translation>No se encontraron problemas.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Checks passed: %1</source>
         <translation>Comprobaciones superadas: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="191"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
         <source>Notes: %1</source>
         <translation>Notas: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>Technical details</source>
         <translation>Detalles técnicos</translation>
     </message>
@@ -15606,8 +15659,8 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
@@ -15643,7 +15696,7 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Pasar las existencias actuales a un lote de apertura</translation>
     </message>
@@ -15654,8 +15707,8 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>Set the stock without lots to zero</source>
         <translation>Poner a cero las existencias sin lotes</translation>
     </message>
@@ -15693,7 +15746,7 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         <translation>ID de lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Opening lot</source>
         <translation>Lote de apertura</translation>
     </message>
@@ -15738,59 +15791,59 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         <translation>Sin caducidad registrada</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
         <source>Archive</source>
         <translation>Archivar</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Adjust quantity</source>
         <translation>Ajustar cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variación de cantidad (negativa reduce las existencias):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Adjustment reason:</source>
         <translation>Motivo del ajuste:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>¿Crear un lote de apertura con la cantidad %1 %2?
 No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>¿Poner a cero los %1 %2 de %3 que no están en ningún lote?
 Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda registrado en el historial de movimientos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FIFO (no aplicada):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FEFO (no aplicada):
@@ -16127,7 +16180,7 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
@@ -16146,7 +16199,7 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
@@ -16364,27 +16417,27 @@ Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda 
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="183"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Lleve el control de los ingredientes que tiene en existencias, con cantidad y coste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Las recetas, la producción por lotes de fabricación y los cálculos de costes dependen de estos datos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Mantener las existencias al día garantiza costes correctos y evita problemas de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Managing stock</source>
         <translation>Gestión de existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16393,12 +16446,12 @@ Las unidades son fijas por ingrediente (g o ml).
 Al registrar lotes de fabricación se descuentan automáticamente las cantidades usadas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Costs &amp; valuation</source>
         <translation>Costes y valoración</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16407,55 +16460,55 @@ Cambie de unidad con el botón Coste.
 El valor total del inventario se actualiza automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Low stock warnings</source>
         <translation>Avisos de existencias bajas</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Indique un nivel mínimo de existencias para recibir avisos.
 Las filas se resaltan cuando las existencias son bajas o nulas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Proveedores y compras</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Guarde el nombre y la web del proveedor de cada ingrediente.
 Haga clic en la web para abrir al instante la página del proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Guarde datos del proveedor, fechas de lote, información de almacenamiento
 o cualquier nota importante del ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Lots and history</source>
         <translation>Lotes e historial</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gestionar lotes controla los lotes, la caducidad y los movimientos de existencias por ingrediente.
 El historial de transacciones muestra cada cambio de existencias registrado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Productivity shortcuts</source>
         <translation>Atajos de productividad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -18161,7 +18214,7 @@ Reponga este ingrediente antes de registrar el lote de fabricación.</translatio
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lote de fabricación %1 registrado (lote %2). Anotado en el registro de producción. Inventario actualizado.</translation>
     </message>
@@ -22347,73 +22400,123 @@ Los paneles de Recetas empiezan con su tamaño predeterminado.</translation>
         <translation>El registro de producción está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El archivo de ajustes está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>No se pudo escribir el almacén de ajustes del sistema.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <source>Batch commit completed</source>
+        <translation>Registro del lote de fabricación completado</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
+        <translation>Quorvane se detuvo mientras se guardaba el lote de fabricación %1. El registro se completó a partir de su diario: el stock, los lotes, el historial de lotes de fabricación y el registro de producción contienen el lote %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <source>Restore completed</source>
+        <translation>Restauración completada</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
+        <translation>Quorvane se detuvo mientras restauraba la copia de seguridad «%1». La restauración se completó a partir de su diario: cada archivo restaurado contiene ahora los datos de la copia.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
         <source>Inventory change completed</source>
         <translation>Cambio de inventario completado</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>El último cambio del inventario se interrumpió antes de que el stock y su historial se guardaran. Se completó a partir de su registro: el stock y el historial coinciden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <source>Batch commit undone</source>
+        <translation>Registro del lote de fabricación deshecho</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
+%2</source>
+        <translation>Quorvane se detuvo mientras se guardaba el lote de fabricación %1 y no se pudo leer el diario de ese cambio. Los archivos de datos se devolvieron a su estado anterior al registro: el lote %1 no está registrado y su stock no se descontó. Vuelva a registrarlo si lo elaboró. El diario se guardó como:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <source>Restore undone</source>
+        <translation>Restauración deshecha</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
+%2</source>
+        <translation>Quorvane se detuvo mientras restauraba la copia de seguridad «%1» y no se pudo leer el diario de esa restauración. Los archivos de datos se devolvieron a su estado anterior a la restauración; vuelva a restaurar la copia si aún la quiere. El diario se guardó como:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
         <source>Inventory change not completed</source>
         <translation>Cambio de inventario no completado</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>No se pudo leer el registro del último cambio del inventario, así que ese cambio no está en el inventario. El registro se guardó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>El último cambio del inventario se interrumpió y no se pudo completar ahora: %1
 Se conserva y se completará en el próximo inicio.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
+        <translation>Un archivo de datos que el lote de fabricación cambiaría está dañado y se dejó tal cual, así que el lote no se pudo guardar completo. Repare o elimine el archivo y reinicie.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>There are no settings to save.</source>
         <translation>No hay ajustes que guardar.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Se restauraron archivos de datos desde una copia de seguridad; reinicie Quorvane para volver a guardar.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El archivo de inventario está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El archivo de lotes de inventario está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>El archivo de precios de proveedores está dañado y no se sobrescribió. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>El guardado automático está en pausa porque no se pudo apartar el archivo dañado.</translation>
     </message>
@@ -45276,48 +45379,48 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <translation>Finalizando…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Preparando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Creando pestañas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Cargando ajustes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
         <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Creando pestañas de funciones…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Cargando inventario…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Cargando recetas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Cargando registro de producción…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Finalizando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Iniciando el programa…</translation>
     </message>
@@ -45354,7 +45457,7 @@ Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, 
 <context>
     <name>StockLedgerJournal</name>
     <message>
-        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="49"/>
         <source>The journal of the last inventory change is damaged.</source>
         <translation>El registro del último cambio del inventario está dañado.</translation>
     </message>

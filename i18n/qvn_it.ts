@@ -1304,22 +1304,27 @@ Tutti i diritti riservati.</translation>
         <translation>Si possono rimuovere solo gli ingredienti aggiunti da te.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="90"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>il file non è stato letto all&apos;avvio ed è stato lasciato com&apos;è</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="171"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="212"/>
+        <source>The batch history file could not be read at start and was left as it is, so no batch can be saved. Repair or remove the file, then restart.</source>
+        <translation>Il file dello storico dei lotti di produzione non è stato letto all&apos;avvio ed è stato lasciato com&apos;è, quindi non si può salvare alcun lotto di produzione. Riparate o rimuovete il file, poi riavviate.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Impossibile salvare le modifiche</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="270"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>Reference profiles recovered</source>
         <translation>Profili di riferimento recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="276"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1332,12 +1337,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="273"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>Reference profiles not recovered</source>
         <translation>Profili di riferimento non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="279"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1350,7 +1355,7 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="282"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1363,27 +1368,27 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="280"/>
+        <location filename="../src/session/AppSession.cpp" line="285"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Il file dei suoi profili di riferimento è danneggiato e non è stato possibile metterlo da parte. Sono mostrati solo i profili integrati.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="344"/>
+        <location filename="../src/session/AppSession.cpp" line="349"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 in magazzino, %3 nello storico</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="357"/>
         <source>Stock and history did not agree</source>
         <translation>Magazzino e storico non coincidevano</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="353"/>
+        <location filename="../src/session/AppSession.cpp" line="358"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1394,6 +1399,16 @@ Il magazzino è rimasto come lo mostra l&apos;inventario; lo storico ora registr
 %1
 
 Controlla queste quantità nel magazzino.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <source>Batches and stock disagree</source>
+        <translation>Lotti di produzione e magazzino non coincidono</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <source>The stock history, the batch history and the production log do not agree on these batches:</source>
+        <translation>Lo storico del magazzino, lo storico dei lotti di produzione e il registro di produzione non coincidono per questi lotti di produzione:</translation>
     </message>
 </context>
 <context>
@@ -1412,34 +1427,39 @@ Controlla queste quantità nel magazzino.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="61"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 è più grande di quanto Quorvane ne legga (%2 MB), quindi un ripristino non potrebbe restituirlo. Non è stato scritto nulla.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="168"/>
         <source>Checking the backup…</source>
         <translation>Verifica del backup…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
         <source>Reading the data files…</source>
         <translation>Lettura dei file di dati…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="308"/>
         <source>Writing the backup file…</source>
         <translation>Scrittura del file di backup…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
         <source>Creating the safety backup…</source>
         <translation>Creazione del backup di sicurezza…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
         <source>Restoring the data files…</source>
         <translation>Ripristino dei file di dati…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <source>Replacing the data files…</source>
+        <translation>Sostituzione dei file di dati…</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1769,39 @@ Controlla queste quantità nel magazzino.</translation>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>La prova migliore abbasserebbe il punteggio mostrato, perciò è stata ritirata (soglia minima del punteggio).</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCommitAgreement</name>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="74"/>
+        <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
+        <translation>Lotto di produzione %1: le sue scorte sono state scalate, ma il lotto manca nello storico dei lotti di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="76"/>
+        <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
+        <translation>Ripristinate un backup precedente a questo lotto, oppure rimettete le quantità scalate in Il mio magazzino (lo Storico movimenti le mostra sotto il lotto %1) e registrate di nuovo il lotto.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="80"/>
+        <source>Batch %1 has no production record in the production log.</source>
+        <translation>Il lotto di produzione %1 non ha una voce nel registro di produzione.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="81"/>
+        <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
+        <translation>Ripristinate un backup precedente a questo lotto, oppure eliminate il lotto nella scheda Lotti di produzione (le sue scorte vengono restituite) e registratelo di nuovo.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
+        <translation>Il lotto di produzione %1 è nello storico, ma lo scarico delle sue scorte è stato annullato.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <source>Delete the batch in the Batches tab, or commit it again.</source>
+        <translation>Eliminate il lotto nella scheda Lotti di produzione oppure registratelo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -4330,162 +4383,162 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Verifica dei file di dati…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="70"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Chiudi Quorvane e copia la copia a rotazione backup/%1 (salvata il %2) sopra %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="73"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
         <source>Older copies are in the same folder.</source>
         <translation>Le copie più vecchie sono nella stessa cartella.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="79"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Ripristina il backup più recente %1 (creato il %2) con Impostazioni &gt; Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="81"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Oppure ripristina il backup più recente %1 (creato il %2) con Impostazioni &gt; Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="86"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>La versione danneggiata è stata conservata come %1; tienila finché i tuoi dati non sono a posto.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="89"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Non esiste ancora nessuna copia di questo file. Usa Impostazioni &gt; Esporta pacchetto di assistenza e chiedi aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="115"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>Sono versioni danneggiate messe da parte quando è stata rimessa una copia integra. Tienile finché i tuoi dati non sono a posto, poi eliminale.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="118"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Libera spazio su quel disco (svuota il cestino, sposta i file grandi), poi controlla di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="120"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Verifica che il tuo account utente possa scrivere in quella cartella, poi riavvia Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Reinstalla Quorvane; i tuoi dati non vengono toccati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="126"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Usa Impostazioni &gt; Esporta pacchetto di assistenza e chiedi aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="139"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Versioni danneggiate di file di dati sono state messe da parte nella cartella dei dati: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="141"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Il disco che contiene i tuoi dati è quasi pieno (meno di 50 MB liberi); il salvataggio potrebbe non riuscire.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
         <source>The data folder does not exist.</source>
         <translation>La cartella dei dati non esiste.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="145"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>Non è possibile scrivere nella cartella dei dati, quindi le modifiche non possono essere salvate.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="147"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Il tuo file delle ricette %1 manca, anche se era già stato salvato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Il tuo catalogo ingredienti contiene meno ingredienti o profili di amminoacidi di quello installato con Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="152"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Il layout salvato della scheda Ricette non è utilizzabile; viene mostrato il layout predefinito.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="154"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Il profilo di riferimento %1 richiede attenzione.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="156"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Un autocontrollo dell&apos;analisi di Quorvane non è riuscito.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="159"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Un file installato con Quorvane manca o è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>%1 cannot be read.</source>
         <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 è danneggiato: Quorvane non riesce a leggerne il contenuto.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Alcune voci in %1 non sono coerenti tra loro; il resto del file viene usato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Warning: %1</source>
         <translation>Avviso: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
         <source>File: %1</source>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
         <source>What you can do: %1</source>
         <translation>Cosa puoi fare: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="189"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
         <source>No problems were found.</source>
         <translation>Non è stato trovato alcun problema.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Checks passed: %1</source>
         <translation>Controlli superati: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="191"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
         <source>Notes: %1</source>
         <translation>Note: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>Technical details</source>
         <translation>Dettagli tecnici</translation>
     </message>
@@ -15606,8 +15659,8 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
@@ -15643,7 +15696,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Metti le scorte attuali in un lotto di apertura</translation>
     </message>
@@ -15654,8 +15707,8 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>Set the stock without lots to zero</source>
         <translation>Azzera le scorte senza lotti</translation>
     </message>
@@ -15693,7 +15746,7 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         <translation>ID lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Opening lot</source>
         <translation>Lotto di apertura</translation>
     </message>
@@ -15738,59 +15791,59 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         <translation>Nessuna scadenza registrata</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Adjust quantity</source>
         <translation>Rettifica quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variazione della quantità (un valore negativo riduce le scorte):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Adjustment reason:</source>
         <translation>Motivo della rettifica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Creare un lotto di apertura con quantità %1 %2?
 Fornitore e scadenza non vengono inventati. La quantità resta invariata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Azzerare i %1 %2 di %3 che non sono in alcun lotto?
 Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica viene registrata nello storico dei movimenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FIFO (non applicato):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FEFO (non applicato):
@@ -16127,7 +16180,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
@@ -16146,7 +16199,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
@@ -16364,27 +16417,27 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="183"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Ricette, produzione dei lotti e calcolo dei costi si basano su questi dati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Tenere le scorte aggiornate garantisce costi corretti ed evita problemi di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Managing stock</source>
         <translation>Gestione delle scorte</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16393,12 +16446,12 @@ Le unità sono fisse per ingrediente (g o ml).
 La registrazione dei lotti di produzione scala automaticamente le quantità usate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Costs &amp; valuation</source>
         <translation>Costi e valorizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16407,55 +16460,55 @@ Cambia unità con il pulsante Costo.
 Il valore totale del magazzino si aggiorna automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Low stock warnings</source>
         <translation>Avvisi di scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Imposta un livello minimo di scorta per ricevere avvisi.
 Le righe vengono evidenziate quando la scorta è bassa o esaurita.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Fornitori e acquisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Memorizza nome e sito web del fornitore per ogni ingrediente.
 Fai clic sul sito web per aprire subito la pagina del fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Memorizza dettagli del fornitore, date dei lotti, informazioni di conservazione
 o qualsiasi nota importante sull&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Lots and history</source>
         <translation>Lotti e storico</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gestisci lotti tiene traccia di lotti, scadenze e movimenti di scorta per ingrediente.
 Storico movimenti elenca ogni variazione di scorta registrata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Productivity shortcuts</source>
         <translation>Scorciatoie utili</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -18161,7 +18214,7 @@ Rifornisci questo ingrediente prima di registrare il lotto di produzione.</trans
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lotto di produzione %1 registrato (lotto %2). Annotato nel registro di produzione. Magazzino aggiornato.</translation>
     </message>
@@ -22347,73 +22400,123 @@ I pannelli Ricette partono dalle dimensioni predefinite.</translation>
         <translation>Il registro di produzione è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file delle impostazioni è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>Non è stato possibile scrivere l&apos;archivio delle impostazioni della piattaforma.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <source>Batch commit completed</source>
+        <translation>Registrazione del lotto di produzione completata</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
+        <translation>Quorvane si è fermato mentre salvava il lotto di produzione %1. La registrazione è stata completata dal suo registro delle modifiche: magazzino, lotti, storico dei lotti di produzione e registro di produzione contengono tutti il lotto %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <source>Restore completed</source>
+        <translation>Ripristino completato</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
+        <translation>Quorvane si è fermato mentre ripristinava il backup «%1». Il ripristino è stato completato dal suo registro delle modifiche: ogni file ripristinato contiene ora i dati del backup.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
         <source>Inventory change completed</source>
         <translation>Modifica del magazzino completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta prima che le scorte e la loro cronologia fossero entrambe salvate. È stata completata dal suo registro: scorte e cronologia coincidono.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <source>Batch commit undone</source>
+        <translation>Registrazione del lotto di produzione annullata</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
+%2</source>
+        <translation>Quorvane si è fermato mentre salvava il lotto di produzione %1 e il registro di quella modifica non si è potuto leggere. I file di dati sono stati riportati com&apos;erano prima della registrazione: il lotto %1 non è registrato e le sue scorte non sono state scalate. Registratelo di nuovo se lo avete prodotto. Il registro è stato conservato come:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <source>Restore undone</source>
+        <translation>Ripristino annullato</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
+%2</source>
+        <translation>Quorvane si è fermato mentre ripristinava il backup «%1» e il registro di quel ripristino non si è potuto leggere. I file di dati sono stati riportati com&apos;erano prima del ripristino; ripristinate di nuovo il backup se lo volete ancora. Il registro è stato conservato come:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
         <source>Inventory change not completed</source>
         <translation>Modifica del magazzino non completata</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Il registro dell&apos;ultima modifica del magazzino non era leggibile, quindi quella modifica non è nel magazzino. Il registro è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>L&apos;ultima modifica del magazzino è stata interrotta e ora non è stato possibile completarla: %1
 Viene conservata e completata al prossimo avvio.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
+        <translation>Un file di dati che il lotto di produzione modificherebbe è danneggiato ed è stato lasciato com&apos;è, quindi il lotto non si è potuto salvare per intero. Riparate o rimuovete il file, poi riavviate.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>There are no settings to save.</source>
         <translation>Non ci sono impostazioni da salvare.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>I file di dati sono stati ripristinati da un backup; riavvia Quorvane per salvare di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file del magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Il salvataggio automatico è sospeso perché non è stato possibile mettere da parte il file danneggiato.</translation>
     </message>
@@ -45276,48 +45379,48 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Completamento…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Preparazione dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Creazione delle schede…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Caricamento delle impostazioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
         <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Creazione delle schede delle funzioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Caricamento del magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Caricamento delle ricette…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Caricamento del registro di produzione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Completamento dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Avvio dell&apos;applicazione…</translation>
     </message>
@@ -45354,7 +45457,7 @@ Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi,
 <context>
     <name>StockLedgerJournal</name>
     <message>
-        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="49"/>
         <source>The journal of the last inventory change is damaged.</source>
         <translation>Il registro dell&apos;ultima modifica del magazzino è danneggiato.</translation>
     </message>

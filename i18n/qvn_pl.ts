@@ -1304,22 +1304,27 @@ Wszelkie prawa zastrzeżone.</translation>
         <translation>Można usuwać tylko składniki dodane przez Ciebie.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="90"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>pliku nie udało się odczytać przy uruchomieniu i pozostawiono go bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="171"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="212"/>
+        <source>The batch history file could not be read at start and was left as it is, so no batch can be saved. Repair or remove the file, then restart.</source>
+        <translation>Pliku historii partii produkcyjnych nie udało się odczytać przy starcie i pozostawiono go bez zmian, więc nie można zapisać żadnej partii produkcyjnej. Napraw lub usuń plik, a następnie uruchom ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Nie można zapisać zmian</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="270"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>Reference profiles recovered</source>
         <translation>Odzyskano profile referencyjne</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="276"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1332,12 +1337,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="273"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>Reference profiles not recovered</source>
         <translation>Nie odzyskano profili referencyjnych</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="279"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1350,7 +1355,7 @@ Przeniesiono go do:
 Widoczne są tylko profile wbudowane; Twoje są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="282"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1363,27 +1368,27 @@ Przeniesiono go do:
 Widoczne są tylko profile wbudowane; Twoje są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="280"/>
+        <location filename="../src/session/AppSession.cpp" line="285"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Plik Twoich profili referencyjnych jest uszkodzony i nie dało się go odłożyć na bok. Widoczne są tylko profile wbudowane.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>Ingredient %1</source>
         <translation>Składnik %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="344"/>
+        <location filename="../src/session/AppSession.cpp" line="349"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 w magazynie, %3 w historii</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="357"/>
         <source>Stock and history did not agree</source>
         <translation>Stan magazynu i historia nie były zgodne</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="353"/>
+        <location filename="../src/session/AppSession.cpp" line="358"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1394,6 +1399,16 @@ Stan pozostał taki, jak pokazuje magazyn; historia zapisuje teraz różnicę:
 %1
 
 Sprawdź te ilości w magazynie.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <source>Batches and stock disagree</source>
+        <translation>Partie produkcyjne i stan magazynu nie są zgodne</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <source>The stock history, the batch history and the production log do not agree on these batches:</source>
+        <translation>Historia magazynu, historia partii produkcyjnych i dziennik produkcji nie są zgodne dla tych partii produkcyjnych:</translation>
     </message>
 </context>
 <context>
@@ -1412,34 +1427,39 @@ Sprawdź te ilości w magazynie.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="61"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 jest większy, niż Quorvane z niego odczytuje (%2 MB), więc przywracanie nie mogłoby go oddać. Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="168"/>
         <source>Checking the backup…</source>
         <translation>Sprawdzanie kopii zapasowej…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
         <source>Reading the data files…</source>
         <translation>Odczytywanie plików danych…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="308"/>
         <source>Writing the backup file…</source>
         <translation>Zapisywanie pliku kopii zapasowej…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
         <source>Creating the safety backup…</source>
         <translation>Tworzenie kopii bezpieczeństwa…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
         <source>Restoring the data files…</source>
         <translation>Przywracanie plików danych…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <source>Replacing the data files…</source>
+        <translation>Zastępowanie plików danych…</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +1771,39 @@ Sprawdź te ilości w magazynie.</translation>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>Najlepsza próba obniżyłaby wyświetlaną ocenę, więc została wycofana (dolna granica oceny).</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCommitAgreement</name>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="74"/>
+        <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
+        <translation>Partia produkcyjna %1: jej stan został odjęty, ale partii brakuje w historii partii produkcyjnych.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="76"/>
+        <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
+        <translation>Przywróć kopię zapasową sprzed tej partii albo dodaj odjęte ilości z powrotem w Mój magazyn (Historia transakcji pokazuje je pod partią %1) i zatwierdź partię ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="80"/>
+        <source>Batch %1 has no production record in the production log.</source>
+        <translation>Partia produkcyjna %1 nie ma wpisu w dzienniku produkcji.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="81"/>
+        <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
+        <translation>Przywróć kopię zapasową sprzed tej partii albo usuń partię na karcie Partie produkcyjne (jej stan zostanie zwrócony) i zatwierdź ją ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
+        <translation>Partia produkcyjna %1 jest w historii, ale odjęcie jej stanu zostało cofnięte.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <source>Delete the batch in the Batches tab, or commit it again.</source>
+        <translation>Usuń partię na karcie Partie produkcyjne albo zatwierdź ją ponownie.</translation>
     </message>
 </context>
 <context>
@@ -4334,162 +4387,162 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Sprawdzanie plików danych…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="70"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Zamknij Quorvane i skopiuj kopię rotacyjną backup/%1 (zapisaną %2) w miejsce %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="73"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
         <source>Older copies are in the same folder.</source>
         <translation>Starsze kopie są w tym samym folderze.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="79"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Przywróć najnowszą kopię zapasową %1 (utworzoną %2) przez Ustawienia &gt; Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="81"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Albo przywróć najnowszą kopię zapasową %1 (utworzoną %2) przez Ustawienia &gt; Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="86"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>Uszkodzona wersja została zachowana jako %1; zachowaj ją, dopóki dane nie będą w porządku.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="89"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Nie ma jeszcze żadnej kopii tego pliku. Użyj Ustawienia &gt; Eksportuj pakiet dla pomocy technicznej i poproś o pomoc.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="115"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>To uszkodzone wersje odłożone na bok, gdy przywrócono dobrą kopię. Zachowaj je, dopóki dane nie będą w porządku, a potem je usuń.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="118"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Zwolnij miejsce na tym dysku (opróżnij kosz, przenieś duże pliki), a potem sprawdź ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="120"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Upewnij się, że Twoje konto użytkownika może zapisywać w tym folderze, a potem uruchom Quorvane ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Zainstaluj Quorvane ponownie; Twoje własne dane pozostaną nietknięte.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="126"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Użyj Ustawienia &gt; Eksportuj pakiet dla pomocy technicznej i poproś o pomoc.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="139"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Uszkodzone wersje plików danych zostały odłożone na bok w folderze danych: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="141"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Dysk z Twoimi danymi jest prawie pełny (mniej niż 50 MB wolnego miejsca); zapisywanie może się nie udać.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
         <source>The data folder does not exist.</source>
         <translation>Folder danych nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="145"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>Nie można zapisywać w folderze danych, więc Twoich zmian nie da się zapisać.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="147"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Brakuje Twojego pliku receptur %1, choć był już zapisany.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Twój katalog składników zawiera mniej składników lub profili aminokwasów niż katalog zainstalowany z Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="152"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Zapisanego układu karty Receptury nie można użyć; wyświetlany jest układ domyślny.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="154"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Profil referencyjny %1 wymaga uwagi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="156"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Autotest analizy Quorvane nie powiódł się.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="159"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Brakuje pliku zainstalowanego z Quorvane lub jest on uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>%1 cannot be read.</source>
         <translation>Nie można odczytać %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 jest uszkodzony: Quorvane nie może odczytać jego zawartości.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Niektóre wpisy w %1 do siebie nie pasują; reszta pliku jest używana.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Error: %1</source>
         <translation>Błąd: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Warning: %1</source>
         <translation>Ostrzeżenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
         <source>What you can do: %1</source>
         <translation>Co możesz zrobić: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="189"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
         <source>No problems were found.</source>
         <translation>Nie znaleziono problemów.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Checks passed: %1</source>
         <translation>Zaliczone sprawdzenia: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="191"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
         <source>Notes: %1</source>
         <translation>Uwagi: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>Technical details</source>
         <translation>Szczegóły techniczne</translation>
     </message>
@@ -15629,8 +15682,8 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
         <source>Lot</source>
         <translation>Partia</translation>
     </message>
@@ -15666,7 +15719,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Przenieś bieżący stan do partii otwarcia</translation>
     </message>
@@ -15677,8 +15730,8 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>Set the stock without lots to zero</source>
         <translation>Wyzeruj stan bez partii</translation>
     </message>
@@ -15717,7 +15770,7 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Opening lot</source>
         <translation>Partia otwarcia</translation>
     </message>
@@ -15762,59 +15815,59 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         <translation>Nie zapisano daty ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
         <source>Archive</source>
         <translation>Archiwizuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Adjust quantity</source>
         <translation>Koryguj ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Zmiana ilości (ujemna zmniejsza stan):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Reason</source>
         <translation>Powód</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Adjustment reason:</source>
         <translation>Powód korekty:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Utworzyć jedną partię otwarcia o ilości %1 %2?
 Dostawca i data ważności nie są wymyślane. Ilość pozostaje bez zmian.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Wyzerować %1 %2 składnika %3, które nie są w żadnej partii?
 Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisana w historii transakcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Sugestia FIFO (niezastosowana):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Sugestia FEFO (niezastosowana):
@@ -16152,7 +16205,7 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
@@ -16171,7 +16224,7 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
@@ -16393,27 +16446,27 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="183"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Receptury, produkcja partii i obliczenia kosztów opierają się na tych danych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Dokładny stan magazynu zapewnia prawidłowe koszty i zapobiega problemom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Managing stock</source>
         <translation>Zarządzanie stanem</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16422,12 +16475,12 @@ Jednostki są stałe dla każdego składnika (g lub ml).
 Zatwierdzenie partii produkcyjnej automatycznie odejmuje zużyte ilości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Costs &amp; valuation</source>
         <translation>Koszty i wycena</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16436,55 +16489,55 @@ Jednostki przełączysz przyciskiem Koszt.
 Łączna wartość magazynu aktualizuje się automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Low stock warnings</source>
         <translation>Ostrzeżenia o niskim stanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Ustaw minimalny poziom stanu, aby otrzymywać ostrzeżenia.
 Wiersze są wyróżniane, gdy stan jest niski lub zerowy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dostawcy i zakupy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Zapisz nazwę i stronę dostawcy dla każdego składnika.
 Kliknij stronę, aby od razu otworzyć witrynę dostawcy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Zapisz dane dostawcy, daty partii, informacje o przechowywaniu
 lub inne ważne uwagi o składniku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Lots and history</source>
         <translation>Partie i historia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Zarządzaj partiami śledzi partie, daty ważności i ruchy magazynowe każdego składnika.
 Historia transakcji pokazuje każdą zapisaną zmianę stanu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Productivity shortcuts</source>
         <translation>Skróty</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -18199,7 +18252,7 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Partia produkcyjna %1 zatwierdzona (partia %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
     </message>
@@ -22389,73 +22442,123 @@ Panele receptur zaczynają od domyślnych rozmiarów.</translation>
         <translation>Dziennik produkcji jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik ustawień jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>Nie można zapisać magazynu ustawień platformy.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <source>Batch commit completed</source>
+        <translation>Dokończono zatwierdzenie partii produkcyjnej</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
+        <translation>Quorvane zatrzymał się podczas zapisywania partii produkcyjnej %1. Zatwierdzenie dokończono z jego dziennika: stan magazynu, partie, historia partii produkcyjnych i dziennik produkcji zawierają partię %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <source>Restore completed</source>
+        <translation>Dokończono przywracanie</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
+        <translation>Quorvane zatrzymał się podczas przywracania kopii zapasowej „%1”. Przywracanie dokończono z jego dziennika: każdy przywrócony plik zawiera teraz dane kopii.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
         <source>Inventory change completed</source>
         <translation>Dokończono zmianę magazynu</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Ostatnia zmiana magazynu została przerwana, zanim zapisano zarówno stan, jak i jego historię. Dokończono ją z jej dziennika: stan i historia są zgodne.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <source>Batch commit undone</source>
+        <translation>Cofnięto zatwierdzenie partii produkcyjnej</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
+%2</source>
+        <translation>Quorvane zatrzymał się podczas zapisywania partii produkcyjnej %1, a dziennika tej zmiany nie udało się odczytać. Pliki danych przywrócono do stanu sprzed zatwierdzenia: partia %1 nie jest zapisana, a jej stan nie został odjęty. Zatwierdź ją ponownie, jeśli ją wykonałeś. Dziennik zachowano jako:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <source>Restore undone</source>
+        <translation>Cofnięto przywracanie</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
+%2</source>
+        <translation>Quorvane zatrzymał się podczas przywracania kopii zapasowej „%1”, a dziennika tego przywracania nie udało się odczytać. Pliki danych przywrócono do stanu sprzed przywracania; przywróć kopię ponownie, jeśli nadal jej chcesz. Dziennik zachowano jako:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
         <source>Inventory change not completed</source>
         <translation>Nie dokończono zmiany magazynu</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dziennika ostatniej zmiany magazynu nie dało się odczytać, więc tej zmiany nie ma w magazynie. Dziennik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Ostatnia zmiana magazynu została przerwana i nie dało się jej teraz dokończyć: %1
 Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
+        <translation>Plik danych, który partia by zmieniła, jest uszkodzony i pozostawiono go bez zmian, więc partii nie udało się zapisać w całości. Napraw lub usuń plik, a następnie uruchom ponownie.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>There are no settings to save.</source>
         <translation>Brak ustawień do zapisania.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Pliki danych przywrócono z kopii zapasowej; uruchom ponownie Quorvane, aby znów zapisywać.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik magazynu jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik partii magazynowych jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik cen dostawców jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Autozapis jest wstrzymany, ponieważ nie można odłożyć uszkodzonego pliku na bok.</translation>
     </message>
@@ -45341,48 +45444,48 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
         <translation>Finalizowanie…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Przygotowywanie interfejsu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Tworzenie kart…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Wczytywanie ustawień…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
         <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Tworzenie kart funkcji…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Wczytywanie magazynu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Wczytywanie receptur…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Wczytywanie dziennika produkcji…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Finalizowanie interfejsu…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Uruchamianie aplikacji…</translation>
     </message>
@@ -45419,7 +45522,7 @@ Dwa okna na jednym folderze nadpisywałyby sobie nawzajem zapisy, więc to okno 
 <context>
     <name>StockLedgerJournal</name>
     <message>
-        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="49"/>
         <source>The journal of the last inventory change is damaged.</source>
         <translation>Dziennik ostatniej zmiany magazynu jest uszkodzony.</translation>
     </message>

@@ -1304,22 +1304,27 @@ Vse pravice pridržane.</translation>
         <translation>Odstranite lahko samo sestavine, ki ste jih dodali sami.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSessionSaving.cpp" line="89"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="90"/>
         <source>the file could not be read at start and was left as it is</source>
         <translation>datoteke ob zagonu ni bilo mogoče prebrati, zato je ostala nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="171"/>
+        <location filename="../src/session/AppSessionSaving.cpp" line="212"/>
+        <source>The batch history file could not be read at start and was left as it is, so no batch can be saved. Repair or remove the file, then restart.</source>
+        <translation>Datoteke zgodovine proizvodnih serij ob zagonu ni bilo mogoče prebrati in je ostala, kakršna je, zato ni mogoče shraniti nobene proizvodne serije. Popravite ali odstranite datoteko in nato znova zaženite.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSession.cpp" line="172"/>
         <source>Changes cannot be saved</source>
         <translation>Sprememb ni mogoče shraniti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="270"/>
+        <location filename="../src/session/AppSession.cpp" line="275"/>
         <source>Reference profiles recovered</source>
         <translation>Referenčni profili obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="271"/>
+        <location filename="../src/session/AppSession.cpp" line="276"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1332,12 +1337,12 @@ Poškodovana datoteka je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="273"/>
+        <location filename="../src/session/AppSession.cpp" line="278"/>
         <source>Reference profiles not recovered</source>
         <translation>Referenčni profili niso obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="274"/>
+        <location filename="../src/session/AppSession.cpp" line="279"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1350,7 +1355,7 @@ Premaknjena je v:
 Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="277"/>
+        <location filename="../src/session/AppSession.cpp" line="282"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1363,27 +1368,27 @@ Premaknjena je v:
 Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="280"/>
+        <location filename="../src/session/AppSession.cpp" line="285"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Datoteka vaših referenčnih profilov je poškodovana in je ni bilo mogoče umakniti. Prikazani so le vgrajeni profili.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="343"/>
+        <location filename="../src/session/AppSession.cpp" line="348"/>
         <source>Ingredient %1</source>
         <translation>Sestavina %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="344"/>
+        <location filename="../src/session/AppSession.cpp" line="349"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 na zalogi, %3 v zgodovini</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="352"/>
+        <location filename="../src/session/AppSession.cpp" line="357"/>
         <source>Stock and history did not agree</source>
         <translation>Zaloga in zgodovina se nista ujemali</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="353"/>
+        <location filename="../src/session/AppSession.cpp" line="358"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -1394,6 +1399,16 @@ Zaloga je ostala, kot jo kaže seznam zalog; zgodovina zdaj beleži razliko:
 %1
 
 Preverite te količine v zalogi.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="155"/>
+        <source>Batches and stock disagree</source>
+        <translation>Proizvodne serije in zaloga se ne ujemajo</translation>
+    </message>
+    <message>
+        <location filename="../src/session/AppSessionProductionStores.cpp" line="156"/>
+        <source>The stock history, the batch history and the production log do not agree on these batches:</source>
+        <translation>Zgodovina zaloge, zgodovina proizvodnih serij in dnevnik proizvodnje se pri teh proizvodnih serijah ne ujemajo:</translation>
     </message>
 </context>
 <context>
@@ -1412,34 +1427,39 @@ Preverite te količine v zalogi.</translation>
 <context>
     <name>BackupArchiveService</name>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="58"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="61"/>
         <source>%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. Nothing was written.</source>
         <translation>%1 je večja, kot jo Quorvane prebere (%2 MB), zato je obnovitev ne bi mogla vrniti. Nič ni bilo zapisano.</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="165"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="168"/>
         <source>Checking the backup…</source>
         <translation>Preverjanje varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="318"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="261"/>
         <source>Reading the data files…</source>
         <translation>Branje podatkovnih datotek…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="365"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="308"/>
         <source>Writing the backup file…</source>
         <translation>Zapisovanje datoteke varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="404"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
         <source>Creating the safety backup…</source>
         <translation>Ustvarjanje zaščitne varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
         <source>Restoring the data files…</source>
         <translation>Obnavljanje podatkovnih datotek…</translation>
+    </message>
+    <message>
+        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <source>Replacing the data files…</source>
+        <translation>Zamenjava podatkovnih datotek…</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +1773,39 @@ Preverite te količine v zalogi.</translation>
         <location filename="../src/optimizer/ResultFinalizer.cpp" line="102"/>
         <source>The best trial would lower the displayed score, so it was withdrawn (score floor).</source>
         <translation>Najboljši poskus bi znižal prikazano oceno, zato je bil umaknjen (spodnja meja ocene).</translation>
+    </message>
+</context>
+<context>
+    <name>BatchCommitAgreement</name>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="74"/>
+        <source>Batch %1: its stock was deducted, but the batch is missing from the batch history.</source>
+        <translation>Proizvodna serija %1: njena zaloga je bila odšteta, vendar serije ni v zgodovini proizvodnih serij.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="76"/>
+        <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
+        <translation>Obnovite varnostno kopijo izpred te serije ali vrnite odštete količine v Moja zaloga (Zgodovina transakcij jih prikaže pod serijo %1) in serijo znova knjižite.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="80"/>
+        <source>Batch %1 has no production record in the production log.</source>
+        <translation>Proizvodna serija %1 nima zapisa v dnevniku proizvodnje.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="81"/>
+        <source>Restore a backup from before this batch, or delete the batch in the Batches tab (its stock is given back) and commit it again.</source>
+        <translation>Obnovite varnostno kopijo izpred te serije ali izbrišite serijo na zavihku Proizvodne serije (njena zaloga se vrne) in jo znova knjižite.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="84"/>
+        <source>Batch %1 is listed in the batch history, but its stock deduction was undone.</source>
+        <translation>Proizvodna serija %1 je v zgodovini, vendar je bilo odštevanje njene zaloge razveljavljeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchCommitAgreement.cpp" line="86"/>
+        <source>Delete the batch in the Batches tab, or commit it again.</source>
+        <translation>Izbrišite serijo na zavihku Proizvodne serije ali jo znova knjižite.</translation>
     </message>
 </context>
 <context>
@@ -4338,162 +4391,162 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Preverjanje podatkovnih datotek…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="70"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Zaprite Quorvane in kopirajte sprotno kopijo backup/%1 (shranjena %2) čez %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="73"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
         <source>Older copies are in the same folder.</source>
         <translation>Starejše kopije so v isti mapi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="79"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Obnovite najnovejšo varnostno kopijo %1 (ustvarjena %2) z Nastavitve &gt; Obnovi varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="81"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Ali pa obnovite najnovejšo varnostno kopijo %1 (ustvarjena %2) z Nastavitve &gt; Obnovi varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="86"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>Poškodovana različica je shranjena kot %1; obdržite jo, dokler vaši podatki niso v redu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="89"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Te datoteke še ni nobene kopije. Uporabite Nastavitve &gt; Izvozi paket za podporo in prosite za pomoč.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="115"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>To so poškodovane različice, ki so bile odložene, ko je bila vrnjena dobra kopija. Obdržite jih, dokler vaši podatki niso v redu, nato jih izbrišite.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="118"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Sprostite prostor na tem disku (izpraznite koš, premaknite velike datoteke), nato znova preverite.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="120"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Preverite, ali lahko vaš uporabniški račun piše v to mapo, nato znova zaženite Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Znova namestite Quorvane; vaši lastni podatki ostanejo nedotaknjeni.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="126"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Uporabite Nastavitve &gt; Izvozi paket za podporo in prosite za pomoč.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="139"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Poškodovane različice podatkovnih datotek so bile odložene v mapi s podatki: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="141"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Disk z vašimi podatki je skoraj poln (manj kot 50 MB prostora); shranjevanje morda ne bo uspelo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
         <source>The data folder does not exist.</source>
         <translation>Mapa s podatki ne obstaja.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="145"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>V mapo s podatki ni mogoče pisati, zato vaših sprememb ni mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="147"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Vaša datoteka receptov %1 manjka, čeprav je bila že shranjena.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Vaš katalog sestavin vsebuje manj sestavin ali profilov aminokislin kot katalog, nameščen s Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="152"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Shranjene postavitve zavihka Recepti ni mogoče uporabiti; prikazana je privzeta postavitev.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="154"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Referenčni profil %1 potrebuje pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="156"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Samopreverjanje analize v Quorvane ni uspelo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="159"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Datoteka, nameščena s Quorvane, manjka ali je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>%1 cannot be read.</source>
         <translation>%1 ni mogoče prebrati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 je poškodovana: Quorvane ne more prebrati njene vsebine.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Nekateri vnosi v %1 se ne ujemajo; preostanek datoteke se uporablja.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Error: %1</source>
         <translation>Napaka: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="178"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
         <source>Warning: %1</source>
         <translation>Opozorilo: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="182"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
         <source>What you can do: %1</source>
         <translation>Kaj lahko storite: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="189"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
         <source>No problems were found.</source>
         <translation>Ni bilo najdenih težav.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Checks passed: %1</source>
         <translation>Uspešna preverjanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="191"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
         <source>Notes: %1</source>
         <translation>Opombe: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
         <source>Technical details</source>
         <translation>Tehnične podrobnosti</translation>
     </message>
@@ -15652,8 +15705,8 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="218"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="260"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
@@ -15689,7 +15742,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Prenesi trenutno zalogo v začetno serijo</translation>
     </message>
@@ -15700,8 +15753,8 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="349"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="365"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
         <source>Set the stock without lots to zero</source>
         <translation>Nastavi zalogo brez serij na nič</translation>
     </message>
@@ -15741,7 +15794,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <translation>ID serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
         <source>Opening lot</source>
         <translation>Začetna serija</translation>
     </message>
@@ -15786,59 +15839,59 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <translation>Rok uporabe ni zabeležen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="282"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="298"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="307"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Sprememba količine (negativna zmanjša zalogo):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="313"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagoditve:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Ustvarim eno začetno serijo s količino %1 %2?
 Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="350"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Nastavim na nič %1 %2 sestavine %3, ki niso v nobeni seriji?
 Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se zabeleži v zgodovini transakcij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="379"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="380"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Predlog FIFO (ni uporabljen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="381"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Predlog FEFO (ni uporabljen):
@@ -16177,7 +16230,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
@@ -16196,7 +16249,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="182"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
@@ -16422,27 +16475,27 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="183"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepti, proizvodnja proizvodnih serij in izračuni stroškov temeljijo na teh podatkih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Natančna zaloga zagotavlja pravilne stroške in preprečuje težave v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Managing stock</source>
         <translation>Upravljanje zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16451,12 +16504,12 @@ Enote so določene za vsako sestavino (g ali ml).
 Potrditve proizvodnih serij samodejno odštejejo porabljene količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Costs &amp; valuation</source>
         <translation>Stroški in vrednotenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16465,55 +16518,55 @@ Enote preklopite z gumbom Cena.
 Skupna vrednost zaloge se posodobi samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Low stock warnings</source>
         <translation>Opozorila o nizki zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Nastavite najmanjšo raven zaloge za prejemanje opozoril.
 Vrstice so označene, ko je zaloga nizka ali prazna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dobavitelji in nabava</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Za vsako sestavino shranite ime in spletno stran dobavitelja.
 Kliknite spletno stran, da takoj odprete stran dobavitelja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Shranite podatke o dobavitelju, datume serij, podatke o shranjevanju
 ali katere koli pomembne opombe o sestavini.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Lots and history</source>
         <translation>Serije in zgodovina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Upravljaj serije spremlja serije, roke uporabe in gibanja zaloge za vsako sestavino.
 Zgodovina transakcij navaja vsako zabeleženo spremembo zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Productivity shortcuts</source>
         <translation>Bližnjice za produktivnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -18237,7 +18290,7 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="349"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 je potrjena (serija %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
     </message>
@@ -22431,73 +22484,123 @@ Plošče receptov se začnejo v privzeti velikosti.</translation>
         <translation>Dnevnik proizvodnje je poškodovan in ni bil prepisan. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="590"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="744"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka nastavitev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="630"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>V sistemsko shrambo nastavitev ni bilo mogoče pisati.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="712"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
+        <source>Batch commit completed</source>
+        <translation>Knjiženje proizvodne serije dokončano</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
+        <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
+        <translation>Quorvane se je ustavil med shranjevanjem proizvodne serije %1. Knjiženje je bilo dokončano iz njegovega dnevnika: zaloga, serije, zgodovina proizvodnih serij in dnevnik proizvodnje vsebujejo serijo %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
+        <source>Restore completed</source>
+        <translation>Obnovitev dokončana</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="48"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;. The restore was completed from its journal: every restored file now holds the backup&apos;s data.</source>
+        <translation>Quorvane se je ustavil med obnavljanjem varnostne kopije »%1«. Obnovitev je bila dokončana iz njenega dnevnika: vsaka obnovljena datoteka zdaj vsebuje podatke varnostne kopije.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="52"/>
         <source>Inventory change completed</source>
         <translation>Sprememba zaloge dokončana</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="53"/>
         <source>The last inventory change was interrupted before the stock and its history were both saved. It was completed from its journal: stock and history agree.</source>
         <translation>Zadnja sprememba zaloge je bila prekinjena, preden sta bila shranjena stanje in njegova zgodovina. Dokončana je iz svojega dnevnika: stanje in zgodovina se ujemata.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="718"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="725"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="58"/>
+        <source>Batch commit undone</source>
+        <translation>Knjiženje proizvodne serije razveljavljeno</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="59"/>
+        <source>Quorvane stopped while batch %1 was being saved, and the journal of that change could not be read. The data files were put back as they were before the commit: batch %1 is not recorded and its stock was not deducted. Commit it again if you made it. The journal was kept as:
+%2</source>
+        <translation>Quorvane se je ustavil med shranjevanjem proizvodne serije %1, dnevnika te spremembe pa ni bilo mogoče prebrati. Podatkovne datoteke so bile vrnjene v stanje pred knjiženjem: serija %1 ni zabeležena in njena zaloga ni bila odšteta. Znova jo knjižite, če ste jo izdelali. Dnevnik je shranjen kot:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="65"/>
+        <source>Restore undone</source>
+        <translation>Obnovitev razveljavljena</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="66"/>
+        <source>Quorvane stopped while restoring the backup &quot;%1&quot;, and the journal of that restore could not be read. The data files were put back as they were before the restore; restore the backup again if you still want it. The journal was kept as:
+%2</source>
+        <translation>Quorvane se je ustavil med obnavljanjem varnostne kopije »%1«, dnevnika te obnovitve pa ni bilo mogoče prebrati. Podatkovne datoteke so bile vrnjene v stanje pred obnovitvijo; varnostno kopijo obnovite znova, če jo še želite. Dnevnik je shranjen kot:
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="73"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="79"/>
         <source>Inventory change not completed</source>
         <translation>Sprememba zaloge ni dokončana</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="719"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="74"/>
         <source>The journal of the last inventory change could not be read, so that change is not in the inventory. The journal was kept as:
 %1</source>
         <translation>Dnevnika zadnje spremembe zaloge ni bilo mogoče prebrati, zato te spremembe ni v zalogi. Dnevnik je shranjen kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="726"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="80"/>
         <source>The last inventory change was interrupted and could not be completed now: %1
 It is kept and completed at the next start.</source>
         <translation>Zadnja sprememba zaloge je bila prekinjena in je zdaj ni bilo mogoče dokončati: %1
 Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="737"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="112"/>
+        <source>A data file the batch would change is damaged and was kept as it is, so the batch could not be saved whole. Repair or remove the file, then restart.</source>
+        <translation>Podatkovna datoteka, ki bi jo serija spremenila, je poškodovana in je ostala, kakršna je, zato serije ni bilo mogoče shraniti v celoti. Popravite ali odstranite datoteko in nato znova zaženite.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
         <source>There are no settings to save.</source>
         <translation>Ni nastavitev za shranjevanje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="741"/>
+        <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="782"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="785"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka serij zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
@@ -45406,48 +45509,48 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
         <translation>Zaključevanje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="123"/>
+        <location filename="../src/session/AppSession.cpp" line="124"/>
         <source>Preparing interface…</source>
         <translation>Priprava vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="125"/>
         <source>Creating tabs…</source>
         <translation>Ustvarjanje zavihkov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="126"/>
         <source>Loading settings…</source>
         <translation>Nalaganje nastavitev …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
         <location filename="../src/session/AppSession.cpp" line="127"/>
+        <location filename="../src/session/AppSession.cpp" line="128"/>
         <source>Creating feature tabs…</source>
         <translation>Ustvarjanje zavihkov funkcij …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="129"/>
         <source>Loading inventory…</source>
         <translation>Nalaganje zaloge …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="130"/>
         <source>Loading recipes…</source>
         <translation>Nalaganje receptov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="131"/>
         <source>Loading production log…</source>
         <translation>Nalaganje dnevnika proizvodnje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="132"/>
         <source>Finalizing UI…</source>
         <translation>Zaključevanje vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="133"/>
         <source>Starting application…</source>
         <translation>Zagon programa …</translation>
     </message>
@@ -45484,7 +45587,7 @@ Dve okni na eni mapi bi si med seboj prepisovali shranjevanja, zato se to ne odp
 <context>
     <name>StockLedgerJournal</name>
     <message>
-        <location filename="../src/storage/StockLedgerJournal.cpp" line="59"/>
+        <location filename="../src/storage/StockLedgerJournal.cpp" line="49"/>
         <source>The journal of the last inventory change is damaged.</source>
         <translation>Dnevnik zadnje spremembe zaloge je poškodovan.</translation>
     </message>

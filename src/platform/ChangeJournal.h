@@ -53,8 +53,15 @@ struct JournaledChange
     QList<JournaledFile> files;
 };
 
-/** A journal holds every file of a restore in base64: 64 MiB each for the eight largest, and room for the rest. */
-inline constexpr InputLimits kChangeJournalLimits{768 * kMiB, 8};
+/**
+ * A journal holds every file of its change in base64 (four bytes for three). A batch
+ * commit writes the stock, lot, batch and production files: at their read limits
+ * (16 + 1,024 + 256 + 512 MiB) that is 2,411 MiB of base64, so a journal the writer
+ * made is one the start can read. A restore of a folder past that is journaled too;
+ * if it is stopped, the start cannot read the journal and puts the files back from
+ * the rollback copies, so the folder is still whole.
+ */
+inline constexpr InputLimits kChangeJournalLimits{2560 * kMiB, 8};
 
 /** The journal's bytes for `change`: a JSON object of schema 2, each content in base64. */
 QByteArray changeJournalBytes(const JournaledChange &change);

@@ -458,7 +458,12 @@ void TestBackupRestore::restoreFromOneTopFolder()
     QVERIFY2(restored.ok, qPrintable(restored.message));
     QCOMPARE(result.restoredCount, 1);
     QCOMPARE(fixture.get(QStringLiteral("settings.json")), settings);
-    QCOMPARE(fixture.files(), QStringList{"data/settings.json"});
+    // The restored file and the rolling copy of what the restore wrote, nothing else.
+    const QStringList files = fixture.files();
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.first(), QStringLiteral("data/backup/") + QFileInfo(files.first()).fileName());
+    QVERIFY2(QFileInfo(files.first()).fileName().startsWith(QLatin1String("settings_")), qPrintable(files.first()));
+    QCOMPARE(files.last(), QStringLiteral("data/settings.json"));
     QVERIFY(fixture.leftoverFolders().isEmpty());
 }
 
