@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 /** One ingredient line of a committed production run. */
 struct ProductionRecordItem
@@ -14,6 +15,12 @@ struct ProductionRecordItem
     double gramsPerKg = 0.0;
     /** Grams deducted for the batch. */
     double totalGramsUsed = 0.0;
-    /** The ingredient's cost per unit before the deduction (a unit price, not the line cost). */
+    /**
+     * What one unit of the ingredient cost this batch (a unit price, not the
+     * line cost): the lots it drew on at their own prices, averaged over the
+     * grams used; the item's cost where it has no lots.
+     */
     double costAtProduction = 0.0;
+    /** The raw-material lots the line drew on, as a person knows them (supplier or own lot number). */
+    QStringList lotsUsed;
 };

@@ -126,6 +126,10 @@ QList<InventoryHistoryRow> inventoryHistoryRows(const QList<InventoryTransaction
             row.previous = snapshot.previousAggregate;
             row.next = snapshot.newAggregate;
             row.delta = snapshot.newAggregate - snapshot.previousAggregate;
+            if (labels.changeValue) {
+                row.value = labels.changeValue(snapshot);
+                row.hasValue = true;
+            }
             rows.append(row);
         }
     }

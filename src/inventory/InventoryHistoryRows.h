@@ -34,6 +34,10 @@ struct InventoryHistoryLabels
     std::function<QString(int ingredientIndex)> unit;
     /** The number the user knows a lot by, for a stored lot id. */
     std::function<QString(const QString &lotId)> lotText;
+    /** The money value of one line's change (`LotCosting::balanceChangeValue`); unset: no value. */
+    std::function<double(const InventoryBalanceSnapshot &snapshot)> changeValue;
+    /** A money amount as the inventory table writes it (currency, decimals). */
+    std::function<QString(double amount)> money;
 };
 
 /** One row of the history table: one ingredient of one ledger entry. */
@@ -52,6 +56,9 @@ struct InventoryHistoryRow
     double delta = 0.0;
     double previous = 0.0;
     double next = 0.0;
+    /** What the change was worth in money (negative for stock taken); meaningful with `hasValue`. */
+    double value = 0.0;
+    bool hasValue = false;
 };
 
 /**

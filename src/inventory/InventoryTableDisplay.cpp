@@ -3,11 +3,13 @@
 #include "catalog/CanonicalIngredientKey.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/DisplayNumber.h"
+#include "inventory/InventorySpreadsheets.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,6 +71,21 @@ QString inventoryCostModeText(const QString &currency, bool perThousand)
         symbol = QStringLiteral("£");
     return InventoryTabText::tr("Cost: %1/%2")
         .arg(symbol, perThousand ? InventoryTabText::tr("kg or L") : InventoryTabText::tr("g or ml"));
+}
+
+QString lotCostUnitText(const LotCostEntry &entry, const QString &unit)
+{
+    return InventorySpreadsheets::currencySymbol(entry.currency) + QLatin1Char('/') + inventoryCostUnitLabel(unit, entry.perThousand);
+}
+
+bool lotCostLooksThousandfold(double lotCostPerUnit, double itemCostPerUnit)
+{
+    if (!(itemCostPerUnit > 0.0) || !(lotCostPerUnit > 0.0) || !std::isfinite(lotCostPerUnit))
+        return false;
+    // A kilogram holds a thousand grams; a factor this wide still catches a price that moved by a
+    // few times between two deliveries as genuine.
+    const double ratio = lotCostPerUnit / itemCostPerUnit;
+    return ratio >= 300.0 && ratio <= 3000.0;
 }
 
 InventorySummary summarizeInventory(const QList<InventoryItem> &items)

@@ -43,6 +43,25 @@ inline double inventoryCostFromEntry(double typed, bool perThousand)
     return perThousand ? typed / 1000.0 : typed;
 }
 
+/**
+ * How the lot form takes a lot's cost: in the unit the inventory table shows
+ * (per kg or L, or per g or ml), checked against the item's own cost.
+ */
+struct LotCostEntry
+{
+    bool perThousand = false;
+    QString currency;
+    /** The item's stored cost per g or ml; 0 when it has none. */
+    double itemCostPerUnit = 0.0;
+};
+/** "€/kg", "€/L", "€/g", "€/ml" for the lot's unit. */
+QString lotCostUnitText(const LotCostEntry &entry, const QString &unit);
+/**
+ * True when a lot cost per g or ml is about a thousand times the item's own
+ * (between 300 and 3000 times): a price per kg typed where a price per g was asked.
+ */
+bool lotCostLooksThousandfold(double lotCostPerUnit, double itemCostPerUnit);
+
 /** The totals under the filters: every item counts, hidden or not. */
 struct InventorySummary
 {

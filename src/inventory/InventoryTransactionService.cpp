@@ -1,6 +1,7 @@
 #include "inventory/InventoryTransactionService.h"
 
 #include "inventory/InventoryLog.h"
+#include "inventory/LotCosting.h"
 #include "platform/Fnv1aHash.h"
 
 #include <QCoreApplication>
@@ -82,7 +83,6 @@ public:
         return {};
     }
 
-private:
     void sync(int index) { InventoryTransactionService::syncAggregateFromLots(m_work, index); }
 
     /*
@@ -174,7 +174,13 @@ private:
         return {};
     }
 
-    QString consumeLots(const QList<InventoryLotUsage> &usages)
+    /** What each line's change was worth, in line order (filled for batch commits). */
+    const QList<double> &lineValues() const { return m_lineValues; }
+    /** The lots each line drew on, in line order (filled for batch commits). */
+    const QList<QStringList> &lineLotIds() const { return m_lineLotIds; }
+
+private:
+    QString consumeLots(const QList<InventoryLotUsage> &usages, QList<InventoryLotUsage> *consumedUsages = nullptr)
     {
         // A refusal drops the whole working copy, so the store is handed over, not copied.
         InventoryLotConsumptionResult consumed = InventoryLotStore::consume(
@@ -184,21 +190,41 @@ private:
             return consumed.message;
         for (const InventoryLotUsage &usage : consumed.usages)
             m_tx.inventoryLotIds.append(usage.inventoryLotId);
+        if (consumedUsages)
+            *consumedUsages = consumed.usages;
         return {};
+    }
+
+    // The batch pays for the lots it took; what stays on the shelf is worth what its own lots cost.
+    void chargeLots(int pos, double quantity, const QList<InventoryLotUsage> &consumed)
+    {
+        InventoryItem &item = m_work.items[pos];
+        m_lineValues.append(-LotCosting::consumedCost(consumed, quantity, item.costPerUnit));
+        QStringList lots;
+        for (const InventoryLotUsage &usage : consumed) {
+            if (!usage.inventoryLotId.trimmed().isEmpty() && !lots.contains(usage.inventoryLotId))
+                lots << usage.inventoryLotId;
+        }
+        m_lineLotIds.append(lots);
+        item.costPerUnit = LotCosting::remainingCostPerUnit(m_work.lotStore, item.ingredientIndex, item.costPerUnit);
     }
 
     QString batchCommit(const InventoryTransactionLine &line, int pos, LotTrackingMode mode)
     {
         const int index = line.ingredientIndex;
         double need = -line.quantityDelta;
+        const double quantity = need;
         if (mode == LotTrackingMode::AggregateOnly) {
             InventoryItem &item = m_work.items[pos];
             if (need > item.quantity + kConsumeTolerance)
                 return InventoryTransactionText::tr("Insufficient inventory quantity.");
             item.quantity -= need;
+            m_lineValues.append(-LotCosting::consumedCost({}, quantity, item.costPerUnit));
+            m_lineLotIds.append(QStringList());
             return {};
         }
         const QString unit = m_work.items[pos].unit;
+        QList<InventoryLotUsage> consumed;
         if (mode == LotTrackingMode::HybridTransition) {
             InventoryItemLotState *state = m_work.lotStore.findItemState(index);
             if (state && state->unallocatedLegacyQuantity > 0.0) {
@@ -221,10 +247,11 @@ private:
                 }
                 if (need > kConsumeTolerance)
                     return InventoryTransactionText::tr("Insufficient hybrid stock (legacy + lots).");
-                if (QString refusal = consumeLots(drawn); !refusal.isEmpty())
+                if (QString refusal = consumeLots(drawn, &consumed); !refusal.isEmpty())
                     return refusal;
             }
             sync(index);
+            chargeLots(pos, quantity, consumed);
             return {};
         }
         const QList<InventoryLotUsage> usages =
@@ -235,9 +262,10 @@ private:
             covered += usage.quantityUsed;
         if (need > covered + kConsumeTolerance)
             return InventoryTransactionText::tr("Insufficient lot-tracked stock for batch commit.");
-        if (QString refusal = consumeLots(usages); !refusal.isEmpty())
+        if (QString refusal = consumeLots(usages, &consumed); !refusal.isEmpty())
             return refusal;
         sync(index);
+        chargeLots(pos, quantity, consumed);
         return {};
     }
 
@@ -283,6 +311,8 @@ private:
                     state->unallocatedLegacyQuantity += uncovered;
             }
             sync(line.ingredientIndex);
+            InventoryItem &item = m_work.items[pos];
+            item.costPerUnit = LotCosting::remainingCostPerUnit(m_work.lotStore, item.ingredientIndex, item.costPerUnit);
             return {};
         }
         InventoryItem &item = m_work.items[pos];
@@ -430,6 +460,8 @@ private:
     InventoryTransactionType m_rules;
     bool m_reversal;
     QHash<int, std::pair<double, QList<InventoryLotBalance>>> m_before;
+    QList<double> m_lineValues;
+    QList<QStringList> m_lineLotIds;
 };
 
 InventoryTransactionResult applyWithRules(const InventoryTransactionContext &context,
@@ -483,12 +515,15 @@ InventoryTransactionResult applyWithRules(const InventoryTransactionContext &con
     inventoryTransactionDiagEnabled(QStringLiteral("ui_action"),
                                     inventoryTransactionTypeText(request.type) + QLatin1Char('|') + request.source);
 
-    const QString refusal = Applier(result.context, tx, request, rules, reversal).run();
+    Applier applier(result.context, tx, request, rules, reversal);
+    const QString refusal = applier.run();
     if (!refusal.isEmpty()) {
         result.context = context;
         result.message = refusal;
         return result;
     }
+    result.lineValues = applier.lineValues();
+    result.lineLotIds = applier.lineLotIds();
     result.context.ledger.append(tx);
     result.transaction = tx;
     result.ok = true;

@@ -21,6 +21,14 @@ struct InventoryTransactionResult
     InventoryTransactionContext context;
     /** The committed entry; default when nothing was committed. */
     InventoryTransaction transaction;
+    /**
+     * A batch commit's value of each request line in line order, in money
+     * (negative: what the stock taken cost, `LotCosting::consumedCost`); empty
+     * for other types and when nothing was committed.
+     */
+    QList<double> lineValues;
+    /** A batch commit's lots drawn on by each request line, in line order (lot ids); empty otherwise. */
+    QList<QStringList> lineLotIds;
 
     /** Whether the caller writes `context` back: committed and neither a repeat nor skipped. */
     bool committed() const { return ok && !idempotentHit && !skipped; }

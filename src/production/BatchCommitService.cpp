@@ -181,7 +181,8 @@ BatchRecord BatchCommitService::buildBatchRecord(const BatchCommitRequest &r, co
 }
 
 ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequest &r, const BatchRecord &b,
-                                                           const QList<double> &costPerUnit)
+                                                           const QList<double> &costPerUnit,
+                                                           const QList<QStringList> &lotsUsed)
 {
     ProductionRecord p;
     p.batchId = b.batchId;
@@ -217,6 +218,7 @@ ProductionRecord BatchCommitService::buildProductionRecord(const BatchCommitRequ
             item.gramsPerKg = r.entry->items.at(i).gramsPerKg;
         item.totalGramsUsed = r.amounts.value(i);
         item.costAtProduction = costPerUnit.value(i);
+        item.lotsUsed = lotsUsed.value(i);
         f.items.append(item);
     }
 
@@ -295,10 +297,6 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
     if (r.ingredientIndices.isEmpty() || r.ingredientIndices.size() != r.amounts.size())
         return result;
 
-    QList<double> costPerUnit;
-    costPerUnit.reserve(r.ingredientIndices.size());
-    for (int index : r.ingredientIndices)
-        costPerUnit.append(m_inventory.costPerUnit(index));
     result.batchId = uniqueBatchId(r.nowUtc);
 
     // A commit that could not be saved whole is not begun: no stock is taken for it.
@@ -344,11 +342,22 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
             prompts.showLotWarning(warning);
     }
 
+    // The batch is charged what the deduction took, lot by lot; a line the
+    // inventory could not price (an ingredient without an item) at the item's cost.
+    QList<double> costPerUnit;
+    costPerUnit.reserve(r.ingredientIndices.size());
+    for (int i = 0; i < r.ingredientIndices.size(); ++i) {
+        const double amount = r.amounts.at(i);
+        costPerUnit.append(i < deduction.lineCosts.size() && amount > kEpsilon
+                               ? deduction.lineCosts.at(i) / amount
+                               : m_inventory.costPerUnit(r.ingredientIndices.at(i)));
+    }
+
     const QString lotId = r.lotId.trimmed().isEmpty() ? BatchPlanning::nextLotId(m_store.batchHistory(), r.today)
                                                        : r.lotId.trimmed();
     result.lotId = lotId;
     result.batch = buildBatchRecord(r, result.batchId, costPerUnit, lotId);
-    result.production = buildProductionRecord(r, result.batch, costPerUnit);
+    result.production = buildProductionRecord(r, result.batch, costPerUnit, deduction.lineLots);
 
     QList<BatchRecord> history = m_store.batchHistory();
     history.append(result.batch);

@@ -116,12 +116,16 @@ public:
      */
     QString uniqueBatchId(const QDateTime &nowUtc) const;
 
-    /** The batch record the commit writes (costs read before the deduction). */
+    /** The batch record the commit writes; `costPerUnit` is what each line cost per unit (from the deduction). */
     static BatchRecord buildBatchRecord(const BatchCommitRequest &request, const QString &batchId,
                                         const QList<double> &costPerUnit, const QString &lotId);
-    /** The production record of a batch record (frozen analysis only with an entry). */
+    /**
+     * The production record of a batch record (frozen analysis only with an
+     * entry); `lotsUsed` names the raw-material lots of each line, in line order.
+     */
     static ProductionRecord buildProductionRecord(const BatchCommitRequest &request, const BatchRecord &batch,
-                                                  const QList<double> &costPerUnit);
+                                                  const QList<double> &costPerUnit,
+                                                  const QList<QStringList> &lotsUsed = {});
 
 private:
     BatchInventory &m_inventory;

@@ -35,6 +35,14 @@ struct BatchInventoryResult
     QStringList warnings;
     /** Translated reason of a refusal. */
     QString message;
+    /**
+     * A consumption's cost of each batch line in line order, in money: the
+     * lots it drew on at their own prices, the rest at the item's cost
+     * (`LotCosting::consumedCost`). Empty when nothing was deducted.
+     */
+    QList<double> lineCosts;
+    /** The raw-material lots each batch line drew on, as a person knows them (`lotNumberText`), in line order. */
+    QList<QStringList> lineLots;
 };
 
 /** One lot the batch may draw on, in suggestion order. */
@@ -86,7 +94,7 @@ public:
                                                         const QList<InventoryLotUsage> &oldUsages,
                                                         const QList<InventoryLotUsage> &newUsages,
                                                         const QString &nonce) = 0;
-    /** Lots of the store as (lot id, ingredient index, canonical id, frozen name, supplier lot, internal lot, unit). */
+    /** Lots of the store as (lot id, ingredient index, canonical id, frozen name, supplier lot, internal lot, unit, received). */
     struct LotIdentity
     {
         QString lotId;
@@ -96,6 +104,7 @@ public:
         QString supplierLotNumber;
         QString internalLotNumber;
         QString unit;
+        QDate receivedDate;
     };
     virtual QList<LotIdentity> lotIdentities() const = 0;
 };
@@ -114,10 +123,7 @@ struct Row
     QString lotText;
 };
 
-/**
- * The lot as its user numbered it: the internal lot number, else the
- * supplier's, else the start of the generated id (as the lot manager shows it).
- */
+/** The lot as a person knows it (`lotNumberText`), as the lot manager shows it. */
 QString lotText(const BatchInventory::LotIdentity &lot);
 
 /**

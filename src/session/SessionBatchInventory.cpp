@@ -97,6 +97,17 @@ BatchInventoryResult SessionBatchInventory::commitBatchConsumption(const QList<i
     BatchInventoryResult result = fromTransaction(outcome.result);
     result.ok = outcome.ok;
     result.warnings = outcome.warnings;
+    for (double value : outcome.result.lineValues)
+        result.lineCosts.append(-value);
+    const InventoryLotStore &lots = outcome.result.context.lotStore;
+    for (const QStringList &ids : outcome.result.lineLotIds) {
+        QStringList texts;
+        for (const QString &id : ids) {
+            const InventoryLot *lot = lots.findLot(id);
+            texts << (lot ? lot->numberText() : id);
+        }
+        result.lineLots.append(texts);
+    }
     if (!outcome.ok) {
         result.shortage = {outcome.shortage.ingredientIndex, outcome.shortage.requiredQuantity,
                            outcome.shortage.availableQuantity,
@@ -133,6 +144,6 @@ QList<BatchInventory::LotIdentity> SessionBatchInventory::lotIdentities() const
     QList<LotIdentity> identities;
     for (const InventoryLot &lot : m_session.inventoryLotStore().lots)
         identities.append({lot.lotId, lot.canonicalIngredientIndex, lot.canonicalIngredientId, lot.frozenIngredientName,
-                           lot.supplierLotNumber, lot.internalLotNumber, lot.unit});
+                           lot.supplierLotNumber, lot.internalLotNumber, lot.unit, lot.receivedDate});
     return identities;
 }

@@ -143,6 +143,10 @@ ProductionRecordItem readItem(const QJsonObject &o)
     item.gramsPerKg = JsonFields::number(o, "gramsPerKg");
     item.totalGramsUsed = JsonFields::number(o, "totalGramsUsed");
     item.costAtProduction = JsonFields::number(o, "costAtProduction");
+    for (const QJsonValue &lot : o.value(QStringLiteral("lotsUsed")).toArray()) {
+        if (lot.isString() && !lot.toString().trimmed().isEmpty())
+            item.lotsUsed << lot.toString().trimmed();
+    }
     return item;
 }
 
@@ -155,6 +159,8 @@ QJsonObject writeItem(const ProductionRecordItem &item)
     o.insert(QStringLiteral("gramsPerKg"), item.gramsPerKg);
     o.insert(QStringLiteral("totalGramsUsed"), item.totalGramsUsed);
     o.insert(QStringLiteral("costAtProduction"), item.costAtProduction);
+    if (!item.lotsUsed.isEmpty())
+        o.insert(QStringLiteral("lotsUsed"), QJsonArray::fromStringList(item.lotsUsed));
     return o;
 }
 
@@ -208,7 +214,7 @@ class RecordSharing
     {
         return a.ingredientIndex == b.ingredientIndex && a.name == b.name && a.type == b.type
                && a.gramsPerKg == b.gramsPerKg && a.totalGramsUsed == b.totalGramsUsed
-               && a.costAtProduction == b.costAtProduction;
+               && a.costAtProduction == b.costAtProduction && a.lotsUsed == b.lotsUsed;
     }
 
 public:

@@ -72,12 +72,12 @@ QList<ProductionRecord> generatedLog()
             const double perKg = 40.0 + 10.0 * k;
             record.frozen.items.append(ProductionRecordItem{k, QStringLiteral("Ingredient %1").arg((i + k) % 7), {},
                                                             perKg, perKg * record.frozen.batchKg * factors[(i + k) % 6],
-                                                            0.0});
+                                                            0.0, {}});
         }
         // A quarter gram over a whole planned amount: a tie for the one-decimal texts.
         if (i % 9 == 2)
             record.frozen.items.append(ProductionRecordItem{9, QStringLiteral("Salt"), {}, 10.0,
-                                                            10.0 * record.frozen.batchKg + 20.25, 0.0});
+                                                            10.0 * record.frozen.batchKg + 20.25, 0.0, {}});
         log.append(record);
     }
     return log;
@@ -255,8 +255,8 @@ void TestProductionIntelligence::identityOfARecord()
 
     // The fingerprint does not depend on the order of the frozen items.
     ProductionRecord a = makeRecord(QStringLiteral("B8"));
-    a.frozen.items = {ProductionRecordItem{0, QStringLiteral("Milk"), {}, 100.0, 0, 0},
-                      ProductionRecordItem{1, QStringLiteral("Corn"), {}, 50.0, 0, 0}};
+    a.frozen.items = {ProductionRecordItem{0, QStringLiteral("Milk"), {}, 100.0, 0, 0, {}},
+                      ProductionRecordItem{1, QStringLiteral("Corn"), {}, 50.0, 0, 0, {}}};
     ProductionRecord b = a;
     std::swap(b.frozen.items[0], b.frozen.items[1]);
     QCOMPARE(productionRecordIdentity(a).compositionFingerprint, productionRecordIdentity(b).compositionFingerprint);
@@ -352,7 +352,7 @@ void TestProductionIntelligence::planDeviations()
     QFETCH(bool, recommendsInvestigation);
     ProductionRecord record = makeRecord(QStringLiteral("B1"));
     record.lotId = QStringLiteral("L1");
-    record.frozen.items = {ProductionRecordItem{0, QStringLiteral("Milk"), {}, 100.0, used, 0}};
+    record.frozen.items = {ProductionRecordItem{0, QStringLiteral("Milk"), {}, 100.0, used, 0, {}}};
     const ProductionIntelligenceReport report = analyzeProductionIntelligence({record}, {});
     QCOMPARE(report.planDeviations.size(), deviations);
     QCOMPARE(anomalyIds(report), anomalies);

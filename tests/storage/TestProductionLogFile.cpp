@@ -302,9 +302,9 @@ void TestProductionLogFile::runsOfOneVersionShareTheirLines()
         r.batchId = batchId;
         r.recipeName = QStringLiteral("Spring mix");
         r.frozen.recipeName = r.recipeName;
-        r.frozen.items = {ProductionRecordItem{4, name, QStringLiteral("dry"), gramsPerKg, 2.0 * gramsPerKg, cost},
+        r.frozen.items = {ProductionRecordItem{4, name, QStringLiteral("dry"), gramsPerKg, 2.0 * gramsPerKg, cost, {}},
                           ProductionRecordItem{9, QStringLiteral("Semolina"), QStringLiteral("dry"), 80.0, 160.0,
-                                               0.002}};
+                                               0.002, {}}};
         return r;
     };
     const QList<ProductionRecord> written = {
@@ -895,7 +895,7 @@ void TestProductionLogFile::fullRecordRoundTrip()
     r.frozen.hasFreshEggsExact = true;
     r.frozen.freshEggsExact = 20;
     r.frozen.producedAtUtc = r.producedAtUtc;
-    r.frozen.items = {ProductionRecordItem{4, QStringLiteral("Krill Meal"), QStringLiteral("dry"), 80, 200, 0.004}};
+    r.frozen.items = {ProductionRecordItem{4, QStringLiteral("Krill Meal"), QStringLiteral("dry"), 80, 200, 0.004, {}}};
 
     const QByteArray text = productionLogJson({r});
     QList<ProductionRecord> back;

@@ -61,18 +61,18 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     filters->addWidget(m_to);
     layout->addLayout(filters);
 
-    m_table = new QTableWidget(0, 9, this);
+    m_table = new QTableWidget(0, 10, this);
     // Translated titles may outgrow their columns: they end in "…" and show whole on hover.
     m_table->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, m_table));
     m_table->setHorizontalHeaderLabels({tr("Timestamp (UTC)"), tr("Ingredient"), tr("Type"), tr("Batch"), tr("Lots"),
-                                        tr("Quantity Δ"), tr("Previous"), tr("New"), tr("Source")});
+                                        tr("Quantity Δ"), tr("Previous"), tr("New"), tr("Value"), tr("Source")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
     for (const auto &[column, width] :
-         {std::pair{0, 150}, {1, 170}, {2, 110}, {3, 115}, {4, 110}, {5, 105}, {6, 105}, {7, 105}})
+         {std::pair{0, 150}, {1, 170}, {2, 110}, {3, 115}, {4, 110}, {5, 105}, {6, 105}, {7, 105}, {8, 95}})
         m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
     m_empty = new QLabel(this);
@@ -107,16 +107,18 @@ void InventoryTransactionHistoryDialog::rebuildTable()
     m_table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const InventoryHistoryRow &row = rows[i];
+        // One decimal, as the inventory table shows stock; the ledger keeps the exact figures.
         const auto amount = [&row](double value) {
-            const QString number = displayNumber(value, 4);
+            const QString number = displayNumber(value, 1);
             return row.unit.isEmpty() ? number : number + QLatin1Char(' ') + row.unit;
         };
-        const QStringList cells{row.timestamp, row.ingredient,     row.type,          row.batch, row.lots,
-                                amount(row.delta), amount(row.previous), amount(row.next), row.source};
+        const QString value = row.hasValue && m_labels.money ? m_labels.money(row.value) : QString();
+        const QStringList cells{row.timestamp,     row.ingredient,      row.type,        row.batch, row.lots,
+                                amount(row.delta), amount(row.previous), amount(row.next), value,     row.source};
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
-            if (column >= 5 && column <= 7)
+            if (column >= 5 && column <= 8)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column == 0)
                 item->setData(Qt::UserRole, row.transactionId);

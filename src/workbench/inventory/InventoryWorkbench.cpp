@@ -6,6 +6,7 @@
 #include "catalog/IngredientSearch.h"
 #include "core/XlsxReader.h"
 #include "inventory/InventoryLog.h"
+#include "inventory/LotCosting.h"
 #include "platform/Clock.h"
 #include "platform/ManagedFileService.h"
 #include "prices/PriceIntelligenceStatusPresenter.h"
@@ -350,6 +351,7 @@ bool InventoryWorkbench::lotTarget(int row, InventoryLotTarget *target) const
     }
     target->unit = item.unit;
     target->supplier = item.supplier;
+    target->costEntry = {m_session->settings().inventoryCostPerKg, m_session->settings().currency, item.costPerUnit};
     return true;
 }
 
@@ -384,6 +386,15 @@ InventoryHistoryLabels InventoryWorkbench::historyLabels() const
     labels.lotText = [lots](const QString &lotId) {
         const InventoryLot *lot = lots.findLot(lotId);
         return lot ? lot->numberText() : QString();
+    };
+    QHash<int, double> costs;
+    for (const InventoryItem &item : m_session->inventoryItems())
+        costs.insert(item.ingredientIndex, item.costPerUnit);
+    labels.changeValue = [lots, costs](const InventoryBalanceSnapshot &snapshot) {
+        return LotCosting::balanceChangeValue(snapshot, lots, costs.value(snapshot.ingredientIndex));
+    };
+    labels.money = [currency = m_session->settings().currency, precision = m_session->settings().precision](double amount) {
+        return formatInventoryMoney(amount, currency, precision);
     };
     return labels;
 }

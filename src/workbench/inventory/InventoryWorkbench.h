@@ -88,6 +88,8 @@ struct InventoryLotTarget
     /** The item's own unit and supplier, as stored. */
     QString unit;
     QString supplier;
+    /** The lot form's cost unit (the table's) and the item's cost. */
+    LotCostEntry costEntry;
 };
 
 /** What the price dialog applied: the item's new supplier, website and cost (a negative cost keeps the item's). */

@@ -654,7 +654,7 @@ void TestInventoryTab::historyDialogSaysWhyItIsEmpty()
     QCOMPARE(dialog.emptyStateText(), note);
     if (rows > 0) {
         // Quantities line up on the decimal point: right-aligned.
-        QCOMPARE(dialog.table()->item(0, 5)->text(), QStringLiteral("-12.5000"));
+        QCOMPARE(dialog.table()->item(0, 5)->text(), QStringLiteral("-12.5"));
         QVERIFY(dialog.table()->item(0, 5)->textAlignment() & Qt::AlignRight);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/AppDataPaths.h"
 #include "production/BatchPlanning.h"
 #include "session/AppSession.h"
+#include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QAbstractButton>
@@ -30,32 +31,12 @@
 
 namespace journey_batch_records {
 
-/** The newest file in `folder` with `suffix`, or empty. */
-QString newestFile(const QString &folder, const QString &suffix)
-{
-    const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.") + suffix}, QDir::Files, QDir::Time);
-    return files.isEmpty() ? QString() : files.first().absoluteFilePath();
-}
-
 /** The cell under the header `title` (first row) in the row below it, or an empty cell. */
 XlsxCell cellUnder(const XlsxSheet &sheet, const QString &title, int rowBelow = 1)
 {
     for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
         if (sheet.cell(sheet.firstRow, column).text == title)
             return sheet.cell(sheet.firstRow + rowBelow, column);
-    }
-    return {};
-}
-
-/** The value of the overview card titled `title`. */
-QString cardValue(QWidget *overview, const QString &title)
-{
-    for (QWidget *card : overview->findChildren<QWidget *>(QStringLiteral("kpiCard"))) {
-        auto *name = card->findChild<QLabel *>(QStringLiteral("kpiTitle"));
-        auto *value = card->findChild<QLabel *>(QStringLiteral("kpiValue"));
-        if (name && value && name->text() == title)
-            return value->text();
     }
     return {};
 }
@@ -127,6 +108,7 @@ void TestJourneyBatchRecords::initTestCase()
 void TestJourneyBatchRecords::recordsTellTheTruth()
 {
     using namespace journey_batch_records;
+    using namespace JourneyStock;
     MainWindow *window = m_journey.window();
     AppSession *session = m_journey.session();
 

@@ -8,6 +8,7 @@
 #include "ui/production/BatchesTab.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QComboBox>
@@ -23,32 +24,6 @@
 #include <cmath>
 
 namespace StockToBatchJourney {
-
-int catalogIndexOf(const AppSession &session, const QString &id)
-{
-    const IngredientCatalog &catalog = session.catalog();
-    for (int i = 0; i < catalog.size(); ++i) {
-        if (catalog.at(i).id.compare(id, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
-
-int rowOf(const AppSession &session, int catalogIndex)
-{
-    const QList<InventoryItem> &items = session.inventoryItems();
-    for (int row = 0; row < items.size(); ++row) {
-        if (items.at(row).ingredientIndex == catalogIndex)
-            return row;
-    }
-    return -1;
-}
-
-const InventoryItem *itemOf(const AppSession &session, int catalogIndex)
-{
-    const int row = rowOf(session, catalogIndex);
-    return row >= 0 ? &session.inventoryItems().at(row) : nullptr;
-}
 
 /** Types `text` into a cell as the user does: open its editor, type, Return. */
 bool typeIntoCell(QTableWidget *table, int row, InventoryColumn column, const QString &text)
@@ -75,22 +50,6 @@ bool typeIntoCell(QTableWidget *table, int row, InventoryColumn column, const QS
     return true;
 }
 
-/** A lot as the lot entry form returns it. */
-InventoryLot receivedLot(InventoryLotManagerDialog *dialog, double grams, double costPerGram, const QString &number,
-                         const QString &supplier, int expiresInDays)
-{
-    InventoryLot lot = dialog->newLotTemplate();
-    lot.initialQuantity = grams;
-    lot.remainingQuantity = grams;
-    lot.hasUnitCost = true;
-    lot.unitCost = costPerGram;
-    lot.supplierLotNumber = number;
-    lot.supplierName = supplier;
-    lot.hasExpiryDate = true;
-    lot.expiryDate = QDate::currentDate().addDays(expiresInDays);
-    return lot;
-}
-
 QJsonObject readJson(const QString &path)
 {
     QFile file(path);
@@ -102,6 +61,7 @@ QJsonObject readJson(const QString &path)
 } // namespace StockToBatchJourney
 
 using namespace StockToBatchJourney;
+using namespace JourneyStock;
 
 class TestJourneyStockToBatch : public QObject
 {
@@ -295,10 +255,11 @@ void TestJourneyStockToBatch::stockLotsAndACommittedBatchAddUp()
         }
     }
 
-    // The batch's value is Σ grams × unit cost, to the cent.
+    // The batch's value is Σ grams × unit cost, to the cent: the fishmeal at the price of the lot it came
+    // from (BC-2412, 0.012 €/g), not at the two lots' average.
     double expectedCost = 0.0;
     for (const BatchItem &item : batch.items)
-        expectedCost += item.amount * costBefore.value(item.ingredientIndex);
+        expectedCost += item.amount * (item.ingredientIndex == fishmeal ? 0.012 : costBefore.value(item.ingredientIndex));
     expectedCost += batch.freshEggCostAtCommit;
     QVERIFY2(std::abs(batch.totalCost - expectedCost) < 0.005,
              qPrintable(QStringLiteral("%1 vs %2").arg(batch.totalCost).arg(expectedCost)));

@@ -1,0 +1,259 @@
+#include "app/ui/MainWindow.h"
+#include "core/BatchRecord.h"
+#include "core/XlsxReader.h"
+#include "platform/AppDataPaths.h"
+#include "production/ProductionOutcome.h"
+#include "session/AppSession.h"
+#include "storage/ShowcaseRecipes.h"
+#include "ui/inventory/InventoryTab.h"
+#include "ui/production/BatchesTab.h"
+#include "support/ui/JourneyStock.h"
+#include "support/ui/JourneyWindow.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace JourneyStock;
+
+namespace {
+
+QString euros(double amount)
+{
+    return QStringLiteral("€ %1").arg(amount, 0, 'f', 2);
+}
+
+/** The column of `table` whose header reads `title`, or -1. */
+int columnTitled(const QTableWidget *table, const QString &title)
+{
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->horizontalHeaderItem(column) && table->horizontalHeaderItem(column)->text() == title)
+            return column;
+    }
+    return -1;
+}
+
+/** The cell under the header `title` in the row below the header, or an empty cell. */
+XlsxCell cellUnder(const XlsxSheet &sheet, const QString &title)
+{
+    for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
+        if (sheet.cell(sheet.firstRow, column).text == title)
+            return sheet.cell(sheet.firstRow + 1, column);
+    }
+    return {};
+}
+
+} // namespace
+
+/*
+ * A bait maker buys fishmeal twice at two prices, the dearer lot expiring
+ * first, and makes a 4 kg batch that uses exactly that lot. Every record of
+ * money afterwards (the batch, the stock's value, the ledger's history, the
+ * dashboard, the label and the history export) charges the batch the dearer
+ * lot and values what is left at the cheaper one.
+ */
+class TestJourneyLotCosts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyRecordChargesTheLotsUsed();
+};
+
+void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start(1280, 800);
+    QVERIFY(window);
+    AppSession *session = journey.session();
+    journey.openTab(MainWindow::InventoryTab);
+    InventoryTab *inventory = window->inventoryTab();
+
+    journey.answer(QStringLiteral("Remove example stock"));
+    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("removeExampleStockButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([session] { return session->inventoryItems().isEmpty(); }));
+
+    const Recipe showcase = showcaseEliteBalancedFishmeal();
+    const int fishmeal = catalogIndexOf(*session, QStringLiteral("lt94_fishmeal"));
+    QVERIFY(fishmeal >= 0);
+    double fishmealPerKg = 0.0;
+    for (const RecipeLine &line : showcase.items) {
+        const int index = catalogIndexOf(*session, line.ingredientId);
+        QVERIFY2(index >= 0, qPrintable(line.ingredientId));
+        if (index == fishmeal) {
+            fishmealPerKg += line.gramsPerKg;
+            if (rowOf(*session, index) < 0)
+                inventory->addIngredientRow(index);
+            continue;
+        }
+        inventory->addIngredientRow(index);
+        QVERIFY(JourneyWindow::typeIntoCell(inventory->table(), rowOf(*session, index), int(InventoryColumn::Quantity),
+                                            QString::number(std::ceil(4.0 * line.gramsPerKg) + 500.0)));
+    }
+    const double fishmealUsed = 4.0 * fishmealPerKg;
+    QVERIFY(fishmealUsed > 100.0);
+
+    // 2,500 g at 11.50 €/kg expiring in five months, and just what the batch needs at 13.00 €/kg,
+    // expiring in two: FEFO takes the dearer lot.
+    inventory->table()->setCurrentCell(rowOf(*session, fishmeal), 0);
+    journey.handleNextDialog([fishmealUsed](QWidget *dialog) {
+        if (auto *lots = qobject_cast<InventoryLotManagerDialog *>(dialog)) {
+            lots->createLotFrom(receivedLot(lots, 2500, 0.0115, QStringLiteral("F-7731"), QStringLiteral("Mill"), 150));
+            lots->createLotFrom(receivedLot(lots, fishmealUsed, 0.013, QStringLiteral("F-8102"), QStringLiteral("Mill"), 60));
+        }
+        dialog->close();
+    });
+    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("manageLotsButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity > 2500.0 + fishmealUsed - 1e-6; }));
+
+    QHash<int, double> costBefore;
+    for (const InventoryItem &item : session->inventoryItems())
+        costBefore.insert(item.ingredientIndex, item.costPerUnit);
+
+    // Commit 4 kg on the Batches tab.
+    journey.openTab(MainWindow::BatchesTab);
+    BatchesTab *batches = window->batchesTab();
+    auto *recipeCombo = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    recipeCombo->setCurrentIndex(recipeCombo->findText(QStringLiteral("Elite Balanced Fishmeal"), Qt::MatchContains));
+    QVERIFY(recipeCombo->currentIndex() >= 0);
+    batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->setValue(4.0);
+    QCoreApplication::processEvents();
+    const std::optional<RecipeVersionSnapshot> entry = batches->selectedRecipeEntry();
+    QVERIFY(entry);
+    journey.answer(QStringLiteral("Commit Batch"));
+    if (!entry->isLocked)
+        journey.answer(QStringLiteral("Yes"));
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
+    QVERIFY2(JourneyWindow::waitFor([session] { return session->batchHistory().size() == 1; }),
+             qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+
+    // The batch: the fishmeal line at 13.00 €/kg, the rest at the items' own costs.
+    const BatchRecord batch = session->batchHistory().last();
+    double expectedTotal = batch.freshEggCostAtCommit;
+    double fishmealLine = -1.0;
+    for (const BatchItem &item : batch.items) {
+        if (item.ingredientIndex == fishmeal) {
+            fishmealLine = item.cost;
+            expectedTotal += fishmealUsed * 0.013;
+        } else {
+            expectedTotal += item.amount * costBefore.value(item.ingredientIndex);
+        }
+    }
+    QVERIFY2(std::abs(fishmealLine - fishmealUsed * 0.013) < 0.005,
+             qPrintable(QStringLiteral("fishmeal line %1, lot price %2").arg(fishmealLine).arg(fishmealUsed * 0.013)));
+    QVERIFY2(std::abs(batch.totalCost - expectedTotal) < 0.005,
+             qPrintable(QStringLiteral("batch %1, expected %2").arg(batch.totalCost).arg(expectedTotal)));
+    // The lot file records the same consumption at the same money.
+    {
+        QFile lotsFile(journey.dataFile(QStringLiteral("inventory_lots.json")));
+        QVERIFY(JourneyWindow::waitFor([&] { return lotsFile.exists(); }));
+        QVERIFY(JourneyWindow::waitFor([&] {
+            if (!lotsFile.open(QIODevice::ReadOnly))
+                return false;
+            const QJsonObject root = QJsonDocument::fromJson(lotsFile.readAll()).object();
+            lotsFile.close();
+            double snapshot = 0.0;
+            for (const QJsonValue &usage : root.value(QStringLiteral("consumptions")).toArray()) {
+                if (usage.toObject().value(QStringLiteral("batchId")).toString() == batch.batchId)
+                    snapshot += usage.toObject().value(QStringLiteral("costSnapshot")).toDouble();
+            }
+            return std::abs(snapshot - fishmealLine) < 0.005;
+        }));
+    }
+
+    // What is left on the shelf is all F-7731 at 11.50 €/kg: 28.75 €.
+    const InventoryItem *left = itemOf(*session, fishmeal);
+    QCOMPARE(left->quantity, 2500.0);
+    QVERIFY2(std::abs(left->costPerUnit - 0.0115) < 1e-12, qPrintable(QString::number(left->costPerUnit, 'g', 12)));
+    journey.openTab(MainWindow::InventoryTab);
+    QCOMPARE(inventory->table()->item(rowOf(*session, fishmeal), int(InventoryColumn::Value))->text(), euros(28.75));
+
+    // The history gives the batch's fishmeal line its money: the lot it took.
+    QString historyValue;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        auto *table = dialog->findChild<QTableWidget *>();
+        const int value = columnTitled(table, QStringLiteral("Value"));
+        const int ingredient = columnTitled(table, QStringLiteral("Ingredient"));
+        const int type = columnTitled(table, QStringLiteral("Type"));
+        const int quantity = columnTitled(table, QStringLiteral("Quantity Δ"));
+        for (int row = 0; table && value >= 0 && row < table->rowCount(); ++row) {
+            if (table->item(row, ingredient)->text() == session->catalog().at(fishmeal).name
+                && table->item(row, type)->text() == QStringLiteral("Batch commit")) {
+                historyValue = table->item(row, value)->text();
+                // Grams as the table shows stock: one decimal.
+                QCOMPARE(table->item(row, quantity)->text(), QStringLiteral("%1 g").arg(-fishmealUsed, 0, 'f', 1));
+            }
+        }
+        dialog->close();
+    });
+    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("transactionHistoryButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return !historyValue.isEmpty(); }));
+    QCOMPARE(historyValue, euros(-fishmealUsed * 0.013));
+
+    // The dashboard's cost and cost per kilogram.
+    const ProductionOutcome outcome = productionOutcome(session->productionRecords().last());
+    QVERIFY(outcome.finishedKg > 0.0);
+    QWidget *overview = journey.openTab(MainWindow::OverviewTab);
+    QCOMPARE(cardValue(overview, QStringLiteral("Total cost")), euros(expectedTotal));
+    QVERIFY2(cardValue(overview, QStringLiteral("Avg cost / kg")).startsWith(euros(expectedTotal / outcome.finishedKg)),
+             qPrintable(cardValue(overview, QStringLiteral("Avg cost / kg"))));
+
+    // The label's text.
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *logTable = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    QVERIFY(JourneyWindow::waitFor([logTable] { return logTable->model()->rowCount() == 1; }));
+    logTable->selectRow(0);
+    QString labelText;
+    journey.handleNextDialog([&labelText](QWidget *box) {
+        if (auto *text = box->findChild<QPlainTextEdit *>())
+            labelText = text->toPlainText();
+        if (QAbstractButton *close = JourneyWindow::button(box, QStringLiteral("Close")))
+            close->click();
+    });
+    QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogLabel")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&labelText] { return !labelText.isEmpty(); }));
+    QVERIFY2(labelText.contains(QStringLiteral("Total cost: ") + euros(expectedTotal)), qPrintable(labelText));
+
+    // The batch-history workbook, read as any spreadsheet program would.
+    journey.openTab(MainWindow::BatchesTab);
+    journey.answer(QStringLiteral("Export"));
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("batchHistoryExportExcel")), Qt::LeftButton);
+    QString xlsxPath;
+    QVERIFY(JourneyWindow::waitFor([&xlsxPath] {
+        xlsxPath = newestFile(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
+        return !xlsxPath.isEmpty();
+    }));
+    XlsxReader reader;
+    QVERIFY(reader.open(xlsxPath).ok);
+    const XlsxSheet &sheet = reader.sheet(0);
+    QVERIFY2(std::abs(cellUnder(sheet, QStringLiteral("Total Cost")).number - expectedTotal) < 0.005,
+             qPrintable(QString::number(cellUnder(sheet, QStringLiteral("Total Cost")).number)));
+    const double perKg = cellUnder(sheet, QStringLiteral("€/kg")).number;
+    QVERIFY2(std::abs(perKg * cellUnder(sheet, QStringLiteral("Finished (kg)")).number - expectedTotal) < 0.01,
+             qPrintable(QStringLiteral("%1 €/kg").arg(perKg)));
+
+    // A second start reads the shelf at the remaining lot's price.
+    journey.restart(1280, 800);
+    session = journey.session();
+    QVERIFY2(std::abs(itemOf(*session, fishmeal)->costPerUnit - 0.0115) < 1e-12,
+             qPrintable(QString::number(itemOf(*session, fishmeal)->costPerUnit, 'g', 12)));
+    QVERIFY2(std::abs(session->batchHistory().last().totalCost - expectedTotal) < 0.005,
+             qPrintable(QString::number(session->batchHistory().last().totalCost)));
+}
+
+QTEST_MAIN(TestJourneyLotCosts)
+#include "TestJourneyLotCosts.moc"

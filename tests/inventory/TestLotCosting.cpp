@@ -1,0 +1,151 @@
+#include "inventory/InventoryHistoryRows.h"
+#include "inventory/InventoryTransactionService.h"
+#include "inventory/LotCosting.h"
+#include "support/InventoryBuilders.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(InventoryTransactionContext)
+
+using namespace InventoryTransactionService;
+
+namespace {
+
+constexpr int kFishmeal = 7;
+
+InventoryLot pricedLot(const QString &lotId, double grams, double eurPerKg, int expiresInDays)
+{
+    InventoryLot lot = expiringLot(lotId, kFishmeal, grams, QDate::currentDate().addDays(expiresInDays));
+    lot.unitCost = eurPerKg / 1000.0;
+    lot.hasUnitCost = true;
+    return lot;
+}
+
+/*
+ * Fishmeal bought twice: 2,500 g at 11.50 €/kg expiring in five months and
+ * 1,000 g at 13.00 €/kg expiring in two. The item carries the average of both
+ * (41.75 € / 3,500 g), as it did when the second lot was received.
+ */
+InventoryTransactionContext twoLots(LotTrackingMode mode, double legacy_g)
+{
+    InventoryTransactionContext context;
+    context.lotStore.itemStates = {itemState(kFishmeal, mode, legacy_g)};
+    context.lotStore.lots = {pricedLot(QStringLiteral("F-7731"), 2500, 11.50, 150),
+                             pricedLot(QStringLiteral("F-8102"), 1000, 13.00, 60)};
+    context.items = {stockItem(kFishmeal, 3500 + legacy_g, 41.75 / 3500.0)};
+    return context;
+}
+
+InventoryTransactionRequest batchOf(double grams)
+{
+    return makeBatchCommitRequest(QStringLiteral("B1"), {kFishmeal}, {grams}, {});
+}
+
+} // namespace
+
+class TestLotCosting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void batchPaysForTheLotsItTook_data();
+    void batchPaysForTheLotsItTook();
+    void deletingTheBatchRestoresTheShelfValue();
+    void historyValuesEachLine();
+};
+
+void TestLotCosting::batchPaysForTheLotsItTook_data()
+{
+    QTest::addColumn<InventoryTransactionContext>("context");
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<double>("expectedCost");
+    QTest::addColumn<double>("expectedUnitCostAfter");
+
+    // FEFO takes the 13.00 lot first: 1,000 g cost 13.00 €, the 2,500 g left are all 11.50 €/kg.
+    QTest::addRow("the dearer lot expires first") << twoLots(LotTrackingMode::LotTracked, 0) << 1000.0 << 13.00
+                                                  << 0.0115;
+    // 1,000 g at 13.00 and 200 g at 11.50 = 15.30 €.
+    QTest::addRow("a batch over both lots") << twoLots(LotTrackingMode::LotTracked, 0) << 1200.0 << 15.30 << 0.0115;
+    // 500 g of older stock not in lots at the item's cost (0.0119286 €/g = 5.964 €) before 300 g of the
+    // 13.00 lot (3.90 €); left: 700 g at 13.00 and 2,500 g at 11.50 = 37.85 € for 3,200 g.
+    QTest::addRow("hybrid: legacy stock first")
+        << twoLots(LotTrackingMode::HybridTransition, 500) << 800.0 << 500 * 41.75 / 3500.0 + 3.90 << 37.85 / 3200.0;
+
+    InventoryTransactionContext unpriced = twoLots(LotTrackingMode::LotTracked, 0);
+    for (InventoryLot &lot : unpriced.lotStore.lots)
+        lot.hasUnitCost = false;
+    unpriced.items.first().costPerUnit = 0.012;
+    // Lots without a price are worth the item's cost, before and after.
+    QTest::addRow("lots without a price") << unpriced << 400.0 << 4.80 << 0.012;
+
+    InventoryTransactionContext aggregate;
+    aggregate.items = {stockItem(kFishmeal, 3000, 0.010)};
+    QTest::addRow("an item without lots keeps its cost") << aggregate << 300.0 << 3.00 << 0.010;
+}
+
+void TestLotCosting::batchPaysForTheLotsItTook()
+{
+    QFETCH(InventoryTransactionContext, context);
+    QFETCH(double, grams);
+    QFETCH(double, expectedCost);
+    QFETCH(double, expectedUnitCostAfter);
+
+    const InventoryTransactionResult result = apply(context, batchOf(grams));
+    QVERIFY2(result.committed(), qPrintable(result.message));
+    QCOMPARE(result.lineValues.size(), 1);
+    QVERIFY2(qAbs(-result.lineValues.first() - expectedCost) < 1e-9,
+             qPrintable(QStringLiteral("cost %1, expected %2").arg(-result.lineValues.first()).arg(expectedCost)));
+    const InventoryItem *item = findItem(result.context, kFishmeal);
+    QVERIFY(item);
+    QVERIFY2(qAbs(item->costPerUnit - expectedUnitCostAfter) < 1e-12,
+             qPrintable(QStringLiteral("cost per g after %1, expected %2")
+                            .arg(item->costPerUnit, 0, 'g', 12)
+                            .arg(expectedUnitCostAfter, 0, 'g', 12)));
+    // What the batch cost and what stays on the shelf add up to what was there before.
+    const double before = context.items.first().quantity * context.items.first().costPerUnit;
+    const double after = item->quantity * item->costPerUnit;
+    QVERIFY2(qAbs(before - after - expectedCost) < 1e-9,
+             qPrintable(QStringLiteral("%1 before, %2 after, %3 taken").arg(before).arg(after).arg(expectedCost)));
+}
+
+void TestLotCosting::deletingTheBatchRestoresTheShelfValue()
+{
+    const InventoryTransactionResult committed = apply(twoLots(LotTrackingMode::LotTracked, 0), batchOf(1000));
+    QVERIFY(committed.committed());
+    const InventoryTransactionResult reversed =
+        reverse(committed.context, committed.transaction.transactionId, QStringLiteral("user"));
+    QVERIFY2(reversed.committed(), qPrintable(reversed.message));
+    const InventoryItem *item = findItem(reversed.context, kFishmeal);
+    QVERIFY(item);
+    QCOMPARE(item->quantity, 3500.0);
+    QVERIFY2(qAbs(item->quantity * item->costPerUnit - 41.75) < 1e-9,
+             qPrintable(QStringLiteral("shelf value %1, expected 41.75").arg(item->quantity * item->costPerUnit)));
+}
+
+void TestLotCosting::historyValuesEachLine()
+{
+    InventoryTransactionContext context = twoLots(LotTrackingMode::LotTracked, 0);
+    context.items.append(stockItem(3, 1000, 0.004));
+    const InventoryTransactionResult result =
+        apply(context, makeBatchCommitRequest(QStringLiteral("B1"), {kFishmeal, 3}, {1200, 250}, {}));
+    QVERIFY(result.committed());
+
+    InventoryHistoryLabels labels;
+    labels.changeValue = [&result](const InventoryBalanceSnapshot &snapshot) {
+        const InventoryItem *item = findItem(result.context, snapshot.ingredientIndex);
+        return LotCosting::balanceChangeValue(snapshot, result.context.lotStore, item ? item->costPerUnit : 0.0);
+    };
+    QHash<int, double> values;
+    for (const InventoryHistoryRow &row : inventoryHistoryRows(result.context.ledger, {}, labels)) {
+        QVERIFY(row.hasValue);
+        values.insert(row.ingredientIndex, row.value);
+    }
+    // The history's value of a line is what the batch was charged for it.
+    QCOMPARE(values.size(), 2);
+    QVERIFY2(qAbs(values.value(kFishmeal) + 15.30) < 1e-9, qPrintable(QString::number(values.value(kFishmeal))));
+    QVERIFY2(qAbs(values.value(3) + 1.00) < 1e-9, qPrintable(QString::number(values.value(3))));
+    QCOMPARE(result.lineValues.size(), 2);
+    QVERIFY(qAbs(result.lineValues.at(0) - values.value(kFishmeal)) < 1e-9);
+}
+
+QTEST_GUILESS_MAIN(TestLotCosting)
+#include "TestLotCosting.moc"
