@@ -1,25 +1,36 @@
 #include "ui/inventory/InventoryLotEntryDialog.h"
 #include "ui/PlainMessageBox.h"
 
+#include "core/DisplayNumber.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, QWidget *parent)
-    : QDialog(parent), m_lot(lot)
+#include <cmath>
+
+InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, const LotCostEntry &costEntry,
+                                                 QWidget *parent)
+    : QDialog(parent), m_lot(lot), m_costEntry(costEntry)
 {
     setModal(true);
     setWindowTitle(tr("Lot details"));
     setMinimumWidth(420);
     m_warn = [this](const QString &title, const QString &text) { PlainMessageBox::warning(this, title, text); };
+    m_ask = [this](const QString &title, const QString &text) {
+        return PlainMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes;
+    };
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout();
@@ -34,15 +45,23 @@ InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, QWidge
     m_expiry->setCalendarPopup(true);
     m_expiry->setEnabled(false);
     m_quantity = new QDoubleSpinBox(this);
-    m_quantity->setDecimals(4);
+    // Stock is weighed to the gram; the table beside it shows one decimal.
+    m_quantity->setDecimals(1);
     m_quantity->setRange(0.0, 1e9);
     m_unit = new QComboBox(this);
     m_unit->addItems({QStringLiteral("g"), QStringLiteral("ml")});
     m_hasUnitCost = new QCheckBox(tr("Unit cost known"), this);
     m_unitCost = new QDoubleSpinBox(this);
-    m_unitCost->setDecimals(6);
+    m_unitCost->setObjectName(QStringLiteral("lotUnitCost"));
+    // Per kg or L the cost reads as an invoice does; per g or ml it needs the small digits.
+    m_unitCost->setDecimals(m_costEntry.perThousand ? 2 : 6);
     m_unitCost->setRange(0.0, 1e9);
     m_unitCost->setEnabled(false);
+    m_unitCostUnit = new QLabel(this);
+    m_unitCostUnit->setObjectName(QStringLiteral("lotUnitCostUnit"));
+    auto *costRow = new QHBoxLayout();
+    costRow->addWidget(m_unitCost, 1);
+    costRow->addWidget(m_unitCostUnit);
     m_storage = new QLineEdit(this);
     m_status = new QComboBox(this);
     for (const InventoryLotStatus status : {InventoryLotStatus::Available, InventoryLotStatus::Opened,
@@ -59,7 +78,7 @@ InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, QWidge
     form->addRow(m_hasExpiry, m_expiry);
     form->addRow(tr("Initial / remaining quantity"), m_quantity);
     form->addRow(tr("Unit"), m_unit);
-    form->addRow(m_hasUnitCost, m_unitCost);
+    form->addRow(m_hasUnitCost, costRow);
     form->addRow(tr("Storage location"), m_storage);
     form->addRow(tr("Status"), m_status);
     form->addRow(tr("Notes"), m_notes);
@@ -70,7 +89,19 @@ InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, QWidge
     connect(buttons, &QDialogButtonBox::rejected, this, &InventoryLotEntryDialog::reject);
     connect(m_hasExpiry, &QCheckBox::toggled, m_expiry, &QDateEdit::setEnabled);
     connect(m_hasUnitCost, &QCheckBox::toggled, m_unitCost, &QDoubleSpinBox::setEnabled);
+    connect(m_unit, &QComboBox::currentTextChanged, this, &InventoryLotEntryDialog::showCostUnit);
     loadFields();
+    showCostUnit();
+}
+
+QString InventoryLotEntryDialog::unitCostUnitText() const
+{
+    return lotCostUnitText(m_costEntry, m_unit->currentText());
+}
+
+void InventoryLotEntryDialog::showCostUnit()
+{
+    m_unitCostUnit->setText(unitCostUnitText());
 }
 
 void InventoryLotEntryDialog::loadFields()
@@ -91,7 +122,7 @@ void InventoryLotEntryDialog::loadFields()
         m_unit->addItem(unit);
     m_unit->setCurrentIndex(unit.isEmpty() ? 0 : m_unit->findText(unit));
     m_hasUnitCost->setChecked(m_lot.hasUnitCost);
-    m_unitCost->setValue(m_lot.unitCost);
+    m_unitCost->setValue(inventoryCostForDisplay(m_lot.unitCost, m_costEntry.perThousand));
     m_storage->setText(m_lot.storageLocation);
     // Likewise a status the form does not offer (Reserved, Depleted, Expired) is kept.
     const QString status = lotStatusText(m_lot.status);
@@ -117,7 +148,10 @@ void InventoryLotEntryDialog::readFields()
     m_lot.remainingQuantity = m_quantity->value();
     m_lot.unit = m_unit->currentText();
     m_lot.hasUnitCost = m_hasUnitCost->isChecked();
-    m_lot.unitCost = m_unitCost->value();
+    // An untouched field keeps the stored cost exactly; the field rounds it to its decimals.
+    if (std::abs(m_unitCost->value() - inventoryCostForDisplay(m_lot.unitCost, m_costEntry.perThousand))
+        >= 0.5 * std::pow(10.0, -m_unitCost->decimals()))
+        m_lot.unitCost = inventoryCostFromEntry(m_unitCost->value(), m_costEntry.perThousand);
     if (m_lot.hasUnitCost) {
         m_lot.hasTotalCost = true;
         m_lot.totalCost = m_lot.unitCost * m_lot.remainingQuantity;
@@ -140,6 +174,18 @@ void InventoryLotEntryDialog::accept()
         if (m_warn)
             m_warn(tr("Invalid lot"), errors.join(QLatin1Char('\n')));
         return;
+    }
+    if (m_lot.hasUnitCost && lotCostLooksThousandfold(m_lot.unitCost, m_costEntry.itemCostPerUnit)) {
+        const QString perUnit = lotCostUnitText({false, m_costEntry.currency, 0.0}, m_lot.unit);
+        const QString text =
+            tr("%1 %2 is about a thousand times this item's cost of %3 %2: the %4 %5 of this lot would be "
+               "worth %6.\n\nSave this cost per %7 anyway?")
+                .arg(displayNumber(m_lot.unitCost, 4), perUnit, displayNumber(m_costEntry.itemCostPerUnit, 6),
+                     displayNumber(m_lot.remainingQuantity, 0), m_lot.unit,
+                     formatInventoryMoney(m_lot.unitCost * m_lot.remainingQuantity, m_costEntry.currency, 2),
+                     inventoryCostUnitLabel(m_lot.unit, false));
+        if (!m_ask || !m_ask(tr("Check the lot's cost"), text))
+            return;
     }
     QDialog::accept();
 }

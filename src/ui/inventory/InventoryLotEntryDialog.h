@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/InventoryRecords.h"
+#include "inventory/InventoryTableDisplay.h"
 
 #include <QDialog>
 
@@ -10,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -25,16 +27,28 @@ class InventoryLotEntryDialog : public QDialog
     Q_OBJECT
 public:
     using WarningPresenter = std::function<void(const QString &title, const QString &text)>;
+    /** Asks a yes/no question; true for yes. */
+    using QuestionPresenter = std::function<bool(const QString &title, const QString &text)>;
 
-    explicit InventoryLotEntryDialog(const InventoryLot &lot, QWidget *parent = nullptr);
+    /**
+     * `costEntry` says the unit the cost field takes (the inventory table's:
+     * per kg or L, or per g or ml); the lot keeps its cost per g or ml.
+     */
+    explicit InventoryLotEntryDialog(const InventoryLot &lot, const LotCostEntry &costEntry = {},
+                                     QWidget *parent = nullptr);
 
     /** The edited lot, as the last Save attempt left it. */
     InventoryLot lot() const { return m_lot; }
     void setWarningPresenter(WarningPresenter presenter) { m_warn = std::move(presenter); }
+    void setQuestionPresenter(QuestionPresenter presenter) { m_ask = std::move(presenter); }
 
     QDoubleSpinBox *quantityEdit() const { return m_quantity; }
     QComboBox *unitCombo() const { return m_unit; }
     QComboBox *statusCombo() const { return m_status; }
+    QCheckBox *unitCostCheck() const { return m_hasUnitCost; }
+    QDoubleSpinBox *unitCostEdit() const { return m_unitCost; }
+    /** The unit beside the cost field ("€/kg"). */
+    QString unitCostUnitText() const;
 
 public slots:
     void accept() override;
@@ -43,8 +57,12 @@ private:
     void loadFields();
     void readFields();
 
+    void showCostUnit();
+
     InventoryLot m_lot;
+    LotCostEntry m_costEntry;
     WarningPresenter m_warn;
+    QuestionPresenter m_ask;
     QLineEdit *m_supplier = nullptr;
     QLineEdit *m_supplierLot = nullptr;
     QLineEdit *m_internalLot = nullptr;
@@ -56,6 +74,7 @@ private:
     QComboBox *m_unit = nullptr;
     QCheckBox *m_hasUnitCost = nullptr;
     QDoubleSpinBox *m_unitCost = nullptr;
+    QLabel *m_unitCostUnit = nullptr;
     QLineEdit *m_storage = nullptr;
     QComboBox *m_status = nullptr;
     QPlainTextEdit *m_notes = nullptr;

@@ -230,7 +230,7 @@ void InventoryLotManagerDialog::createLot()
 {
     if (!m_context)
         return;
-    InventoryLotEntryDialog entry(newLotTemplate(), this);
+    InventoryLotEntryDialog entry(newLotTemplate(), m_costEntry, this);
     if (entry.exec() != QDialog::Accepted)
         return;
     createLotFrom(entry.lot());
@@ -279,7 +279,7 @@ void InventoryLotManagerDialog::editSelectedLot()
     const InventoryLot *stored = m_context && !lotId.isEmpty() ? m_context->lotStore.findLot(lotId) : nullptr;
     if (!stored)
         return;
-    InventoryLotEntryDialog entry(*stored, this);
+    InventoryLotEntryDialog entry(*stored, m_costEntry, this);
     if (entry.exec() != QDialog::Accepted)
         return;
     applyLotEdit(entry.lot());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "inventory/InventoryTableDisplay.h"
 #include "inventory/InventoryTransactionService.h"
 
 #include <QDialog>
@@ -36,6 +37,8 @@ public:
     using ChangeCommitter = std::function<void(const InventoryTransactionContext &context)>;
     void setChangeCommitter(ChangeCommitter committer) { m_commitChange = std::move(committer); }
     void setMessagePresenter(MessagePresenter presenter) { m_presentMessage = std::move(presenter); }
+    /** The unit in which the lot form takes a cost, and the item's cost it is checked against. */
+    void setCostEntry(const LotCostEntry &entry) { m_costEntry = entry; }
 
     /** The new lot from "Create lot", as a fresh default lot of this item. */
     InventoryLot newLotTemplate() const;
@@ -83,6 +86,7 @@ private:
     InventoryTransactionContext *m_context;
     bool m_changed = false;
     ChangeCommitter m_commitChange;
+    LotCostEntry m_costEntry;
     MessagePresenter m_presentMessage;
     QLabel *m_summary = nullptr;
     QTableWidget *m_table = nullptr;

@@ -169,6 +169,7 @@ void InventoryTab::openManageLots()
     dialog.setChangeCommitter([this, index = target.catalogIndex](const InventoryTransactionContext &changed) {
         m_workbench->applyLotChanges(index, changed);
     });
+    dialog.setCostEntry(target.costEntry);
     dialog.exec();
 }
 

@@ -79,6 +79,8 @@ private slots:
     void startFromZeroAsksAndDoesIt();
     void lotEntryKeepsItsUnitAndStatus();
     void lotEntryRefusesAnInvalidLot();
+    void lotEntryTakesTheTablesCostUnit_data();
+    void lotEntryTakesTheTablesCostUnit();
     void historyDialogFiltersByIngredient();
     void columnsFitTheWindow_data();
     void columnsFitTheWindow();
@@ -567,6 +569,62 @@ void TestInventoryTab::lotEntryRefusesAnInvalidLot()
     entry.accept();
     QCOMPARE(entry.result(), int(QDialog::Rejected));
     QCOMPARE(warnings, QStringList{"Invalid lot: Reserved quantity cannot exceed remaining."});
+}
+
+void TestInventoryTab::lotEntryTakesTheTablesCostUnit_data()
+{
+    QTest::addColumn<bool>("perKg");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<double>("storedPerUnit");
+    QTest::addColumn<QString>("unitText");
+
+    // The invoice's 11.50 per kg, typed where the table shows €/kg, is 0.0115 per g.
+    QTest::addRow("per kg") << true << "g" << "11.50" << "" << false << true << 0.0115 << "€/kg";
+    QTest::addRow("per litre") << true << "ml" << "4.20" << "" << false << true << 0.0042 << "€/L";
+    QTest::addRow("per gram") << false << "g" << "0.0115" << "" << false << true << 0.0115 << "€/g";
+    // The same 11.50 where the table shows €/g would value 2.5 kg at 28,750: asked, not taken silently.
+    QTest::addRow("per gram, a price per kg typed, No") << false << "g" << "11.50" << "No" << true << false << 11.5 << "€/g";
+    QTest::addRow("per gram, a price per kg typed, Yes") << false << "g" << "11.50" << "Yes" << true << true << 11.5 << "€/g";
+}
+
+void TestInventoryTab::lotEntryTakesTheTablesCostUnit()
+{
+    QFETCH(bool, perKg);
+    QFETCH(QString, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, saved);
+    QFETCH(double, storedPerUnit);
+    QFETCH(QString, unitText);
+
+    InventoryLot lot = stockLot("L", 3, 2500);
+    lot.unit = unit;
+    // The item costs 11.93 per kg (0.01193 per g or ml).
+    InventoryLotEntryDialog entry(lot, LotCostEntry{perKg, QStringLiteral("EUR"), 0.01193});
+    QStringList questions;
+    entry.setQuestionPresenter([&](const QString &, const QString &text) {
+        questions << text;
+        return answer == QLatin1String("Yes");
+    });
+    entry.show();
+    QCOMPARE(entry.unitCostUnitText(), unitText);
+    QCOMPARE(entry.findChild<QLabel *>(QStringLiteral("lotUnitCostUnit"))->text(), unitText);
+    entry.unitCostCheck()->setChecked(true);
+    entry.unitCostEdit()->selectAll();
+    QTest::keyClicks(entry.unitCostEdit(), typed);
+    entry.accept();
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(questions.first().contains(QStringLiteral("28750")) || questions.first().contains(QStringLiteral("28,750")),
+                 qPrintable(questions.first()));
+    QCOMPARE(entry.result(), saved ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QVERIFY2(qAbs(entry.lot().unitCost - storedPerUnit) < 1e-12,
+             qPrintable(QStringLiteral("%1 vs %2").arg(entry.lot().unitCost, 0, 'g', 12).arg(storedPerUnit)));
 }
 
 void TestInventoryTab::historyDialogFiltersByIngredient()
