@@ -4,8 +4,11 @@
 #include "core/CsvText.h"
 #include "core/XlsxWriter.h"
 #include "production/EggSystemTexts.h"
+#include "production/ProductionOutcome.h"
 
 #include <QDateTime>
+
+#include <iterator>
 
 namespace {
 
@@ -26,6 +29,12 @@ QString recipeLabel(const BatchRecord &batch)
     return QStringLiteral("%1 (v%2)").arg(batch.recipeName).arg(batch.recipeVersion);
 }
 
+// The words of the production log's export, so both files mark an estimate alike.
+QString finishedBasis(const BatchFinishedCost &outcome)
+{
+    return outcome.weighed ? QStringLiteral("Weighed") : QStringLiteral("Estimated at commit");
+}
+
 } // namespace
 
 QString batchExportDate(const BatchRecord &batch)
@@ -36,26 +45,26 @@ QString batchExportDate(const BatchRecord &batch)
     return stamp.isValid() ? stamp.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
 }
 
-double batchExportCostPerKg(const BatchRecord &batch)
-{
-    return batch.finishedKg > 0.0 ? batch.costPerKgFinished : 0.0;
-}
-
 QByteArray batchHistoryCsv(const BatchCostExportRequest &request)
 {
-    QString csv = QStringLiteral("Batch ID,Date,Recipe,Lot,Note,Batch Weight (kg),Cost per kg,Total Cost,Operator");
+    const QHash<QString, double> weighed = weighedFinishedKgByBatch(request.production);
+    QString csv = QStringLiteral(
+        "Batch ID,Date,Recipe,Lot,Note,Batch Weight (kg),Finished (kg),Finished basis,Cost per kg,Total Cost,Operator");
     for (const QString &header : EggSystemTexts::eggSystemExportHeaders())
         csv += QLatin1Char(',') + csvQuoteField(header);
     csv += QLatin1Char('\n');
     for (auto it = request.history.crbegin(); it != request.history.crend(); ++it) {
         const BatchRecord &batch = *it;
+        const BatchFinishedCost outcome = batchFinishedCost(batch, weighed);
         const QStringList fields{csvTextField(batch.batchId, CsvQuoting::WhenNeeded),
                                  csvQuoteField(batchExportDate(batch)),
                                  csvTextField(recipeLabel(batch), CsvQuoting::Always),
                                  csvTextField(batch.lotId, CsvQuoting::WhenNeeded),
                                  csvTextField(batch.lotNote, CsvQuoting::Always),
                                  localeNumber(request.locale, batch.batchKg),
-                                 localeNumber(request.locale, batchExportCostPerKg(batch)),
+                                 localeNumber(request.locale, outcome.finishedKg),
+                                 csvQuoteField(finishedBasis(outcome)),
+                                 localeNumber(request.locale, outcome.costPerKg),
                                  localeNumber(request.locale, batch.totalCost),
                                  csvTextField(batch.producedBy, CsvQuoting::WhenNeeded)};
         csv += fields.join(QLatin1Char(',')) + QLatin1Char(',')
@@ -87,30 +96,33 @@ OperationStatus writeBatchHistoryWorkbook(const QString &path, const BatchCostEx
     // Rows and columns count from 1.
     QStringList titles{QStringLiteral("Batch ID"), QStringLiteral("Date"),       QStringLiteral("Recipe"),
                        QStringLiteral("Lot"),      QStringLiteral("Note"),       QStringLiteral("Wet (kg)"),
-                       QStringLiteral("Finished (kg)"), QStringLiteral("€/kg"), QStringLiteral("Total Cost"),
-                       QStringLiteral("Operator")};
+                       QStringLiteral("Finished (kg)"), QStringLiteral("Finished basis"), QStringLiteral("€/kg"),
+                       QStringLiteral("Total Cost"), QStringLiteral("Operator")};
     titles << EggSystemTexts::eggSystemExportHeaders();
     for (int column = 0; column < titles.size(); ++column)
         writer.writeText(1, column + 1, titles.at(column), header);
     writer.setRowHeight(1, 22);
-    const double widths[] = {16, 20, 24, 12, 24, 14, 14, 14, 14, 18};
-    for (int column = 0; column < 10; ++column)
+    const double widths[] = {16, 20, 24, 12, 24, 14, 14, 14, 14, 14, 18};
+    for (int column = 0; column < int(std::size(widths)); ++column)
         writer.setColumnWidth(column + 1, column + 1, widths[column]);
 
+    const QHash<QString, double> weighed = weighedFinishedKgByBatch(request.production);
     int row = 2;
     for (auto it = request.history.crbegin(); it != request.history.crend(); ++it, ++row) {
         const BatchRecord &batch = *it;
+        const BatchFinishedCost outcome = batchFinishedCost(batch, weighed);
         writer.writeText(row, 1, batch.batchId, body);
         writer.writeText(row, 2, batchExportDate(batch), body);
         writer.writeText(row, 3, recipeLabel(batch), body);
         writer.writeText(row, 4, batch.lotId, body);
         writer.writeText(row, 5, batch.lotNote, body);
         writer.writeNumber(row, 6, batch.wetMixKg > 0.0 ? batch.wetMixKg : batch.batchKg, mass);
-        writer.writeNumber(row, 7, batch.finishedKg, mass);
-        writer.writeNumber(row, 8, batchExportCostPerKg(batch), money);
-        writer.writeNumber(row, 9, batch.totalCost, money);
-        writer.writeText(row, 10, batch.producedBy, body);
-        int column = 11;
+        writer.writeNumber(row, 7, outcome.finishedKg, mass);
+        writer.writeText(row, 8, finishedBasis(outcome), body);
+        writer.writeNumber(row, 9, outcome.costPerKg, money);
+        writer.writeNumber(row, 10, batch.totalCost, money);
+        writer.writeText(row, 11, batch.producedBy, body);
+        int column = 12;
         for (const EggSystemColumn &egg : eggColumns(batch, request)) {
             if (egg.isNumeric)
                 writer.writeNumber(row, column, egg.value, egg.isMoney ? money : mass);

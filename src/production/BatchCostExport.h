@@ -4,6 +4,7 @@
 #include "core/BatchRecord.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
+#include "core/ProductionRecord.h"
 #include "platform/OperationStatus.h"
 
 #include <QByteArray>
@@ -26,12 +27,13 @@ struct BatchCostExportRequest
     const QList<Ingredient> *catalog = nullptr;
     /** The user's locale: the CSV writes weights and costs with its separators. */
     QLocale locale;
+    /** The production log: a batch weighed there is exported at its weighed mass, as the tab shows it. */
+    QList<ProductionRecord> production;
 };
 
 /** "yyyy-MM-dd HH:mm" in local time; empty when the stored time is empty or unreadable. */
 QString batchExportDate(const BatchRecord &batch);
-/** The cost per finished kg when a finished mass is recorded, else 0. */
-double batchExportCostPerKg(const BatchRecord &batch);
+
 
 QByteArray batchHistoryCsv(const BatchCostExportRequest &request);
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -23,15 +22,6 @@ struct Text
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 // Recipe … Actual extra water: the columns of headers().
 constexpr int kColumnCount = 10;
-
-double costPerKg(const BatchRecord &b)
-{
-    if (b.costPerKgFinished > 1e-9)
-        return b.costPerKgFinished;
-    if (b.finishedKg > 1e-9 && b.totalCost > 0.0)
-        return b.totalCost / b.finishedKg;
-    return 0.0;
-}
 
 } // namespace
 
@@ -68,23 +58,16 @@ Table::Table(QList<BatchRecord> history, const AppSettings &settings, QList<Inve
 {
     if (catalog)
         m_catalog = *catalog;
-    // The last weighed run of an id wins, as the log reads top to bottom.
-    QHash<QString, double> weighedKg;
-    for (const ProductionRecord &record : production) {
-        const ProductionOutcome outcome = productionOutcome(record);
-        if (outcome.finishedMeasured)
-            weighedKg.insert(record.batchId, outcome.finishedKg);
-    }
-    m_weighedKg.reserve(m_history.size());
+    const QHash<QString, double> weighedKg = weighedFinishedKgByBatch(production);
+    m_outcomes.reserve(m_history.size());
     for (const BatchRecord &b : std::as_const(m_history))
-        m_weighedKg.append(weighedKg.value(b.batchId, std::numeric_limits<double>::quiet_NaN()));
+        m_outcomes.append(batchFinishedCost(b, weighedKg));
 }
 
 QString Table::cell(int row, int column) const
 {
     const BatchRecord &b = batch(row);
-    const double weighed = m_weighedKg.at(historyIndex(row));
-    const bool measured = !std::isnan(weighed);
+    const BatchFinishedCost &outcome = m_outcomes.at(historyIndex(row));
     switch (column) {
     case 0: {
         QString name = b.recipeName + batchVersionLabel(b);
@@ -95,11 +78,10 @@ QString Table::cell(int row, int column) const
     case 1:
         return displayNumber(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 2);
     case 2:
-        return displayNumber(measured ? weighed : b.finishedKg, 2);
-    case 3: {
-        const double perKg = measured && b.totalCost > 0.0 ? b.totalCost / weighed : costPerKg(b);
-        return perKg > 1e-9 ? BatchPlanning::formatMoney(perKg, m_settings.currency) : QStringLiteral("—");
-    }
+        return displayNumber(outcome.finishedKg, 2);
+    case 3:
+        return outcome.costPerKg > 1e-9 ? BatchPlanning::formatMoney(outcome.costPerKg, m_settings.currency)
+                                        : QStringLiteral("—");
     case 4:
         return b.dryingProfile;
     case 5: {

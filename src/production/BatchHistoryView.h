@@ -5,6 +5,7 @@
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/ProductionRecord.h"
+#include "production/ProductionOutcome.h"
 
 #include <QDateTime>
 #include <QList>
@@ -75,8 +76,8 @@ private:
     QList<InventoryIngredientRow> m_inventoryRows;
     QList<Ingredient> m_catalog;
     bool m_hasCatalog = false;
-    /** By history index: the finished mass the log weighed, NaN when it weighed none. */
-    QList<double> m_weighedKg;
+    /** By history index: the finished mass (weighed or estimated) and the cost per kg shown. */
+    QList<BatchFinishedCost> m_outcomes;
     mutable int m_eggRow = -1;
     mutable QStringList m_eggCells;
 };

@@ -1,7 +1,9 @@
 #include "production/ProductionOutcome.h"
 
+#include "core/BatchRecord.h"
 #include "core/ProductionRecord.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,4 +47,32 @@ ProductionOutcome productionOutcome(const ProductionRecord &record)
         outcome.hasYield = true;
     }
     return outcome;
+}
+
+QHash<QString, double> weighedFinishedKgByBatch(const QList<ProductionRecord> &records)
+{
+    QHash<QString, double> weighed;
+    for (const ProductionRecord &record : records) {
+        const ProductionOutcome outcome = productionOutcome(record);
+        if (outcome.finishedMeasured)
+            weighed.insert(record.batchId, outcome.finishedKg);
+    }
+    return weighed;
+}
+
+BatchFinishedCost batchFinishedCost(const BatchRecord &batch, const QHash<QString, double> &weighedKg)
+{
+    BatchFinishedCost out;
+    if (const auto weighed = weighedKg.constFind(batch.batchId); weighed != weighedKg.cend() && *weighed > kTiny) {
+        out.finishedKg = *weighed;
+        out.weighed = true;
+        out.costPerKg = batch.totalCost > 0.0 ? batch.totalCost / out.finishedKg : 0.0;
+        return out;
+    }
+    out.finishedKg = std::max(0.0, batch.finishedKg);
+    if (batch.costPerKgFinished > kTiny)
+        out.costPerKg = batch.costPerKgFinished;
+    else if (out.finishedKg > kTiny && batch.totalCost > 0.0)
+        out.costPerKg = batch.totalCost / out.finishedKg;
+    return out;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
+#include <QString>
+
 #include <optional>
 
+struct BatchRecord;
 struct ObservationValue;
 struct ProductionRecord;
 
@@ -41,3 +46,28 @@ ProductionOutcome productionOutcome(const ProductionRecord &record);
  * otherwise, so a value prefilled from the commit never counts as measured.
  */
 std::optional<double> loggedPositiveValue(const ObservationValue &cell);
+
+/**
+ * The weighed finished mass (kg) of each batch id that has one among
+ * `records`; the last weighed run of an id wins, as the log reads top to
+ * bottom. Batches never weighed are absent: their mass is the commit's estimate.
+ */
+QHash<QString, double> weighedFinishedKgByBatch(const QList<ProductionRecord> &records);
+
+/** A committed batch's finished mass and cost per finished kg, as every batch table and export shows them. */
+struct BatchFinishedCost
+{
+    /** Finished mass in kg; 0 when none is known. */
+    double finishedKg = 0.0;
+    /** `finishedKg` was weighed and logged; otherwise it is the commit's estimate. */
+    bool weighed = false;
+    /** Total cost per finished kg; 0 without a finished mass or a cost. */
+    double costPerKg = 0.0;
+};
+
+/**
+ * The batch at its weighed mass when `weighedKg` (from `weighedFinishedKgByBatch`)
+ * holds its id, else at the commit's estimate with the cost per kg it stored
+ * (or its total over the estimate when it stored none).
+ */
+BatchFinishedCost batchFinishedCost(const BatchRecord &batch, const QHash<QString, double> &weighedKg);

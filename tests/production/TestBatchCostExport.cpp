@@ -31,6 +31,18 @@ BatchCostExportRequest threeBatches(const QLocale &locale)
     return request;
 }
 
+/** The three batches with B1 weighed at 3.2 kg in the production log (its estimate was 4.0 kg). */
+BatchCostExportRequest oneWeighed(const QLocale &locale)
+{
+    BatchCostExportRequest request = threeBatches(locale);
+    ProductionRecord weighed;
+    weighed.batchId = QStringLiteral("B1");
+    weighed.processObservations.setFinishedMassKg(
+        makeObservationValue(3.2, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
+    request.production = {weighed};
+    return request;
+}
+
 } // namespace
 
 class TestBatchCostExport : public QObject
@@ -39,6 +51,8 @@ class TestBatchCostExport : public QObject
 private slots:
     void csvLines_data();
     void csvLines();
+    void finishedMassAsTheTabShowsIt_data();
+    void finishedMassAsTheTabShowsIt();
     void workbook();
 };
 
@@ -58,20 +72,66 @@ void TestBatchCostExport::csvLines()
     QVERIFY(csv.endsWith(QLatin1Char('\n')));
     const QStringList lines = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
-    QVERIFY(lines.at(0).startsWith("Batch ID,Date,Recipe,Lot,Note,Batch Weight (kg),Cost per kg,Total Cost,Operator,"));
-    QCOMPARE(splitCsvLine(lines.at(0)).size(), 26);
+    QVERIFY(lines.at(0).startsWith("Batch ID,Date,Recipe,Lot,Note,Batch Weight (kg),Finished (kg),Finished basis,"
+                                   "Cost per kg,Total Cost,Operator,"));
+    QCOMPARE(splitCsvLine(lines.at(0)).size(), 28);
     QVERIFY(lines.at(1).startsWith("B3,"));
     QVERIFY(lines.at(3).startsWith("B1,"));
     for (int i = 1; i < 4; ++i)
-        QCOMPARE(splitCsvLine(lines.at(i)).size(), 26);
+        QCOMPARE(splitCsvLine(lines.at(i)).size(), 28);
     const QStringList second = splitCsvLine(lines.at(2));
     QCOMPARE(second.at(2), QStringLiteral("'=1+1 (v2)"));
     QCOMPARE(second.at(4), QStringLiteral("says \"hi\""));
     QVERIFY(lines.at(2).contains(QStringLiteral(",\"says \"\"hi\"\"\",")));
     QVERIFY(lines.at(1).contains(QStringLiteral(",\"\",")));
     QVERIFY(lines.at(1).contains(QLatin1Char(',') + weightField + QLatin1Char(',')));
-    // No cost per finished kg stored: 0, whatever the total.
-    QCOMPARE(splitCsvLine(lines.at(1)).at(6), locale == QLatin1String("de_DE") ? "0,00" : "0.00");
+}
+
+void TestBatchCostExport::finishedMassAsTheTabShowsIt_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addRow("point") << "en_US";
+    QTest::addRow("decimal comma") << "de_DE";
+}
+
+// The history table shows a weighed batch at its weighed mass, an unweighed one at the estimate with its
+// total over that estimate; both files say the same and name which mass it is.
+void TestBatchCostExport::finishedMassAsTheTabShowsIt()
+{
+    QFETCH(QString, locale);
+    const QLocale format(locale);
+    const QStringList lines =
+        QString::fromUtf8(batchHistoryCsv(oneWeighed(format))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    const QStringList weighed = splitCsvLine(lines.at(3));
+    const QStringList estimated = splitCsvLine(lines.at(1));
+    QCOMPARE(weighed.at(0), QStringLiteral("B1"));
+    QCOMPARE(weighed.at(6), format.toString(3.2, 'f', 2));
+    QCOMPARE(weighed.at(7), QStringLiteral("Weighed"));
+    // 24.00 over the weighed 3.2 kg, not over the 4.0 kg estimate.
+    QCOMPARE(weighed.at(8), format.toString(7.5, 'f', 2));
+    QCOMPARE(estimated.at(6), format.toString(4.0, 'f', 2));
+    QCOMPARE(estimated.at(7), QStringLiteral("Estimated at commit"));
+    QCOMPARE(estimated.at(8), format.toString(6.0, 'f', 2));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.xlsx"));
+    QVERIFY(writeBatchHistoryWorkbook(path, oneWeighed(format)).ok);
+    XlsxReader reader;
+    QVERIFY(reader.open(path).ok);
+    const XlsxSheet &sheet = reader.sheet(0);
+    const int top = sheet.firstRow;
+    const int left = sheet.firstColumn;
+    QCOMPARE(sheet.cell(top, left + 6).text, QStringLiteral("Finished (kg)"));
+    QCOMPARE(sheet.cell(top, left + 7).text, QStringLiteral("Finished basis"));
+    QCOMPARE(sheet.cell(top, left + 8).text, QStringLiteral("€/kg"));
+    QCOMPARE(sheet.cell(top + 3, left).text, QStringLiteral("B1"));
+    QCOMPARE(sheet.cell(top + 3, left + 6).number, 3.2);
+    QCOMPARE(sheet.cell(top + 3, left + 7).text, QStringLiteral("Weighed"));
+    QCOMPARE(sheet.cell(top + 3, left + 8).number, 7.5);
+    QCOMPARE(sheet.cell(top + 1, left + 6).number, 4.0);
+    QCOMPARE(sheet.cell(top + 1, left + 7).text, QStringLiteral("Estimated at commit"));
+    QCOMPARE(sheet.cell(top + 1, left + 8).number, 6.0);
 }
 
 void TestBatchCostExport::workbook()
@@ -84,17 +144,16 @@ void TestBatchCostExport::workbook()
     QCOMPARE(reader.sheetNames(), QStringList{"History"});
     const XlsxSheet &sheet = reader.sheet(0);
     QCOMPARE(sheet.lastRow - sheet.firstRow + 1, 4);
-    QCOMPARE(sheet.lastColumn - sheet.firstColumn + 1, 27);
+    QCOMPARE(sheet.lastColumn - sheet.firstColumn + 1, 28);
     const int top = sheet.firstRow;
     const int left = sheet.firstColumn;
-    QCOMPARE(sheet.cell(top, left + 7).text, QStringLiteral("€/kg"));
+    QCOMPARE(sheet.cell(top, left + 8).text, QStringLiteral("€/kg"));
     QCOMPARE(sheet.cell(top + 1, left).text, QStringLiteral("B3"));
     QCOMPARE(sheet.cell(top + 2, left + 2).kind, XlsxCell::Kind::Text);
     QCOMPARE(sheet.cell(top + 2, left + 2).text, QStringLiteral("=1+1 (v2)"));
     // No wet mix stored: the batch size stands under "Wet (kg)".
     QCOMPARE(sheet.cell(top + 1, left + 5).number, 2.5);
-    QCOMPARE(sheet.cell(top + 1, left + 7).number, 0.0);
-    QCOMPARE(reader.cellStyle(0, top + 1, left + 8).numberFormat, QStringLiteral("#,##0.00"));
+    QCOMPARE(reader.cellStyle(0, top + 1, left + 9).numberFormat, QStringLiteral("#,##0.00"));
     // Masses show two decimals, never 7.952848101; the cell keeps the full value.
     QCOMPARE(reader.cellStyle(0, top + 1, left + 5).numberFormat, QStringLiteral("#,##0.00"));
     QCOMPARE(reader.cellStyle(0, top + 1, left + 6).numberFormat, QStringLiteral("#,##0.00"));

@@ -36,6 +36,7 @@ BatchCostExportRequest batchCostExportRequest(const QList<BatchRecord> &history,
     request.settings = session.settings();
     request.inventoryRows = session.inventoryRows();
     request.catalog = &session.catalog();
+    request.production = session.productionRecords();
     return request;
 }
 
