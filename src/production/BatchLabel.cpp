@@ -256,7 +256,10 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
         title += QStringLiteral(" v") + version;
     label.recipeTitle = orMissing(title);
     label.productionDate = productionDate(request);
-    label.batchKgText = QString::number(batch.wetMixKg > kTiny ? batch.wetMixKg : batch.batchKg, 'f', 1);
+    // Each mass under its own name: a wet mass printed as "Batch" reads as a bigger batch than was made.
+    label.batchKgText = QString::number(batch.batchKg, 'f', 2);
+    if (batch.wetMixKg > kTiny)
+        label.wetMixKgText = QString::number(batch.wetMixKg, 'f', 2);
 
     Recipe recipe;
     if (!rebuildRecipeFromBatch(request, &recipe)) {
@@ -272,6 +275,7 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
     if (request.measuredFinishedKg) {
         // The weighed mass is the batch's outcome; its yield is over the wet dough as mixed.
         label.finishedKgText = QString::number(*request.measuredFinishedKg, 'f', 2);
+        label.finishedWeighed = true;
         const double wetKg = batch.wetMixKg > kTiny ? batch.wetMixKg : inputs.wetDoughMass / 1000.0;
         label.yieldText = wetKg > kTiny
                               ? QString::number(*request.measuredFinishedKg / wetKg * 100.0, 'f', 1) + QLatin1Char('%')
@@ -309,6 +313,14 @@ BatchLabel buildBatchLabel(const BatchLabelRequest &request)
     return label;
 }
 
+QString batchLabelFinishedText(const BatchLabel &label)
+{
+    if (label.finishedKgText.isEmpty())
+        return Text::tr("Finished: %1").arg(batchLabelMissing());
+    return label.finishedWeighed ? Text::tr("Finished: %1 kg (weighed)").arg(label.finishedKgText)
+                                 : Text::tr("Finished: %1 kg (estimated)").arg(label.finishedKgText);
+}
+
 QString formatBatchLabelText(const BatchLabel &label)
 {
     const QString rule(32, QLatin1Char('-'));
@@ -319,8 +331,10 @@ QString formatBatchLabelText(const BatchLabel &label)
     if (!label.operatorName.trimmed().isEmpty())
         lines << Text::tr("Operator: %1").arg(label.operatorName.trimmed());
     lines << QString() << label.recipeTitle << label.productionDate << QString();
-    lines << Text::tr("Production") << Text::tr("Batch: %1 kg").arg(label.batchKgText)
-          << Text::tr("Finished: %1 kg").arg(label.finishedKgText) << Text::tr("Yield: %1").arg(label.yieldText)
+    lines << Text::tr("Production") << Text::tr("Batch size: %1 kg").arg(label.batchKgText);
+    if (!label.wetMixKgText.isEmpty())
+        lines << Text::tr("Wet mix: %1 kg").arg(label.wetMixKgText);
+    lines << batchLabelFinishedText(label) << Text::tr("Yield: %1").arg(label.yieldText)
           << Text::tr("Drying: %1").arg(label.dryingText);
     if (!label.hydrationText.isEmpty())
         lines << Text::tr("Hydration: %1").arg(label.hydrationText);

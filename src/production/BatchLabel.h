@@ -30,8 +30,13 @@ struct BatchLabel
     QString lotId;
     QString recipeTitle;
     QString productionDate;
+    /** The batch size (kg of dry mix the recipe is scaled to), two decimals. */
     QString batchKgText;
+    /** The wet dough as mixed (dry mix, eggs, liquids), two decimals; empty when not recorded. */
+    QString wetMixKgText;
     QString finishedKgText;
+    /** The finished mass was weighed and logged; otherwise it is an estimate. */
+    bool finishedWeighed = false;
     QString yieldText;
     QString dryingText;
     bool incomplete = false;
@@ -78,6 +83,8 @@ void takeProductionRecord(BatchLabelRequest &request, const ProductionRecord &re
 BatchLabel buildBatchLabel(const BatchLabelRequest &request);
 QString batchLabelText(const BatchLabelRequest &request);
 QString formatBatchLabelText(const BatchLabel &label);
+/** "Finished: 3.60 kg (weighed)" or "… (estimated)"; "Finished: —" without a mass. */
+QString batchLabelFinishedText(const BatchLabel &label);
 
 /** The per-kilogram recipe of a batch (frozen lines first, else the batch items); false when none can be made. */
 bool rebuildRecipeFromBatch(const BatchLabelRequest &request, Recipe *recipe);

@@ -70,18 +70,24 @@ void TestBatchLabel::identityAndBatchSize_data()
 {
     QTest::addColumn<double>("batchKg");
     QTest::addColumn<double>("wetMixKg");
-    QTest::addColumn<QString>("shown");
-    QTest::addRow("no wet mix") << 4.0 << 0.0 << "4.0";
-    QTest::addRow("wet mix 5.2") << 4.0 << 5.2 << "5.2";
+    QTest::addColumn<QString>("wetShown");
+    // The batch is the size the recipe was scaled to; the wet mass has its own name.
+    QTest::addRow("no wet mix") << 4.0 << 0.0 << "";
+    QTest::addRow("wet mix 5.2") << 4.0 << 5.2 << "5.20";
 }
 
 void TestBatchLabel::identityAndBatchSize()
 {
     QFETCH(double, batchKg);
     QFETCH(double, wetMixKg);
-    QFETCH(QString, shown);
+    QFETCH(QString, wetShown);
     const BatchLabel label = buildBatchLabel(requestFor(batchKg, wetMixKg));
-    QCOMPARE(label.batchKgText, shown);
+    QCOMPARE(label.batchKgText, QStringLiteral("4.00"));
+    QCOMPARE(label.wetMixKgText, wetShown);
+    const QString text = formatBatchLabelText(label);
+    QVERIFY2(text.contains(QStringLiteral("Batch size: 4.00 kg")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Batch: 5.2")), qPrintable(text));
+    QCOMPARE(text.contains(QStringLiteral("Wet mix: 5.20 kg")), !wetShown.isEmpty());
     QCOMPARE(label.batchId, QStringLiteral("B1"));
     QCOMPARE(label.lotId, QStringLiteral("—"));
     QCOMPARE(label.recipeTitle, QStringLiteral("Krill v3"));
@@ -147,7 +153,7 @@ void TestBatchLabel::rebuildFromFrozenLines()
 {
     BatchLabelRequest request = requestFor(5.0, 0.0);
     request.hasFrozen = true;
-    request.frozen.items = {ProductionRecordItem{0, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.0, 250.0, 0.0}};
+    request.frozen.items = {ProductionRecordItem{0, QStringLiteral("Fishmeal"), QStringLiteral("dry"), 0.0, 250.0, 0.0, {}}};
     Recipe recipe;
     QVERIFY(rebuildRecipeFromBatch(request, &recipe));
     QCOMPARE(recipe.items.size(), 1);
@@ -166,7 +172,8 @@ void TestBatchLabel::incompleteLabelText()
     request.batch.lotNote = QStringLiteral("  first run ");
     const QString text = batchLabelText(request);
     QVERIFY(text.startsWith(QString(32, QLatin1Char('-')) + QStringLiteral("\n\nBatch ID: B1\nLot: —\n")));
-    QVERIFY(text.contains(QStringLiteral("\nProduction\nBatch: 2.0 kg\nFinished:  kg\nYield: \nDrying: Freezer bait\n")));
+    QVERIFY2(text.contains(QStringLiteral("\nProduction\nBatch size: 2.00 kg\nFinished: —\nYield: \nDrying: Freezer bait\n")),
+             qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("\nLabel data incomplete\n")));
     QVERIFY(!text.contains(QStringLiteral("Note:")));
     QVERIFY(text.endsWith(QString(32, QLatin1Char('-')) + QLatin1Char('\n')));
@@ -265,6 +272,11 @@ void TestBatchLabel::loggedOutcomeOnTheLabel()
     takeProductionRecord(request, record);
     const BatchLabel logged = buildBatchLabel(request);
     QCOMPARE(logged.finishedKgText, QStringLiteral("5.20"));
+    // The label says which mass is weighed and which is the commit's estimate.
+    QVERIFY2(formatBatchLabelText(logged).contains(QStringLiteral("Finished: 5.20 kg (weighed)")),
+             qPrintable(formatBatchLabelText(logged)));
+    QVERIFY2(formatBatchLabelText(estimated).contains(QStringLiteral("kg (estimated)")),
+             qPrintable(formatBatchLabelText(estimated)));
     // 5.2 kg of 6.5 kg wet dough.
     QCOMPARE(logged.yieldText, QStringLiteral("80.0%"));
     QCOMPARE(logged.moisturePct, 30.0);

@@ -174,13 +174,19 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     out.text(dashedHeading(Text::tr(" Production ")), QRect(x0, C, WL, out.height(small)), small, mutedColor,
              centreTop);
     int y = C + out.lineSpacing(small) + 10;
-    out.text(Text::tr("Batch: %1 kg").arg(label.batchKgText), QRect(x0, y, WL, out.height(body)), body, textColor,
-             leftTop);
+    out.text(Text::tr("Batch size: %1 kg").arg(label.batchKgText), QRect(x0, y, WL, out.height(body)), body,
+             textColor, leftTop);
+    if (!label.wetMixKgText.isEmpty()) {
+        y += step;
+        out.text(Text::tr("Wet mix: %1 kg").arg(label.wetMixKgText), QRect(x0, y, WL, out.height(body)), body,
+                 textColor, leftTop);
+    }
     y += step;
     const QString finished = Text::tr("Finished: ");
     const int finishedAdvance = out.advance(body, finished);
     out.text(finished, QRect(x0, y, WL, out.height(body)), body, textColor, leftTop);
-    out.text(Text::tr("%1 kg").arg(label.finishedKgText),
+    out.text(label.finishedWeighed ? Text::tr("%1 kg (weighed)").arg(label.finishedKgText)
+                                   : Text::tr("%1 kg (estimated)").arg(label.finishedKgText),
              QRect(x0 + finishedAdvance, y, std::max(WL - finishedAdvance, 1), out.height(bodyBold)), bodyBold,
              textColor, leftTop);
     y += std::max(out.lineSpacing(body), out.lineSpacing(bodyBold)) + 2;

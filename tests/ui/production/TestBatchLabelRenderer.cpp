@@ -198,14 +198,14 @@ void TestBatchLabelRenderer::identityAndBrandingTexts()
     QCOMPARE(footer->rect.top() + footer->rect.height(), device.rect().bottom() - 40);
 
     for (const QString &text : {QStringLiteral("KRILL V3"), QStringLiteral("2025-03-01"), QStringLiteral("Batch ID: B-7"),
-                                QStringLiteral("Lot: LOT-42"), QStringLiteral("Batch: 5.0 kg"), QStringLiteral("4.2 kg"),
+                                QStringLiteral("Lot: LOT-42"), QStringLiteral("Batch size: 5.0 kg"), QStringLiteral("4.2 kg (estimated)"),
                                 QStringLiteral("Yield: 84 %"), QStringLiteral("Drying: Freezer bait"),
                                 QStringLiteral("--- Production ---"), QStringLiteral("--- Composition ---"),
                                 QStringLiteral("--- Batch & Lot ---")})
         QVERIFY2(findText(defaults, text), qPrintable(text));
 
     const BatchLabelDrawItem *finishedLabel = findText(defaults, QStringLiteral("Finished: "));
-    const BatchLabelDrawItem *finishedValue = findText(defaults, QStringLiteral("4.2 kg"));
+    const BatchLabelDrawItem *finishedValue = findText(defaults, QStringLiteral("4.2 kg (estimated)"));
     QVERIFY(finishedLabel && finishedValue);
     QVERIFY(finishedValue->font.bold());
     QCOMPARE(finishedValue->rect.top(), finishedLabel->rect.top());
