@@ -105,11 +105,10 @@ QStringList eggSystemDetailText(const EggPreparationSummary &s)
     if (s.totalWholeEggEquivalent > kRecommendationMin && (s.hasWholeEggPowder || s.hasEggCompound || s.hasFreshEggs))
         lines << Text::tr("Effective whole-egg equivalent: %1").arg(displayNumber(s.totalWholeEggEquivalent, 1));
 
+    // The record's policy version is kept in the file for the readers that need it; it means nothing to a person.
     lines << Text::tr("Egg data source: %1").arg(eggDataSourceLabel(provenance(s)));
-    if (s.eggPolicyVersion > 0)
-        lines << Text::tr("Egg policy version: %1").arg(s.eggPolicyVersion);
     if (s.eggCostRecorded) {
-        lines << Text::tr("Egg cost per unit at commit: %1").arg(displayNumber(s.eggCostPerUnitAtCommit, 4));
+        lines << Text::tr("Egg cost per unit at commit: %1").arg(displayNumber(s.eggCostPerUnitAtCommit, 2));
         lines << Text::tr("Fresh egg cost at commit: %1").arg(displayNumber(s.freshEggCostAtCommit, 2));
     }
     return lines;
@@ -347,8 +346,6 @@ QString eggDataSourceText(const BatchEggSystemRecord &record)
 {
     QStringList lines;
     lines << Text::tr("Egg data source: %1").arg(eggDataSourceLabel(provenance(record)));
-    if (record.eggPolicyVersion > 0)
-        lines << Text::tr("Egg policy version: %1").arg(record.eggPolicyVersion);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -70,7 +70,7 @@ QStringList eggSystemSummaryCells(const BatchEggSystemRecord &record);
 QStringList eggSystemRecipeLines(const BatchEggSystemRecord &record);
 /** The recipe lines joined with line feeds. */
 QString eggSystemRecipeText(const BatchEggSystemRecord &record);
-/** The provenance lines: "Egg data source: …" and, with a policy version, "Egg policy version: …". */
+/** The provenance line "Egg data source: …" (the stored policy version is no text for a person). */
 QString eggDataSourceText(const BatchEggSystemRecord &record);
 /** The detail lines joined with line feeds. */
 QString eggSystemDetailParagraph(const BatchEggSystemRecord &record);

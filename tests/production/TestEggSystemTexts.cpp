@@ -75,8 +75,7 @@ private slots:
                            "Egg source: None",
                            "Planned extra water: 0 ml",
                            "Actual extra water: Not recorded",
-                           "Egg data source: Not recorded",
-                           "Egg policy version: 3"};
+                           "Egg data source: Not recorded"};
 
         EggPreparationSummary fresh = fromRecipe();
         fresh.eggSourceEffectiveMode = EggSourceMode::FreshEggs;
@@ -88,7 +87,7 @@ private slots:
         QTest::addRow("fresh eggs rounded to a tenth")
             << fresh
             << QStringList{"Egg preparation", "Egg source: Fresh eggs", "Fresh eggs: 2.3", "Planned extra water: 30 ml",
-                           "Actual extra water: 30 ml", "Egg data source: Stored", "Egg policy version: 3"};
+                           "Actual extra water: 30 ml", "Egg data source: Stored"};
 
         // Two eggs and 20 g of powder per kilogram with 50 ml water, at 5 kg.
         EggPreparationSummary mixed = fromRecipe();
@@ -116,8 +115,7 @@ private slots:
                            "Recommended WEP water: 340 ml — Advisory only",
                            "Remaining recommendation: 90 ml",
                            "Effective whole-egg equivalent: 8.0",
-                           "Egg data source: Stored",
-                           "Egg policy version: 3"};
+                           "Egg data source: Stored"};
 
         EggPreparationSummary wet = mixed;
         wet.hasFreshEggs = false;
@@ -140,8 +138,7 @@ private slots:
                            "Recommended WEP water: 100 ml — Advisory only",
                            "Actual extra water exceeds the WEP recommendation by 50 ml.",
                            "Effective whole-egg equivalent: 8.0",
-                           "Egg data source: Stored",
-                           "Egg policy version: 3"};
+                           "Egg data source: Stored"};
 
         EggPreparationSummary met = wet;
         met.actualExtraWaterMl = 100.0;
@@ -158,8 +155,7 @@ private slots:
                            "Actual extra water: 100 ml",
                            "Recommended WEP water: 100 ml — Advisory only",
                            "Effective whole-egg equivalent: 8.0",
-                           "Egg data source: Stored",
-                           "Egg policy version: 3"};
+                           "Egg data source: Stored"};
 
         EggPreparationSummary dry = fromRecipe();
         dry.eggCompoundG = 42.0;
@@ -185,8 +181,7 @@ private slots:
                            "Actual extra water: 0 ml",
                            "Effective whole-egg equivalent: 2.0",
                            "Egg data source: Stored",
-                           "Egg policy version: 3",
-                           "Egg cost per unit at commit: 0.2800",
+                           "Egg cost per unit at commit: 0.28",
                            "Fresh egg cost at commit: 0.00"};
 
         // Only the powder's source is known: the provenance line does not consult it.
