@@ -201,11 +201,20 @@ LotExpiryState InventoryLot::expiryState(const QDate &day, int warningDays) cons
     return day.daysTo(expiryDate) <= warningDays ? LotExpiryState::ExpiringSoon : LotExpiryState::NotExpiring;
 }
 
-QString InventoryLot::numberText() const
+QString lotNumberText(const QString &internalLotNumber, const QString &supplierLotNumber,
+                      const QString &ingredientName, const QDate &receivedDate)
 {
     if (!internalLotNumber.trimmed().isEmpty())
         return internalLotNumber.trimmed();
     if (!supplierLotNumber.trimmed().isEmpty())
         return supplierLotNumber.trimmed();
-    return lotId.left(12);
+    // The generated id is the program's key, not a name: a lot nobody numbered is the delivery it came in.
+    const QString date = receivedDate.isValid() ? receivedDate.toString(Qt::ISODate) : InventoryLotText::tr("on an unknown date");
+    const QString name = ingredientName.trimmed().isEmpty() ? InventoryLotText::tr("Ingredient") : ingredientName.trimmed();
+    return InventoryLotText::tr("%1 lot received %2").arg(name, date);
+}
+
+QString InventoryLot::numberText() const
+{
+    return lotNumberText(internalLotNumber, supplierLotNumber, frozenIngredientName, receivedDate);
 }

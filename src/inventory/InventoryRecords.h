@@ -157,13 +157,17 @@ struct InventoryLot
     LotExpiryState expiryState(const QDate &day, int warningDays) const;
     /** Remaining minus reserved: what a consumption may take. */
     double unreservedQuantity() const { return remainingQuantity - reservedQuantity; }
-    /**
-     * The number the user knows the lot by: the internal lot number, else the
-     * supplier's, else the start of the generated id (the order the batch lot
-     * choice uses, so both name a lot alike).
-     */
+    /** The number the user knows the lot by (`lotNumberText`). */
     QString numberText() const;
 };
+
+/**
+ * What a person knows a lot by: the internal lot number, else the
+ * supplier's, else "<ingredient> lot received <date>"; never the generated
+ * id. The lot manager, the history and the batch lot choice all name a lot so.
+ */
+QString lotNumberText(const QString &internalLotNumber, const QString &supplierLotNumber,
+                      const QString &ingredientName, const QDate &receivedDate);
 
 /** One movement of one lot. */
 struct InventoryLotTransaction

@@ -1,5 +1,7 @@
 #include "production/BatchInventory.h"
 
+#include "inventory/InventoryRecords.h"
+
 #include <QHash>
 #include <QUuid>
 
@@ -20,11 +22,7 @@ namespace BatchLotSelection {
 
 QString lotText(const BatchInventory::LotIdentity &lot)
 {
-    if (!lot.internalLotNumber.trimmed().isEmpty())
-        return lot.internalLotNumber.trimmed();
-    if (!lot.supplierLotNumber.trimmed().isEmpty())
-        return lot.supplierLotNumber.trimmed();
-    return lot.lotId.left(12);
+    return lotNumberText(lot.internalLotNumber, lot.supplierLotNumber, lot.frozenIngredientName, lot.receivedDate);
 }
 
 int firstPosition(const QList<int> &ingredientIndices, int ingredientIndex)

@@ -92,8 +92,9 @@ void TestBatchLotSelection::rowsShowTheLotNumber_data()
     QTest::addColumn<QString>("shown");
     QTest::addRow("internal number first") << "S-17" << "IN-3" << "IN-3";
     QTest::addRow("supplier number without internal") << "S-17" << "" << "S-17";
-    QTest::addRow("blank numbers count as none") << " " << "  " << "ilot.0a1b2c3";
-    QTest::addRow("no number: start of the id") << "" << "" << "ilot.0a1b2c3";
+    // The generated id is no name for a person: a lot nobody numbered is named by its delivery.
+    QTest::addRow("blank numbers count as none") << " " << "  " << "Fishmeal lot received 2026-11-20";
+    QTest::addRow("no number: the delivery") << "" << "" << "Fishmeal lot received 2026-11-20";
 }
 
 void TestBatchLotSelection::rowsShowTheLotNumber()
@@ -105,6 +106,7 @@ void TestBatchLotSelection::rowsShowTheLotNumber()
     FakeBatchInventory inventory;
     inventory.lotTracked = {7};
     inventory.lots = {{"ilot.0a1b2c3d-4e5f", 7, 30, supplierLot, "Fishmeal"}};
+    inventory.receivedDates.insert(QStringLiteral("ilot.0a1b2c3d-4e5f"), QDate(2026, 11, 20));
     inventory.internalLotNumbers.insert(QStringLiteral("ilot.0a1b2c3d-4e5f"), internalLot);
     const auto rows = BatchLotSelection::suggest(inventory, {7}, {10.0}, {"Fishmeal"}, LotRotation::Fefo, QDate());
     QCOMPARE(rows.size(), 1);

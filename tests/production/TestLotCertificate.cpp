@@ -1,5 +1,7 @@
 #include "production/LotCertificate.h"
 
+#include "core/ProductionRecord.h"
+
 #include <QtTest>
 
 class TestLotCertificate : public QObject
@@ -9,6 +11,7 @@ class TestLotCertificate : public QObject
 private slots:
     void elements_data();
     void elements();
+    void rawMaterialLotsAreListed();
     void baseName_data();
     void baseName();
 };
@@ -62,6 +65,39 @@ void TestLotCertificate::elements()
     QCOMPARE(elements[0].pointSize, 20);
     QCOMPARE(elements[1].pointSize, 28);
     QCOMPARE(elements[8].pointSize, 14);
+}
+
+// A producer traces a batch back to the deliveries it was made from: the certificate names them.
+void TestLotCertificate::rawMaterialLotsAreListed()
+{
+    ProductionRecord record;
+    ProductionRecordItem fishmeal;
+    fishmeal.name = QStringLiteral("LT94 Fishmeal");
+    fishmeal.lotsUsed = {QStringLiteral("F-8102"), QStringLiteral("F-7731")};
+    ProductionRecordItem salt;
+    salt.name = QStringLiteral("Sea salt");
+    record.frozen.items = {fishmeal, salt};
+    const QStringList lines = rawMaterialLotLines(record);
+    QCOMPARE(lines, QStringList{QStringLiteral("LT94 Fishmeal: F-8102, F-7731")});
+
+    LotCertificateContent content;
+    content.lot = QStringLiteral("270101-001");
+    content.rawMaterialLots = lines;
+    const QList<LotCertificateElement> elements = lotCertificateElements(content);
+    QStringList texts;
+    int lotsLine = -1;
+    int signatureRule = -1;
+    for (int i = 0; i < elements.size(); ++i) {
+        texts << elements[i].text;
+        if (elements[i].text == lines.first())
+            lotsLine = elements[i].position.y();
+        if (elements[i].kind == LotCertificateElement::Kind::Line)
+            signatureRule = elements[i].position.y();
+    }
+    QVERIFY2(texts.contains(QStringLiteral("Raw material lots")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(lotsLine > 1050);
+    // The signature stays below the lots, never over them.
+    QVERIFY2(signatureRule > lotsLine, qPrintable(QStringLiteral("rule %1, lots %2").arg(signatureRule).arg(lotsLine)));
 }
 
 void TestLotCertificate::baseName_data()

@@ -32,6 +32,8 @@ public:
     QList<Lot> lots;
     /** Internal lot numbers by lot id (none by default). */
     QHash<QString, QString> internalLotNumbers;
+    /** Received dates by lot id (none by default). */
+    QHash<QString, QDate> receivedDates;
     /** Active commits: batch id -> deducted amounts by ingredient. */
     QHash<QString, QHash<int, double>> commits;
     int commitCalls = 0;
@@ -127,7 +129,7 @@ public:
         QList<LotIdentity> out;
         for (const Lot &lot : lots)
             out.append({lot.lotId, lot.ingredientIndex, QString::number(lot.ingredientIndex), lot.name,
-                        lot.supplierLotNumber, internalLotNumbers.value(lot.lotId), QStringLiteral("g")});
+                        lot.supplierLotNumber, internalLotNumbers.value(lot.lotId), QStringLiteral("g"), receivedDates.value(lot.lotId)});
         return out;
     }
     double lotAvailable(const QString &lotId) const

@@ -227,11 +227,13 @@ void ProductionLogTab::buildUi()
     m_feedbackDetail = detailLabel(QStringLiteral("productionLogFeedbackDetail"), inner);
     m_systemsDetail = detailLabel(QStringLiteral("productionLogFunctionalSystemsDetail"), inner);
     m_explainabilityDetail = detailLabel(QStringLiteral("productionLogExplainabilityDetail"), inner);
+    m_lotsDetail = detailLabel(QStringLiteral("productionLogLotsDetail"), inner);
     details->addWidget(m_eggDetail, 0, 0, 2, 1);
     details->addWidget(m_hookbaitDetail, 0, 1);
     details->addWidget(m_feedbackDetail, 1, 1);
     details->addWidget(boundedDetail(m_systemsDetail, inner), 0, 2);
     details->addWidget(boundedDetail(m_explainabilityDetail, inner), 1, 2);
+    details->addWidget(m_lotsDetail, 2, 0, 1, 3);
     for (int c = 0; c < 3; ++c)
         details->setColumnStretch(c, 1);
     layout->addLayout(details);
@@ -472,6 +474,8 @@ void ProductionLogTab::updateDetails()
     m_feedbackDetail->setText(detail.feedbackText);
     m_systemsDetail->setText(detail.functionalSystemsText);
     m_explainabilityDetail->setText(detail.explainabilityText);
+    m_lotsDetail->setText(detail.lotsText);
+    m_lotsDetail->setVisible(!detail.lotsText.isEmpty());
     m_frozenSystems->setEnabled(detail.hasFrozenFunctionalSystems);
     m_frozenReport->setEnabled(detail.hasFrozenExplainabilityReport);
     m_openBatch->setEnabled(record != nullptr);
@@ -668,6 +672,8 @@ bool ProductionLogTab::selectedCertificateContent(LotCertificateContent *content
     content->version = m_model->cellText(row, ProductionLogTableModel::VersionColumn);
     content->batchKg = m_model->cellText(row, ProductionLogTableModel::BatchKgColumn);
     content->operatorName = m_model->cellText(row, ProductionLogTableModel::OperatorColumn);
+    if (const ProductionRecord *record = m_workbench->record(m_model->recordAt(row).batchId))
+        content->rawMaterialLots = rawMaterialLotLines(*record);
     return true;
 }
 

@@ -122,6 +122,7 @@ private:
     QLabel *m_hookbaitDetail = nullptr;
     QLabel *m_feedbackDetail = nullptr;
     QLabel *m_systemsDetail = nullptr;
+    QLabel *m_lotsDetail = nullptr;
     QLabel *m_explainabilityDetail = nullptr;
     QPushButton *m_openBatch = nullptr;
     QPushButton *m_editObservations = nullptr;

@@ -1,5 +1,7 @@
 #include "workbench/production/ProductionWorkbench.h"
 
+#include "production/LotCertificate.h"
+
 #include "platform/ManagedFileService.h"
 #include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
 #include "production/ProductionFeedback.h"
@@ -93,6 +95,8 @@ ProductionRunDetail ProductionWorkbench::runDetail(const ProductionRecord *recor
             record ? ProductionLogView::eggSystemDetail(*record, m_session->batchHistory())
                    : ProductionLogTabText::tr("Not recorded");
     detail.hookbait = ProductionLogView::hookbaitDetail(hasRow ? record : nullptr);
+    if (const QStringList lots = record ? rawMaterialLotLines(*record) : QStringList(); !lots.isEmpty())
+        detail.lotsText = ProductionLogTabText::tr("Raw material lots") + QLatin1Char('\n') + lots.join(QLatin1Char('\n'));
     if (hasRow && !record)
         detail.hookbait.text = ProductionLogTabText::tr("Historical hookbait data unavailable");
     if (record) {

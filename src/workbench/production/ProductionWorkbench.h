@@ -36,6 +36,8 @@ struct ProductionRunDetail
     /** The run froze usable evidence of its kind: the button that opens it is enabled. */
     bool hasFrozenFunctionalSystems = false;
     bool hasFrozenExplainabilityReport = false;
+    /** The raw-material lots the run drew on ("Raw material lots" and one line per ingredient); empty without lots. */
+    QString lotsText;
 };
 
 /** The dashboard of one calendar month: its title, banner, recommended actions and card texts. */
