@@ -4,17 +4,30 @@
 // ingredient and its inventory row, a lot as the lot form returns it, the
 // menu action and the newest export a user would pick, a dashboard card.
 
+#include "app/ui/MainWindow.h"
 #include "core/InventoryItem.h"
+#include "core/Recipe.h"
 #include "inventory/InventoryRecords.h"
 #include "session/AppSession.h"
+#include "support/ui/JourneyWindow.h"
 #include "ui/inventory/InventoryLotManagerDialog.h"
+#include "ui/inventory/InventoryTab.h"
+#include "ui/production/BatchesTab.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QTest>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+
+#include <cmath>
+#include <functional>
+#include <optional>
 
 namespace JourneyStock {
 
@@ -91,6 +104,98 @@ inline QString cardValue(QWidget *overview, const QString &title)
             return value->text();
     }
     return {};
+}
+
+/**
+ * A fresh start's stock made the user's own for `recipe`: the example stock
+ * removed in one action, every line added with what `batchKg` needs and 500
+ * more typed into its quantity, the line `lotIngredientId` instead received as
+ * the lots `receive` creates in its Manage Lots dialog. False (with the step in
+ * `failure`) when a step did not happen.
+ */
+inline bool stockForRecipe(JourneyWindow &journey, const Recipe &recipe, double batchKg, const QString &lotIngredientId,
+                           const std::function<void(InventoryLotManagerDialog *)> &receive, QString *failure)
+{
+    AppSession *session = journey.session();
+    journey.openTab(MainWindow::InventoryTab);
+    InventoryTab *inventory = journey.window()->inventoryTab();
+    journey.answer(QStringLiteral("Remove example stock"));
+    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("removeExampleStockButton")), Qt::LeftButton);
+    if (!JourneyWindow::waitFor([session] { return session->inventoryItems().isEmpty(); })) {
+        *failure = QStringLiteral("the example stock stayed");
+        return false;
+    }
+    const int lotIndex = catalogIndexOf(*session, lotIngredientId);
+    for (const RecipeLine &line : recipe.items) {
+        const int index = catalogIndexOf(*session, line.ingredientId);
+        if (index < 0) {
+            *failure = QStringLiteral("no catalog row for ") + line.ingredientId;
+            return false;
+        }
+        if (rowOf(*session, index) < 0)
+            inventory->addIngredientRow(index);
+        if (index == lotIndex)
+            continue;
+        if (!JourneyWindow::typeIntoCell(inventory->table(), rowOf(*session, index), int(InventoryColumn::Quantity),
+                                         QString::number(std::ceil(batchKg * line.gramsPerKg) + 500.0))) {
+            *failure = QStringLiteral("no quantity editor for ") + line.ingredientId;
+            return false;
+        }
+    }
+    inventory->table()->setCurrentCell(rowOf(*session, lotIndex), 0);
+    bool received = false;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        if (auto *lots = qobject_cast<InventoryLotManagerDialog *>(dialog)) {
+            receive(lots);
+            received = true;
+        }
+        dialog->close();
+    });
+    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("manageLotsButton")), Qt::LeftButton);
+    if (!JourneyWindow::waitFor([&] { return received; })) {
+        *failure = QStringLiteral("the lot manager did not open");
+        return false;
+    }
+    return true;
+}
+
+/**
+ * Plans `batchKg` of the recipe whose name contains `recipeName` on the
+ * Batches tab and commits it as a user does: the confirmation, the lock
+ * question of an unlocked version, the lot choice as suggested. False (with
+ * what the boxes said in `failure`) when no batch was recorded.
+ */
+inline bool commitBatch(JourneyWindow &journey, const QString &recipeName, double batchKg, QString *failure)
+{
+    AppSession *session = journey.session();
+    journey.openTab(MainWindow::BatchesTab);
+    BatchesTab *batches = journey.window()->batchesTab();
+    auto *recipeCombo = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    recipeCombo->setCurrentIndex(recipeCombo->findText(recipeName, Qt::MatchContains));
+    if (recipeCombo->currentIndex() < 0) {
+        *failure = QStringLiteral("no recipe ") + recipeName;
+        return false;
+    }
+    batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->setValue(batchKg);
+    QCoreApplication::processEvents();
+    const std::optional<RecipeVersionSnapshot> entry = batches->selectedRecipeEntry();
+    if (!entry) {
+        *failure = QStringLiteral("no version planned");
+        return false;
+    }
+    const qsizetype before = session->batchHistory().size();
+    journey.answer(QStringLiteral("Commit Batch"));
+    if (!entry->isLocked)
+        journey.answer(QStringLiteral("Yes"));
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
+    const bool committed =
+        JourneyWindow::waitFor([session, before] { return session->batchHistory().size() == before + 1; });
+    if (!committed || !journey.unanswered().isEmpty()) {
+        *failure = journey.unanswered().join(QStringLiteral(" | "));
+        return false;
+    }
+    return true;
 }
 
 } // namespace JourneyStock

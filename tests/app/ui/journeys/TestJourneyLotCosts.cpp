@@ -11,8 +11,6 @@
 #include "support/ui/JourneyWindow.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -77,68 +75,38 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
     MainWindow *window = journey.start(1280, 800);
     QVERIFY(window);
     AppSession *session = journey.session();
-    journey.openTab(MainWindow::InventoryTab);
     InventoryTab *inventory = window->inventoryTab();
-
-    journey.answer(QStringLiteral("Remove example stock"));
-    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("removeExampleStockButton")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([session] { return session->inventoryItems().isEmpty(); }));
-
     const Recipe showcase = showcaseEliteBalancedFishmeal();
     const int fishmeal = catalogIndexOf(*session, QStringLiteral("lt94_fishmeal"));
     QVERIFY(fishmeal >= 0);
     double fishmealPerKg = 0.0;
     for (const RecipeLine &line : showcase.items) {
-        const int index = catalogIndexOf(*session, line.ingredientId);
-        QVERIFY2(index >= 0, qPrintable(line.ingredientId));
-        if (index == fishmeal) {
+        if (line.ingredientId == QLatin1String("lt94_fishmeal"))
             fishmealPerKg += line.gramsPerKg;
-            if (rowOf(*session, index) < 0)
-                inventory->addIngredientRow(index);
-            continue;
-        }
-        inventory->addIngredientRow(index);
-        QVERIFY(JourneyWindow::typeIntoCell(inventory->table(), rowOf(*session, index), int(InventoryColumn::Quantity),
-                                            QString::number(std::ceil(4.0 * line.gramsPerKg) + 500.0)));
     }
     const double fishmealUsed = 4.0 * fishmealPerKg;
     QVERIFY(fishmealUsed > 100.0);
 
     // 2,500 g at 11.50 €/kg expiring in five months, and just what the batch needs at 13.00 €/kg,
     // expiring in two: FEFO takes the dearer lot.
-    inventory->table()->setCurrentCell(rowOf(*session, fishmeal), 0);
-    journey.handleNextDialog([fishmealUsed](QWidget *dialog) {
-        if (auto *lots = qobject_cast<InventoryLotManagerDialog *>(dialog)) {
-            lots->createLotFrom(receivedLot(lots, 2500, 0.0115, QStringLiteral("F-7731"), QStringLiteral("Mill"), 150));
-            lots->createLotFrom(receivedLot(lots, fishmealUsed, 0.013, QStringLiteral("F-8102"), QStringLiteral("Mill"), 60));
-        }
-        dialog->close();
-    });
-    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("manageLotsButton")), Qt::LeftButton);
+    QString failure;
+    QVERIFY2(stockForRecipe(journey, showcase, 4.0, QStringLiteral("lt94_fishmeal"),
+                            [fishmealUsed](InventoryLotManagerDialog *lots) {
+                                lots->createLotFrom(receivedLot(lots, 2500, 0.0115, QStringLiteral("F-7731"),
+                                                                QStringLiteral("Mill"), 150));
+                                lots->createLotFrom(receivedLot(lots, fishmealUsed, 0.013, QStringLiteral("F-8102"),
+                                                                QStringLiteral("Mill"), 60));
+                            },
+                            &failure),
+             qPrintable(failure));
     QVERIFY(JourneyWindow::waitFor([&] { return itemOf(*session, fishmeal)->quantity > 2500.0 + fishmealUsed - 1e-6; }));
 
     QHash<int, double> costBefore;
     for (const InventoryItem &item : session->inventoryItems())
         costBefore.insert(item.ingredientIndex, item.costPerUnit);
 
-    // Commit 4 kg on the Batches tab.
-    journey.openTab(MainWindow::BatchesTab);
+    QVERIFY2(commitBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
     BatchesTab *batches = window->batchesTab();
-    auto *recipeCombo = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
-    recipeCombo->setCurrentIndex(recipeCombo->findText(QStringLiteral("Elite Balanced Fishmeal"), Qt::MatchContains));
-    QVERIFY(recipeCombo->currentIndex() >= 0);
-    batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->setValue(4.0);
-    QCoreApplication::processEvents();
-    const std::optional<RecipeVersionSnapshot> entry = batches->selectedRecipeEntry();
-    QVERIFY(entry);
-    journey.answer(QStringLiteral("Commit Batch"));
-    if (!entry->isLocked)
-        journey.answer(QStringLiteral("Yes"));
-    journey.answer(QStringLiteral("OK"));
-    QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
-    QVERIFY2(JourneyWindow::waitFor([session] { return session->batchHistory().size() == 1; }),
-             qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
-    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
 
     // The batch: the fishmeal line at 13.00 €/kg, the rest at the items' own costs.
     const BatchRecord batch = session->batchHistory().last();
