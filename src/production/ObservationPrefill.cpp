@@ -35,7 +35,8 @@ void fillDerivedObservation(ObservationValue &cell, double value, const QString 
 
 ObservationPrefillResult prefillObservationsFromCommittedBatch(const ProductionRecord &record,
                                                                const std::optional<BatchRecord> &batch,
-                                                               const QList<InventorySupplierRow> &suppliers)
+                                                               const QList<InventorySupplierRow> &suppliers,
+                                                               double eggLiquidMl)
 {
     ObservationPrefillResult result;
     result.observations = record.processObservations;
@@ -54,8 +55,11 @@ ObservationPrefillResult prefillObservationsFromCommittedBatch(const ProductionR
         if (batch->hasEggs)
             fill(ProcessObservationCell::EggsUsedActual, batch->eggsUsed, QStringLiteral("count"),
                  QStringLiteral("committed_batch.eggsUsed"), QStringLiteral("eggsUsedActual"));
+        // The plan's liquid phase holds the eggs' liquid too: a recipe bound by eggs alone planned
+        // 1,320 ml and was offered 0.
+        const double eggLiquid = batch->hasEggs && eggLiquidMl > 0.0 ? batch->eggsUsed * eggLiquidMl : 0.0;
         if (batch->hasLiquidMl)
-            fill(ProcessObservationCell::LiquidPhaseTotalMl, batch->liquidMlUsed, QStringLiteral("ml"),
+            fill(ProcessObservationCell::LiquidPhaseTotalMl, batch->liquidMlUsed + eggLiquid, QStringLiteral("ml"),
                  QStringLiteral("committed_batch.liquidMlUsed"), QStringLiteral("liquidPhaseTotalMl"));
         if (batch->finishedKg > 0.0)
             fill(ProcessObservationCell::FinishedMassKg, batch->finishedKg, QStringLiteral("kg"),

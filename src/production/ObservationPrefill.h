@@ -51,14 +51,16 @@ void fillDerivedObservation(ObservationValue &cell, double value, const QString 
 
 /**
  * The record's observations completed with what the committed batch and the
- * frozen record already know: eggs and liquid used and the estimated
+ * frozen record already know: eggs used, the liquid phase as the plan gave it
+ * (the batch's liquids and its eggs at `eggLiquidMl` each), the estimated
  * finished mass from `batch` (when given and recorded), the wet mass, and one
  * ingredient row per frozen item when the observations have none (with the
  * first inventory supplier of that ingredient). Observed values stay.
  */
 ObservationPrefillResult prefillObservationsFromCommittedBatch(const ProductionRecord &record,
                                                                const std::optional<BatchRecord> &batch,
-                                                               const QList<InventorySupplierRow> &suppliers);
+                                                               const QList<InventorySupplierRow> &suppliers,
+                                                               double eggLiquidMl);
 
 /**
  * SHA-256 (lower-case hex) of the trimmed lower-cased recipe name, the version

@@ -55,7 +55,7 @@ void TestObservationPrefill::fullPrefill()
     record.frozen.items = {item(4, "Fishmeal", 250, 500), item(-1, "Mystery", 10, 0)};
     const QDateTime before = QDateTime::currentDateTimeUtc();
 
-    const ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, batch("B1"), {});
+    const ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, batch("B1"), {}, 55.0);
     QCOMPARE(r.derivedFields, (QStringList{"eggsUsedActual", "liquidPhaseTotalMl", "finishedMassKg",
                                             "startingWetMassKg", "ingredientUsages"}));
     QCOMPARE(r.derivedCount, 5);
@@ -68,6 +68,8 @@ void TestObservationPrefill::fullPrefill()
     QCOMPARE(eggs.confidence01, 0.55);
     QVERIFY(eggs.recordedAtUtc >= before);
     QCOMPARE(r.observations.finishedMassKg().note, QStringLiteral("committed_batch.finishedKg_estimated"));
+    // The plan's liquid phase: 300 ml of liquids and 20 eggs of 55 ml each.
+    QCOMPARE(r.observations.liquidPhaseTotalMl().value, 300.0 + 20 * 55.0);
     QCOMPARE(r.observations.startingWetMassKg().value, 3.2);
     QCOMPARE(r.observations.startingWetMassKg().note, QStringLiteral("frozen.wetMixKg"));
 
@@ -103,7 +105,7 @@ void TestObservationPrefill::observedCellsStay()
     ProductionRecord record;
     record.processObservations.setFinishedMassKg(
         makeObservationValue(5.0, ObservationSourceType(source), QStringLiteral("kg"), 1.0));
-    const ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, batch("B1"), {});
+    const ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, batch("B1"), {}, 55.0);
     QCOMPARE(r.observations.finishedMassKg().value, expected);
     QCOMPARE(r.derivedFields.contains(QStringLiteral("finishedMassKg")), listed);
 }
@@ -116,13 +118,13 @@ void TestObservationPrefill::unrecordedBatchFigures()
     b.eggsUsed = 20;
     b.liquidMlUsed = 0; // recorded zero is filled
     b.finishedKg = 0;
-    const ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, b, {});
+    const ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, b, {}, 55.0);
     QVERIFY(!r.observations.eggsUsedActual().hasValue);
     QVERIFY(r.observations.liquidPhaseTotalMl().hasValue);
     QCOMPARE(r.observations.liquidPhaseTotalMl().value, 0.0);
     QCOMPARE(r.derivedFields, QStringList{"liquidPhaseTotalMl"});
 
-    const ObservationPrefillResult none = prefillObservationsFromCommittedBatch(record, std::nullopt, {});
+    const ObservationPrefillResult none = prefillObservationsFromCommittedBatch(record, std::nullopt, {}, 55.0);
     QCOMPARE(none.derivedCount, 0);
 }
 
@@ -133,13 +135,13 @@ void TestObservationPrefill::ingredientRowsAndSuppliers()
     const QList<InventorySupplierRow> suppliers{{2, "Milk Protein", "  ", ""},
                                                 {2, "Milk Protein", " Dairy Co ", "https://x"},
                                                 {2, "Milk Protein", "Other", ""}};
-    ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, std::nullopt, suppliers);
+    ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, std::nullopt, suppliers, 55.0);
     QCOMPARE(r.observations.ingredientUsages.at(0).supplierName, QStringLiteral("Dairy Co"));
     QCOMPARE(r.observations.ingredientUsages.at(0).inventoryItemId, QStringLiteral("2"));
 
     // Rows that exist are never changed or completed.
     record.processObservations.ingredientUsages = {ProductionIngredientUsage()};
-    r = prefillObservationsFromCommittedBatch(record, std::nullopt, suppliers);
+    r = prefillObservationsFromCommittedBatch(record, std::nullopt, suppliers, 55.0);
     QCOMPARE(r.observations.ingredientUsages.size(), 1);
     QVERIFY(r.observations.ingredientUsages.at(0).supplierName.isEmpty());
     QVERIFY(!r.derivedFields.contains(QStringLiteral("ingredientUsages")));

@@ -497,7 +497,8 @@ void ProductionLogTab::openObservationEditor()
     if (!record)
         return;
     const QString batchId = record->batchId.trimmed();
-    ProductionObservationDialog dialog(*record, m_workbench->batch(batchId), m_workbench->supplierRows(), this);
+    ProductionObservationDialog dialog(*record, m_workbench->batch(batchId), m_workbench->supplierRows(),
+                                       m_workbench->eggLiquidMl(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     emit productionObservationsSaved(batchId, dialog.observations(), dialog.hasObservations());

@@ -61,7 +61,8 @@ void fillCodeCombo(QComboBox *combo, ObservationCodeSet set, const QString &stor
 ProductionObservationDialog::ProductionObservationDialog(const ProductionRecord &record,
                                                          const std::optional<BatchRecord> &committedBatch,
                                                          const QList<InventorySupplierRow> &supplierEntries,
-                                                         QWidget *parent, const QLocale &numberLocale)
+                                                         double eggLiquidMl, QWidget *parent,
+                                                         const QLocale &numberLocale)
     : QDialog(parent)
     , m_record(record)
     , m_supplierEntries(supplierEntries)
@@ -74,7 +75,7 @@ ProductionObservationDialog::ProductionObservationDialog(const ProductionRecord 
     resize(760, 620);
     productionIntelligenceDiag(QStringLiteral("observation_editor_opened"), m_record.batchId);
     const ObservationPrefillResult prefill =
-        prefillObservationsFromCommittedBatch(m_record, committedBatch, m_supplierEntries);
+        prefillObservationsFromCommittedBatch(m_record, committedBatch, m_supplierEntries, eggLiquidMl);
     m_observations = prefill.observations;
     m_derivedPrefillCount = prefill.derivedCount;
     buildUi();

@@ -35,8 +35,8 @@ class ProductionObservationDialog : public QDialog
     Q_OBJECT
 public:
     ProductionObservationDialog(const ProductionRecord &record, const std::optional<BatchRecord> &committedBatch,
-                                const QList<InventorySupplierRow> &supplierEntries, QWidget *parent = nullptr,
-                                const QLocale &numberLocale = QLocale());
+                                const QList<InventorySupplierRow> &supplierEntries, double eggLiquidMl,
+                                QWidget *parent = nullptr, const QLocale &numberLocale = QLocale());
 
     const ProductionProcessObservations &observations() const { return m_observations; }
     bool hasObservations() const { return m_hasObservations; }

@@ -128,6 +128,11 @@ ProductionRunDetail ProductionWorkbench::runDetail(const ProductionRecord *recor
     return detail;
 }
 
+double ProductionWorkbench::eggLiquidMl() const
+{
+    return m_session->settings().eggLiquidMl;
+}
+
 QList<InventorySupplierRow> ProductionWorkbench::supplierRows() const
 {
     QList<InventorySupplierRow> rows;

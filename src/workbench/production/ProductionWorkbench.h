@@ -88,6 +88,8 @@ public:
     RecipeExplainabilityReport frozenExplainabilityReport(const ProductionRecord &record) const;
     /** The stock's suppliers by ingredient, as the observation editor offers them. */
     QList<InventorySupplierRow> supplierRows() const;
+    /** The liquid of one fresh egg (ml) the settings give, as the plan counted it. */
+    double eggLiquidMl() const;
     /** Where the label editor reads the branding and whom it hands the changes to (the platform settings). */
     LabelBrandingStore labelBrandingStore() const;
     /** `records` with their batches as CSV / workbook at `path`. */

@@ -87,7 +87,7 @@ void TestProductionObservationDialog::combosAndPredictions()
         record.predictionSnapshot.leakage01.has = true;
         record.predictionSnapshot.leakage01.value = 0.4;
     }
-    ProductionObservationDialog dialog(record, std::nullopt, {});
+    ProductionObservationDialog dialog(record, std::nullopt, {}, 55.0);
     QCOMPARE(field<QComboBox>(&dialog, "obs_rollingOutcomeId")->currentText(), shownRolling);
     QCOMPARE(field<QLabel>(&dialog, "releasePrediction")->text(), release);
     auto *releaseCombo = field<QComboBox>(&dialog, "obs_releaseVsExpectedId");
@@ -128,7 +128,7 @@ void TestProductionObservationDialog::untouchedSaveKeepsCells()
     o.observedWaterStabilityHours = 12.5;
     o.hasObservedWaterStabilityHours = true;
 
-    ProductionObservationDialog dialog(record, std::nullopt, {}, nullptr, QLocale(locale));
+    ProductionObservationDialog dialog(record, std::nullopt, {}, 55.0, nullptr, QLocale(locale));
     QCOMPARE(field<QLineEdit>(&dialog, "obs_finishedMassKg")->text(), shownMass);
     QCOMPARE(field<QLineEdit>(&dialog, "obs_loadSizeKg")->text(), locale == QLatin1String("de_DE") ? "2,5" : "2.5");
     QVERIFY(field<QCheckBox>(&dialog, "measured_finishedMassKg")->isChecked());
@@ -160,7 +160,7 @@ void TestProductionObservationDialog::typedValues()
     ProductionRecord record = committedRecord();
     record.hasProcessObservations = true;
     record.processObservations.setFinishedMassKg(stored(2.0, ObservationSourceType::UserEntered, QStringLiteral("n")));
-    ProductionObservationDialog dialog(record, std::nullopt, {}, nullptr, QLocale(QStringLiteral("de_DE")));
+    ProductionObservationDialog dialog(record, std::nullopt, {}, 55.0, nullptr, QLocale(QStringLiteral("de_DE")));
 
     auto *finished = field<QLineEdit>(&dialog, "obs_finishedMassKg");
     finished->selectAll();
@@ -186,7 +186,7 @@ void TestProductionObservationDialog::typedValues()
 
 void TestProductionObservationDialog::wasteAboveInputMassRefusesTheSave()
 {
-    ProductionObservationDialog dialog(committedRecord(), std::nullopt, {});
+    ProductionObservationDialog dialog(committedRecord(), std::nullopt, {}, 55.0);
     QTest::keyClicks(field<QLineEdit>(&dialog, "obs_wasteMassKg"), QStringLiteral("9"));
     QString seen;
     QTimer::singleShot(0, [&seen] {
@@ -214,7 +214,7 @@ void TestProductionObservationDialog::wasteAboveInputMassRefusesTheSave()
 void TestProductionObservationDialog::cancelHandsNothingBack()
 {
     ProductionRecord record = committedRecord();
-    ProductionObservationDialog dialog(record, std::nullopt, {});
+    ProductionObservationDialog dialog(record, std::nullopt, {}, 55.0);
     QTest::keyClicks(field<QLineEdit>(&dialog, "obs_finishedMassKg"), QStringLiteral("1"));
     dialog.reject();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -225,12 +225,12 @@ void TestProductionObservationDialog::cancelHandsNothingBack()
 void TestProductionObservationDialog::hookbaitGroup()
 {
     ProductionRecord record = committedRecord();
-    ProductionObservationDialog boilie(record, std::nullopt, {});
+    ProductionObservationDialog boilie(record, std::nullopt, {}, 55.0);
     QVERIFY(field<QWidget>(&boilie, "hookbaitGroup")->isHidden());
 
     record.hasPredictionSnapshot = true;
     record.predictionSnapshot.storedBaitTypeWord = QStringLiteral("popup");
-    ProductionObservationDialog popup(record, std::nullopt, {});
+    ProductionObservationDialog popup(record, std::nullopt, {}, 55.0);
     QVERIFY(!field<QWidget>(&popup, "hookbaitGroup")->isHidden());
     field<QComboBox>(&popup, "obs_observedBuoyancyId")->setCurrentIndex(4);
     QTest::keyClicks(field<QLineEdit>(&popup, "obs_observedBuoyancyDurationHours"), QStringLiteral("0"));
