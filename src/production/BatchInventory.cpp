@@ -35,8 +35,11 @@ QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredient
 {
     QList<Row> rows;
     QHash<QString, QString> lotTexts;
-    for (const BatchInventory::LotIdentity &lot : inventory.lotIdentities())
+    QHash<QString, QDate> expiries;
+    for (const BatchInventory::LotIdentity &lot : inventory.lotIdentities()) {
         lotTexts.insert(lot.lotId, lotText(lot));
+        expiries.insert(lot.lotId, lot.expiryDate);
+    }
     const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
     for (qsizetype i = 0; i < count; ++i) {
         const int index = ingredientIndices.at(i);
@@ -58,6 +61,7 @@ QList<Row> suggest(const BatchInventory &inventory, const QList<int> &ingredient
             row.usage.usageId = newUsageId();
             row.usage.inventoryLotId = lot.lotId;
             row.lotText = lotTexts.value(lot.lotId, lot.lotId);
+            row.expiryDate = expiries.value(lot.lotId);
             row.usage.quantityUsed = take;
             row.usage.unit = lot.unit;
             row.usage.canonicalIngredientIndex = index;

@@ -105,6 +105,8 @@ public:
         QString internalLotNumber;
         QString unit;
         QDate receivedDate;
+        /** Invalid when the lot has no expiry date. */
+        QDate expiryDate;
     };
     virtual QList<LotIdentity> lotIdentities() const = 0;
 };
@@ -121,6 +123,8 @@ struct Row
     InventoryLotUsage usage;
     /** What the user knows the lot by (`lotText`); the usage keeps the id. */
     QString lotText;
+    /** The lot's expiry; invalid when it has none. */
+    QDate expiryDate;
 };
 
 /** The lot as a person knows it (`lotNumberText`), as the lot manager shows it. */

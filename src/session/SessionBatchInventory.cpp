@@ -144,6 +144,7 @@ QList<BatchInventory::LotIdentity> SessionBatchInventory::lotIdentities() const
     QList<LotIdentity> identities;
     for (const InventoryLot &lot : m_session.inventoryLotStore().lots)
         identities.append({lot.lotId, lot.canonicalIngredientIndex, lot.canonicalIngredientId, lot.frozenIngredientName,
-                           lot.supplierLotNumber, lot.internalLotNumber, lot.unit, lot.receivedDate});
+                           lot.supplierLotNumber, lot.internalLotNumber, lot.unit, lot.receivedDate,
+                           lot.hasExpiryDate ? lot.expiryDate : QDate()});
     return identities;
 }

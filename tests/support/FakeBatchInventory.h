@@ -34,6 +34,8 @@ public:
     QHash<QString, QString> internalLotNumbers;
     /** Received dates by lot id (none by default). */
     QHash<QString, QDate> receivedDates;
+    /** Expiry dates by lot id (none by default). */
+    QHash<QString, QDate> expiryDates;
     /** Active commits: batch id -> deducted amounts by ingredient. */
     QHash<QString, QHash<int, double>> commits;
     int commitCalls = 0;
@@ -129,7 +131,7 @@ public:
         QList<LotIdentity> out;
         for (const Lot &lot : lots)
             out.append({lot.lotId, lot.ingredientIndex, QString::number(lot.ingredientIndex), lot.name,
-                        lot.supplierLotNumber, internalLotNumbers.value(lot.lotId), QStringLiteral("g"), receivedDates.value(lot.lotId)});
+                        lot.supplierLotNumber, internalLotNumbers.value(lot.lotId), QStringLiteral("g"), receivedDates.value(lot.lotId), expiryDates.value(lot.lotId)});
         return out;
     }
     double lotAvailable(const QString &lotId) const

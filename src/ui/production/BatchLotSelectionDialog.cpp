@@ -19,14 +19,15 @@ BatchLotSelectionDialog::BatchLotSelectionDialog(const BatchInventory &inventory
     setWindowTitle(tr("Select inventory lots"));
     resize(720, 420);
     auto *layout = new QVBoxLayout(this);
-    auto *intro = new QLabel(tr("Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions "
-                                "or choose lots manually. No reservation is created."),
+    auto *intro = new QLabel(tr("Some ingredients of this batch are kept in lots. The batch takes what is listed "
+                                "below: the lots that expire first (Accept FEFO) or those received first (Accept "
+                                "FIFO). You can change a quantity. Nothing is set aside until the batch is committed."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
-    m_table = new QTableWidget(0, 4, this);
+    m_table = new QTableWidget(0, 5, this);
     m_table->setObjectName(QStringLiteral("lotSelectionTable"));
-    m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("Required"), tr("Lot"), tr("Quantity")});
+    m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("Required"), tr("Lot"), tr("Quantity"), tr("Expires")});
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Ingredient names and lot numbers are what the user decides by: give them the room.
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -73,7 +74,7 @@ void BatchLotSelectionDialog::fillTable()
         // The lot number the user gave; the stored id is what the selection uses.
         auto *lot = new QTableWidgetItem(row.lotText.isEmpty() ? row.usage.inventoryLotId : row.lotText);
         lot->setData(Qt::UserRole, row.usage.inventoryLotId);
-        lot->setToolTip(row.usage.inventoryLotId);
+        lot->setToolTip(lot->text());
         lot->setFlags(lot->flags() & ~Qt::ItemIsEditable);
         auto *quantity = new QTableWidgetItem(QString::number(row.usage.quantityUsed, 'f', 4));
         quantity->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -81,6 +82,11 @@ void BatchLotSelectionDialog::fillTable()
         m_table->setItem(r, 1, required);
         m_table->setItem(r, 2, lot);
         m_table->setItem(r, 3, quantity);
+        // FEFO is a promise about dates: the date it went by stands beside the lot.
+        auto *expiry = new QTableWidgetItem(row.expiryDate.isValid() ? row.expiryDate.toString(Qt::ISODate)
+                                                                     : tr("No expiry date"));
+        expiry->setFlags(expiry->flags() & ~Qt::ItemIsEditable);
+        m_table->setItem(r, 4, expiry);
     }
 }
 

@@ -222,6 +222,7 @@ void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
     FakeBatchInventory inventory;
     inventory.lotTracked = {7};
     inventory.lots = {{"A", 7, 30, "S-A", "Fishmeal"}, {"B", 7, 50, "S-B", "Fishmeal"}};
+    inventory.expiryDates.insert(QStringLiteral("A"), QDate(2027, 3, 1));
     BatchLotSelectionDialog dialog(inventory, {7}, {60.0}, {"Fishmeal"});
     auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("lotSelectionTable"));
     QVERIFY(table);
@@ -234,6 +235,11 @@ void TestBatchesTab::lotDialogProposesFefoAndDropsZeroRows()
     QCOMPARE(table->item(1, 2)->data(Qt::UserRole).toString(), QStringLiteral("B"));
     QCOMPARE(table->item(1, 3)->text(), QStringLiteral("30.0000"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("60.000"));
+    // The date FEFO went by stands beside each lot; the stored id is not shown, not even on hover.
+    QCOMPARE(table->horizontalHeaderItem(4)->text(), QStringLiteral("Expires"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("2027-03-01"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("No expiry date"));
+    QCOMPARE(table->item(0, 2)->toolTip(), QStringLiteral("S-A"));
 
     table->item(1, 3)->setText(QStringLiteral("0"));
     dialog.accept();
