@@ -50,10 +50,12 @@ ProductionMonthAggregate aggregateMonth(const QList<ProductionRecord> &records, 
         const double kg = outcome.hasFinishedKg ? outcome.finishedKg : 0.0;
         if (kg > kTiny)
             a.producedKgSum += kg;
-        if (outcome.hasYield) {
+        if (outcome.finishedMeasured && outcome.hasYield) {
             a.yieldPercentSum += outcome.yieldPercent;
             ++a.yieldSamples;
         }
+        if (!outcome.finishedMeasured)
+            ++a.estimatedCount;
         if (!r.recipeName.isEmpty())
             a.producedKgByRecipe[r.recipeName] += kg;
     }
@@ -78,6 +80,7 @@ OverviewMonthMetrics computeMonthMetrics(const QList<ProductionRecord> &records,
     if (m.hasCostTrend)
         m.costTrend = m.avgCostPerKg - m.previousAvgCostPerKg;
     m.yieldSamples = now.yieldSamples;
+    m.estimatedCount = now.estimatedCount;
     m.avgYieldPercent = now.yieldSamples > 0 ? now.yieldPercentSum / now.yieldSamples : 0.0;
     m.lowStockCount = int(std::count_if(items.cbegin(), items.cend(),
                                         [](const InventoryItem &item) { return item.minStock > item.quantity; }));
@@ -104,6 +107,12 @@ QString bannerText(const OverviewMonthMetrics &m)
         return Text::tr("Low average yield detected. Check drying process or hydration.");
     if (m.batchCount < kBatchesToJudgeStability)
         return Text::tr("Too few batches to judge stability: %n logged this month, %1 needed.", nullptr, m.batchCount)
+            .arg(kBatchesToJudgeStability);
+    // Stability is a verdict on what came off the racks; estimates only repeat the model.
+    if (m.batchCount - m.estimatedCount < kBatchesToJudgeStability)
+        return Text::tr("Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.", nullptr,
+                        m.batchCount - m.estimatedCount)
+            .arg(m.batchCount)
             .arg(kBatchesToJudgeStability);
     return Text::tr("Production is stable. Costs and yield are within expected range.");
 }
@@ -136,7 +145,7 @@ QList<RecommendedAction> buildRecommendedActions(const OverviewMonthMetrics &m)
                         Text::tr("No batches recorded this month. Produce batches to generate insights and track "
                                  "performance."),
                         1});
-    if (actions.isEmpty() && m.batchCount < kBatchesToJudgeStability)
+    if (actions.isEmpty() && m.batchCount - m.estimatedCount < kBatchesToJudgeStability)
         actions.append({Text::tr("Log more batches"),
                         Text::tr("Stability can be judged from %1 batches a month on. Log the outcome of each batch.")
                             .arg(kBatchesToJudgeStability),
@@ -160,11 +169,18 @@ OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCo
     OverviewCards c;
     c.batches = any ? QString::number(m.batchCount) : kPlaceholder;
     c.producedKg = hasKg ? QStringLiteral("%1 kg").arg(displayNumber(m.producedKg, 2)) : kPlaceholder;
+    // A sum that holds estimates says so: unweighed batches count at what the commit expected.
+    const QString estimated =
+        m.estimatedCount > 0 ? Text::tr(" (%n estimated)", nullptr, m.estimatedCount) : QString();
+    if (hasKg)
+        c.producedKg += estimated;
     c.avgYield = any && m.yieldSamples >= 1 ? QStringLiteral("%1%").arg(displayNumber(m.avgYieldPercent, 1))
                                             : kPlaceholder;
     c.avgCostPerKg = hasKg ? money(m.avgCostPerKg) : kPlaceholder;
     if (hasKg && m.hasCostTrend)
         c.avgCostPerKg += QStringLiteral(" (%1%2)").arg(sign, money(std::abs(m.costTrend)));
+    if (hasKg)
+        c.avgCostPerKg += estimated;
     c.totalCost = hasKg ? money(m.totalCost) : kPlaceholder;
     c.costTrend = hasKg && m.hasCostTrend ? QStringLiteral("(%1%2)").arg(sign, money(std::abs(m.costTrend)))
                                           : kPlaceholder;

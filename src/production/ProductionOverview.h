@@ -20,8 +20,11 @@ struct ProductionMonthAggregate
     int recordCount = 0;
     double costSum = 0.0;
     double producedKgSum = 0.0;
+    /** Over weighed runs only: an estimated yield is the model's, not the batch's. */
     double yieldPercentSum = 0.0;
     int yieldSamples = 0;
+    /** Runs whose finished mass is the commit's estimate, never weighed. */
+    int estimatedCount = 0;
     /** Produced kilograms per recipe name, ascending by name. */
     QMap<QString, double> producedKgByRecipe;
 };
@@ -33,8 +36,11 @@ struct OverviewMonthMetrics
     double producedKg = 0.0;
     double totalCost = 0.0;
     double avgCostPerKg = 0.0;
+    /** Over weighed batches only. */
     double avgYieldPercent = 0.0;
     int yieldSamples = 0;
+    /** Batches counted at their estimate in the produced kilograms (never weighed). */
+    int estimatedCount = 0;
     int lowStockCount = 0;
     QString topRecipeName;
     double topRecipeKg = 0.0;

@@ -85,8 +85,11 @@ void TestProductionOverview::costTrend()
 
 void TestProductionOverview::threeProblems()
 {
-    const QList<ProductionRecord> records{run("A", QDate(2025, 2, 10), 10, 0.5, 5.0),
-                                          run("A", QDate(2025, 3, 10), 10, 0.5, 10.0)};
+    QList<ProductionRecord> records{run("A", QDate(2025, 2, 10), 10, 0.5, 5.0),
+                                    run("A", QDate(2025, 3, 10), 10, 0.5, 10.0)};
+    // March's run weighed at half its wet mass: a low yield that is the batch's own.
+    records[1].processObservations.setFinishedMassKg(
+        makeObservationValue(5.0, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
     const OverviewMonthMetrics m =
         ProductionOverview::computeMonthMetrics(records, {item(5, 10), item(50, 10)}, QDate(2025, 3, 1));
     QStringList titles;
@@ -110,12 +113,14 @@ void TestProductionOverview::monthFigures()
     QCOMPARE(m.batchCount, 2);
     QCOMPARE(m.producedKg, 11.0);
     QCOMPARE(m.totalCost, 20.0);
-    QCOMPARE(m.yieldSamples, 1);
-    QCOMPARE(m.avgYieldPercent, 80.0);
+    // Neither was weighed: no yield to average, and the kilograms say they are estimates.
+    QCOMPARE(m.yieldSamples, 0);
+    QCOMPARE(m.estimatedCount, 2);
     QCOMPARE(m.topRecipeName, QStringLiteral("A"));
     QVERIFY(!m.hasCostTrend);
     const OverviewCards cards = ProductionOverview::cardTexts(m, "USD", 2);
-    QCOMPARE(cards.producedKg, QStringLiteral("11.00 kg"));
+    QCOMPARE(cards.producedKg, QStringLiteral("11.00 kg (2 estimated)"));
+    QCOMPARE(cards.avgYield, QStringLiteral("—"));
     QCOMPARE(cards.topRecipe, QStringLiteral("A — 8.00 kg"));
     QCOMPARE(cards.costTrend, QStringLiteral("—"));
     QCOMPARE(cards.inventory, QStringLiteral("All ingredients above minimum stock"));
@@ -130,15 +135,15 @@ void TestProductionOverview::loggedOutcomeReplacesEstimate_data()
     QTest::addColumn<QString>("card");
     QTest::addColumn<int>("source");
     const int measured = int(ObservationSourceType::Measured);
-    // Committed: 8.2 kg wet mix, estimated 97 % yield = 7.954 kg.
-    QTest::addRow("nothing logged") << -1.0 << -1.0 << 7.954 << 97.0 << "7.95 kg" << measured;
+    // Committed: 8.2 kg wet mix, estimated 97 % yield = 7.954 kg; an estimate gives no yield (-1).
+    QTest::addRow("nothing logged") << -1.0 << -1.0 << 7.954 << -1.0 << "7.95 kg (1 estimated)" << measured;
     QTest::addRow("finished mass logged") << 7.6 << -1.0 << 7.6 << 7.6 / 8.2 * 100.0 << "7.60 kg" << measured;
     QTest::addRow("typed without the measured box") << 7.6 << -1.0 << 7.6 << 7.6 / 8.2 * 100.0 << "7.60 kg"
                                                     << int(ObservationSourceType::UserEntered);
     QTest::addRow("finished and wet mass logged") << 7.6 << 8.0 << 7.6 << 95.0 << "7.60 kg" << measured;
-    QTest::addRow("a logged zero is no outcome") << 0.0 << -1.0 << 7.954 << 97.0 << "7.95 kg" << measured;
+    QTest::addRow("a logged zero is no outcome") << 0.0 << -1.0 << 7.954 << -1.0 << "7.95 kg (1 estimated)" << measured;
     // The editor prefills the commit's own estimate; saved untouched it is no weighing.
-    QTest::addRow("prefilled estimate") << 6.0 << -1.0 << 7.954 << 97.0 << "7.95 kg"
+    QTest::addRow("prefilled estimate") << 6.0 << -1.0 << 7.954 << -1.0 << "7.95 kg (1 estimated)"
                                         << int(ObservationSourceType::DerivedFromFrozenSnapshot);
 }
 
@@ -160,8 +165,10 @@ void TestProductionOverview::loggedOutcomeReplacesEstimate()
         record.processObservations.setStartingWetMassKg(cell(loggedWetKg));
     const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics({record}, {}, QDate(2025, 3, 1));
     QVERIFY2(qAbs(m.producedKg - producedKg) < 1e-9, qPrintable(QString::number(m.producedKg, 'g', 12)));
-    QCOMPARE(m.yieldSamples, 1);
-    QVERIFY2(qAbs(m.avgYieldPercent - yieldPercent) < 1e-9, qPrintable(QString::number(m.avgYieldPercent, 'g', 12)));
+    QCOMPARE(m.yieldSamples, yieldPercent < 0.0 ? 0 : 1);
+    if (yieldPercent >= 0.0)
+        QVERIFY2(qAbs(m.avgYieldPercent - yieldPercent) < 1e-9,
+                 qPrintable(QString::number(m.avgYieldPercent, 'g', 12)));
     QCOMPARE(ProductionOverview::cardTexts(m, "EUR", 2).producedKg, card);
     QVERIFY2(qAbs(m.avgCostPerKg - 20.0 / producedKg) < 1e-9, qPrintable(QString::number(m.avgCostPerKg, 'g', 12)));
 }
@@ -169,24 +176,37 @@ void TestProductionOverview::loggedOutcomeReplacesEstimate()
 void TestProductionOverview::stabilityNeedsThreeBatches_data()
 {
     QTest::addColumn<int>("batches");
+    QTest::addColumn<int>("weighed");
     QTest::addColumn<QString>("banner");
     QTest::addColumn<QString>("action");
-    QTest::addRow("one") << 1 << "Too few batches to judge stability: 1 logged this month, 3 needed."
+    QTest::addRow("one") << 1 << 1 << "Too few batches to judge stability: 1 logged this month, 3 needed."
                          << "Log more batches";
-    QTest::addRow("two") << 2 << "Too few batches to judge stability: 2 logged this month, 3 needed."
+    QTest::addRow("two") << 2 << 2 << "Too few batches to judge stability: 2 logged this month, 3 needed."
                          << "Log more batches";
-    QTest::addRow("three") << 3 << "Production is stable. Costs and yield are within expected range."
-                           << "Production is running smoothly";
+    QTest::addRow("three weighed") << 3 << 3 << "Production is stable. Costs and yield are within expected range."
+                                   << "Production is running smoothly";
+    // Estimates only repeat the model: no verdict of stability from them.
+    QTest::addRow("three, one weighed")
+        << 3 << 1 << "Too few weighed batches to judge stability: 1 of 3 weighed this month, 3 needed."
+        << "Log more batches";
+    QTest::addRow("four, none weighed")
+        << 4 << 0 << "Too few weighed batches to judge stability: 0 of 4 weighed this month, 3 needed."
+        << "Log more batches";
 }
 
 void TestProductionOverview::stabilityNeedsThreeBatches()
 {
     QFETCH(int, batches);
+    QFETCH(int, weighed);
     QFETCH(QString, banner);
     QFETCH(QString, action);
     QList<ProductionRecord> records;
-    for (int i = 0; i < batches; ++i)
+    for (int i = 0; i < batches; ++i) {
         records << run("A", QDate(2025, 3, 10 + i), 10, 0.9, 10.0);
+        if (i < weighed)
+            records.last().processObservations.setFinishedMassKg(
+                makeObservationValue(8.9, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
+    }
     const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics(records, {}, QDate(2025, 3, 1));
     QCOMPARE(ProductionOverview::bannerText(m), banner);
     const QList<RecommendedAction> actions = ProductionOverview::buildRecommendedActions(m);
