@@ -1,6 +1,7 @@
 #include "ui/production/BatchesTab.h"
 
 #include "core/DisplayNumber.h"
+#include "core/TypedDecimal.h"
 #include "production/BatchPlanning.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/InfoPanel.h"
@@ -60,36 +61,51 @@ public:
 
     /** Called with the typed number when an edit ends over the maximum. */
     std::function<void(double typed)> onRefused;
+    /** Called when an edit ends on a text that reads as two sizes (decimal first). */
+    std::function<void(const QString &typed, double decimal, double grouped)> onAmbiguous;
 
+    // A size is read as the recipe editor reads an amount, whatever mark the system locale groups with.
     QValidator::State validate(QString &input, int &pos) const override
     {
-        const QValidator::State state = QDoubleSpinBox::validate(input, pos);
-        return state == QValidator::Invalid && overMaximum(input) ? QValidator::Intermediate : state;
+        const TypedDecimal read = readTypedDecimal(number(input), locale());
+        switch (read.status) {
+        case TypedDecimal::Status::Ok:
+            return read.value > maximum() || read.value < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
+        case TypedDecimal::Status::Empty:
+        case TypedDecimal::Status::Ambiguous:
+            return QValidator::Intermediate;
+        case TypedDecimal::Status::NotANumber:
+            break;
+        }
+        return QDoubleSpinBox::validate(input, pos);
+    }
+
+    double valueFromText(const QString &text) const override
+    {
+        const TypedDecimal read = readTypedDecimal(number(text), locale());
+        return read.status == TypedDecimal::Status::Ok ? read.value : QDoubleSpinBox::valueFromText(text);
     }
 
     void fixup(QString &input) const override
     {
         // An edit that ends on a text that is not acceptable is put back to the last value.
-        if (const std::optional<double> typed = overMaximum(input); typed && onRefused)
-            onRefused(*typed);
+        const TypedDecimal read = readTypedDecimal(number(input), locale());
+        if (read.status == TypedDecimal::Status::Ok && read.value > maximum() && onRefused)
+            onRefused(read.value);
+        if (read.status == TypedDecimal::Status::Ambiguous && onAmbiguous)
+            onAmbiguous(number(input).trimmed(), read.decimalReading, read.groupedReading);
         QDoubleSpinBox::fixup(input);
     }
 
 private:
-    std::optional<double> overMaximum(const QString &input) const
+    QString number(const QString &input) const
     {
-        QString number = input;
-        if (!suffix().isEmpty() && number.endsWith(suffix()))
-            number.chop(suffix().size());
-        if (!prefix().isEmpty() && number.startsWith(prefix()))
-            number.remove(0, prefix().size());
-        bool ok = false;
-        const double value = locale().toDouble(number.trimmed(), &ok);
-        if (!ok)
-            return std::nullopt;
-        if (!std::isfinite(value) || value <= maximum())
-            return std::nullopt;
-        return value;
+        QString text = input;
+        if (!suffix().isEmpty() && text.endsWith(suffix()))
+            text.chop(suffix().size());
+        if (!prefix().isEmpty() && text.startsWith(prefix()))
+            text.remove(0, prefix().size());
+        return text;
     }
 };
 
@@ -158,6 +174,15 @@ void BatchesTab::buildUi()
         m_batchSizeNote->setText(tr("%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.")
                                      .arg(displayNumber(typed, typed == std::floor(typed) ? 0 : 2),
                                           displayNumber(m_batchSize->maximum(), 0),
+                                          displayNumber(m_batchSize->value(), 2)));
+        m_batchSizeNote->style()->unpolish(m_batchSizeNote);
+        m_batchSizeNote->style()->polish(m_batchSizeNote);
+    };
+    batchSize->onAmbiguous = [this](const QString &typed, double decimal, double grouped) {
+        m_batchSizeNote->setProperty("role", "warning");
+        m_batchSizeNote->setText(tr("\"%1\" could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size "
+                                    "without a digit-group mark.")
+                                     .arg(typed, displayNumber(decimal, 2), displayNumber(grouped, 0),
                                           displayNumber(m_batchSize->value(), 2)));
         m_batchSizeNote->style()->unpolish(m_batchSizeNote);
         m_batchSizeNote->style()->polish(m_batchSizeNote);

@@ -100,20 +100,30 @@ void TestBatchesTab::hiddenDeliveryRebuildsOnceWhenShown()
 
 void TestBatchesTab::typedBatchSize_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("note");
-    QTest::addRow("within the limit") << "250" << 250.0 << "0.1 to 1000 kg";
-    QTest::addRow("the largest batch") << "1000" << 1000.0 << "0.1 to 1000 kg";
+    QTest::addRow("within the limit") << "en_US" << "250" << 250.0 << "0.1 to 1000 kg";
+    QTest::addRow("the largest batch") << "en_US" << "1000" << 1000.0 << "0.1 to 1000 kg";
     // Refused whole, with the limit, never cut to it.
     QTest::addRow("ten times the largest")
-        << "10000" << 2.0 << "10000 kg is more than the largest batch of 1000 kg; the batch stays at 2.00 kg.";
+        << "en_US" << "10000" << 2.0 << "10000 kg is more than the largest batch of 1000 kg; the batch stays at 2.00 kg.";
     QTest::addRow("over by a fraction")
-        << "1000.5" << 2.0 << "1000.50 kg is more than the largest batch of 1000 kg; the batch stays at 2.00 kg.";
+        << "en_US" << "1000.5" << 2.0
+        << "1000.50 kg is more than the largest batch of 1000 kg; the batch stays at 2.00 kg.";
+    // A German system locale under an English interface: the point is a decimal mark, not 15 kg.
+    QTest::addRow("German locale, a point") << "de_DE" << "1.5" << 1.5 << "0.1 to 1000 kg";
+    QTest::addRow("German locale, a comma") << "de_DE" << "2,5" << 2.5 << "0.1 to 1000 kg";
+    QTest::addRow("German locale, reads two ways")
+        << "de_DE" << "1.500" << 2.0
+        << "\"1.500\" could be 1.50 kg or 1500 kg, so the batch stays at 2.00 kg. Type the size without a "
+           "digit-group mark.";
 }
 
 void TestBatchesTab::typedBatchSize()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(double, value);
     QFETCH(QString, note);
@@ -129,6 +139,7 @@ void TestBatchesTab::typedBatchSize()
     QVERIFY(size && limit);
     QVERIFY(limit->isVisible());
     QCOMPARE(limit->text(), QStringLiteral("0.1 to 1000 kg"));
+    size->setLocale(QLocale(locale));
     size->setValue(2.0);
 
     // As the user types: select the old size, type the new one, press Return.
