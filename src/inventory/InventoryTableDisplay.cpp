@@ -123,7 +123,9 @@ InventoryRowDisplay inventoryRowDisplay(const InventoryItem &item, const Ingredi
     row.cells[int(InventoryColumn::Quantity)] = displayNumber(item.quantity, 1) + QLatin1Char(' ') + row.unit;
     // The decimals setting rounds money, not the stored cost: a cost of 0.012 per gram shown as "0.01" reads
     // as another price, and 0.002 as free. Up to six decimals, trailing zeros dropped, show it as typed.
-    row.cells[int(InventoryColumn::Cost)] = formatTrimmedNumber(row.cost, std::max(costDecimals, kCostCellDecimals), 2);
+    // Per kg or L a cost is money like any other ("11.93", not "11.928571"); the file keeps the full value.
+    row.cells[int(InventoryColumn::Cost)] =
+        formatTrimmedNumber(row.cost, perThousand ? costDecimals : std::max(costDecimals, kCostCellDecimals), 2);
     row.cells[int(InventoryColumn::Value)] = formatInventoryMoney(item.quantity * item.costPerUnit, currency, precision);
     row.cells[int(InventoryColumn::Min)] = displayNumber(item.minStock, 1);
     row.cells[int(InventoryColumn::Supplier)] = item.supplier;

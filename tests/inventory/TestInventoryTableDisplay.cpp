@@ -157,6 +157,8 @@ void TestInventoryTableDisplay::costCellKeepsTypedDigits_data()
     QTest::addRow("semolina per g") << 0.002 << false << "0.002" << "€ 2.00";
     QTest::addRow("four decimals per g") << 0.0125 << false << "0.0125" << "€ 12.50";
     QTest::addRow("per kg") << 0.012 << true << "12.00" << "€ 12.00";
+    // Two lots' average per kg is money: rounded as the screen rounds money, the item keeps the full cost.
+    QTest::addRow("an average per kg") << 41.75 / 3500.0 << true << "11.93" << "€ 11.93";
     QTest::addRow("free") << 0.0 << false << "0.00" << "€ 0.00";
 }
 

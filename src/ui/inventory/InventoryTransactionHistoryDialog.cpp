@@ -72,7 +72,7 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
     for (const auto &[column, width] :
-         {std::pair{0, 150}, {1, 170}, {2, 110}, {3, 115}, {4, 110}, {5, 105}, {6, 105}, {7, 105}, {8, 95}})
+         {std::pair{0, 150}, {1, 170}, {2, 110}, {3, 115}, {4, 110}, {5, 95}, {6, 95}, {7, 95}, {8, 90}})
         m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
     m_empty = new QLabel(this);
