@@ -204,6 +204,7 @@ void ProductionLogTab::buildUi()
     m_table = new QTableView(inner);
     m_table->setModel(m_model);
     m_table->setObjectName(QStringLiteral("productionLogTable"));
+    m_table->viewport()->installEventFilter(this);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -339,6 +340,30 @@ void ProductionLogTab::retranslateUi()
         m_table->horizontalHeader()->resizeSection(
             c, std::max(widths.at(c), m_table->horizontalHeader()->sectionSizeHint(c)));
     }
+    m_recipeColumnWidth = m_table->horizontalHeader()->sectionSize(ProductionLogTableModel::RecipeColumn);
+    fitRecipeColumn();
+}
+
+void ProductionLogTab::fitRecipeColumn()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    if (m_recipeColumnWidth <= 0 || header->count() <= ProductionLogTableModel::RecipeColumn)
+        return;
+    int others = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        if (c != ProductionLogTableModel::RecipeColumn && !header->isSectionHidden(c))
+            others += header->sectionSize(c);
+    }
+    // At 1920 px the fixed widths of a 1280 px window left names cut beside empty space.
+    const int room = m_table->viewport()->width() - others;
+    header->resizeSection(ProductionLogTableModel::RecipeColumn, std::max(m_recipeColumnWidth, room));
+}
+
+bool ProductionLogTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitRecipeColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProductionLogTab::changeEvent(QEvent *event)

@@ -81,10 +81,13 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildUi();
     void retranslateUi();
+    /** Gives the recipe column the room the other columns leave in a wide window (never less than its own width). */
+    void fitRecipeColumn();
     /** Filters, table and details over the log as it is now. */
     void refresh();
     void rebuildFilterOptions();
@@ -123,6 +126,7 @@ private:
     QLabel *m_feedbackDetail = nullptr;
     QLabel *m_systemsDetail = nullptr;
     QLabel *m_lotsDetail = nullptr;
+    int m_recipeColumnWidth = 0;
     QLabel *m_explainabilityDetail = nullptr;
     QPushButton *m_openBatch = nullptr;
     QPushButton *m_editObservations = nullptr;

@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -115,12 +116,16 @@ void TestJourneyTraceability::recordsNameTheLotsUsed()
             QVERIFY2(!key.match(text).hasMatch(), qPrintable(QStringLiteral("tab %1 shows: %2").arg(tab).arg(text)));
     }
 
-    // A second start reads the lots back with the record.
-    journey.restart(1280, 800);
+    // A second start, in a wide window, reads the lots back with the record.
+    journey.restart(1920, 1080);
     log = journey.openTab(MainWindow::ProductionLogTab);
     table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
     QVERIFY(JourneyWindow::waitFor([table] { return table->model()->rowCount() == 1; }));
     table->selectRow(0);
+    // The columns take the wide window's room: none of it is left empty beside a cut recipe name.
+    QHeaderView *header = table->horizontalHeader();
+    QVERIFY2(JourneyWindow::waitFor([header, table] { return header->length() >= table->viewport()->width(); }),
+             qPrintable(QStringLiteral("%1 px of columns in %2 px").arg(header->length()).arg(table->viewport()->width())));
     QVERIFY2(log->findChild<QLabel *>(QStringLiteral("productionLogLotsDetail"))->text().contains(expectedLine),
              qPrintable(log->findChild<QLabel *>(QStringLiteral("productionLogLotsDetail"))->text()));
 
