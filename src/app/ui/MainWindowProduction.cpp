@@ -27,8 +27,10 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -307,6 +309,15 @@ void MainWindow::exportBatchLabel(const QString &batchId, bool pdf)
         ManagedFileDialogs::reportExportFailure(this, tr("Production log"), target.path,
                                                 committed.message.isEmpty() ? tr("Export failed") : committed.message);
         return;
+    }
+    // The painter falls back to the built-in logo; a label that silently lost the chosen one reads as done.
+    if (QImage logo; !branding.logoPath.isEmpty()) {
+        if (const OperationStatus read = BatchLabelRenderer::readLogoImage(branding.logoPath, &logo); !read)
+            QMessageBox::warning(this, title,
+                                 tr("The label was exported with the built-in logo: %1\n\nChoose the logo again in "
+                                    "the Label Editor.")
+                                     .arg(read.message.isEmpty() ? QDir::toNativeSeparators(branding.logoPath)
+                                                                 : read.message));
     }
     ManagedFileDialogs::reportExportSuccess(this, title, target.path);
 }

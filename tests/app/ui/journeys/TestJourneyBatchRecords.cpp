@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -188,7 +189,21 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     QAction *pdf = JourneyWindow::menuAction(log->findChild<QPushButton *>(QStringLiteral("productionLogExportLabel")),
                               QStringLiteral("Export as PDF…"));
     QVERIFY(pdf);
+    // The logo chosen in the label editor has since broken: the export says so, not only "completed".
+    const QString brokenLogo = m_journey.dataFile(QStringLiteral("logo.png"));
+    {
+        QFile logo(brokenLogo);
+        QVERIFY(logo.open(QIODevice::WriteOnly));
+        logo.write("not a picture any more");
+    }
+    {
+        QSettings platform(QStringLiteral("Quorvane"), QStringLiteral("QVN"));
+        platform.setValue(QStringLiteral("branding/logoPath"), brokenLogo);
+        platform.sync();
+    }
+    const qsizetype boxesBefore = m_journey.boxTexts().size();
     m_journey.answer(QStringLiteral("Export"));
+    m_journey.answer(QStringLiteral("OK"));
     m_journey.answer(QStringLiteral("OK"));
     pdf->trigger();
     QString pdfPath;
@@ -196,6 +211,10 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
         pdfPath = newestFile(AppDataPaths::exportsLabelsDir(), QStringLiteral("pdf"));
         return !pdfPath.isEmpty();
     }));
+    QVERIFY(JourneyWindow::waitFor([this] { return m_journey.pendingAnswers() == 0; }));
+    const QStringList exportBoxes = m_journey.boxTexts().mid(boxesBefore);
+    QVERIFY2(exportBoxes.join(QLatin1Char('\n')).contains(QStringLiteral("exported with the built-in logo")),
+             qPrintable(exportBoxes.join(QStringLiteral("\n---\n"))));
     QFile pdfFile(pdfPath);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.read(5) == QByteArrayLiteral("%PDF-"));
