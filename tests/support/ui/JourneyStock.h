@@ -14,6 +14,7 @@
 #include "ui/inventory/InventoryTab.h"
 #include "ui/production/BatchesTab.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <cmath>
@@ -40,6 +42,17 @@ inline int catalogIndexOf(const AppSession &session, const QString &id)
             return i;
     }
     return -1;
+}
+
+/** What `recipe` takes of the ingredient `id` per kg of dry mix, summed over its lines. */
+inline double gramsPerKgOf(const Recipe &recipe, const QString &id)
+{
+    double grams = 0.0;
+    for (const RecipeLine &line : recipe.items) {
+        if (line.ingredientId == id)
+            grams += line.gramsPerKg;
+    }
+    return grams;
 }
 
 /** The inventory row of the catalog index, or -1. */
@@ -104,6 +117,24 @@ inline QString cardValue(QWidget *overview, const QString &title)
             return value->text();
     }
     return {};
+}
+
+/**
+ * The text of the label the production log's "Label" button shows for the
+ * selected run (its dialog closed again); empty when none opened.
+ */
+inline QString shownLabelText(JourneyWindow &journey, QWidget *logTab)
+{
+    QString labelText;
+    journey.handleNextDialog([&labelText](QWidget *box) {
+        if (auto *text = box->findChild<QPlainTextEdit *>())
+            labelText = text->toPlainText();
+        if (QAbstractButton *close = JourneyWindow::button(box, QStringLiteral("Close")))
+            close->click();
+    });
+    QTest::mouseClick(logTab->findChild<QPushButton *>(QStringLiteral("productionLogLabel")), Qt::LeftButton);
+    JourneyWindow::waitFor([&labelText] { return !labelText.isEmpty(); });
+    return labelText;
 }
 
 /**

@@ -219,15 +219,7 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.read(5) == QByteArrayLiteral("%PDF-"));
 
-    QString labelText;
-    m_journey.handleNextDialog([&labelText](QWidget *box) {
-        if (auto *text = box->findChild<QPlainTextEdit *>())
-            labelText = text->toPlainText();
-        if (QAbstractButton *close = JourneyWindow::button(box, QStringLiteral("Close")))
-            close->click();
-    });
-    QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogLabel")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&labelText] { return !labelText.isEmpty(); }));
+    const QString labelText = shownLabelText(m_journey, log);
     QVERIFY2(labelText.contains(QStringLiteral("Finished: 7.60 kg")), qPrintable(labelText));
     const QRegularExpressionMatch protein =
         QRegularExpression(QStringLiteral("Protein: ([0-9.]+) %")).match(labelText);

@@ -10,12 +10,10 @@
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
-#include <QAbstractButton>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -79,12 +77,7 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
     const Recipe showcase = showcaseEliteBalancedFishmeal();
     const int fishmeal = catalogIndexOf(*session, QStringLiteral("lt94_fishmeal"));
     QVERIFY(fishmeal >= 0);
-    double fishmealPerKg = 0.0;
-    for (const RecipeLine &line : showcase.items) {
-        if (line.ingredientId == QLatin1String("lt94_fishmeal"))
-            fishmealPerKg += line.gramsPerKg;
-    }
-    const double fishmealUsed = 4.0 * fishmealPerKg;
+    const double fishmealUsed = 4.0 * gramsPerKgOf(showcase, QStringLiteral("lt94_fishmeal"));
     QVERIFY(fishmealUsed > 100.0);
 
     // 2,500 g at 11.50 €/kg expiring in five months, and just what the batch needs at 13.00 €/kg,
@@ -184,15 +177,7 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
     auto *logTable = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
     QVERIFY(JourneyWindow::waitFor([logTable] { return logTable->model()->rowCount() == 1; }));
     logTable->selectRow(0);
-    QString labelText;
-    journey.handleNextDialog([&labelText](QWidget *box) {
-        if (auto *text = box->findChild<QPlainTextEdit *>())
-            labelText = text->toPlainText();
-        if (QAbstractButton *close = JourneyWindow::button(box, QStringLiteral("Close")))
-            close->click();
-    });
-    QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogLabel")), Qt::LeftButton);
-    QVERIFY(JourneyWindow::waitFor([&labelText] { return !labelText.isEmpty(); }));
+    const QString labelText = shownLabelText(journey, log);
     QVERIFY2(labelText.contains(QStringLiteral("Total cost: ") + euros(expectedTotal)), qPrintable(labelText));
 
     // The batch-history workbook, read as any spreadsheet program would.

@@ -71,11 +71,7 @@ void TestJourneyTraceability::recordsNameTheLotsUsed()
     QVERIFY(window);
     AppSession *session = journey.session();
     const Recipe showcase = showcaseEliteBalancedFishmeal();
-    double fishmealPerKg = 0.0;
-    for (const RecipeLine &line : showcase.items) {
-        if (line.ingredientId == QLatin1String("lt94_fishmeal"))
-            fishmealPerKg += line.gramsPerKg;
-    }
+    const double fishmealPerKg = gramsPerKgOf(showcase, QStringLiteral("lt94_fishmeal"));
     // F-7731 expires first and holds half of what the batch takes; the rest comes from the unnumbered lot.
     const double used = 4.0 * fishmealPerKg;
     QString failure;
