@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -43,7 +44,54 @@ public:
 
     void text(const QString &text, const QRect &rect, const QFont &font, const QColor &color, int flags)
     {
-        m_items.append({BatchLabelDrawItem::Kind::Text, text, rect, font, color, flags});
+        m_items.append({BatchLabelDrawItem::Kind::Text, fitted(text, rect, font, flags), rect, font, color, flags});
+    }
+
+    /**
+     * `text` as it fits `rect`: whole when it does, else cut at the end with
+     * "…" (a wrapped text keeps the lines that fit and ends its last one so).
+     * Clipped by the box, a long name lost its end and a centred footer both
+     * ends with nothing to say so.
+     */
+    QString fitted(const QString &text, const QRect &rect, const QFont &font, int flags) const
+    {
+        const QFontMetrics metrics(font, m_device);
+        if (!(flags & Qt::TextWordWrap))
+            return metrics.horizontalAdvance(text) <= rect.width()
+                       ? text
+                       : metrics.elidedText(text, Qt::ElideRight, rect.width());
+        if (metrics.boundingRect(rect, flags, text).height() <= rect.height())
+            return text;
+        // n lines take (n - 1) line spacings and one line's height.
+        const int lineCount =
+            std::max(1, 1 + (rect.height() - metrics.height()) / std::max(metrics.lineSpacing(), 1));
+        QTextLayout layout(text, font, m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (int i = 0; i < lineCount; ++i) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(rect.width());
+            const QString part = i + 1 < lineCount ? text.mid(line.textStart(), line.textLength()).trimmed()
+                                                   : text.mid(line.textStart()).trimmed();
+            lines << (i + 1 < lineCount ? part : metrics.elidedText(part, Qt::ElideRight, rect.width()));
+        }
+        layout.endLayout();
+        // Lines laid out alone may wrap again in the box (an elided line's last pixel): give one back until it fits.
+        QString shown = lines.join(QLatin1Char('\n'));
+        while (lines.size() > 1 && metrics.boundingRect(rect, flags, shown).height() > rect.height()) {
+            lines.removeLast();
+            const QString marked = lines.last() + QStringLiteral("\u2026");
+            lines.last() = metrics.horizontalAdvance(marked) <= rect.width()
+                               ? marked
+                               : metrics.elidedText(marked, Qt::ElideRight, rect.width());
+            shown = lines.join(QLatin1Char('\n'));
+        }
+        return shown;
     }
     void rule(int x0, int x1, int y) { m_items.append({BatchLabelDrawItem::Kind::Rule, {}, QRect(x0, y, x1 - x0, 0), {}, ruleColor, 0}); }
     void logo(const QRect &rect) { m_items.append({BatchLabelDrawItem::Kind::Logo, {}, rect, {}, {}, 0}); }
@@ -152,8 +200,9 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     const int titleFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     const QRect titleBox(x0, t, W, std::max(4 * out.lineSpacing(titleFont), 80));
     out.text(title, titleBox, titleFont, textColor, titleFlags);
-    const int titleHeight = std::max(QFontMetrics(titleFont, device).boundingRect(titleBox, titleFlags, title).height(),
-                                     out.lineSpacing(titleFont));
+    const QString shownTitle = out.fitted(title, titleBox, titleFont, titleFlags);
+    const int titleHeight = std::max(
+        QFontMetrics(titleFont, device).boundingRect(titleBox, titleFlags, shownTitle).height(), out.lineSpacing(titleFont));
 
     const int d = t + titleHeight + 35;
     out.text(label.productionDate, QRect(x0, d, W, out.height(body)), body, textColor, centreTop);

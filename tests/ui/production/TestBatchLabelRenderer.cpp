@@ -69,6 +69,7 @@ private slots:
     void identityAndBrandingTexts();
     void optionalLinesLeaveNoGap();
     void longTitleMovesDate();
+    void longTextsEndVisibly();
     void logoFallback_data();
     void logoFallback();
     void emptyPathWritesNothing_data();
@@ -247,6 +248,44 @@ void TestBatchLabelRenderer::longTitleMovesDate()
     label.recipeTitle = QString(QStringLiteral("tiger nut and robin red with crushed hemp ")).repeated(3);
     const int longDate = findText(layoutOn(&device, label, device.rect(), {}), label.productionDate)->rect.top();
     QVERIFY2(longDate > shortDate, qPrintable(QStringLiteral("%1 vs %2").arg(longDate).arg(shortDate)));
+}
+
+// A name or footer longer than its box ends in "…" inside the box, instead of being cut where the box ends.
+void TestBatchLabelRenderer::longTextsEndVisibly()
+{
+    // A small label: four title lines hold about 120 characters, the footer's room a few lines.
+    QImage device = imageOfSize(500, 700);
+    BatchLabel label = sampleLabel();
+    label.recipeTitle = QString(QStringLiteral("Tiger nut, robin red and crushed hemp special ")).repeated(5).left(220);
+    LabelBranding branding;
+    branding.footer = QString(QStringLiteral("Hand rolled in small batches by the river, air dried, frozen the same day. "))
+                          .repeated(13).left(1000);
+    const QList<BatchLabelDrawItem> items = layoutOn(&device, label, device.rect(), {}, branding);
+    const BatchLabelDrawItem *title = nullptr;
+    const BatchLabelDrawItem *footer = nullptr;
+    for (const BatchLabelDrawItem &item : items) {
+        if (item.kind != BatchLabelDrawItem::Kind::Text)
+            continue;
+        if (item.text.startsWith(QStringLiteral("TIGER NUT")))
+            title = &item;
+        if (item.text.startsWith(QStringLiteral("Hand rolled")))
+            footer = &item;
+    }
+    QVERIFY(title && footer);
+    for (const BatchLabelDrawItem *item : {title, footer}) {
+        const QRect needed = QFontMetrics(item->font, &device).boundingRect(item->rect, item->flags, item->text);
+        QVERIFY2(needed.height() <= item->rect.height() && needed.width() <= item->rect.width(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4: %5")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(item->rect.width())
+                                .arg(item->rect.height())
+                                .arg(item->text)));
+        QVERIFY2(item->text.endsWith(QStringLiteral("…")), qPrintable(item->text));
+    }
+    // A name that fits is left whole.
+    const QList<BatchLabelDrawItem> plain = layoutOn(&device, sampleLabel(), device.rect(), {});
+    QVERIFY(findText(plain, QStringLiteral("KRILL V3")));
 }
 
 void TestBatchLabelRenderer::logoFallback_data()
