@@ -7,6 +7,7 @@
 #include "app/ui/MainWindow.h"
 #include "core/InventoryItem.h"
 #include "core/Recipe.h"
+#include "core/XlsxReader.h"
 #include "inventory/InventoryRecords.h"
 #include "session/AppSession.h"
 #include "support/ui/JourneyWindow.h"
@@ -105,6 +106,27 @@ inline QString newestFile(const QString &folder, const QString &suffix)
 {
     const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.") + suffix}, QDir::Files, QDir::Time);
     return files.isEmpty() ? QString() : files.first().absoluteFilePath();
+}
+
+/** Waits for an export to land in `folder` and returns the newest file with `suffix` there, or empty. */
+inline QString waitForExport(const QString &folder, const QString &suffix)
+{
+    QString path;
+    JourneyWindow::waitFor([&] {
+        path = newestFile(folder, suffix);
+        return !path.isEmpty();
+    });
+    return path;
+}
+
+/** The cell `rowBelow` rows under the header `title` (first row) of a sheet, or an empty cell. */
+inline XlsxCell cellUnder(const XlsxSheet &sheet, const QString &title, int rowBelow = 1)
+{
+    for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
+        if (sheet.cell(sheet.firstRow, column).text == title)
+            return sheet.cell(sheet.firstRow + rowBelow, column);
+    }
+    return {};
 }
 
 /** The value of the overview card titled `title`. */

@@ -32,16 +32,6 @@
 
 namespace journey_batch_records {
 
-/** The cell under the header `title` (first row) in the row below it, or an empty cell. */
-XlsxCell cellUnder(const XlsxSheet &sheet, const QString &title, int rowBelow = 1)
-{
-    for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
-        if (sheet.cell(sheet.firstRow, column).text == title)
-            return sheet.cell(sheet.firstRow + rowBelow, column);
-    }
-    return {};
-}
-
 double dryGramsOf(const RecipeVersion &version)
 {
     double grams = 0.0;
@@ -206,11 +196,8 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     m_journey.answer(QStringLiteral("OK"));
     m_journey.answer(QStringLiteral("OK"));
     pdf->trigger();
-    QString pdfPath;
-    QVERIFY(JourneyWindow::waitFor([&pdfPath] {
-        pdfPath = newestFile(AppDataPaths::exportsLabelsDir(), QStringLiteral("pdf"));
-        return !pdfPath.isEmpty();
-    }));
+    const QString pdfPath = waitForExport(AppDataPaths::exportsLabelsDir(), QStringLiteral("pdf"));
+    QVERIFY(!pdfPath.isEmpty());
     QVERIFY(JourneyWindow::waitFor([this] { return m_journey.pendingAnswers() == 0; }));
     const QStringList exportBoxes = m_journey.boxTexts().mid(boxesBefore);
     QVERIFY2(exportBoxes.join(QLatin1Char('\n')).contains(QStringLiteral("exported with the built-in logo")),
@@ -248,11 +235,8 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     m_journey.answer(QStringLiteral("Export"));
     m_journey.answer(QStringLiteral("OK"));
     excel->trigger();
-    QString xlsxPath;
-    QVERIFY(JourneyWindow::waitFor([&xlsxPath] {
-        xlsxPath = newestFile(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
-        return !xlsxPath.isEmpty();
-    }));
+    const QString xlsxPath = waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
+    QVERIFY(!xlsxPath.isEmpty());
     XlsxReader reader;
     QVERIFY(reader.open(xlsxPath).ok);
     const XlsxSheet &sheet = reader.sheet(0);

@@ -40,16 +40,6 @@ int columnTitled(const QTableWidget *table, const QString &title)
     return -1;
 }
 
-/** The cell under the header `title` in the row below the header, or an empty cell. */
-XlsxCell cellUnder(const XlsxSheet &sheet, const QString &title)
-{
-    for (int column = sheet.firstColumn; column <= sheet.lastColumn; ++column) {
-        if (sheet.cell(sheet.firstRow, column).text == title)
-            return sheet.cell(sheet.firstRow + 1, column);
-    }
-    return {};
-}
-
 } // namespace
 
 /*
@@ -185,11 +175,8 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
     journey.answer(QStringLiteral("Export"));
     journey.answer(QStringLiteral("OK"));
     QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("batchHistoryExportExcel")), Qt::LeftButton);
-    QString xlsxPath;
-    QVERIFY(JourneyWindow::waitFor([&xlsxPath] {
-        xlsxPath = newestFile(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
-        return !xlsxPath.isEmpty();
-    }));
+    const QString xlsxPath = waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("xlsx"));
+    QVERIFY(!xlsxPath.isEmpty());
     XlsxReader reader;
     QVERIFY(reader.open(xlsxPath).ok);
     const XlsxSheet &sheet = reader.sheet(0);

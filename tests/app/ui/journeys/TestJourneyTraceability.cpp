@@ -132,11 +132,8 @@ void TestJourneyTraceability::recordsNameTheLotsUsed()
     journey.answer(QStringLiteral("Export"));
     journey.answer(QStringLiteral("OK"));
     certificate->trigger();
-    QString pdfPath;
-    QVERIFY(JourneyWindow::waitFor([&pdfPath] {
-        pdfPath = newestFile(AppDataPaths::exportsReportsDir(), QStringLiteral("pdf"));
-        return !pdfPath.isEmpty();
-    }));
+    const QString pdfPath = waitForExport(AppDataPaths::exportsReportsDir(), QStringLiteral("pdf"));
+    QVERIFY(!pdfPath.isEmpty());
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) reads the certificate's text");
