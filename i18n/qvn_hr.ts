@@ -1926,112 +1926,127 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <source>Finished: %1</source>
+        <translation>Gotovo: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <source>Finished: %1 kg (weighed)</source>
+        <translation>Gotovo: %1 kg (izvagano)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <source>Finished: %1 kg (estimated)</source>
+        <translation>Gotovo: %1 kg (procijenjeno)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Note: %1</source>
         <translation>Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Operator: %1</source>
         <translation>Operater: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
-        <source>Batch: %1 kg</source>
-        <translation>Proizvodna serija: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Veličina proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
-        <source>Finished: %1 kg</source>
-        <translation>Gotovo: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Mokra smjesa: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Yield: %1</source>
         <translation>Prinos: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="338"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Hydration: %1</source>
         <translation>Hidratacija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="333"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Cost</source>
         <translation>Trošak</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Cost / kg: %1</source>
         <translation>Trošak / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="355"/>
         <source>Label data incomplete</source>
         <translation>Podaci oznake nepotpuni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="357"/>
         <source> Nutrition </source>
         <translation> Prehrana </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Protein: %1 %</source>
         <translation>Proteini: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
         <source>Fat: %1 %</source>
         <translation>Masti: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Fiber: %1 %</source>
         <translation>Vlakna: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Shelf life</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Liquid summary</source>
         <translation>Sažetak tekućina</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
@@ -2044,87 +2059,97 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Datoteku logotipa %1 nije bilo moguće pročitati kao sliku (%2).</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
         <translation>Proizvodna oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="163"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source> Batch &amp; Lot </source>
         <translation> Identifikacija serije </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="166"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="215"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="223"/>
         <source> Production </source>
         <translation> Proizvodnja </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="177"/>
-        <source>Batch: %1 kg</source>
-        <translation>Proizvodna serija: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="234"/>
         <source>Finished: </source>
         <translation>Gotovo: </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
-        <source>%1 kg</source>
-        <translation>%1 kg</translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="226"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Veličina proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="187"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Mokra smjesa: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="237"/>
+        <source>%1 kg (weighed)</source>
+        <translation>%1 kg (izvagano)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="238"/>
+        <source>%1 kg (estimated)</source>
+        <translation>%1 kg (procijenjeno)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="242"/>
         <source>Yield: %1</source>
         <translation>Prinos: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
         <source>Hydration: %1</source>
         <translation>Hidratacija: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="198"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
         <source>Cost / kg: %1</source>
         <translation>Trošak / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
         <source> Composition </source>
         <translation> Sastav </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Protein:</source>
         <translation>Proteini:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fat:</source>
         <translation>Masti:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fiber:</source>
         <translation>Vlakna:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Moisture:</source>
         <translation>Vlaga:</translation>
     </message>
@@ -2138,42 +2163,52 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
-        <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
-        <translation>Sastojci praćeni po serijama / hibridni sastojci zahtijevaju dodjelu serija. Prihvatite FEFO/FIFO prijedloge ili ručno odaberite serije. Rezervacija se ne stvara.</translation>
+        <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
+        <translation>Neki sastojci ove proizvodne serije vode se po serijama zalihe. Proizvodna serija uzima ono što je navedeno ispod: serije kojima rok istječe prve (Prihvati FEFO) ili one primljene prve (Prihvati FIFO). Količinu možete promijeniti. Ništa se ne izdvaja dok se proizvodna serija ne knjiži.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <source>Expires</source>
+        <translation>Istječe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FEFO</source>
         <translation>Prihvati FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FIFO</source>
         <translation>Prihvati FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <source>No expiry date</source>
+        <translation>Bez roka trajanja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
@@ -2181,86 +2216,86 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Wet (kg)</source>
         <translation>Mokro (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Yield (kg)</source>
         <translation>Prinos (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Time</source>
         <translation>Vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Egg source</source>
         <translation>Izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>WEP</source>
         <translation>CJP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>Actual extra water</source>
         <translation>Stvarna dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="124"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="106"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Proizveo: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="126"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>
 Lot: %1</source>
         <translation>
 Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="128"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Note: %1</source>
         <translation>
 Bilješka: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="184"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="166"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprije odaberite potvrđenu proizvodnu seriju na popisu povijesti.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="220"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="202"/>
         <source>Other</source>
         <translation>Ostalo</translation>
     </message>
@@ -2296,13 +2331,13 @@ Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="287"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
@@ -2318,7 +2353,7 @@ Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="189"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
@@ -2393,13 +2428,13 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="218"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="203"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
@@ -2407,7 +2442,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="209"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
@@ -2429,200 +2464,205 @@ Vlaga (procjena): %1%</translation>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg više je od najveće proizvodne serije od %2 kg; serija ostaje %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
+        <translation>„%1” može značiti %2 kg ili %3 kg, pa proizvodna serija ostaje na %4 kg. Upišite veličinu bez razdjelnika tisućica.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
         <source>Optional</source>
         <translation>Neobavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
@@ -2674,12 +2714,12 @@ Vlaga (procjena): %1%</translation>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2688,32 +2728,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="344"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2722,17 +2762,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -2784,78 +2824,78 @@ Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</transla
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="200"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2864,12 +2904,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2884,7 +2924,7 @@ Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
@@ -4742,10 +4782,10 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="131"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="189"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="211"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="286"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
@@ -4766,31 +4806,31 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Cijelo jaje u prahu: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Ekvivalent cijelog jajeta: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound: %1 g</source>
         <translation>Jajčani spoj: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Ekvivalent jajčanog spoja: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albumin: %1 g — %2</translation>
     </message>
@@ -4801,7 +4841,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="322"/>
         <source>Yolk powder: %1 g</source>
         <translation>Žumanjak u prahu: %1 g</translation>
     </message>
@@ -4817,7 +4857,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="324"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Stvarna dodatna voda: %1 ml</translation>
     </message>
@@ -4828,7 +4868,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Preporučena voda za CJP: %1 ml — %2</translation>
     </message>
@@ -4839,206 +4879,200 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="329"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>Stvarna dodatna voda premašuje preporuku za CJP za %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="332"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Preostala preporuka: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="336"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Učinkoviti ekvivalent cijelog jajeta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="109"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="348"/>
         <source>Egg data source: %1</source>
         <translation>Izvor podataka o jajima: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
-        <source>Egg policy version: %1</source>
-        <translation>Verzija politike jaja: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Trošak jaja po jedinici pri potvrdi: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Trošak svježih jaja pri potvrdi: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="121"/>
         <source>Stored</source>
         <translation>Pohranjeno</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="123"/>
         <source>Frozen snapshot</source>
         <translation>Zamrznuta snimka</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="125"/>
         <source>Exact recipe version</source>
         <translation>Točna verzija recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="127"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Rekonstruirano iz redaka sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Egg Source Mode</source>
         <translation>Način izvora jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Effective Egg Source</source>
         <translation>Učinkoviti izvor jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Fresh Eggs</source>
         <translation>Svježa jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Whole Egg Powder g</source>
         <translation>Cijelo jaje u prahu g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>WEP Egg Equivalent</source>
         <translation>Ekvivalent jaja CJP</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound g</source>
         <translation>Jajčani spoj g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound Equivalent</source>
         <translation>Ekvivalent jajčanog spoja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Albumin g</source>
         <translation>Albumin g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Yolk Powder g</source>
         <translation>Žumanjak u prahu g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Actual Extra Water ml</source>
         <translation>Stvarna dodatna voda ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Recommended WEP Water ml</source>
         <translation>Preporučena voda za CJP ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Remaining Recommendation ml</source>
         <translation>Preostala preporuka ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Recommendation Status</source>
         <translation>Stanje preporuke</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Data Source</source>
         <translation>Izvor podataka o jajima</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Policy Version</source>
         <translation>Verzija politike jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Trošak jaja po jedinici pri potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Trošak svježih jaja pri potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="160"/>
         <source>Planned Extra Water ml</source>
         <translation>Planirana dodatna voda ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="191"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Preporuka dostupna (stvarna voda nije zabilježena)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="193"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Iznad preporuke (%1 ml viška)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Matched recommendation</source>
         <translation>Odgovara preporuci</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Ispod preporuke (preostalo %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="295"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="300"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Egg system</source>
         <translation>Sustav jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Source: %1</source>
         <translation>Izvor: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="310"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Miješani izvor: svježa jaja i zamjena za cijelo jaje kombiniraju se bez dvostrukog brojanja tekućina.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Structural support only</source>
         <translation>Samo strukturna podrška</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Advisory</source>
         <translation>Savjetodavno</translation>
     </message>
@@ -15599,78 +15633,107 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <source>The stock is one quantity without lots; batches take from it directly.</source>
         <translation>Zaliha je jedna količina bez serija; proizvodne serije uzimaju izravno iz nje.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="212"/>
+        <source>on an unknown date</source>
+        <translation>nepoznatog datuma</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="213"/>
+        <source>Ingredient</source>
+        <translation>Sastojak</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="214"/>
+        <source>%1 lot received %2</source>
+        <translation>%1, serija primljena %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
         <source>Lot details</source>
         <translation>Pojedinosti serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
         <source>Expiry date known</source>
         <translation>Rok trajanja poznat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Unit cost known</source>
         <translation>Jedinični trošak poznat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
         <source>Supplier lot number</source>
         <translation>Broj serije dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
         <source>Internal lot number</source>
         <translation>Interni broj serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Purchase reference</source>
         <translation>Referenca nabave</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Received date</source>
         <translation>Datum primitka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Initial / remaining quantity</source>
         <translation>Početna / preostala količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Storage location</source>
         <translation>Mjesto skladištenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
         <source>Invalid lot</source>
         <translation>Nevaljana serija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
+
+Save this cost per %7 anyway?</source>
+        <translation>%1 %2 je oko tisuću puta više od troška ovog artikla od %3 %2: %4 %5 ove serije vrijedilo bi %6.
+
+Ipak spremiti ovaj trošak po %7?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <source>Check the lot&apos;s cost</source>
+        <translation>Provjerite trošak serije</translation>
     </message>
 </context>
 <context>
@@ -15897,12 +15960,12 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Količinom sastojaka koji se prate po serijama upravlja se putem Upravljanja serijama.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15947,12 +16010,12 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15974,53 +16037,53 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Ukupna vrijednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
         <source>Cost: %1/%2</source>
         <translation>Trošak: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>kg or L</source>
         <translation>kg ili L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>g or ml</source>
         <translation>g ili ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Unknown ingredient</source>
         <translation>Nepoznat sastojak</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Količina zalihe u mililitrima.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
         <source>Stock quantity in grams.</source>
         <translation>Količina zalihe u gramima.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Trošak po %1 (interno se uvijek pohranjuje po g ili po ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
         <source>%1 (example)</source>
         <translation>%1 (primjer)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Primjer zalihe: dodan pri prvom pokretanju da se mogu isprobati pokazni recepti. To nije zaliha koju ste unijeli; vlastita količina ili serija čini je vašom.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>%n stavka je primjer zalihe, dodana za isprobavanje pokaznih recepata. Proizvodne serije troše je kao vašu zalihu.</numerusform>
@@ -16029,39 +16092,39 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
         <source>No ingredients are currently in stock</source>
         <translation>Trenutno nema sastojaka na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Dvaput kliknite sastojak u katalogu sastojaka kako biste dodali zalihu ili uvezite podatke o zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Uvezi zalihu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
         <source>No matching inventory items</source>
         <translation>Nema odgovarajućih stavki zalihe</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
         <source>Change the search text or filters.</source>
         <translation>Promijenite tekst pretraživanja ili filtre.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Clear Filters</source>
         <translation>Očisti filtre</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Otvaraju se samo http i https web-adrese; „%1” nije otvoreno.</translation>
     </message>
@@ -16205,7 +16268,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
@@ -16224,7 +16287,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
@@ -16332,17 +16395,17 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <translation>Otvori web-stranicu dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="395"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="406"/>
         <source>Ingredient identity is missing.</source>
         <translation>Nedostaje identitet sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="399"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="410"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za poveznice na cijene dobavljača potreban je stalni ID sastojka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="402"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sastojak nije u zalihi.</translation>
     </message>
@@ -16446,27 +16509,27 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepti, proizvodnja serija i izračuni troškova oslanjaju se na ove podatke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Točna zaliha osigurava ispravne troškove i sprječava probleme u proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Managing stock</source>
         <translation>Upravljanje zalihom</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16475,12 +16538,12 @@ Jedinice su fiksne po sastojku (g ili ml).
 Potvrde proizvodnih serija automatski oduzimaju utrošene količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Costs &amp; valuation</source>
         <translation>Troškovi &amp; vrednovanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16489,55 +16552,55 @@ Jedinice promijenite gumbom Trošak.
 Ukupna vrijednost zalihe ažurira se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Low stock warnings</source>
         <translation>Upozorenja o niskoj zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Postavite minimalnu razinu zalihe kako biste primali upozorenja.
 Retci se ističu kada je zaliha niska ili prazna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dobavljači &amp; nabava</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Pohranite naziv i web-stranicu dobavljača za svaki sastojak.
 Kliknite web-stranicu kako biste odmah otvorili stranicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Pohranite podatke o dobavljaču, datume serija, podatke o skladištenju
 ili bilo koje važne bilješke o sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Lots and history</source>
         <translation>Serije i povijest</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Upravljanje serijama prati serije, rokove trajanja i kretanja zalihe po sastojku.
 Povijest transakcija navodi svaku zabilježenu promjenu zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Productivity shortcuts</source>
         <translation>Prečaci za produktivnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16561,7 +16624,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Zaliha je prazna</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="462"/>
         <source>There is no inventory to export.</source>
         <translation>Nema zalihe za izvoz.</translation>
     </message>
@@ -16576,7 +16639,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="459"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="470"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
@@ -16586,7 +16649,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Izvoz zalihe (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="468"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="479"/>
         <source>Could not write the Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
@@ -16611,7 +16674,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Nijedan redak datoteke nije se mogao uvesti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="529"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopija zalihe nije se mogla spremiti kao %1 pa ništa nije zamijenjeno.</translation>
     </message>
@@ -16652,7 +16715,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Zaliha uvezena iz CSV-a</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="504"/>
         <source>Could not open Excel file.</source>
         <translation>Nije moguće otvoriti Excel datoteku.</translation>
     </message>
@@ -16734,83 +16797,83 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Migracija nije uspjela.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Nedovoljna količina zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Nedovoljna hibridna zaliha (naslijeđeno + serije).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Nedovoljna zaliha praćena po serijama za potvrdu proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
         <source>Lot not found for observation delta.</source>
         <translation>Serija za razliku zapažanja nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Nedovoljna količina serije za potrošnju razlike.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Nedovoljna ukupna zaliha.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
         <source>Inventory item not found.</source>
         <translation>Stavka zalihe nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Non-finite quantity delta.</source>
         <translation>Razlika količine nije konačan broj.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Stavka zalihe za potrošnju nedostaje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
         <source>Original transaction not found.</source>
         <translation>Izvorna transakcija nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Dvostruki odabir serije nije dopušten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
         <source>Selected lot was not found.</source>
         <translation>Odabrana serija nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Arhivirane serije i serije u karanteni ne mogu se odabrati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Dodjela serije premašuje dostupnu količinu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Odabrana serija je istekla (samo upozorenje).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izričit odabir serija ne pokriva potrebnu količinu.</translation>
     </message>
@@ -16910,12 +16973,17 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <source>Value</source>
+        <translation>Vrijednost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Još nema zabilježenih kretanja zalihe. Ovdje se prikazuju proizvodne serije, promjene serija sirovina, ispravci i uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
         <source>No transactions match these filters.</source>
         <translation>Nijedna transakcija ne odgovara ovim filtrima.</translation>
     </message>
@@ -17515,7 +17583,7 @@ Putanja:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
@@ -17626,7 +17694,7 @@ Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -18130,52 +18198,52 @@ Datoteka: %2</translation>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
         <source>Lot selection</source>
         <translation>Odabir serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18184,12 +18252,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je sada zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18198,44 +18266,53 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PDF</source>
         <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PNG</source>
         <translation>Izvezi oznaku kao PNG</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <source>The label was exported with the built-in logo: %1
+
+Choose the logo again in the Label Editor.</source>
+        <translation>Oznaka je izvezena s ugrađenim logotipom: %1
+
+Ponovno odaberite logotip u Uređivaču oznaka.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -18247,12 +18324,12 @@ Please restock this ingredient before committing the batch.</source>
 Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="193"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 potvrđena (serija %2). Zabilježeno u dnevniku proizvodnje. Zaliha ažurirana.</translation>
     </message>
@@ -21809,12 +21886,12 @@ Izvor cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>No production data for this period.</source>
         <translation>Nema podataka o proizvodnji za ovo razdoblje.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: %n sastojak je ispod minimalne zalihe.</numerusform>
@@ -21823,22 +21900,22 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Trošak proizvodnje povećao se ovaj mjesec. Pregledajte potrošnju sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Trošak proizvodnje poboljšao se u odnosu na prošli mjesec.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Otkriven nizak prosječni prinos. Provjerite postupak sušenja ili hidrataciju.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježena ovaj mjesec, potrebno %1.</numerusform>
@@ -21846,78 +21923,96 @@ Izvor cilja: %6
             <numerusform>Premalo serija za procjenu stabilnosti: %n zabilježenih ovaj mjesec, potrebno %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Premalo izvaganih serija za procjenu stabilnosti: %n od %1 izvagana ovaj mjesec, potrebno %2.</numerusform>
+            <numerusform>Premalo izvaganih serija za procjenu stabilnosti: %n od %1 izvagane ovaj mjesec, potrebno %2.</numerusform>
+            <numerusform>Premalo izvaganih serija za procjenu stabilnosti: %n od %1 izvaganih ovaj mjesec, potrebno %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Troškovi i prinos unutar su očekivanog raspona.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Improve drying efficiency</source>
         <translation>Poboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Prosječni prinos je nizak. Provjerite vrijeme sušenja, razinu vlage ili sastav veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Reduce production cost</source>
         <translation>Smanjite trošak proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Troškovi su porasli u odnosu na prošli mjesec. Pregledajte skupe sastojke ili optimizirajte formulaciju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
         <source>Restock critical ingredients</source>
         <translation>Nadopunite ključne sastojke</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Neki sastojci su ispod minimalne zalihe. Nadopunite ih kako biste izbjegli prekide proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Start production</source>
         <translation>Započnite proizvodnju</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ovaj mjesec nije zabilježena nijedna proizvodna serija. Proizvedite serije kako biste dobili uvide i pratili performanse.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Log more batches</source>
         <translation>Zabilježite više serija</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Stabilnost se može procijeniti od %1 serija mjesečno. Zabilježite ishod svake serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče glatko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nisu otkriveni veći problemi. Nastavite pratiti performanse i optimizirati recepte.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n procijenjena)</numerusform>
+            <numerusform> (%n procijenjene)</numerusform>
+            <numerusform> (%n procijenjenih)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="188"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n sastojak ispod minimalne zalihe</numerusform>
@@ -21926,7 +22021,7 @@ Izvor cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="191"/>
         <source>All ingredients above minimum stock</source>
         <translation>Svi sastojci su iznad minimalne zalihe</translation>
     </message>
@@ -24287,12 +24382,12 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="331"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="332"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24303,12 +24398,12 @@ Vraćena je najnovija sigurnosna kopija.
 Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="334"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="335"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24319,7 +24414,7 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24330,19 +24425,19 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije ga bilo moguće skloniti.
 Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="434"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
         <source>Could not open the production log: %1</source>
         <translation>Nije moguće otvoriti dnevnik proizvodnje: %1</translation>
     </message>
@@ -24554,7 +24649,7 @@ Promijenite filtre ili raspon datuma.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="291"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="97"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Povijesni podaci o mamcu za udicu nisu dostupni</translation>
     </message>
@@ -24714,168 +24809,168 @@ Promijenite filtre ili raspon datuma.</translation>
         <translation>Očisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="240"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="531"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>Open batch details</source>
         <translation>Otvori pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Izvezi oznaku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="537"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Export as PDF…</source>
         <translation>Izvezi kao PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="538"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
         <source>Export as PNG…</source>
         <translation>Izvezi kao PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Uređivač oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Uredi zapažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznute dokaze funkcionalnih sustava</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznuto izvješće o objašnjivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Proizvodna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>Izvezi CSV (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvezi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Izvezi Excel (sve)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvezi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Izvezi certifikat serije</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="113"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Odaberite proizvodni ciklus da biste vidjeli njegove dokaze funkcionalnih sustava.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="115"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Odaberite proizvodni ciklus da biste vidjeli njegovo izvješće o objašnjenju recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="535"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>View Label</source>
         <translation>Prikaži oznaku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="620"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="641"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>No rows to export.</source>
         <translation>Nema redaka za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="623"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
         <source>Export Production Log CSV</source>
         <translation>Izvezi dnevnik proizvodnje CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="644"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
         <source>Export Production Log Excel</source>
         <translation>Izvezi dnevnik proizvodnje Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="678"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
         <source>Select a production run first.</source>
         <translation>Najprije odaberite proizvodni ciklus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="681"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
         <source>Save Lot Certificate</source>
         <translation>Spremi certifikat serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="690"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="697"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="698"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Could not write the PDF file.</source>
         <translation>PDF datoteku nije bilo moguće zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="714"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navodi svaku proizvodnu seriju koju potvrdite na kartici Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="715"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i serija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="716"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Pretražujte, filtrirajte, izvozite, otvarajte zamrznutu snimku ili ispisujte oznake bez napuštanja ove kartice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="717"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
         <source>What gets recorded</source>
         <translation>Što se bilježi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24894,24 +24989,24 @@ Together these fields support audits and recall lookups.</source>
 Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="720"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
         <source>Finding production runs</source>
         <translation>Pronalaženje proizvodnih ciklusa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
 Padajući izbornici recepta, operatera i serije sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24928,12 +25023,12 @@ Combine date filters with text search for precise slices.</source>
 Kombinirajte filtre datuma s tekstualnim pretraživanjem za precizne isječke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="725"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Opening batch details</source>
         <translation>Otvaranje pojedinosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="726"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24944,12 +25039,12 @@ na kartici Proizvodne serije (povijest serija).
 Koristite ovo kada trebate cijelu potvrđenu smjesu, bilješke i kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake &amp; certifikati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24958,36 +25053,36 @@ Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prij
 Izvoz certifikata serije izrađuje službeni dokument serije kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="732"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sljedivost &amp; odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Ciklusi ostaju povezani s operaterima i odobrenim verzijama recepata,
 tako da možete dokazati tko je što proizveo, kada i iz koje formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="735"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Filtered vs full export</source>
         <translation>Filtrirani ili potpuni izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="736"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogu izvesti samo filtrirane retke ili cijeli dnevnik.
 Filtrirani izvozi odgovaraju onome što vidite u tablici — idealno za izvješća dionicima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="738"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz u CSV &amp; Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi proračunskih tablica uključuju iste stupce kao na zaslonu za računovodstvo,
@@ -24995,81 +25090,92 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="330"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Pretraži recept / operatera / ID proizvodne serije / verziju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="364"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
         <source>All feedback</source>
         <translation>Sve povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="372"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
         <source>All</source>
         <translation>Sve</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="90"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli pojedinosti sustava jaja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="94"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="103"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Odaberite proizvodni ciklus kako biste vidjeli zabilježene povratne informacije iz proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
         <source>LOT: %1</source>
         <translation>SERIJA: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
         <source>Version: %1</source>
         <translation>Verzija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
         <source>Batch weight: %1 kg</source>
         <translation>Težina proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
         <source>Produced at: %1</source>
         <translation>Proizvedeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
         <source>Operator: %1</source>
         <translation>Operater: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
+        <source>Raw material lots</source>
+        <translation>Serije sirovina</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
         <source>Authorized Signature</source>
         <translation>Ovlašteni potpis</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -25437,7 +25543,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking method</source>
         <translation>Način kuhanja</translation>
     </message>
@@ -25453,7 +25559,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
@@ -25483,327 +25589,327 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
         <translation>Sažetak nedostajućih dokaza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="72"/>
         <source>Production observations</source>
         <translation>Zapažanja iz proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Preparation</source>
         <translation>Priprema</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Forming</source>
         <translation>Oblikovanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooking</source>
         <translation>Kuhanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Cooling</source>
         <translation>Hlađenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Outcome</source>
         <translation>Ishod</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="103"/>
         <source>Lots and suppliers</source>
         <translation>Serije i dobavljači</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
         <source>Measured</source>
         <translation>Izmjereno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
         <source>Actual eggs used</source>
         <translation>Stvarno utrošena jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
         <source>Actual liquid total (ml)</source>
         <translation>Stvarno ukupno tekućine (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
         <source>Extra water (ml)</source>
         <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Prilagodba hidratacije (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Mixing duration (min)</source>
         <translation>Trajanje miješanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Dough resting duration (min)</source>
         <translation>Trajanje odmaranja tijesta (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura tijesta (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Room temperature (°C)</source>
         <translation>Sobna temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
         <source>Target diameter (mm)</source>
         <translation>Ciljni promjer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
         <source>Measured diameter (mm)</source>
         <translation>Izmjereni promjer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Rolling outcome</source>
         <translation>Ishod valjanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Rolling difficulty</source>
         <translation>Težina valjanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Dough condition</source>
         <translation>Stanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Recorded breakage</source>
         <translation>Zabilježeno lomljenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
         <source>Cooking breakage</source>
         <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
         <source>Cooking duration (min)</source>
         <translation>Trajanje kuhanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura kuhanja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Load size (kg)</source>
         <translation>Veličina punjenja (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking notes</source>
         <translation>Bilješke o kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Cooling method</source>
         <translation>Način hlađenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Fan cooling used</source>
         <translation>Korišteno hlađenje ventilatorom</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
         <source>Cooling duration (min)</source>
         <translation>Trajanje hlađenja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Room temperature reached</source>
         <translation>Postignuta sobna temperatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying start</source>
         <translation>Postavi početak sušenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Set drying end</source>
         <translation>Postavi kraj sušenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
         <source>Drying duration (min)</source>
         <translation>Trajanje sušenja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura sušenja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Relative humidity (%)</source>
         <translation>Relativna vlažnost (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Airflow</source>
         <translation>Protok zraka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
         <source>Turning frequency</source>
         <translation>Učestalost okretanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
         <source>Wet starting mass (kg)</source>
         <translation>Početna mokra masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
         <source>Finished mass (kg)</source>
         <translation>Gotova masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
         <source>Recorded waste (kg)</source>
         <translation>Zabilježeni otpad (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Rejected mass (kg)</source>
         <translation>Odbačena masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Final moisture (%)</source>
         <translation>Konačna vlaga (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>QVN hardness prediction</source>
         <translation>QVN predviđanje tvrdoće</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Tvrdoća u odnosu na QVN predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
         <source>Hardness notes</source>
         <translation>Bilješke o tvrdoći</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>QVN release prediction</source>
         <translation>QVN predviđanje otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
         <source>Release vs QVN prediction</source>
         <translation>Otpuštanje u odnosu na QVN predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Optional hours</source>
         <translation>Neobavezni sati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Water stability</source>
         <translation>Stabilnost u vodi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
         <source>Observed buoyancy</source>
         <translation>Uočena plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Buoyancy duration</source>
         <translation>Trajanje plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Hookbait</source>
         <translation>Mamac za udicu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Shelf outcome</source>
         <translation>Ishod trajnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set shelf failure date</source>
         <translation>Postavi datum propadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Set packaging date</source>
         <translation>Postavi datum pakiranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Package type</source>
         <translation>Vrsta pakiranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Outcome notes</source>
         <translation>Bilješke o ishodu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Neobavezno zamrzavanje dobavljača/serije po sastojku. Dobavljači iz zalihe povezuju se prema točnom indeksu sastojka. Brojevi serija mogu se unijeti ručno (korisnički uneseno). Povijesne vrijednosti ostaju zamrznute ako se zaliha kasnije promijeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Lot number</source>
         <translation>Broj serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Purchase batch</source>
         <translation>Nabavna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Expiry</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
         <source>Invalid observations</source>
         <translation>Nevaljana zapažanja</translation>
     </message>

@@ -1923,112 +1923,127 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <source>Finished: %1</source>
+        <translation>Finito: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <source>Finished: %1 kg (weighed)</source>
+        <translation>Finito: %1 kg (pesato)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <source>Finished: %1 kg (estimated)</source>
+        <translation>Finito: %1 kg (stimato)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Lot: %1</source>
         <translation>Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Operator: %1</source>
         <translation>Operatore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
-        <source>Batch: %1 kg</source>
-        <translation>Lotto di produzione: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Dimensione del lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
-        <source>Finished: %1 kg</source>
-        <translation>Finito: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Impasto umido: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Yield: %1</source>
         <translation>Resa: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="338"/>
         <source>Drying: %1</source>
         <translation>Essiccazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Hydration: %1</source>
         <translation>Idratazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="333"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Cost</source>
         <translation>Costo</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Cost / kg: %1</source>
         <translation>Costo / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="355"/>
         <source>Label data incomplete</source>
         <translation>Dati dell&apos;etichetta incompleti</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="357"/>
         <source> Nutrition </source>
         <translation> Valori nutrizionali </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Protein: %1 %</source>
         <translation>Proteine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
         <source>Fat: %1 %</source>
         <translation>Grassi: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Moisture: %1 %</source>
         <translation>Umidità: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Shelf life</source>
         <translation>Conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Liquid summary</source>
         <translation>Riepilogo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
@@ -2041,87 +2056,97 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Non è stato possibile leggere il file del logo %1 come immagine (%2).</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
         <translation>Etichetta di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="163"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source> Batch &amp; Lot </source>
         <translation> Produzione e lotto </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="166"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="215"/>
         <source>Batch ID: %1</source>
         <translation>ID lotto di produzione: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Lot: %1</source>
         <translation>Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="223"/>
         <source> Production </source>
         <translation> Produzione </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="177"/>
-        <source>Batch: %1 kg</source>
-        <translation>Lotto di produzione: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="234"/>
         <source>Finished: </source>
         <translation>Finito: </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
-        <source>%1 kg</source>
-        <translation>%1 kg</translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="226"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Dimensione del lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="187"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Impasto umido: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="237"/>
+        <source>%1 kg (weighed)</source>
+        <translation>%1 kg (pesato)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="238"/>
+        <source>%1 kg (estimated)</source>
+        <translation>%1 kg (stimato)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="242"/>
         <source>Yield: %1</source>
         <translation>Resa: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Essiccazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
         <source>Hydration: %1</source>
         <translation>Idratazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="198"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
         <source>Cost / kg: %1</source>
         <translation>Costo / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
         <source> Composition </source>
         <translation> Composizione </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Protein:</source>
         <translation>Proteine:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fat:</source>
         <translation>Grassi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fiber:</source>
         <translation>Fibra:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Moisture:</source>
         <translation>Umidità:</translation>
     </message>
@@ -2135,42 +2160,52 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
-        <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
-        <translation>Gli ingredienti gestiti a lotti / ibridi richiedono l&apos;assegnazione dei lotti. Accetta i suggerimenti FEFO/FIFO o scegli i lotti manualmente. Non viene creata alcuna prenotazione.</translation>
+        <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
+        <translation>Alcuni ingredienti di questo lotto di produzione sono gestiti a lotti. Il lotto di produzione prende quanto indicato sotto: i lotti che scadono per primi (Accetta FEFO) o quelli ricevuti per primi (Accetta FIFO). Puoi cambiare una quantità. Nulla viene accantonato prima della registrazione del lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Quantity</source>
         <translation>Quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <source>Expires</source>
+        <translation>Scade il</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FEFO</source>
         <translation>Accetta FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FIFO</source>
         <translation>Accetta FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <source>No expiry date</source>
+        <translation>Nessuna data di scadenza</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
@@ -2178,86 +2213,86 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Wet (kg)</source>
         <translation>Umido (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Yield (kg)</source>
         <translation>Resa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Time</source>
         <translation>Ora</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Egg source</source>
         <translation>Fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>Actual extra water</source>
         <translation>Acqua aggiuntiva effettiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="124"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="106"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID lotto di produzione: %1
 Prodotto da: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="126"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>
 Lot: %1</source>
         <translation>
 Lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="128"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Note: %1</source>
         <translation>
 Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="184"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="166"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Seleziona prima un lotto di produzione registrato nell&apos;elenco dello storico.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="220"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="202"/>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
@@ -2293,13 +2328,13 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="287"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
@@ -2315,7 +2350,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="189"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
@@ -2389,13 +2424,13 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="218"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="203"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
@@ -2403,7 +2438,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="209"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
@@ -2425,200 +2460,205 @@ Umidità (stima): %1%</translation>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg supera il lotto di produzione più grande, di %2 kg; il lotto resta a %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
+        <translation>«%1» può valere %2 kg o %3 kg, quindi il lotto di produzione resta a %4 kg. Scrivi la dimensione senza separatore delle migliaia.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Batch (kg)</source>
         <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
         <source>Batch ingredients</source>
         <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Cost breakdown</source>
         <translation>Ripartizione dei costi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Fresh eggs
 —</source>
         <translation>Uova fresche
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
         <source>Hydration
 —</source>
         <translation>Idratazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Shelf life information</source>
         <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
         <source>Finished bait
 —</source>
         <translation>Esca finita
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Drying time
 —</source>
         <translation>Tempo di essiccazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Total cost
 —</source>
         <translation>Costo totale
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
         <source>%1 to %2 kg</source>
         <translation>Da %1 a %2 kg</translation>
     </message>
@@ -2670,12 +2710,12 @@ Umidità (stima): %1%</translation>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2684,32 +2724,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="344"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2718,17 +2758,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti in Il mio magazzino prima di registrare il lotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -2780,78 +2820,78 @@ Rifornisci questi ingredienti in Il mio magazzino prima di registrare il lotto.<
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="200"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2860,12 +2900,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2880,7 +2920,7 @@ Lo storico include profilo di essiccazione, resa, costo e operatore.</translatio
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
@@ -4738,10 +4778,10 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="131"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="189"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="211"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="286"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
@@ -4762,31 +4802,31 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Uovo intero in polvere: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Equivalente in uova intere: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound: %1 g</source>
         <translation>Composto d&apos;uovo: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Equivalente del composto d&apos;uovo: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albume: %1 g — %2</translation>
     </message>
@@ -4797,7 +4837,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="322"/>
         <source>Yolk powder: %1 g</source>
         <translation>Tuorlo in polvere: %1 g</translation>
     </message>
@@ -4813,7 +4853,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="324"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Acqua aggiuntiva effettiva: %1 ml</translation>
     </message>
@@ -4824,7 +4864,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Acqua WEP consigliata: %1 ml — %2</translation>
     </message>
@@ -4835,206 +4875,200 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="329"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>L&apos;acqua aggiuntiva effettiva supera la raccomandazione WEP di %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="332"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Raccomandazione restante: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="336"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Equivalente effettivo in uova intere: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="109"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="348"/>
         <source>Egg data source: %1</source>
         <translation>Fonte dei dati sulle uova: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
-        <source>Egg policy version: %1</source>
-        <translation>Versione delle regole sulle uova: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Costo unitario delle uova alla registrazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Costo delle uova fresche alla registrazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="121"/>
         <source>Stored</source>
         <translation>Memorizzato</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="123"/>
         <source>Frozen snapshot</source>
         <translation>Istantanea congelata</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="125"/>
         <source>Exact recipe version</source>
         <translation>Versione esatta della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="127"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Ricostruito dalle righe degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Egg Source Mode</source>
         <translation>Modalità fonte delle uova</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Effective Egg Source</source>
         <translation>Fonte effettiva delle uova</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Fresh Eggs</source>
         <translation>Uova fresche</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Whole Egg Powder g</source>
         <translation>Uovo intero in polvere g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>WEP Egg Equivalent</source>
         <translation>Equivalente in uova WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound g</source>
         <translation>Composto d&apos;uovo g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound Equivalent</source>
         <translation>Equivalente del composto d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Albumin g</source>
         <translation>Albume g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Yolk Powder g</source>
         <translation>Tuorlo in polvere g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Actual Extra Water ml</source>
         <translation>Acqua aggiuntiva effettiva ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Recommended WEP Water ml</source>
         <translation>Acqua WEP consigliata ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Remaining Recommendation ml</source>
         <translation>Raccomandazione restante ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Recommendation Status</source>
         <translation>Stato della raccomandazione</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Data Source</source>
         <translation>Fonte dei dati sulle uova</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Policy Version</source>
         <translation>Versione delle regole sulle uova</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Costo unitario delle uova alla registrazione</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Costo delle uova fresche alla registrazione</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="160"/>
         <source>Planned Extra Water ml</source>
         <translation>Acqua aggiuntiva pianificata ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="191"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Raccomandazione disponibile (acqua effettiva non registrata)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="193"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Sopra la raccomandazione (%1 ml in eccesso)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Matched recommendation</source>
         <translation>Raccomandazione rispettata</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Sotto la raccomandazione (%1 ml restanti)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="295"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="300"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Egg system</source>
         <translation>Sistema uova</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Source: %1</source>
         <translation>Fonte: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="310"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Fonte mista: uova fresche e sostituto dell&apos;uovo intero sono combinati senza contare due volte i liquidi.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Structural support only</source>
         <translation>Solo supporto strutturale</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Advisory</source>
         <translation>Indicativo</translation>
     </message>
@@ -15576,78 +15610,107 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         <source>The stock is one quantity without lots; batches take from it directly.</source>
         <translation>Le scorte sono una sola quantità senza lotti; i lotti di produzione ne prelevano direttamente.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="212"/>
+        <source>on an unknown date</source>
+        <translation>in data sconosciuta</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="213"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="214"/>
+        <source>%1 lot received %2</source>
+        <translation>%1, lotto ricevuto il %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
         <source>Lot details</source>
         <translation>Dettagli del lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
         <source>Expiry date known</source>
         <translation>Data di scadenza nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Unit cost known</source>
         <translation>Costo unitario noto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
         <source>Supplier lot number</source>
         <translation>Numero di lotto del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
         <source>Internal lot number</source>
         <translation>Numero di lotto interno</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Purchase reference</source>
         <translation>Riferimento d&apos;acquisto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Received date</source>
         <translation>Data di ricevimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Initial / remaining quantity</source>
         <translation>Quantità iniziale / residua</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Storage location</source>
         <translation>Luogo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
         <source>Invalid lot</source>
         <translation>Lotto non valido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
+
+Save this cost per %7 anyway?</source>
+        <translation>%1 %2 è circa mille volte il costo di questo articolo, %3 %2: i %4 %5 di questo lotto varrebbero %6.
+
+Salvare comunque questo costo per %7?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <source>Check the lot&apos;s cost</source>
+        <translation>Controlla il costo del lotto</translation>
     </message>
 </context>
 <context>
@@ -15873,12 +15936,12 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>La quantità degli ingredienti gestiti a lotti si gestisce con Gestisci lotti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15923,12 +15986,12 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15950,53 +16013,53 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Valore totale (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
         <source>Cost: %1/%2</source>
         <translation>Costo: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>kg or L</source>
         <translation>kg o L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>g or ml</source>
         <translation>g o ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Unknown ingredient</source>
         <translation>Ingrediente sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Quantità in scorta in millilitri.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
         <source>Stock quantity in grams.</source>
         <translation>Quantità in scorta in grammi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Costo per %1 (la memorizzazione interna è sempre per g o per ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
         <source>%1 (example)</source>
         <translation>%1 (esempio)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Scorte di esempio: aggiunte al primo avvio per poter provare le ricette dimostrative. Non sono scorte che hai inserito; una quantità tua o un lotto le rende tue.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>%n articolo è scorta di esempio, aggiunta per provare le ricette dimostrative. I lotti di produzione la usano come le tue scorte.</numerusform>
@@ -16004,39 +16067,39 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
         <source>No ingredients are currently in stock</source>
         <translation>Nessun ingrediente attualmente in scorta</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Fai doppio clic su un ingrediente nel catalogo ingredienti per aggiungere scorte, oppure importa dati di magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Importa magazzino</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
         <source>No matching inventory items</source>
         <translation>Nessun articolo di magazzino corrispondente</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
         <source>Change the search text or filters.</source>
         <translation>Modifica il testo di ricerca o i filtri.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Clear Filters</source>
         <translation>Cancella filtri</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Vengono aperti solo indirizzi web http e https; &quot;%1&quot; non è stato aperto.</translation>
     </message>
@@ -16180,7 +16243,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
@@ -16199,7 +16262,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
@@ -16307,17 +16370,17 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <translation>Apri il sito web del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="395"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="406"/>
         <source>Ingredient identity is missing.</source>
         <translation>Manca l&apos;identità dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="399"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="410"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Per i collegamenti ai prezzi dei fornitori serve un ID stabile dell&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="402"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>L&apos;ingrediente non è in magazzino.</translation>
     </message>
@@ -16417,27 +16480,27 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Ricette, produzione dei lotti e calcolo dei costi si basano su questi dati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Tenere le scorte aggiornate garantisce costi corretti ed evita problemi di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Managing stock</source>
         <translation>Gestione delle scorte</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16446,12 +16509,12 @@ Le unità sono fisse per ingrediente (g o ml).
 La registrazione dei lotti di produzione scala automaticamente le quantità usate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Costs &amp; valuation</source>
         <translation>Costi e valorizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16460,55 +16523,55 @@ Cambia unità con il pulsante Costo.
 Il valore totale del magazzino si aggiorna automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Low stock warnings</source>
         <translation>Avvisi di scorta bassa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Imposta un livello minimo di scorta per ricevere avvisi.
 Le righe vengono evidenziate quando la scorta è bassa o esaurita.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Fornitori e acquisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Memorizza nome e sito web del fornitore per ogni ingrediente.
 Fai clic sul sito web per aprire subito la pagina del fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Memorizza dettagli del fornitore, date dei lotti, informazioni di conservazione
 o qualsiasi nota importante sull&apos;ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Lots and history</source>
         <translation>Lotti e storico</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Gestisci lotti tiene traccia di lotti, scadenze e movimenti di scorta per ingrediente.
 Storico movimenti elenca ogni variazione di scorta registrata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Productivity shortcuts</source>
         <translation>Scorciatoie utili</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16532,7 +16595,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Magazzino vuoto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="462"/>
         <source>There is no inventory to export.</source>
         <translation>Non c&apos;è alcun magazzino da esportare.</translation>
     </message>
@@ -16547,7 +16610,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="459"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="470"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
@@ -16557,7 +16620,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Esporta magazzino (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="468"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="479"/>
         <source>Could not write the Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
@@ -16582,7 +16645,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Nessuna riga del file è stata importata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="529"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Non è stato possibile salvare la copia del magazzino come %1, quindi non è stato sostituito nulla.</translation>
     </message>
@@ -16623,7 +16686,7 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Magazzino importato da CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="504"/>
         <source>Could not open Excel file.</source>
         <translation>Impossibile aprire il file Excel.</translation>
     </message>
@@ -16704,83 +16767,83 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Migrazione non riuscita.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Quantità di magazzino insufficiente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Scorte ibride insufficienti (precedenti + lotti).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Scorte gestite a lotti insufficienti per registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
         <source>Lot not found for observation delta.</source>
         <translation>Lotto non trovato per la variazione dell&apos;osservazione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Quantità del lotto insufficiente per il consumo della variazione.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Scorte complessive insufficienti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
         <source>Inventory item not found.</source>
         <translation>Articolo di magazzino non trovato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Non-finite quantity delta.</source>
         <translation>Variazione di quantità non finita.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Articolo di magazzino mancante per il consumo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
         <source>Original transaction not found.</source>
         <translation>Movimento originale non trovato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Non è consentito selezionare due volte lo stesso lotto.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
         <source>Selected lot was not found.</source>
         <translation>Il lotto selezionato non è stato trovato.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>I lotti archiviati o in quarantena non possono essere selezionati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>L&apos;assegnazione ai lotti supera la quantità disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Il lotto selezionato è scaduto (solo avviso).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>La selezione esplicita dei lotti non copre la quantità richiesta.</translation>
     </message>
@@ -16880,12 +16943,17 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nessun movimento di magazzino registrato. Qui compaiono lotti di produzione, cambi di lotto, correzioni e importazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
         <source>No transactions match these filters.</source>
         <translation>Nessuna transazione corrisponde a questi filtri.</translation>
     </message>
@@ -17485,7 +17553,7 @@ Percorso:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
@@ -17596,7 +17664,7 @@ File da ripristinare: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -18092,52 +18160,52 @@ File: %2</translation>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Recipe not locked</source>
         <translation>Ricetta non bloccata</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La ricetta &quot;%1&quot; versione %2 NON è bloccata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Il blocco evita modifiche accidentali in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Commit anyway?</source>
         <translation>Registrare comunque?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
         <source>Inventory item highlighted.</source>
         <translation>Articolo di magazzino evidenziato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Batch saved in memory only</source>
         <translation>Lotto di produzione salvato solo in memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18146,12 +18214,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 I dati vengono conservati e scritti di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ora è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18160,44 +18228,53 @@ It is kept and written again at the next save and when QVN closes.</source>
 La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
         <source>Production log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
         <source>This batch is not in local batch history.</source>
         <translation>Questo lotto di produzione non è nello storico locale dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Batch label</source>
         <translation>Etichetta del lotto</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PDF</source>
         <translation>Esporta etichetta come PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PNG</source>
         <translation>Esporta etichetta come PNG</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <source>The label was exported with the built-in logo: %1
+
+Choose the logo again in the Label Editor.</source>
+        <translation>L’etichetta è stata esportata con il logo integrato: %1
+
+Scegli di nuovo il logo nell’Editor di etichette.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -18209,12 +18286,12 @@ Please restock this ingredient before committing the batch.</source>
 Rifornisci questo ingrediente prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="193"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Lotto di produzione %1 registrato (lotto %2). Annotato nel registro di produzione. Magazzino aggiornato.</translation>
     </message>
@@ -21770,12 +21847,12 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>No production data for this period.</source>
         <translation>Nessun dato di produzione per questo periodo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Attenzione: %n ingrediente è sotto la scorta minima.</numerusform>
@@ -21783,100 +21860,116 @@ Fonte dell&apos;obiettivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Il costo di produzione è aumentato questo mese. Rivedi l&apos;uso degli ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Il costo di produzione è migliorato rispetto al mese scorso.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Rilevata una resa media bassa. Controlla l&apos;essiccazione o l&apos;idratazione.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Troppo pochi lotti per giudicare la stabilità: %n registrato questo mese, ne servono %1.</numerusform>
             <numerusform>Troppo pochi lotti per giudicare la stabilità: %n registrati questo mese, ne servono %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Troppo pochi lotti pesati per giudicare la stabilità: %n su %1 pesato questo mese, ne servono %2.</numerusform>
+            <numerusform>Troppo pochi lotti pesati per giudicare la stabilità: %n su %1 pesati questo mese, ne servono %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>La produzione è stabile. Costi e resa sono nell&apos;intervallo previsto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Improve drying efficiency</source>
         <translation>Migliora l&apos;efficienza dell&apos;essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>La resa media è bassa. Controlla il tempo di essiccazione, l&apos;umidità o la composizione del legante.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Reduce production cost</source>
         <translation>Riduci il costo di produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>I costi sono aumentati rispetto al mese scorso. Rivedi gli ingredienti più costosi o ottimizza la formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
         <source>Restock critical ingredients</source>
         <translation>Rifornisci gli ingredienti critici</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Alcuni ingredienti sono sotto la scorta minima. Riforniscili per evitare interruzioni della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Start production</source>
         <translation>Avvia la produzione</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Nessun lotto di produzione registrato questo mese. Produci lotti per generare approfondimenti e seguire l&apos;andamento.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Log more batches</source>
         <translation>Registra altri lotti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>La stabilità si giudica a partire da %1 lotti al mese. Registra l&apos;esito di ogni lotto.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>Production is running smoothly</source>
         <translation>La produzione procede regolarmente</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nessun problema rilevante. Continua a monitorare l&apos;andamento e a ottimizzare le ricette.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n stimato)</numerusform>
+            <numerusform> (%n stimati)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="188"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediente sotto la scorta minima</numerusform>
@@ -21884,7 +21977,7 @@ Fonte dell&apos;obiettivo: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="191"/>
         <source>All ingredients above minimum stock</source>
         <translation>Tutti gli ingredienti sopra la scorta minima</translation>
     </message>
@@ -24235,12 +24328,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="331"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
         <source>Production log recovered</source>
         <translation>Registro di produzione recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="332"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24251,12 +24344,12 @@ The damaged file was kept as &quot;%1&quot;.</source>
 Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="334"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
         <source>Production log not recovered</source>
         <translation>Registro di produzione non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="335"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24267,7 +24360,7 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24278,19 +24371,19 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Il registro di produzione è danneggiato e non è stato possibile metterlo da parte.
 Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
         <source>The production log file is damaged.</source>
         <translation>Il file del registro di produzione è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="434"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
         <source>Could not open the production log: %1</source>
         <translation>Impossibile aprire il registro di produzione: %1</translation>
     </message>
@@ -24502,7 +24595,7 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="291"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="97"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Dati storici sugli inneschi non disponibili</translation>
     </message>
@@ -24662,168 +24755,168 @@ Modifica i filtri o l&apos;intervallo di date.</translation>
         <translation>Cancella</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="240"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="531"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>Open batch details</source>
         <translation>Apri dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Etichetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Esporta etichetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="537"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Export as PDF…</source>
         <translation>Esporta come PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="538"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
         <source>Export as PNG…</source>
         <translation>Esporta come PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Editor di etichette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Modifica osservazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Vedi evidenze di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Vedi le evidenze congelate dei Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Vedi il rapporto congelato di Spiegabilità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Analisi della produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>Esporta CSV (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>Esporta CSV (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Esporta Excel (tutto)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Esporta Excel (filtrato)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Esporta certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="113"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Seleziona una produzione per vedere le sue evidenze dei sistemi funzionali.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="115"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Seleziona una produzione per vedere il suo rapporto di spiegabilità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="535"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>View Label</source>
         <translation>Mostra etichetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="620"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="641"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>No rows to export.</source>
         <translation>Nessuna riga da esportare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="623"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
         <source>Export Production Log CSV</source>
         <translation>Esporta registro di produzione in CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="644"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
         <source>Export Production Log Excel</source>
         <translation>Esporta registro di produzione in Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="678"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
         <source>Select a production run first.</source>
         <translation>Seleziona prima una produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="681"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
         <source>Save Lot Certificate</source>
         <translation>Salva certificato del lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="690"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="697"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="698"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Could not write the PDF file.</source>
         <translation>Impossibile scrivere il file PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="714"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Il registro di produzione elenca ogni lotto di produzione che registri dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="715"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Ogni riga è una traccia immutabile: ora, identità, versione della ricetta, peso, operatore e lotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="716"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Cerca, filtra, esporta, apri l&apos;istantanea congelata o stampa etichette senza lasciare questa scheda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="717"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
         <source>What gets recorded</source>
         <translation>Cosa viene registrato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24842,24 +24935,24 @@ Together these fields support audits and recall lookups.</source>
 Insieme, questi campi supportano verifiche e ricerche per richiami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="720"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
         <source>Finding production runs</source>
         <translation>Trovare le produzioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Usa il campo di ricerca per nome della ricetta, operatore, ID lotto di produzione o versione.
 Gli elenchi di ricetta, operatore e lotto restringono la tabella alle righe corrispondenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Date filtering</source>
         <translation>Filtro per data</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24876,12 +24969,12 @@ Combine date filters with text search for precise slices.</source>
 Combina i filtri per data con la ricerca testuale per selezioni precise.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="725"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Opening batch details</source>
         <translation>Aprire i dettagli del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="726"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24892,12 +24985,12 @@ nella scheda Lotti di produzione (storico dei lotti).
 Usalo quando ti servono il mix registrato completo, le note e il contesto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>Labels &amp; certificates</source>
         <translation>Etichette e certificati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24906,36 +24999,36 @@ Esporta etichetta salva in PDF o PNG; l&apos;editor etichette regola il marchio 
 Esporta certificato del lotto produce un documento formale del lotto quando servono documenti oltre all&apos;esportazione della tabella.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="732"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Traceability &amp; accountability</source>
         <translation>Tracciabilità e responsabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Le produzioni restano legate agli operatori e alle versioni approvate delle ricette,
 quindi puoi dimostrare chi ha prodotto cosa, quando e con quale formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="735"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Filtered vs full export</source>
         <translation>Esportazione filtrata o completa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="736"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV ed Excel possono esportare solo le righe filtrate o l&apos;intero registro.
 Le esportazioni filtrate corrispondono a ciò che vedi nella tabella: ideali per i rapporti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="738"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>CSV &amp; Excel export</source>
         <translation>Esportazione CSV ed Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Le esportazioni in foglio di calcolo includono le stesse colonne mostrate a schermo per contabilità,
@@ -24943,81 +25036,92 @@ cartelle di controllo qualità o archivi a lungo termine accanto ai backup dell&
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="330"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Cerca ricetta / operatore / ID lotto di produzione / versione…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="364"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
         <source>All feedback</source>
         <translation>Tutti i riscontri</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="372"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
         <source>All</source>
         <translation>Tutti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="90"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Seleziona una produzione per vedere i dettagli sul sistema uova.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="94"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="103"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Seleziona una produzione per vedere i riscontri di produzione osservati.</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
         <source>LOT: %1</source>
         <translation>LOTTO: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
         <source>Recipe: %1</source>
         <translation>Ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
         <source>Version: %1</source>
         <translation>Versione: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
         <source>Batch weight: %1 kg</source>
         <translation>Peso del lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
         <source>Produced at: %1</source>
         <translation>Prodotto il: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
         <source>Operator: %1</source>
         <translation>Operatore: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
+        <source>Raw material lots</source>
+        <translation>Lotti di materie prime</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
         <source>Authorized Signature</source>
         <translation>Firma autorizzata</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -25385,7 +25489,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking method</source>
         <translation>Metodo di cottura</translation>
     </message>
@@ -25401,7 +25505,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
@@ -25431,327 +25535,327 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <translation>Riepilogo delle evidenze mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="72"/>
         <source>Production observations</source>
         <translation>Osservazioni di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Preparation</source>
         <translation>Preparazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Forming</source>
         <translation>Formatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooking</source>
         <translation>Cottura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Cooling</source>
         <translation>Raffreddamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Outcome</source>
         <translation>Esito</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="103"/>
         <source>Lots and suppliers</source>
         <translation>Lotti e fornitori</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
         <source>Measured</source>
         <translation>Misurato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
         <source>Actual eggs used</source>
         <translation>Uova effettivamente usate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
         <source>Actual liquid total (ml)</source>
         <translation>Liquido totale effettivo (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
         <source>Extra water (ml)</source>
         <translation>Acqua aggiuntiva (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Regolazione dell&apos;idratazione (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Mixing duration (min)</source>
         <translation>Durata della miscelazione (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Dough resting duration (min)</source>
         <translation>Durata del riposo dell&apos;impasto (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura dell&apos;impasto (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Room temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
         <source>Target diameter (mm)</source>
         <translation>Diametro obiettivo (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
         <source>Measured diameter (mm)</source>
         <translation>Diametro misurato (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Rolling outcome</source>
         <translation>Esito della rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Rolling difficulty</source>
         <translation>Difficoltà di rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Dough condition</source>
         <translation>Condizione dell&apos;impasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Recorded breakage</source>
         <translation>Rotture registrate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
         <source>Cooking breakage</source>
         <translation>Rotture in cottura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
         <source>Cooking duration (min)</source>
         <translation>Durata della cottura (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura di cottura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Load size (kg)</source>
         <translation>Carico (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking notes</source>
         <translation>Note di cottura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Cooling method</source>
         <translation>Metodo di raffreddamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Fan cooling used</source>
         <translation>Raffreddamento con ventola</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
         <source>Cooling duration (min)</source>
         <translation>Durata del raffreddamento (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Room temperature reached</source>
         <translation>Temperatura ambiente raggiunta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying start</source>
         <translation>Imposta inizio essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Set drying end</source>
         <translation>Imposta fine essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
         <source>Drying duration (min)</source>
         <translation>Durata dell&apos;essiccazione (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura di essiccazione (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Relative humidity (%)</source>
         <translation>Umidità relativa (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Airflow</source>
         <translation>Flusso d&apos;aria</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
         <source>Turning frequency</source>
         <translation>Frequenza di rotazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
         <source>Wet starting mass (kg)</source>
         <translation>Massa umida iniziale (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
         <source>Finished mass (kg)</source>
         <translation>Massa finita (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
         <source>Recorded waste (kg)</source>
         <translation>Scarto registrato (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Rejected mass (kg)</source>
         <translation>Massa rifiutata (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Final moisture (%)</source>
         <translation>Umidità finale (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>QVN hardness prediction</source>
         <translation>Previsione di durezza QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Durezza rispetto alla previsione QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
         <source>Hardness notes</source>
         <translation>Note sulla durezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>QVN release prediction</source>
         <translation>Previsione di rilascio QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
         <source>Release vs QVN prediction</source>
         <translation>Rilascio rispetto alla previsione QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Optional hours</source>
         <translation>Ore facoltative</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Water stability</source>
         <translation>Stabilità in acqua</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
         <source>Observed buoyancy</source>
         <translation>Galleggiamento osservato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Buoyancy duration</source>
         <translation>Durata del galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Shelf outcome</source>
         <translation>Esito della conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set shelf failure date</source>
         <translation>Imposta data del deterioramento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Set packaging date</source>
         <translation>Imposta data di confezionamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Package type</source>
         <translation>Tipo di confezione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Outcome notes</source>
         <translation>Note sull&apos;esito</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Blocco facoltativo di fornitore/lotto per ingrediente. I fornitori del magazzino vengono associati per indice esatto dell&apos;ingrediente. I numeri di lotto possono essere inseriti manualmente (inserito dall&apos;utente). I valori storici restano congelati se il magazzino cambia in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Lot number</source>
         <translation>Numero di lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Purchase batch</source>
         <translation>Lotto d&apos;acquisto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Expiry</source>
         <translation>Scadenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
         <source>Invalid observations</source>
         <translation>Osservazioni non valide</translation>
     </message>

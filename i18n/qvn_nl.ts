@@ -1923,112 +1923,127 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <source>Finished: %1</source>
+        <translation>Afgewerkt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <source>Finished: %1 kg (weighed)</source>
+        <translation>Afgewerkt: %1 kg (gewogen)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <source>Finished: %1 kg (estimated)</source>
+        <translation>Afgewerkt: %1 kg (geschat)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Lot: %1</source>
         <translation>Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Note: %1</source>
         <translation>Notitie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Operator: %1</source>
         <translation>Bediener: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
-        <source>Batch: %1 kg</source>
-        <translation>Batch: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Batchgrootte: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
-        <source>Finished: %1 kg</source>
-        <translation>Afgewerkt: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Natte mix: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Yield: %1</source>
         <translation>Opbrengst: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="338"/>
         <source>Drying: %1</source>
         <translation>Drogen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Hydration: %1</source>
         <translation>Hydratatie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="333"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Cost</source>
         <translation>Kosten</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="355"/>
         <source>Label data incomplete</source>
         <translation>Labelgegevens onvolledig</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="357"/>
         <source> Nutrition </source>
         <translation> Voedingswaarde </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Protein: %1 %</source>
         <translation>Eiwit: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
         <source>Fat: %1 %</source>
         <translation>Vet: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Fiber: %1 %</source>
         <translation>Vezels: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Moisture: %1 %</source>
         <translation>Vocht: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Shelf life</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Liquid summary</source>
         <translation>Vloeistofoverzicht</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Ingredients</source>
         <translation>Ingrediënten</translation>
     </message>
@@ -2041,87 +2056,97 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
         <translation>Het logobestand %1 kon niet als afbeelding worden gelezen (%2).</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
         <translation>Productielabel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="163"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source> Batch &amp; Lot </source>
         <translation> Batch en partij </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="166"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="215"/>
         <source>Batch ID: %1</source>
         <translation>Batch-ID: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Lot: %1</source>
         <translation>Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="223"/>
         <source> Production </source>
         <translation> Productie </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="177"/>
-        <source>Batch: %1 kg</source>
-        <translation>Batch: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="234"/>
         <source>Finished: </source>
         <translation>Afgewerkt: </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
-        <source>%1 kg</source>
-        <translation>%1 kg</translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="226"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Batchgrootte: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="187"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Natte mix: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="237"/>
+        <source>%1 kg (weighed)</source>
+        <translation>%1 kg (gewogen)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="238"/>
+        <source>%1 kg (estimated)</source>
+        <translation>%1 kg (geschat)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="242"/>
         <source>Yield: %1</source>
         <translation>Opbrengst: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Drogen: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
         <source>Hydration: %1</source>
         <translation>Hydratatie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="198"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
         <source>Cost / kg: %1</source>
         <translation>Kosten / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
         <source> Composition </source>
         <translation> Samenstelling </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Protein:</source>
         <translation>Eiwit:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fat:</source>
         <translation>Vet:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fiber:</source>
         <translation>Vezels:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Moisture:</source>
         <translation>Vocht:</translation>
     </message>
@@ -2135,42 +2160,52 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
-        <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
-        <translation>Ingrediënten met partijregistratie of hybride registratie vereisen een partijtoewijzing. Accepteer FEFO-/FIFO-suggesties of kies partijen handmatig. Er wordt geen reservering aangemaakt.</translation>
+        <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
+        <translation>Sommige ingrediënten van deze batch worden per partij bijgehouden. De batch neemt wat hieronder staat: de partijen die het eerst vervallen (FEFO accepteren) of die het eerst ontvangen zijn (FIFO accepteren). U kunt een hoeveelheid wijzigen. Er wordt niets apart gezet voordat de batch is geboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Lot</source>
         <translation>Partij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Quantity</source>
         <translation>Hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <source>Expires</source>
+        <translation>Vervalt</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FEFO</source>
         <translation>FEFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FIFO</source>
         <translation>FIFO accepteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <source>No expiry date</source>
+        <translation>Geen vervaldatum</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
@@ -2178,86 +2213,86 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Wet (kg)</source>
         <translation>Nat (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Yield (kg)</source>
         <translation>Opbrengst (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Time</source>
         <translation>Tijd</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Egg source</source>
         <translation>Eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>Actual extra water</source>
         <translation>Werkelijk extra water</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="124"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="106"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>Batch-ID: %1
 Geproduceerd door: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="126"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>
 Lot: %1</source>
         <translation>
 Partij: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="128"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Note: %1</source>
         <translation>
 Notitie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="184"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="166"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Kies eerst een vastgelegde batch in de geschiedenislijst.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="220"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="202"/>
         <source>Other</source>
         <translation>Overig</translation>
     </message>
@@ -2293,13 +2328,13 @@ Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept heeft geen ingrediënten.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="287"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Ingrediënt &quot;%1&quot; is ongeldig.</translation>
     </message>
@@ -2315,7 +2350,7 @@ Notitie: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="189"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediënt #%1</translation>
     </message>
@@ -2389,13 +2424,13 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="218"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
         <source>Hydration: %1%</source>
         <translation>Hydratatie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="203"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 %1 g</source>
         <translation>Droge mix
@@ -2403,7 +2438,7 @@ Vocht (schatting): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="209"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Vloeibare fase
@@ -2425,200 +2460,205 @@ Vocht (schatting): %1%</translation>
         <translation>• %1: nodig %2 %3, %4 %3 op voorraad (%5 %3 te weinig)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
         <source>About Batches</source>
         <translation>Over Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg is meer dan de grootste batch van %2 kg; de batch blijft %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
+        <translation>&apos;%1&apos; kan %2 kg of %3 kg zijn, dus de batch blijft op %4 kg. Typ de grootte zonder scheidingsteken voor duizendtallen.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Batch (kg)</source>
         <translation>Batch (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
         <source>Batch ingredients</source>
         <translation>Batchingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Cost breakdown</source>
         <translation>Kostenverdeling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
         <translation>Droge mix
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Vloeibare fase
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Fresh eggs
 —</source>
         <translation>Verse eieren
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
         <source>Hydration
 —</source>
         <translation>Hydratatie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Shelf life information</source>
         <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
         <source>Finished bait
 —</source>
         <translation>Afgewerkt aas
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Drying time
 —</source>
         <translation>Droogtijd
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Total cost
 —</source>
         <translation>Totale kosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Commit Batch</source>
         <translation>Batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Cost share</source>
         <translation>Kostenaandeel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
         <source>Batch history</source>
         <translation>Batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
         <source>Delete selected batch…</source>
         <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
         <source> Export CSV</source>
         <translation> CSV exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
         <source> Export Excel</source>
         <translation> Excel exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>Filter by recipe...</source>
         <translation>Filteren op recept...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>All time</source>
         <translation>Altijd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 7 days</source>
         <translation>Laatste 7 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>Finished bait: -</source>
         <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
         <source>Switched back to live recipe</source>
         <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
         <source>%1 to %2 kg</source>
         <translation>%1 tot %2 kg</translation>
     </message>
@@ -2670,12 +2710,12 @@ Vocht (schatting): %1%</translation>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2684,32 +2724,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
         <source>Accept and Commit</source>
         <translation>Overnemen en vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="344"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Batch Commit Failed</source>
         <translation>Batch vastleggen mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2718,17 +2758,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Vul deze ingrediënten aan in Mijn voorraad voordat u de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
         <source>Confirm Batch</source>
         <translation>Batch bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
@@ -2780,78 +2820,78 @@ Vul deze ingrediënten aan in Mijn voorraad voordat u de batch vastlegt.</transl
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="200"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
         <source>Total cost: %1</source>
         <translation>Totale kosten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Fresh eggs: %1</source>
         <translation>Verse eieren: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
         <source>Hydration: —</source>
         <translation>Hydratatie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Afgewerkt aas: %1 kg
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>Selecting a recipe</source>
         <translation>Een recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Kies een recept om te produceren.
 De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Batch size &amp; scaling</source>
         <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Voer het productiegewicht in kilogram in.
 Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Committing a batch</source>
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2860,12 +2900,12 @@ Ingrediënten worden van de voorraad afgeboekt.
 Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Batch history &amp; traceability</source>
         <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2880,7 +2920,7 @@ De geschiedenis bevat droogprofiel, opbrengst, kosten en bediener.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Er zijn nog geen batches vastgelegd.</translation>
     </message>
@@ -4738,10 +4778,10 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="131"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="189"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="211"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="286"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
@@ -4762,31 +4802,31 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Heel-eipoeder: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Heel-ei-equivalent: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound: %1 g</source>
         <translation>Eicompound: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Eicompound-equivalent: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albumine: %1 g — %2</translation>
     </message>
@@ -4797,7 +4837,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="322"/>
         <source>Yolk powder: %1 g</source>
         <translation>Dooierpoeder: %1 g</translation>
     </message>
@@ -4813,7 +4853,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="324"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Werkelijk extra water: %1 ml</translation>
     </message>
@@ -4824,7 +4864,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Aanbevolen WEP-water: %1 ml — %2</translation>
     </message>
@@ -4835,206 +4875,200 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="329"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>Het werkelijke extra water overschrijdt het WEP-advies met %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="332"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Resterend advies: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="336"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Effectief heel-ei-equivalent: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="109"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="348"/>
         <source>Egg data source: %1</source>
         <translation>Bron eigegevens: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
-        <source>Egg policy version: %1</source>
-        <translation>Versie eibeleid: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Eikosten per eenheid bij vastleggen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Kosten verse eieren bij vastleggen: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="121"/>
         <source>Stored</source>
         <translation>Opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="123"/>
         <source>Frozen snapshot</source>
         <translation>Bevroren momentopname</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="125"/>
         <source>Exact recipe version</source>
         <translation>Exacte receptversie</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="127"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Gereconstrueerd uit ingrediëntregels</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Egg Source Mode</source>
         <translation>Modus eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Effective Egg Source</source>
         <translation>Effectieve eibron</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Fresh Eggs</source>
         <translation>Verse eieren</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Whole Egg Powder g</source>
         <translation>Heel-eipoeder g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>WEP Egg Equivalent</source>
         <translation>WEP-ei-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound g</source>
         <translation>Eicompound g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound Equivalent</source>
         <translation>Eicompound-equivalent</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Albumin g</source>
         <translation>Albumine g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Yolk Powder g</source>
         <translation>Dooierpoeder g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Actual Extra Water ml</source>
         <translation>Werkelijk extra water ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Recommended WEP Water ml</source>
         <translation>Aanbevolen WEP-water ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Remaining Recommendation ml</source>
         <translation>Resterend advies ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Recommendation Status</source>
         <translation>Status advies</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Data Source</source>
         <translation>Bron eigegevens</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Policy Version</source>
         <translation>Versie eibeleid</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Eikosten per eenheid bij vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Kosten verse eieren bij vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="160"/>
         <source>Planned Extra Water ml</source>
         <translation>Gepland extra water ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="191"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Advies beschikbaar (werkelijk water niet vastgelegd)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="193"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Boven advies (%1 ml te veel)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Matched recommendation</source>
         <translation>Advies gevolgd</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Onder advies (%1 ml resterend)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="295"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="300"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Egg system</source>
         <translation>Eisysteem</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Source: %1</source>
         <translation>Bron: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="310"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Gemengde bron: verse eieren en vervanging door heel ei worden gecombineerd zonder vloeistoffen dubbel te tellen.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Structural support only</source>
         <translation>Alleen structurele ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Advisory</source>
         <translation>Advies</translation>
     </message>
@@ -15576,78 +15610,107 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         <source>The stock is one quantity without lots; batches take from it directly.</source>
         <translation>De voorraad is één hoeveelheid zonder partijen; batches nemen er rechtstreeks van.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="212"/>
+        <source>on an unknown date</source>
+        <translation>op een onbekende datum</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="213"/>
+        <source>Ingredient</source>
+        <translation>Ingrediënt</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="214"/>
+        <source>%1 lot received %2</source>
+        <translation>%1, partij ontvangen op %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
         <source>Lot details</source>
         <translation>Partijdetails</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
         <source>Expiry date known</source>
         <translation>Houdbaarheidsdatum bekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Unit cost known</source>
         <translation>Eenheidskosten bekend</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
         <source>Supplier lot number</source>
         <translation>Partijnummer leverancier</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
         <source>Internal lot number</source>
         <translation>Intern partijnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Purchase reference</source>
         <translation>Inkoopreferentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Received date</source>
         <translation>Ontvangstdatum</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Initial / remaining quantity</source>
         <translation>Begin- / resterende hoeveelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Unit</source>
         <translation>Eenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Storage location</source>
         <translation>Opslaglocatie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
         <source>Invalid lot</source>
         <translation>Ongeldige partij</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
+
+Save this cost per %7 anyway?</source>
+        <translation>%1 %2 is ongeveer duizend keer de kosten van dit artikel, %3 %2: de %4 %5 van deze partij zouden %6 waard zijn.
+
+Deze kosten per %7 toch opslaan?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <source>Check the lot&apos;s cost</source>
+        <translation>Controleer de kosten van de partij</translation>
     </message>
 </context>
 <context>
@@ -15873,12 +15936,12 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>De hoeveelheid van ingrediënten met partijregistratie wordt beheerd via Partijen beheren.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15923,12 +15986,12 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15950,53 +16013,53 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Totale waarde (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
         <source>Cost: %1/%2</source>
         <translation>Kosten: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>kg or L</source>
         <translation>kg of L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>g or ml</source>
         <translation>g of ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Unknown ingredient</source>
         <translation>Onbekend ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Voorraadhoeveelheid in milliliter.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
         <source>Stock quantity in grams.</source>
         <translation>Voorraadhoeveelheid in gram.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Kosten per %1 (intern altijd per g of per ml opgeslagen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
         <source>%1 (example)</source>
         <translation>%1 (voorbeeld)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Voorbeeldvoorraad: bij de eerste start toegevoegd zodat de showcase-recepten uitgeprobeerd kunnen worden. Het is geen voorraad die u hebt ingevoerd; een eigen hoeveelheid of een partij maakt het de uwe.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>%n artikel is voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van uw eigen voorraad.</numerusform>
@@ -16004,39 +16067,39 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
         <source>No ingredients are currently in stock</source>
         <translation>Er zijn momenteel geen ingrediënten op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Dubbelklik op een ingrediënt in de ingrediëntencatalogus om voorraad toe te voegen, of importeer voorraadgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Voorraad importeren</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
         <source>No matching inventory items</source>
         <translation>Geen overeenkomende voorraaditems</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
         <source>Change the search text or filters.</source>
         <translation>Wijzig de zoektekst of de filters.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Clear Filters</source>
         <translation>Filters wissen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Alleen http- en https-webadressen worden geopend; &quot;%1&quot; is niet geopend.</translation>
     </message>
@@ -16180,7 +16243,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Notes</source>
         <translation>Notities</translation>
     </message>
@@ -16199,7 +16262,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
@@ -16307,17 +16370,17 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         <translation>Website leverancier openen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="395"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="406"/>
         <source>Ingredient identity is missing.</source>
         <translation>Ingrediëntidentiteit ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="399"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="410"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Voor leveranciersprijskoppelingen is een vaste ingrediënt-ID vereist.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="402"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Ingrediënt staat niet in de voorraad.</translation>
     </message>
@@ -16417,27 +16480,27 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepten, batchproductie en kostenberekeningen zijn op deze gegevens gebaseerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Een nauwkeurige voorraad zorgt voor juiste kosten en voorkomt productieproblemen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Managing stock</source>
         <translation>Voorraad beheren</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16446,12 +16509,12 @@ Eenheden liggen per ingrediënt vast (g of ml).
 Bij het vastleggen van een batch worden gebruikte hoeveelheden automatisch afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Costs &amp; valuation</source>
         <translation>Kosten &amp; waardering</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16460,55 +16523,55 @@ Wissel van eenheid met de knop Kosten.
 De totale voorraadwaarde wordt automatisch bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Low stock warnings</source>
         <translation>Waarschuwingen bij lage voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Stel een minimale voorraad in om waarschuwingen te krijgen.
 Rijen worden gemarkeerd als de voorraad laag of leeg is.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Leveranciers &amp; inkoop</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Sla per ingrediënt de naam en website van de leverancier op.
 Klik op de website om de leverancierspagina direct te openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Sla leveranciersgegevens, batchdata, opslaginformatie
 of andere belangrijke ingrediëntnotities op.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Lots and history</source>
         <translation>Partijen en geschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Partijen beheren houdt per ingrediënt partijen, houdbaarheid en voorraadbewegingen bij.
 Transactiegeschiedenis toont elke vastgelegde voorraadwijziging.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Productivity shortcuts</source>
         <translation>Sneltoetsen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16532,7 +16595,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Voorraad leeg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="462"/>
         <source>There is no inventory to export.</source>
         <translation>Er is geen voorraad om te exporteren.</translation>
     </message>
@@ -16547,7 +16610,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="459"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="470"/>
         <source>Could not write CSV file.</source>
         <translation>CSV-bestand kon niet worden geschreven.</translation>
     </message>
@@ -16557,7 +16620,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Voorraad exporteren (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="468"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="479"/>
         <source>Could not write the Excel file.</source>
         <translation>Het Excel-bestand kon niet worden geschreven.</translation>
     </message>
@@ -16582,7 +16645,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Geen enkele rij van het bestand kon worden geïmporteerd.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="529"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>De kopie van de voorraad kon niet als %1 worden opgeslagen, dus er is niets vervangen.</translation>
     </message>
@@ -16623,7 +16686,7 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Voorraad geïmporteerd uit CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="504"/>
         <source>Could not open Excel file.</source>
         <translation>Excel-bestand kon niet worden geopend.</translation>
     </message>
@@ -16704,83 +16767,83 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Migratie mislukt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Onvoldoende voorraadhoeveelheid.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Onvoldoende hybride voorraad (oud + partijen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Onvoldoende voorraad met partijregistratie om de batch vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
         <source>Lot not found for observation delta.</source>
         <translation>Partij niet gevonden voor waarnemingsverschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Onvoldoende partijhoeveelheid voor verbruik van het verschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Onvoldoende totale voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
         <source>Inventory item not found.</source>
         <translation>Voorraaditem niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Non-finite quantity delta.</source>
         <translation>Niet-eindig hoeveelheidsverschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Voorraaditem voor verbruik ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
         <source>Original transaction not found.</source>
         <translation>Oorspronkelijke transactie niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Dezelfde partij mag niet dubbel worden gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
         <source>Selected lot was not found.</source>
         <translation>De gekozen partij is niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Gearchiveerde partijen of partijen in quarantaine kunnen niet worden gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>De partijtoewijzing overschrijdt de beschikbare hoeveelheid.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>De gekozen partij is verlopen (alleen waarschuwing).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>De expliciete partijkeuze dekt de vereiste hoeveelheid niet.</translation>
     </message>
@@ -16880,12 +16943,17 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Nieuw</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nog geen voorraadmutaties vastgelegd. Productiebatches, lotwijzigingen, correcties en imports verschijnen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
         <source>No transactions match these filters.</source>
         <translation>Geen transacties passen bij deze filters.</translation>
     </message>
@@ -17485,7 +17553,7 @@ Pad:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
         <source>Data not saved</source>
         <translation>Gegevens niet opgeslagen</translation>
     </message>
@@ -17596,7 +17664,7 @@ Te herstellen bestanden: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
@@ -18092,52 +18160,52 @@ Bestand: %2</translation>
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Recipe not locked</source>
         <translation>Recept niet vergrendeld</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept &quot;%1&quot; versie %2 is NIET vergrendeld.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Vergrendelen voorkomt onbedoelde productiewijzigingen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Commit anyway?</source>
         <translation>Toch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
         <source>Lot selection</source>
         <translation>Partijselectie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
         <source>Inventory item highlighted.</source>
         <translation>Voorraaditem gemarkeerd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Batch saved in memory only</source>
         <translation>Batch alleen in geheugen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18146,12 +18214,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 De gegevens blijven bewaard en worden opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 is nu vergrendeld: goedgekeurd voor productie.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18160,44 +18228,53 @@ It is kept and written again at the next save and when QVN closes.</source>
 De wijziging blijft bewaard en wordt opnieuw geschreven bij de volgende opslag en wanneer QVN afsluit.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
         <source>Production log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
         <source>This batch is not in local batch history.</source>
         <translation>Deze batch staat niet in de lokale batchgeschiedenis.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Batch label</source>
         <translation>Batchlabel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PDF</source>
         <translation>Label exporteren als PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PNG</source>
         <translation>Label exporteren als PNG</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <source>The label was exported with the built-in logo: %1
+
+Choose the logo again in the Label Editor.</source>
+        <translation>Het label is geëxporteerd met het ingebouwde logo: %1
+
+Kies het logo opnieuw in de Labeleditor.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -18209,12 +18286,12 @@ Please restock this ingredient before committing the batch.</source>
 Vul dit ingrediënt aan voordat je de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="193"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Batch %1 vastgelegd (partij %2). Vastgelegd in het productielogboek. Voorraad bijgewerkt.</translation>
     </message>
@@ -21770,12 +21847,12 @@ Doelbron: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>No production data for this period.</source>
         <translation>Geen productiegegevens voor deze periode.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Let op: %n ingrediënt ligt onder de minimumvoorraad.</numerusform>
@@ -21783,100 +21860,116 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>De productiekosten zijn deze maand gestegen. Controleer het ingrediëntverbruik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
         <source>Production cost improved compared to last month.</source>
         <translation>De productiekosten zijn verbeterd ten opzichte van vorige maand.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Lage gemiddelde opbrengst gevonden. Controleer het droogproces of de hydratatie.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Te weinig batches om de stabiliteit te beoordelen: %n vastgelegd deze maand, %1 nodig.</numerusform>
             <numerusform>Te weinig batches om de stabiliteit te beoordelen: %n vastgelegd deze maand, %1 nodig.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Te weinig gewogen batches om de stabiliteit te beoordelen: %n van %1 gewogen deze maand, %2 nodig.</numerusform>
+            <numerusform>Te weinig gewogen batches om de stabiliteit te beoordelen: %n van %1 gewogen deze maand, %2 nodig.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>De productie is stabiel. Kosten en opbrengst liggen binnen het verwachte bereik.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Improve drying efficiency</source>
         <translation>Droogefficiëntie verbeteren</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>De gemiddelde opbrengst is laag. Controleer droogtijd, vochtgehalte of de samenstelling van het bindmiddel.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Reduce production cost</source>
         <translation>Productiekosten verlagen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>De kosten zijn gestegen ten opzichte van vorige maand. Controleer dure ingrediënten of optimaliseer de samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
         <source>Restock critical ingredients</source>
         <translation>Kritieke ingrediënten aanvullen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Sommige ingrediënten liggen onder de minimumvoorraad. Vul ze aan om productieonderbrekingen te voorkomen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Start production</source>
         <translation>Productie starten</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Deze maand zijn geen batches vastgelegd. Produceer batches om inzichten te krijgen en prestaties te volgen.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Log more batches</source>
         <translation>Meer batches vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>De stabiliteit is te beoordelen vanaf %1 batches per maand. Leg het resultaat van elke batch vast.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>Production is running smoothly</source>
         <translation>De productie loopt soepel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Geen grote problemen gevonden. Blijf de prestaties volgen en recepten optimaliseren.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n geschat)</numerusform>
+            <numerusform> (%n geschat)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="188"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n ingrediënt onder minimumvoorraad</numerusform>
@@ -21884,7 +21977,7 @@ Doelbron: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="191"/>
         <source>All ingredients above minimum stock</source>
         <translation>Alle ingrediënten boven minimumvoorraad</translation>
     </message>
@@ -24235,12 +24328,12 @@ Sommige leveranciers kunnen geautomatiseerde verzoeken blokkeren.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="331"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
         <source>Production log recovered</source>
         <translation>Productielogboek hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="332"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24251,12 +24344,12 @@ De meest recente back-up is teruggezet.
 Het beschadigde bestand is bewaard als &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="334"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
         <source>Production log not recovered</source>
         <translation>Productielogboek niet hersteld</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="335"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24267,7 +24360,7 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24278,19 +24371,19 @@ Het beschadigde bestand is verplaatst naar &quot;%1&quot;.
 Het logboek begint leeg; de records staan in het bewaarde bestand.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Het productielogboek is beschadigd en kon niet opzij worden gezet.
 Het wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
         <source>The production log file is damaged.</source>
         <translation>Het bestand van het productielogboek is beschadigd.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="434"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
         <source>Could not open the production log: %1</source>
         <translation>Het productielogboek kon niet worden geopend: %1</translation>
     </message>
@@ -24502,7 +24595,7 @@ Wijzig de filters of het datumbereik.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="291"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="97"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historische haakaasgegevens niet beschikbaar</translation>
     </message>
@@ -24662,168 +24755,168 @@ Wijzig de filters of het datumbereik.</translation>
         <translation>Wissen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="240"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="531"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>Open batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Label</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Label exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="537"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Export as PDF…</source>
         <translation>Exporteren als PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="538"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
         <source>Export as PNG…</source>
         <translation>Exporteren als PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Labeleditor</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Waarnemingen bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Productiebewijs bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Bevroren bewijs voor functionele systemen bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Bevroren rapport over receptverklaarbaarheid bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Productie-inzicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>CSV exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>CSV exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Excel exporteren (alles)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Excel exporteren (gefilterd)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Partijcertificaat exporteren</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="113"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Kies een productierun om het bewijs van functionele systemen te zien.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="115"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Kies een productierun om het verklaringsrapport van het recept te zien.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="535"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>View Label</source>
         <translation>Label bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="620"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="641"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>No rows to export.</source>
         <translation>Geen rijen om te exporteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="623"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
         <source>Export Production Log CSV</source>
         <translation>Productielogboek exporteren als CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="644"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
         <source>Export Production Log Excel</source>
         <translation>Productielogboek exporteren als Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="678"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
         <source>Select a production run first.</source>
         <translation>Kies eerst een productierun.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="681"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
         <source>Save Lot Certificate</source>
         <translation>Partijcertificaat opslaan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="690"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="697"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
         <source>Export failed</source>
         <translation>Exporteren mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="698"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Could not write the PDF file.</source>
         <translation>Het PDF-bestand kon niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="714"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Het productielogboek toont elke batch die je vanuit het tabblad Batches vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="715"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Elke rij is onveranderlijke traceerbaarheid: tijd, identiteit, receptversie, gewicht, bediener en partij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="716"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Zoek, filter, exporteer, open de bevroren momentopname of druk labels af zonder dit tabblad te verlaten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="717"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
         <source>What gets recorded</source>
         <translation>Wat wordt vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24842,24 +24935,24 @@ Together these fields support audits and recall lookups.</source>
 Samen ondersteunen deze velden audits en het opzoeken bij terugroepacties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="720"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
         <source>Finding production runs</source>
         <translation>Productieruns vinden</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Gebruik het zoekveld voor receptnaam, bediener, batch-ID of versie.
 De keuzelijsten voor recept, bediener en partij beperken de tabel tot overeenkomende rijen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Date filtering</source>
         <translation>Filteren op datum</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24876,12 +24969,12 @@ Combine date filters with text search for precise slices.</source>
 Combineer datumfilters met tekstzoeken voor nauwkeurige selecties.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="725"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Opening batch details</source>
         <translation>Batchdetails openen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="726"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24892,12 +24985,12 @@ in het tabblad Batches (batchgeschiedenis) te gaan.
 Gebruik dit wanneer je de volledige vastgelegde mix, notities en context nodig hebt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>Labels &amp; certificates</source>
         <translation>Labels &amp; certificaten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24906,36 +24999,36 @@ Label exporteren slaat PDF of PNG op; de labeleditor past de huisstijl aan vóó
 Partijcertificaat exporteren maakt een formeel partijdocument wanneer je meer papierwerk nodig hebt dan de tabelexport.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="732"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Traceability &amp; accountability</source>
         <translation>Traceerbaarheid &amp; verantwoording</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Runs blijven gekoppeld aan bedieners en goedgekeurde receptversies,
 zodat je kunt aantonen wie wat heeft geproduceerd, wanneer en op basis van welke samenstelling.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="735"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Filtered vs full export</source>
         <translation>Gefilterde vs. volledige export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="736"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV en Excel kunnen alleen gefilterde rijen of het hele logboek exporteren.
 Gefilterde exports komen overeen met wat je in de tabel ziet — ideaal voor rapportages aan belanghebbenden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="738"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>CSV &amp; Excel export</source>
         <translation>CSV &amp; Excel-export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Spreadsheetexports bevatten dezelfde kolommen als op het scherm, voor de boekhouding,
@@ -24943,81 +25036,92 @@ QA-mappen of langetermijnarchieven naast de eigen back-ups van de app.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="330"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Recept / bediener / batch-ID / versie zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="364"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
         <source>All feedback</source>
         <translation>Alle feedback</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="372"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
         <source>All</source>
         <translation>Alles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="90"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Kies een productierun om details van het eisysteem te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="94"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
         <source>Not recorded</source>
         <translation>Niet vastgelegd</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="103"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Kies een productierun om de waargenomen productiefeedback te bekijken.</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
         <source>LOT: %1</source>
         <translation>PARTIJ: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
         <source>Version: %1</source>
         <translation>Versie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
         <source>Batch weight: %1 kg</source>
         <translation>Batchgewicht: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
         <source>Produced at: %1</source>
         <translation>Geproduceerd op: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
         <source>Operator: %1</source>
         <translation>Bediener: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
+        <source>Raw material lots</source>
+        <translation>Grondstofpartijen</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
         <source>Authorized Signature</source>
         <translation>Handtekening gemachtigde</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -25385,7 +25489,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking method</source>
         <translation>Kookmethode</translation>
     </message>
@@ -25401,7 +25505,7 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Supplier</source>
         <translation>Leverancier</translation>
     </message>
@@ -25431,327 +25535,327 @@ Bevroren receptbewijs is alleen-lezen. Waarnemingen zijn optioneel.</translation
         <translation>Overzicht ontbrekend bewijs</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="72"/>
         <source>Production observations</source>
         <translation>Productiewaarnemingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Preparation</source>
         <translation>Voorbereiding</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Forming</source>
         <translation>Vormen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooking</source>
         <translation>Koken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Cooling</source>
         <translation>Afkoelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Outcome</source>
         <translation>Resultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="103"/>
         <source>Lots and suppliers</source>
         <translation>Partijen en leveranciers</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
         <source>Measured</source>
         <translation>Gemeten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
         <source>Actual eggs used</source>
         <translation>Werkelijk gebruikte eieren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
         <source>Actual liquid total (ml)</source>
         <translation>Werkelijk totaal vloeistof (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
         <source>Extra water (ml)</source>
         <translation>Extra water (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Hydratatiecorrectie (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Mixing duration (min)</source>
         <translation>Mengduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Dough resting duration (min)</source>
         <translation>Rusttijd deeg (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Dough temperature (°C)</source>
         <translation>Deegtemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Room temperature (°C)</source>
         <translation>Kamertemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
         <source>Target diameter (mm)</source>
         <translation>Doeldiameter (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
         <source>Measured diameter (mm)</source>
         <translation>Gemeten diameter (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Rolling outcome</source>
         <translation>Rolresultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Rolling difficulty</source>
         <translation>Moeilijkheid rollen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Dough condition</source>
         <translation>Deegconditie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Recorded breakage</source>
         <translation>Vastgelegde breuk</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
         <source>Cooking breakage</source>
         <translation>Breuk bij het koken</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
         <source>Cooking duration (min)</source>
         <translation>Kookduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
         <source>Cooking temperature (°C)</source>
         <translation>Kooktemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Load size (kg)</source>
         <translation>Ladinggrootte (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking notes</source>
         <translation>Kooknotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Cooling method</source>
         <translation>Afkoelmethode</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Fan cooling used</source>
         <translation>Ventilatorkoeling gebruikt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
         <source>Cooling duration (min)</source>
         <translation>Afkoelduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Room temperature reached</source>
         <translation>Kamertemperatuur bereikt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying start</source>
         <translation>Begin drogen instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Set drying end</source>
         <translation>Einde drogen instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
         <source>Drying duration (min)</source>
         <translation>Droogduur (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
         <source>Drying temperature (°C)</source>
         <translation>Droogtemperatuur (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Relative humidity (%)</source>
         <translation>Relatieve luchtvochtigheid (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Airflow</source>
         <translation>Luchtstroom</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
         <source>Turning frequency</source>
         <translation>Keerfrequentie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
         <source>Wet starting mass (kg)</source>
         <translation>Natte beginmassa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
         <source>Finished mass (kg)</source>
         <translation>Afgewerkte massa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
         <source>Recorded waste (kg)</source>
         <translation>Vastgelegd afval (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Rejected mass (kg)</source>
         <translation>Afgekeurde massa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Final moisture (%)</source>
         <translation>Eindvocht (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>QVN hardness prediction</source>
         <translation>QVN-hardheidsvoorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Hardheid vs. QVN-voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
         <source>Hardness notes</source>
         <translation>Hardheidsnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>QVN release prediction</source>
         <translation>QVN-afgiftevoorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
         <source>Release vs QVN prediction</source>
         <translation>Afgifte vs. QVN-voorspelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Optional hours</source>
         <translation>Optionele uren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Water stability</source>
         <translation>Waterstabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
         <source>Observed buoyancy</source>
         <translation>Waargenomen drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Buoyancy duration</source>
         <translation>Drijfduur</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Hookbait</source>
         <translation>Haakaas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Shelf outcome</source>
         <translation>Houdbaarheidsresultaat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set shelf failure date</source>
         <translation>Datum houdbaarheidsfalen instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Set packaging date</source>
         <translation>Verpakkingsdatum instellen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Package type</source>
         <translation>Verpakkingstype</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Outcome notes</source>
         <translation>Resultaatnotities</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Optioneel leverancier/partij per ingrediënt vastzetten. Voorraadleveranciers worden gekoppeld op exacte ingrediëntindex. Partijnummers kunnen handmatig worden ingevoerd (door gebruiker ingevoerd). Historische waarden blijven bevroren als de voorraad later verandert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Ingredient</source>
         <translation>Ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Lot number</source>
         <translation>Partijnummer</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Purchase batch</source>
         <translation>Inkoopbatch</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Expiry</source>
         <translation>Houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
         <source>Invalid observations</source>
         <translation>Ongeldige waarnemingen</translation>
     </message>

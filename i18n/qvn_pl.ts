@@ -1926,112 +1926,127 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <source>Finished: %1</source>
+        <translation>Gotowe: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <source>Finished: %1 kg (weighed)</source>
+        <translation>Gotowe: %1 kg (zważone)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <source>Finished: %1 kg (estimated)</source>
+        <translation>Gotowe: %1 kg (szacunkowo)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Batch ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Lot: %1</source>
         <translation>Partia: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Note: %1</source>
         <translation>Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Operator: %1</source>
         <translation>Operator: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Production</source>
         <translation>Produkcja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
-        <source>Batch: %1 kg</source>
-        <translation>Partia produkcyjna: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Wielkość partii: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
-        <source>Finished: %1 kg</source>
-        <translation>Gotowe: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Mokra mieszanka: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Yield: %1</source>
         <translation>Wydajność: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="338"/>
         <source>Drying: %1</source>
         <translation>Suszenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Hydration: %1</source>
         <translation>Nawodnienie: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="333"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Cost</source>
         <translation>Koszt</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Cost / kg: %1</source>
         <translation>Koszt / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="355"/>
         <source>Label data incomplete</source>
         <translation>Dane etykiety niekompletne</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="357"/>
         <source> Nutrition </source>
         <translation> Wartości odżywcze </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Protein: %1 %</source>
         <translation>Białko: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
         <source>Fat: %1 %</source>
         <translation>Tłuszcz: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Fiber: %1 %</source>
         <translation>Błonnik: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Moisture: %1 %</source>
         <translation>Wilgotność: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Shelf life</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Liquid summary</source>
         <translation>Podsumowanie płynów</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Ingredients</source>
         <translation>Składniki</translation>
     </message>
@@ -2044,87 +2059,97 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
         <translation>Nie można odczytać pliku logo %1 jako obrazu (%2).</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
         <translation>Etykieta produkcyjna</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="163"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source> Batch &amp; Lot </source>
         <translation> Identyfikacja partii </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="166"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="215"/>
         <source>Batch ID: %1</source>
         <translation>ID partii: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Lot: %1</source>
         <translation>Partia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="223"/>
         <source> Production </source>
         <translation> Produkcja </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="177"/>
-        <source>Batch: %1 kg</source>
-        <translation>Partia produkcyjna: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="234"/>
         <source>Finished: </source>
         <translation>Gotowe: </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
-        <source>%1 kg</source>
-        <translation>%1 kg</translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="226"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Wielkość partii: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="187"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Mokra mieszanka: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="237"/>
+        <source>%1 kg (weighed)</source>
+        <translation>%1 kg (zważone)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="238"/>
+        <source>%1 kg (estimated)</source>
+        <translation>%1 kg (szacunkowo)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="242"/>
         <source>Yield: %1</source>
         <translation>Wydajność: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Suszenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
         <source>Hydration: %1</source>
         <translation>Nawodnienie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="198"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
         <source>Cost / kg: %1</source>
         <translation>Koszt / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
         <source> Composition </source>
         <translation> Skład </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Protein:</source>
         <translation>Białko:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fat:</source>
         <translation>Tłuszcz:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fiber:</source>
         <translation>Błonnik:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Moisture:</source>
         <translation>Wilgotność:</translation>
     </message>
@@ -2138,42 +2163,52 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
-        <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
-        <translation>Składniki śledzone partiami / hybrydowe wymagają przydziału partii. Zaakceptuj sugestie FEFO/FIFO lub wybierz partie ręcznie. Żadna rezerwacja nie zostanie utworzona.</translation>
+        <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
+        <translation>Niektóre składniki tej partii produkcyjnej są prowadzone w partiach magazynowych. Partia produkcyjna bierze to, co podano poniżej: partie, którym termin mija najwcześniej (Akceptuj FEFO), albo przyjęte najwcześniej (Akceptuj FIFO). Możesz zmienić ilość. Nic nie jest odkładane, dopóki partia produkcyjna nie zostanie zaksięgowana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Lot</source>
         <translation>Partia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Quantity</source>
         <translation>Ilość</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <source>Expires</source>
+        <translation>Termin ważności</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FEFO</source>
         <translation>Akceptuj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FIFO</source>
         <translation>Akceptuj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <source>No expiry date</source>
+        <translation>Bez terminu ważności</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
         <source>Lot selection</source>
         <translation>Wybór partii</translation>
     </message>
@@ -2181,86 +2216,86 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Wet (kg)</source>
         <translation>Mokra (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Yield (kg)</source>
         <translation>Wydajność (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Time</source>
         <translation>Czas</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Egg source</source>
         <translation>Źródło jaj</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>Actual extra water</source>
         <translation>Faktyczna dodatkowa woda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="124"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="106"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID partii: %1
 Wyprodukował: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="126"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>
 Lot: %1</source>
         <translation>
 Partia: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="128"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Note: %1</source>
         <translation>
 Uwaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="184"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="166"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najpierw wybierz zatwierdzoną partię z listy historii.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="220"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="202"/>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
@@ -2296,13 +2331,13 @@ Uwaga: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
         <source>Recipe has no ingredients.</source>
         <translation>Receptura nie ma składników.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="287"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Składnik „%1” jest nieprawidłowy.</translation>
     </message>
@@ -2318,7 +2353,7 @@ Uwaga: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="189"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
         <source>Ingredient #%1</source>
         <translation>Składnik nr %1</translation>
     </message>
@@ -2393,13 +2428,13 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="218"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
         <source>Hydration: %1%</source>
         <translation>Nawodnienie: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="203"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 %1 g</source>
         <translation>Sucha mieszanka
@@ -2407,7 +2442,7 @@ Wilgotność (szac.): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="209"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Faza płynna
@@ -2429,200 +2464,205 @@ Wilgotność (szac.): %1%</translation>
         <translation>• %1: potrzeba %2 %3, w magazynie %4 %3 (brakuje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
         <source>About Batches</source>
         <translation>O partiach produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg to więcej niż największa partia produkcyjna, %2 kg; partia pozostaje przy %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
+        <translation>„%1” może oznaczać %2 kg albo %3 kg, więc partia produkcyjna zostaje przy %4 kg. Wpisz wielkość bez separatora tysięcy.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
         <source>Optional</source>
         <translation>Opcjonalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Batch (kg)</source>
         <translation>Partia (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
         <source>Lot ID</source>
         <translation>Identyfikator partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
         <source>Batch ingredients</source>
         <translation>Składniki partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Cost breakdown</source>
         <translation>Rozbicie kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Totals</source>
         <translation>Sumy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
         <translation>Sucha mieszanka
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Faza płynna
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Fresh eggs
 —</source>
         <translation>Świeże jajka
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
         <source>Hydration
 —</source>
         <translation>Nawodnienie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Shelf life information</source>
         <translation>Informacje o trwałości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
         <source>Finished bait
 —</source>
         <translation>Gotowa przynęta
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Drying time
 —</source>
         <translation>Czas suszenia
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Total cost
 —</source>
         <translation>Koszt łączny
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Cost share</source>
         <translation>Udział w koszcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
         <source>Batch history</source>
         <translation>Historia partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
         <source>Delete selected batch…</source>
         <translation>Usuń wybraną partię…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
         <source> Export CSV</source>
         <translation> Eksportuj CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
         <source> Export Excel</source>
         <translation> Eksportuj Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>Filter by recipe...</source>
         <translation>Filtruj według receptury...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>All time</source>
         <translation>Cały okres</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
         <source>%1 to %2 kg</source>
         <translation>Od %1 do %2 kg</translation>
     </message>
@@ -2674,12 +2714,12 @@ Wilgotność (szac.): %1%</translation>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2688,32 +2728,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
         <source>Accept and Commit</source>
         <translation>Przyjmij i zatwierdź</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="344"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Batch Commit Failed</source>
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2722,17 +2762,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Uzupełnij te składniki w Mój magazyn, zanim zatwierdzisz partię.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -2784,78 +2824,78 @@ Uzupełnij te składniki w Mój magazyn, zanim zatwierdzisz partię.</translatio
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="200"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
         <source>Total cost: %1</source>
         <translation>Koszt łączny: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Fresh eggs: %1</source>
         <translation>Świeże jajka: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
         <source>Hydration: —</source>
         <translation>Nawodnienie: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotowa przynęta: %1 kg
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2864,12 +2904,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2884,7 +2924,7 @@ Historia obejmuje profil suszenia, wydajność, koszt i operatora.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Nie zatwierdzono jeszcze żadnej partii produkcyjnej.</translation>
     </message>
@@ -4742,10 +4782,10 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="131"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="189"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="211"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="286"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
@@ -4766,31 +4806,31 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Całe jajo w proszku: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Ekwiwalent całych jajek: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound: %1 g</source>
         <translation>Mieszanka jajeczna: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Ekwiwalent mieszanki jajecznej: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albumina: %1 g — %2</translation>
     </message>
@@ -4801,7 +4841,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="322"/>
         <source>Yolk powder: %1 g</source>
         <translation>Żółtko w proszku: %1 g</translation>
     </message>
@@ -4817,7 +4857,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="324"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Rzeczywista dodatkowa woda: %1 ml</translation>
     </message>
@@ -4828,7 +4868,7 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Zalecana woda do całego jaja w proszku: %1 ml — %2</translation>
     </message>
@@ -4839,206 +4879,200 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="329"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>Rzeczywista dodatkowa woda przekracza zalecenie dla całego jaja w proszku o %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="332"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Pozostałe zalecenie: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="336"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Efektywny ekwiwalent całych jajek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="109"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="348"/>
         <source>Egg data source: %1</source>
         <translation>Źródło danych jajek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
-        <source>Egg policy version: %1</source>
-        <translation>Wersja zasad dla jajek: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Koszt jajek za jednostkę przy zatwierdzeniu: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Koszt świeżych jajek przy zatwierdzeniu: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="121"/>
         <source>Stored</source>
         <translation>Zapisane</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="123"/>
         <source>Frozen snapshot</source>
         <translation>Zamrożona migawka</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="125"/>
         <source>Exact recipe version</source>
         <translation>Dokładna wersja receptury</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="127"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Odtworzone z pozycji składników</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Egg Source Mode</source>
         <translation>Tryb źródła jajek</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Effective Egg Source</source>
         <translation>Efektywne źródło jajek</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Fresh Eggs</source>
         <translation>Świeże jajka</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Whole Egg Powder g</source>
         <translation>Całe jajo w proszku, g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>WEP Egg Equivalent</source>
         <translation>Ekwiwalent całego jaja w proszku</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound g</source>
         <translation>Mieszanka jajeczna, g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound Equivalent</source>
         <translation>Ekwiwalent mieszanki jajecznej</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Albumin g</source>
         <translation>Albumina, g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Yolk Powder g</source>
         <translation>Żółtko w proszku, g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Actual Extra Water ml</source>
         <translation>Rzeczywista dodatkowa woda, ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Recommended WEP Water ml</source>
         <translation>Zalecana woda do całego jaja w proszku, ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Remaining Recommendation ml</source>
         <translation>Pozostałe zalecenie, ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Recommendation Status</source>
         <translation>Stan zalecenia</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Data Source</source>
         <translation>Źródło danych jajek</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Policy Version</source>
         <translation>Wersja zasad dla jajek</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Koszt jajek za jednostkę przy zatwierdzeniu</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Koszt świeżych jajek przy zatwierdzeniu</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="160"/>
         <source>Planned Extra Water ml</source>
         <translation>Planowana dodatkowa woda, ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="191"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Zalecenie dostępne (rzeczywista woda niezapisana)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="193"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Powyżej zalecenia (nadmiar %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Matched recommendation</source>
         <translation>Zgodne z zaleceniem</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Poniżej zalecenia (pozostało %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="295"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="300"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Egg system</source>
         <translation>System jajeczny</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Source: %1</source>
         <translation>Źródło: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="310"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Źródło mieszane: świeże jajka i zamiennik całych jajek są łączone bez podwójnego liczenia płynów.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Structural support only</source>
         <translation>Tylko wsparcie struktury</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Advisory</source>
         <translation>Doradczo</translation>
     </message>
@@ -15599,78 +15633,107 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         <source>The stock is one quantity without lots; batches take from it directly.</source>
         <translation>Stan to jedna ilość bez partii; partie produkcyjne pobierają z niej bezpośrednio.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="212"/>
+        <source>on an unknown date</source>
+        <translation>w nieznanym dniu</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="213"/>
+        <source>Ingredient</source>
+        <translation>Składnik</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="214"/>
+        <source>%1 lot received %2</source>
+        <translation>%1, partia przyjęta %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
         <source>Lot details</source>
         <translation>Szczegóły partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
         <source>Expiry date known</source>
         <translation>Znana data ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Unit cost known</source>
         <translation>Znany koszt jednostkowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
         <source>Supplier lot number</source>
         <translation>Numer partii dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
         <source>Internal lot number</source>
         <translation>Wewnętrzny numer partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Purchase reference</source>
         <translation>Numer zakupu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Received date</source>
         <translation>Data przyjęcia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Initial / remaining quantity</source>
         <translation>Ilość początkowa / pozostała</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Unit</source>
         <translation>Jednostka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Storage location</source>
         <translation>Miejsce przechowywania</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
         <source>Invalid lot</source>
         <translation>Nieprawidłowa partia</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
+
+Save this cost per %7 anyway?</source>
+        <translation>%1 %2 to około tysiąc razy więcej niż koszt tej pozycji, %3 %2: %4 %5 tej partii byłoby warte %6.
+
+Zapisać mimo to ten koszt za %7?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <source>Check the lot&apos;s cost</source>
+        <translation>Sprawdź koszt partii</translation>
     </message>
 </context>
 <context>
@@ -15897,12 +15960,12 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Ilością składników śledzonych w partiach zarządza się przez Zarządzaj partiami.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15947,12 +16010,12 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15974,53 +16037,53 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Wartość całkowita (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
         <source>Cost: %1/%2</source>
         <translation>Koszt: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>kg or L</source>
         <translation>kg lub L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>g or ml</source>
         <translation>g lub ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Unknown ingredient</source>
         <translation>Nieznany składnik</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Stan w mililitrach.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
         <source>Stock quantity in grams.</source>
         <translation>Stan w gramach.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Koszt za %1 (wewnętrznie zawsze za g lub ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
         <source>%1 (example)</source>
         <translation>%1 (przykład)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Przykładowy stan: dodany przy pierwszym uruchomieniu, aby można było wypróbować receptury pokazowe. To nie jest stan wprowadzony przez Ciebie; własna ilość albo partia czyni go Twoim.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>%n pozycja to przykładowy stan, dodany do wypróbowania receptur pokazowych. Partie produkcyjne korzystają z niego jak z Twojego stanu.</numerusform>
@@ -16029,39 +16092,39 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
         <source>No ingredients are currently in stock</source>
         <translation>Brak składników w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Kliknij dwukrotnie składnik w Katalogu składników, aby dodać stan, lub zaimportuj dane magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Importuj magazyn</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
         <source>No matching inventory items</source>
         <translation>Brak pasujących pozycji magazynu</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
         <source>Change the search text or filters.</source>
         <translation>Zmień tekst wyszukiwania lub filtry.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Clear Filters</source>
         <translation>Wyczyść filtry</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Otwierane są tylko adresy http i https; „%1” nie został otwarty.</translation>
     </message>
@@ -16205,7 +16268,7 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Notes</source>
         <translation>Notatki</translation>
     </message>
@@ -16224,7 +16287,7 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
@@ -16332,17 +16395,17 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         <translation>Otwórz stronę dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="395"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="406"/>
         <source>Ingredient identity is missing.</source>
         <translation>Brak tożsamości składnika.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="399"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="410"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Do powiązania cen dostawcy wymagany jest stały identyfikator składnika.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="402"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Składnika nie ma w magazynie.</translation>
     </message>
@@ -16446,27 +16509,27 @@ Stan obejmie wtedy tylko zawartość jego partii (%4 %2). Zmiana zostanie zapisa
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Receptury, produkcja partii i obliczenia kosztów opierają się na tych danych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Dokładny stan magazynu zapewnia prawidłowe koszty i zapobiega problemom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Managing stock</source>
         <translation>Zarządzanie stanem</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16475,12 +16538,12 @@ Jednostki są stałe dla każdego składnika (g lub ml).
 Zatwierdzenie partii produkcyjnej automatycznie odejmuje zużyte ilości.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Costs &amp; valuation</source>
         <translation>Koszty i wycena</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16489,55 +16552,55 @@ Jednostki przełączysz przyciskiem Koszt.
 Łączna wartość magazynu aktualizuje się automatycznie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Low stock warnings</source>
         <translation>Ostrzeżenia o niskim stanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Ustaw minimalny poziom stanu, aby otrzymywać ostrzeżenia.
 Wiersze są wyróżniane, gdy stan jest niski lub zerowy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dostawcy i zakupy</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Zapisz nazwę i stronę dostawcy dla każdego składnika.
 Kliknij stronę, aby od razu otworzyć witrynę dostawcy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Zapisz dane dostawcy, daty partii, informacje o przechowywaniu
 lub inne ważne uwagi o składniku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Lots and history</source>
         <translation>Partie i historia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Zarządzaj partiami śledzi partie, daty ważności i ruchy magazynowe każdego składnika.
 Historia transakcji pokazuje każdą zapisaną zmianę stanu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Productivity shortcuts</source>
         <translation>Skróty</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16561,7 +16624,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Magazyn pusty</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="462"/>
         <source>There is no inventory to export.</source>
         <translation>Brak stanu magazynowego do eksportu.</translation>
     </message>
@@ -16576,7 +16639,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="459"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="470"/>
         <source>Could not write CSV file.</source>
         <translation>Nie można zapisać pliku CSV.</translation>
     </message>
@@ -16586,7 +16649,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Eksportuj magazyn (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="468"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="479"/>
         <source>Could not write the Excel file.</source>
         <translation>Nie można zapisać pliku Excel.</translation>
     </message>
@@ -16611,7 +16674,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nie udało się zaimportować żadnego wiersza pliku.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="529"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Nie udało się zapisać kopii magazynu jako %1, więc niczego nie zastąpiono.</translation>
     </message>
@@ -16652,7 +16715,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Zaimportowano magazyn z CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="504"/>
         <source>Could not open Excel file.</source>
         <translation>Nie można otworzyć pliku Excel.</translation>
     </message>
@@ -16734,83 +16797,83 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Migracja nie powiodła się.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Niewystarczająca ilość w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Niewystarczający stan hybrydowy (starszy + partie).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Niewystarczający stan śledzony partiami do zatwierdzenia partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
         <source>Lot not found for observation delta.</source>
         <translation>Nie znaleziono partii dla zmiany obserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Niewystarczająca ilość w partii do zużycia zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Niewystarczający stan łączny.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
         <source>Inventory item not found.</source>
         <translation>Nie znaleziono pozycji magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Non-finite quantity delta.</source>
         <translation>Nieskończona zmiana ilości.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Brak pozycji magazynu do zużycia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
         <source>Original transaction not found.</source>
         <translation>Nie znaleziono pierwotnej transakcji.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Zduplikowany wybór partii jest niedozwolony.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
         <source>Selected lot was not found.</source>
         <translation>Nie znaleziono wybranej partii.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Nie można wybrać partii zarchiwizowanych ani objętych kwarantanną.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Przydział partii przekracza dostępną ilość.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Wybrana partia jest przeterminowana (tylko ostrzeżenie).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Jawny wybór partii nie pokrywa wymaganej ilości.</translation>
     </message>
@@ -16910,12 +16973,17 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nie zapisano jeszcze ruchów magazynowych. Pojawią się tu partie, zmiany partii surowców, korekty i importy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
         <source>No transactions match these filters.</source>
         <translation>Żadne transakcje nie pasują do tych filtrów.</translation>
     </message>
@@ -17515,7 +17583,7 @@ Path:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
         <source>Data not saved</source>
         <translation>Dane nie zostały zapisane</translation>
     </message>
@@ -17626,7 +17694,7 @@ Pliki do przywrócenia: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -18130,52 +18198,52 @@ Plik: %2</translation>
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Recipe not locked</source>
         <translation>Receptura niezablokowana</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Receptura „%1” w wersji %2 NIE jest zablokowana.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zablokowanie zapobiega przypadkowym zmianom w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Commit anyway?</source>
         <translation>Zatwierdzić mimo to?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Yes</source>
         <translation>Tak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
         <source>Lot selection</source>
         <translation>Wybór partii</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
         <source>Inventory item highlighted.</source>
         <translation>Wyróżniono pozycję magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Batch saved in memory only</source>
         <translation>Partia produkcyjna zapisana tylko w pamięci</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18184,12 +18252,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Rekordy są zachowane i zostaną zapisane ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 jest teraz zablokowana: zatwierdzona do produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18198,44 +18266,53 @@ It is kept and written again at the next save and when QVN closes.</source>
 Jest zachowana i zostanie zapisana ponownie przy następnym zapisie oraz przy zamykaniu QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
         <source>Production log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
         <source>This batch is not in local batch history.</source>
         <translation>Tej partii produkcyjnej nie ma w lokalnej historii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Batch label</source>
         <translation>Etykieta partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PDF</source>
         <translation>Eksportuj etykietę jako PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PNG</source>
         <translation>Eksportuj etykietę jako PNG</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <source>The label was exported with the built-in logo: %1
+
+Choose the logo again in the Label Editor.</source>
+        <translation>Etykieta została wyeksportowana z wbudowanym logo: %1
+
+Wybierz logo ponownie w Edytorze etykiet.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -18247,12 +18324,12 @@ Please restock this ingredient before committing the batch.</source>
 Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="193"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
         <source>Unknown</source>
         <translation>Nieznany</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Partia produkcyjna %1 zatwierdzona (partia %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
     </message>
@@ -21809,12 +21886,12 @@ Typ receptury: Wafter
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>No production data for this period.</source>
         <translation>Brak danych produkcji w tym okresie.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Uwaga: %n składnik jest poniżej minimalnego stanu.</numerusform>
@@ -21823,22 +21900,22 @@ Typ receptury: Wafter
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Koszt produkcji wzrósł w tym miesiącu. Przejrzyj zużycie składników.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Koszt produkcji spadł w porównaniu z poprzednim miesiącem.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Wykryto niską średnią wydajność. Sprawdź proces suszenia lub nawodnienie.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Za mało partii, by ocenić stabilność: %n zapisana w tym miesiącu, potrzeba %1.</numerusform>
@@ -21846,78 +21923,96 @@ Typ receptury: Wafter
             <numerusform>Za mało partii, by ocenić stabilność: %n zapisanych w tym miesiącu, potrzeba %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważona w tym miesiącu, potrzeba %2.</numerusform>
+            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważone w tym miesiącu, potrzeba %2.</numerusform>
+            <numerusform>Za mało zważonych partii, by ocenić stabilność: %n z %1 zważonych w tym miesiącu, potrzeba %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Produkcja jest stabilna. Koszty i wydajność mieszczą się w oczekiwanym zakresie.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Improve drying efficiency</source>
         <translation>Popraw wydajność suszenia</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Średnia wydajność jest niska. Sprawdź czas suszenia, wilgotność lub skład spoiwa.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Reduce production cost</source>
         <translation>Obniż koszt produkcji</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Koszty wzrosły w porównaniu z poprzednim miesiącem. Przejrzyj drogie składniki lub zoptymalizuj recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
         <source>Restock critical ingredients</source>
         <translation>Uzupełnij krytyczne składniki</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Niektóre składniki są poniżej minimalnego stanu. Uzupełnij je, aby uniknąć przerw w produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Start production</source>
         <translation>Rozpocznij produkcję</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>W tym miesiącu nie zapisano partii. Produkuj partie, aby uzyskać analizy i śledzić wyniki.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Log more batches</source>
         <translation>Zapisz więcej partii</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Stabilność można ocenić od %1 partii w miesiącu. Zapisuj wynik każdej partii.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>Production is running smoothly</source>
         <translation>Produkcja przebiega sprawnie</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Nie wykryto poważnych problemów. Nadal monitoruj wyniki i optymalizuj receptury.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n szacowana)</numerusform>
+            <numerusform> (%n szacowane)</numerusform>
+            <numerusform> (%n szacowanych)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="188"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>%n składnik poniżej minimalnego stanu</numerusform>
@@ -21926,7 +22021,7 @@ Typ receptury: Wafter
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="191"/>
         <source>All ingredients above minimum stock</source>
         <translation>Wszystkie składniki powyżej minimalnego stanu</translation>
     </message>
@@ -24287,12 +24382,12 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="331"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
         <source>Production log recovered</source>
         <translation>Odzyskano dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="332"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24303,12 +24398,12 @@ Przywrócono najnowszą kopię zapasową.
 Uszkodzony plik zachowano jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="334"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
         <source>Production log not recovered</source>
         <translation>Nie odzyskano dziennika produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="335"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24319,7 +24414,7 @@ Uszkodzony plik przeniesiono do „%1”.
 Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24330,19 +24425,19 @@ Uszkodzony plik przeniesiono do „%1”.
 Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dziennik produkcji jest uszkodzony i nie można go było odłożyć.
 Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
         <source>The production log file is damaged.</source>
         <translation>Plik dziennika produkcji jest uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="434"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
         <source>Could not open the production log: %1</source>
         <translation>Nie można otworzyć dziennika produkcji: %1</translation>
     </message>
@@ -24554,7 +24649,7 @@ Zmień filtry lub zakres dat.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="291"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="97"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Historyczne dane przynęty haczykowej niedostępne</translation>
     </message>
@@ -24714,168 +24809,168 @@ Zmień filtry lub zakres dat.</translation>
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="240"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="531"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>Open batch details</source>
         <translation>Otwórz szczegóły partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Eksportuj etykietę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="537"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Export as PDF…</source>
         <translation>Eksportuj jako PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="538"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
         <source>Export as PNG…</source>
         <translation>Eksportuj jako PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Edytor etykiet</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Edytuj obserwacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Pokaż dowody produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Pokaż zamrożone dowody układów funkcjonalnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Pokaż zamrożony raport objaśnień receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Analiza produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>Eksportuj CSV (wszystko)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>Eksportuj CSV (przefiltrowane)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Eksportuj Excel (wszystko)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Eksportuj Excel (przefiltrowane)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Eksportuj certyfikat partii</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="113"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć jego dowody układów funkcjonalnych.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="115"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć jego raport wyjaśnialności receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="535"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>View Label</source>
         <translation>Pokaż etykietę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="620"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="641"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>No rows to export.</source>
         <translation>Brak wierszy do eksportu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="623"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
         <source>Export Production Log CSV</source>
         <translation>Eksportuj dziennik produkcji do CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="644"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
         <source>Export Production Log Excel</source>
         <translation>Eksportuj dziennik produkcji do Excela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="678"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
         <source>Select a production run first.</source>
         <translation>Najpierw wybierz przebieg produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="681"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
         <source>Save Lot Certificate</source>
         <translation>Zapisz certyfikat partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="690"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="697"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
         <source>Export failed</source>
         <translation>Eksport nie powiódł się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="698"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Could not write the PDF file.</source>
         <translation>Nie udało się zapisać pliku PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="714"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dziennik produkcji zawiera każdą partię produkcyjną zatwierdzoną na karcie partii produkcyjnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="715"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Każdy wiersz to niezmienny zapis identyfikowalności: czas, tożsamość, wersja receptury, waga, operator i partia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="716"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Wyszukuj, filtruj, eksportuj, otwieraj zamrożoną migawkę lub drukuj etykiety bez opuszczania tej karty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="717"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
         <source>What gets recorded</source>
         <translation>Co jest zapisywane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24894,24 +24989,24 @@ Together these fields support audits and recall lookups.</source>
 Razem te pola wspierają audyty i wyszukiwanie przy wycofaniu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="720"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
         <source>Finding production runs</source>
         <translation>Wyszukiwanie przebiegów produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Użyj pola wyszukiwania dla nazwy receptury, operatora, identyfikatora partii produkcyjnej lub wersji.
 Listy receptur, operatorów i partii zawężają tabelę do pasujących wierszy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Date filtering</source>
         <translation>Filtrowanie dat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24928,12 +25023,12 @@ Combine date filters with text search for precise slices.</source>
 Łącz filtry dat z wyszukiwaniem tekstu, aby uzyskać precyzyjne wycinki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="725"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Opening batch details</source>
         <translation>Otwieranie szczegółów partii produkcyjnej</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="726"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24944,12 +25039,12 @@ na karcie partii produkcyjnych (historia partii).
 Użyj tego, gdy potrzebujesz pełnej zatwierdzonej mieszanki, uwag i kontekstu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>Labels &amp; certificates</source>
         <translation>Etykiety i certyfikaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -24958,36 +25053,36 @@ Export Lot Certificate produces a formal lot document when you need paperwork be
 „Eksportuj certyfikat partii” tworzy formalny dokument partii, gdy potrzebujesz dokumentacji wykraczającej poza eksport tabeli.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="732"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Traceability &amp; accountability</source>
         <translation>Identyfikowalność i odpowiedzialność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Przebiegi pozostają powiązane z operatorami i zatwierdzonymi wersjami receptur,
 więc możesz wykazać, kto co wyprodukował, kiedy i z jakiej receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="735"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Filtered vs full export</source>
         <translation>Eksport przefiltrowany a pełny</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="736"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV i Excel mogą eksportować tylko przefiltrowane wiersze lub cały dziennik.
 Eksport przefiltrowany odpowiada temu, co widzisz w tabeli — idealny do raportów dla interesariuszy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="738"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>CSV &amp; Excel export</source>
         <translation>Eksport CSV i Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Eksport do arkuszy zawiera te same kolumny co na ekranie — do księgowości,
@@ -24995,81 +25090,92 @@ folderów kontroli jakości lub długoterminowych archiwów obok kopii zapasowyc
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="330"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Szukaj receptury / operatora / ID partii / wersji…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="364"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
         <source>All feedback</source>
         <translation>Wszystkie opinie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="372"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
         <source>All</source>
         <translation>Wszystkie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="90"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć szczegóły systemu jajecznego.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="94"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
         <source>Not recorded</source>
         <translation>Nie zapisano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="103"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Wybierz przebieg produkcji, aby zobaczyć zaobserwowane opinie o produkcji.</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
         <source>LOT: %1</source>
         <translation>PARTIA: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
         <source>Recipe: %1</source>
         <translation>Receptura: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
         <source>Version: %1</source>
         <translation>Wersja: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
         <source>Batch weight: %1 kg</source>
         <translation>Masa partii produkcyjnej: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
         <source>Produced at: %1</source>
         <translation>Wyprodukowano: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
         <source>Operator: %1</source>
         <translation>Operator: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
+        <source>Raw material lots</source>
+        <translation>Partie surowców</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
         <source>Authorized Signature</source>
         <translation>Podpis osoby upoważnionej</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -25437,7 +25543,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking method</source>
         <translation>Metoda gotowania</translation>
     </message>
@@ -25453,7 +25559,7 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Supplier</source>
         <translation>Dostawca</translation>
     </message>
@@ -25483,327 +25589,327 @@ Zamrożone dowody receptury są tylko do odczytu. Obserwacje są opcjonalne.</tr
         <translation>Podsumowanie brakujących dowodów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="72"/>
         <source>Production observations</source>
         <translation>Obserwacje produkcji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Preparation</source>
         <translation>Przygotowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Forming</source>
         <translation>Formowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooking</source>
         <translation>Gotowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Cooling</source>
         <translation>Chłodzenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Outcome</source>
         <translation>Wynik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="103"/>
         <source>Lots and suppliers</source>
         <translation>Partie i dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
         <source>Measured</source>
         <translation>Zmierzone</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
         <source>Actual eggs used</source>
         <translation>Rzeczywiście użyte jajka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
         <source>Actual liquid total (ml)</source>
         <translation>Rzeczywiste płyny łącznie (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
         <source>Extra water (ml)</source>
         <translation>Dodatkowa woda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Korekta nawodnienia (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Mixing duration (min)</source>
         <translation>Czas mieszania (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Dough resting duration (min)</source>
         <translation>Czas odpoczynku ciasta (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura ciasta (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Room temperature (°C)</source>
         <translation>Temperatura pomieszczenia (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
         <source>Target diameter (mm)</source>
         <translation>Średnica docelowa (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
         <source>Measured diameter (mm)</source>
         <translation>Zmierzona średnica (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Rolling outcome</source>
         <translation>Wynik wałkowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Rolling difficulty</source>
         <translation>Trudność wałkowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Dough condition</source>
         <translation>Stan ciasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Recorded breakage</source>
         <translation>Zapisane pękanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
         <source>Cooking breakage</source>
         <translation>Pękanie przy gotowaniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
         <source>Cooking duration (min)</source>
         <translation>Czas gotowania (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura gotowania (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Load size (kg)</source>
         <translation>Wielkość wsadu (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking notes</source>
         <translation>Uwagi o gotowaniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Cooling method</source>
         <translation>Metoda chłodzenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Fan cooling used</source>
         <translation>Użyto chłodzenia wentylatorem</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
         <source>Cooling duration (min)</source>
         <translation>Czas chłodzenia (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Room temperature reached</source>
         <translation>Osiągnięto temperaturę pokojową</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying start</source>
         <translation>Ustaw początek suszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Set drying end</source>
         <translation>Ustaw koniec suszenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
         <source>Drying duration (min)</source>
         <translation>Czas suszenia (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura suszenia (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Relative humidity (%)</source>
         <translation>Wilgotność względna (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Airflow</source>
         <translation>Przepływ powietrza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
         <source>Turning frequency</source>
         <translation>Częstotliwość obracania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
         <source>Wet starting mass (kg)</source>
         <translation>Początkowa masa mokra (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
         <source>Finished mass (kg)</source>
         <translation>Masa gotowa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
         <source>Recorded waste (kg)</source>
         <translation>Zapisane odpady (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Rejected mass (kg)</source>
         <translation>Masa odrzucona (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Final moisture (%)</source>
         <translation>Wilgotność końcowa (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>QVN hardness prediction</source>
         <translation>Prognoza twardości QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Twardość względem prognozy QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
         <source>Hardness notes</source>
         <translation>Uwagi o twardości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>QVN release prediction</source>
         <translation>Prognoza uwalniania QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
         <source>Release vs QVN prediction</source>
         <translation>Uwalnianie względem prognozy QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Optional hours</source>
         <translation>Godziny (opcjonalnie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Water stability</source>
         <translation>Stabilność w wodzie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
         <source>Observed buoyancy</source>
         <translation>Zaobserwowana wyporność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Buoyancy duration</source>
         <translation>Czas pływania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Hookbait</source>
         <translation>Przynęta haczykowa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Shelf outcome</source>
         <translation>Wynik przechowywania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set shelf failure date</source>
         <translation>Ustaw datę utraty trwałości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Set packaging date</source>
         <translation>Ustaw datę pakowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Package type</source>
         <translation>Rodzaj opakowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Outcome notes</source>
         <translation>Uwagi o wyniku</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Opcjonalne zamrożenie dostawcy/partii dla każdego składnika. Dostawcy z magazynu są dopasowywani według dokładnego indeksu składnika. Numery partii można wpisać ręcznie (wprowadzone przez użytkownika). Wartości historyczne pozostają zamrożone, nawet jeśli magazyn później się zmieni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Lot number</source>
         <translation>Numer partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Purchase batch</source>
         <translation>Partia zakupu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Expiry</source>
         <translation>Data ważności</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
         <source>Invalid observations</source>
         <translation>Nieprawidłowe obserwacje</translation>
     </message>

@@ -1929,112 +1929,127 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="319"/>
+        <source>Finished: %1</source>
+        <translation>Končano: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <source>Finished: %1 kg (weighed)</source>
+        <translation>Končano: %1 kg (stehtano)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="321"/>
+        <source>Finished: %1 kg (estimated)</source>
+        <translation>Končano: %1 kg (ocenjeno)</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="316"/>
+        <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="318"/>
+        <location filename="../src/production/BatchLabel.cpp" line="330"/>
         <source>Note: %1</source>
         <translation>Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="320"/>
+        <location filename="../src/production/BatchLabel.cpp" line="332"/>
         <source>Operator: %1</source>
         <translation>Izvajalec: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="322"/>
-        <source>Batch: %1 kg</source>
-        <translation>Proizvodna serija: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="334"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
-        <source>Finished: %1 kg</source>
-        <translation>Končano: %1 kg</translation>
+        <location filename="../src/production/BatchLabel.cpp" line="336"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Mokra zmes: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="323"/>
+        <location filename="../src/production/BatchLabel.cpp" line="337"/>
         <source>Yield: %1</source>
         <translation>Izkoristek: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="324"/>
+        <location filename="../src/production/BatchLabel.cpp" line="338"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="326"/>
+        <location filename="../src/production/BatchLabel.cpp" line="340"/>
         <source>Hydration: %1</source>
         <translation>Hidracija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="333"/>
+        <location filename="../src/production/BatchLabel.cpp" line="347"/>
         <source>Cost</source>
         <translation>Stroški</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="335"/>
+        <location filename="../src/production/BatchLabel.cpp" line="349"/>
         <source>Cost / kg: %1</source>
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="337"/>
+        <location filename="../src/production/BatchLabel.cpp" line="351"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="341"/>
+        <location filename="../src/production/BatchLabel.cpp" line="355"/>
         <source>Label data incomplete</source>
         <translation>Podatki oznake so nepopolni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="343"/>
+        <location filename="../src/production/BatchLabel.cpp" line="357"/>
         <source> Nutrition </source>
         <translation> Prehrana </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="344"/>
+        <location filename="../src/production/BatchLabel.cpp" line="358"/>
         <source>Protein: %1 %</source>
         <translation>Beljakovine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="345"/>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
         <source>Fat: %1 %</source>
         <translation>Maščobe: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="346"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Fiber: %1 %</source>
         <translation>Vlaknine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="347"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="350"/>
+        <location filename="../src/production/BatchLabel.cpp" line="364"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="352"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Liquid summary</source>
         <translation>Povzetek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="354"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
@@ -2047,87 +2062,97 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         <translation>Datoteke logotipa %1 ni bilo mogoče prebrati kot sliko (%2).</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="192"/>
         <source>Production Label</source>
         <translation>Proizvodna oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="163"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
         <source> Batch &amp; Lot </source>
         <translation> Identifikacija serije </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="166"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="215"/>
         <source>Batch ID: %1</source>
         <translation>ID proizvodne serije: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="169"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Lot: %1</source>
         <translation>Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="223"/>
         <source> Production </source>
         <translation> Proizvodnja </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="177"/>
-        <source>Batch: %1 kg</source>
-        <translation>Proizvodna serija: %1 kg</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="180"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="234"/>
         <source>Finished: </source>
         <translation>Končano: </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="183"/>
-        <source>%1 kg</source>
-        <translation>%1 kg</translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="226"/>
+        <source>Batch size: %1 kg</source>
+        <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="187"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
+        <source>Wet mix: %1 kg</source>
+        <translation>Mokra zmes: %1 kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="237"/>
+        <source>%1 kg (weighed)</source>
+        <translation>%1 kg (stehtano)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="238"/>
+        <source>%1 kg (estimated)</source>
+        <translation>%1 kg (ocenjeno)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="242"/>
         <source>Yield: %1</source>
         <translation>Izkoristek: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="189"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="244"/>
         <source>Drying: %1</source>
         <translation>Sušenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="248"/>
         <source>Hydration: %1</source>
         <translation>Hidracija: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="198"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="253"/>
         <source>Cost / kg: %1</source>
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
         <source> Composition </source>
         <translation> Sestava </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Protein:</source>
         <translation>Beljakovine:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fat:</source>
         <translation>Maščobe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Fiber:</source>
         <translation>Vlaknine:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="212"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
         <source>Moisture:</source>
         <translation>Vlaga:</translation>
     </message>
@@ -2141,42 +2166,52 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
-        <source>Lot-tracked / hybrid ingredients require lot allocation. Accept FEFO/FIFO suggestions or choose lots manually. No reservation is created.</source>
-        <translation>Sestavine, ki se spremljajo po serijah / hibridne sestavine zahtevajo dodelitev serij. Sprejmite predloge FEFO/FIFO ali serije izberite ročno. Rezervacija se ne ustvari.</translation>
+        <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
+        <translation>Nekatere sestavine te proizvodne serije se vodijo po serijah zaloge. Proizvodna serija vzame, kar je navedeno spodaj: serije, ki jim rok poteče prve (Sprejmi FEFO), ali tiste, prejete prve (Sprejmi FIFO). Količino lahko spremenite. Nič se ne odloži, dokler proizvodna serija ni knjižena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Lot</source>
         <translation>Serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="29"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Quantity</source>
         <translation>Količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="39"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
+        <source>Expires</source>
+        <translation>Poteče</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
         <source>Accept FEFO</source>
         <translation>Sprejmi FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="41"/>
         <source>Accept FIFO</source>
         <translation>Sprejmi FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="113"/>
-        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="117"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="87"/>
+        <source>No expiry date</source>
+        <translation>Brez roka uporabe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
+        <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
         <source>Lot selection</source>
         <translation>Izbira serije</translation>
     </message>
@@ -2184,86 +2219,86 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
 <context>
     <name>BatchesTab</name>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Wet (kg)</source>
         <translation>Mokra masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>Yield (kg)</source>
         <translation>Izkoristek (kg)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="42"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
         <source>€/kg</source>
         <translation>€/kg</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="189"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Time</source>
         <translation>Čas</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <source>Egg source</source>
         <translation>Vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="43"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
         <location filename="../src/production/BatchPlanning.cpp" line="246"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>WEP</source>
         <translation>WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="44"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="34"/>
         <source>Actual extra water</source>
         <translation>Dejanska dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="124"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="106"/>
         <source>Batch ID: %1
 Produced by: %2</source>
         <translation>ID proizvodne serije: %1
 Izdelal: %2</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="126"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="108"/>
         <source>
 Lot: %1</source>
         <translation>
 Serija: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="128"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
         <source>
 Note: %1</source>
         <translation>
 Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="184"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="166"/>
         <source>Select a committed batch in the history list first.</source>
         <translation>Najprej izberite potrjeno proizvodno serijo na seznamu zgodovine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchHistoryView.cpp" line="220"/>
+        <location filename="../src/production/BatchHistoryView.cpp" line="202"/>
         <source>Other</source>
         <translation>Drugo</translation>
     </message>
@@ -2299,13 +2334,13 @@ Opomba: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="278"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="287"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
@@ -2321,7 +2356,7 @@ Opomba: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="189"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
@@ -2397,13 +2432,13 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="218"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="203"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
@@ -2411,7 +2446,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="209"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
@@ -2433,200 +2468,205 @@ Vlaga (ocena): %1%</translation>
         <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="128"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="372"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="373"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
         <source>About Batches</source>
         <translation>O proizvodnih serijah</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="158"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg je več od največje proizvodne serije, %2 kg; serija ostane %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="168"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
+        <translation>»%1« lahko pomeni %2 kg ali %3 kg, zato proizvodna serija ostane pri %4 kg. Vpišite velikost brez ločila tisočic.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
         <source>Required</source>
         <translation>Obvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="172"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
         <source>Optional</source>
         <translation>Neobvezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="177"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="186"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="192"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="195"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
         <source>Note</source>
         <translation>Opomba</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
         <source>Batch ingredients</source>
         <translation>Sestavine proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
         <source>Cost breakdown</source>
         <translation>Razčlenitev stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="232"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
         <source>Totals</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="238"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="239"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="240"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <source>Fresh eggs
 —</source>
         <translation>Sveža jajca
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
         <source>Hydration
 —</source>
         <translation>Hidracija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="249"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
         <source>Shelf life information</source>
         <translation>Podatki o obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="255"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
         <source>Finished bait
 —</source>
         <translation>Končana vaba
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="256"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Drying time
 —</source>
         <translation>Čas sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Total cost
 —</source>
         <translation>Skupni stroški
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="279"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="374"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
         <source>Cost share</source>
         <translation>Delež stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
         <source>Batch history</source>
         <translation>Zgodovina proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="328"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši izbrano proizvodno serijo …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="333"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
         <source> Export CSV</source>
         <translation> Izvozi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
         <source> Export Excel</source>
         <translation> Izvozi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="371"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="376"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="292"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="382"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>All time</source>
         <translation>Ves čas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Today</source>
         <translation>Danes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 7 days</source>
         <translation>Zadnjih 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="384"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="505"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
         <source>Finished bait: -</source>
         <translation>Končana vaba: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="506"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
         <source>Switched back to live recipe</source>
         <translation>Preklopljeno nazaj na aktualni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
@@ -2678,12 +2718,12 @@ Vlaga (ocena): %1%</translation>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="597"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="598"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2692,32 +2732,32 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="603"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
         <source>Accept and Commit</source>
         <translation>Sprejmi in potrdi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="344"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="637"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2726,17 +2766,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="645"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
@@ -2788,78 +2828,78 @@ Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="200"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="215"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="228"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="679"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="680"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="683"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2868,12 +2908,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="684"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="685"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -2888,7 +2928,7 @@ Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</transl
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="44"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
@@ -4746,10 +4786,10 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="66"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="132"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="190"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="212"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="287"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="131"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="189"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="211"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="286"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
@@ -4770,31 +4810,31 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="73"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="312"/>
         <source>Whole egg powder: %1 g</source>
         <translation>Cela jajca v prahu: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="74"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="314"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="313"/>
         <source>Whole-egg equivalent: %1</source>
         <translation>Ekvivalent celih jajc: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="77"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="316"/>
         <source>Egg Compound: %1 g</source>
         <translation>Jajčna mešanica: %1 g</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="78"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="318"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="317"/>
         <source>Egg Compound equivalent: %1</source>
         <translation>Ekvivalent jajčne mešanice: %1</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="81"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Albumin: %1 g — %2</source>
         <translation>Albumin: %1 g — %2</translation>
     </message>
@@ -4805,7 +4845,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="83"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="323"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="322"/>
         <source>Yolk powder: %1 g</source>
         <translation>Rumenjak v prahu: %1 g</translation>
     </message>
@@ -4821,7 +4861,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="90"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="325"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="324"/>
         <source>Actual extra water: %1 ml</source>
         <translation>Dejanska dodatna voda: %1 ml</translation>
     </message>
@@ -4832,7 +4872,7 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="95"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Recommended WEP water: %1 ml — %2</source>
         <translation>Priporočena voda za WEP: %1 ml — %2</translation>
     </message>
@@ -4843,206 +4883,200 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="99"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="330"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="329"/>
         <source>Actual extra water exceeds the WEP recommendation by %1 ml.</source>
         <translation>Dejanska dodatna voda presega priporočilo za WEP za %1 ml.</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="102"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="333"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="332"/>
         <source>Remaining recommendation: %1 ml</source>
         <translation>Preostanek priporočila: %1 ml</translation>
     </message>
     <message>
         <location filename="../src/production/EggSystemTexts.cpp" line="106"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="337"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="336"/>
         <source>Effective whole-egg equivalent: %1</source>
         <translation>Dejanski ekvivalent celih jajc: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="108"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="349"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="109"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="348"/>
         <source>Egg data source: %1</source>
         <translation>Vir podatkov o jajcih: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="110"/>
-        <location filename="../src/production/EggSystemTexts.cpp" line="351"/>
-        <source>Egg policy version: %1</source>
-        <translation>Različica pravil za jajca: %1</translation>
-    </message>
-    <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="111"/>
         <source>Egg cost per unit at commit: %1</source>
         <translation>Cena jajca na enoto ob potrditvi: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="113"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="112"/>
         <source>Fresh egg cost at commit: %1</source>
         <translation>Cena svežih jajc ob potrditvi: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="122"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="121"/>
         <source>Stored</source>
         <translation>Shranjeno</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="124"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="123"/>
         <source>Frozen snapshot</source>
         <translation>Zamrznjen posnetek</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="126"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="125"/>
         <source>Exact recipe version</source>
         <translation>Natančna različica recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="128"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="127"/>
         <source>Reconstructed from ingredient lines</source>
         <translation>Rekonstruirano iz vrstic sestavin</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="142"/>
         <source>Egg Source Mode</source>
         <translation>Način vira jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="143"/>
         <source>Effective Egg Source</source>
         <translation>Dejanski vir jajc</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="144"/>
         <source>Fresh Eggs</source>
         <translation>Sveža jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="145"/>
         <source>Whole Egg Powder g</source>
         <translation>Cela jajca v prahu g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="146"/>
         <source>WEP Egg Equivalent</source>
         <translation>Ekvivalent jajc WEP</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="147"/>
         <source>Egg Compound g</source>
         <translation>Jajčna mešanica g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="148"/>
         <source>Egg Compound Equivalent</source>
         <translation>Ekvivalent jajčne mešanice</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="149"/>
         <source>Albumin g</source>
         <translation>Albumin g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="150"/>
         <source>Yolk Powder g</source>
         <translation>Rumenjak v prahu g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="151"/>
         <source>Actual Extra Water ml</source>
         <translation>Dejanska dodatna voda ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="152"/>
         <source>Recommended WEP Water ml</source>
         <translation>Priporočena voda za WEP ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="153"/>
         <source>Remaining Recommendation ml</source>
         <translation>Preostanek priporočila ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="154"/>
         <source>Recommendation Status</source>
         <translation>Stanje priporočila</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="155"/>
         <source>Egg Data Source</source>
         <translation>Vir podatkov o jajcih</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="156"/>
         <source>Egg Policy Version</source>
         <translation>Različica pravil za jajca</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="157"/>
         <source>Egg Cost per Unit at Commit</source>
         <translation>Cena jajca na enoto ob potrditvi</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="159"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="158"/>
         <source>Fresh Egg Cost at Commit</source>
         <translation>Cena svežih jajc ob potrditvi</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="161"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="160"/>
         <source>Planned Extra Water ml</source>
         <translation>Načrtovana dodatna voda ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="192"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="191"/>
         <source>Recommendation available (actual water not recorded)</source>
         <translation>Priporočilo je na voljo (dejanska voda ni zabeležena)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="194"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="193"/>
         <source>Above recommendation (%1 ml excess)</source>
         <translation>Nad priporočilom (presežek %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="195"/>
         <source>Matched recommendation</source>
         <translation>Ustreza priporočilu</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="197"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="196"/>
         <source>Below recommendation (%1 ml remaining)</source>
         <translation>Pod priporočilom (preostane %1 ml)</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="296"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="295"/>
         <source> g</source>
         <translation> g</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="301"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="300"/>
         <source> ml</source>
         <translation> ml</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="307"/>
         <source>Egg system</source>
         <translation>Jajčni sistem</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="309"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="308"/>
         <source>Source: %1</source>
         <translation>Vir: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="311"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="310"/>
         <source>Mixed source: fresh eggs and whole-egg replacement are combined without double-counting liquids.</source>
         <translation>Mešan vir: sveža jajca in nadomestek celih jajc sta združena brez dvojnega štetja tekočin.</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="321"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="320"/>
         <source>Structural support only</source>
         <translation>Samo strukturna podpora</translation>
     </message>
     <message>
-        <location filename="../src/production/EggSystemTexts.cpp" line="327"/>
+        <location filename="../src/production/EggSystemTexts.cpp" line="326"/>
         <source>Advisory</source>
         <translation>Svetovalno</translation>
     </message>
@@ -15622,78 +15656,107 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <source>The stock is one quantity without lots; batches take from it directly.</source>
         <translation>Zaloga je ena količina brez serij; proizvodne serije jemljejo neposredno iz nje.</translation>
     </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="212"/>
+        <source>on an unknown date</source>
+        <translation>neznanega dne</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="213"/>
+        <source>Ingredient</source>
+        <translation>Sestavina</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/InventoryRecords.cpp" line="214"/>
+        <source>%1 lot received %2</source>
+        <translation>%1, serija prejeta %2</translation>
+    </message>
 </context>
 <context>
     <name>InventoryLotEntryDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="20"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
         <source>Lot details</source>
         <translation>Podrobnosti serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="32"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
         <source>Expiry date known</source>
         <translation>Rok uporabe je znan</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="53"/>
         <source>Unit cost known</source>
         <translation>Cena na enoto je znana</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="55"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
         <source>Supplier lot number</source>
         <translation>Številka serije dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="56"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
         <source>Internal lot number</source>
         <translation>Interna številka serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="57"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Purchase reference</source>
         <translation>Referenca nakupa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="58"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Received date</source>
         <translation>Datum prejema</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Initial / remaining quantity</source>
         <translation>Začetna / preostala količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="61"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="63"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Storage location</source>
         <translation>Mesto shranjevanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="64"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="65"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
         <source>Invalid lot</source>
         <translation>Neveljavna serija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
+
+Save this cost per %7 anyway?</source>
+        <translation>%1 %2 je približno tisočkrat več od stroška tega artikla, %3 %2: %4 %5 te serije bi bilo vredno %6.
+
+Vseeno shraniti ta strošek na %7?</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <source>Check the lot&apos;s cost</source>
+        <translation>Preverite strošek serije</translation>
     </message>
 </context>
 <context>
@@ -15921,12 +15984,12 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Količino sestavin, ki se spremljajo po serijah, upravljate prek Upravljaj serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>L</source>
         <translation>L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="59"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
         <source>ml</source>
         <translation>ml</translation>
     </message>
@@ -15971,12 +16034,12 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     <message>
         <location filename="../src/inventory/InventoryImport.cpp" line="205"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="165"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="60"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="62"/>
         <source>g</source>
         <translation>g</translation>
     </message>
@@ -15998,53 +16061,53 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Skupna vrednost (%1)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="70"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="72"/>
         <source>Cost: %1/%2</source>
         <translation>Cena: %1/%2</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>kg or L</source>
         <translation>kg ali L</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="71"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="73"/>
         <source>g or ml</source>
         <translation>g ali ml</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="43"/>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="99"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
         <source>Unknown ingredient</source>
         <translation>Neznana sestavina</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="116"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="135"/>
         <source>Stock quantity in millilitres.</source>
         <translation>Količina na zalogi v mililitrih.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="136"/>
         <source>Stock quantity in grams.</source>
         <translation>Količina na zalogi v gramih.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="118"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="137"/>
         <source>Cost per %1 (internal storage is always per g or per ml).</source>
         <translation>Cena na %1 (interno se vedno hrani na g ali na ml).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="144"/>
         <source>%1 (example)</source>
         <translation>%1 (vzorec)</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="126"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
         <translation>Vzorčna zaloga: dodana ob prvem zagonu, da lahko preizkusite predstavitvene recepte. To ni zaloga, ki ste jo vnesli; lastna količina ali serija jo naredi vašo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="138"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
             <numerusform>Postavke vzorčne zaloge: %n. Dodane so za preizkus predstavitvenih receptov; proizvodne serije jih porabijo kot vašo zalogo.</numerusform>
@@ -16054,39 +16117,39 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         </translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="169"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="188"/>
         <source>No ingredients are currently in stock</source>
         <translation>Trenutno ni nobene sestavine na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="170"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="189"/>
         <source>Double-click an ingredient in the Ingredient Catalog to add stock, or import inventory data.</source>
         <translation>Dvakrat kliknite sestavino v katalogu sestavin, da dodate zalogo, ali uvozite podatke o zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="172"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="191"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="38"/>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="171"/>
         <source>Import Inventory</source>
         <translation>Uvozi zalogo</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="175"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="194"/>
         <source>No matching inventory items</source>
         <translation>Ni ujemajočih se postavk zaloge</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="176"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="195"/>
         <source>Change the search text or filters.</source>
         <translation>Spremenite iskalno besedilo ali filtre.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="177"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
         <source>Clear Filters</source>
         <translation>Počisti filtre</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="196"/>
+        <location filename="../src/inventory/InventoryTableDisplay.cpp" line="215"/>
         <source>Only http and https web addresses are opened; &quot;%1&quot; was not opened.</source>
         <translation>Odpirajo se samo spletni naslovi http in https; »%1« ni bil odprt.</translation>
     </message>
@@ -16230,7 +16293,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="170"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="267"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
@@ -16249,7 +16312,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="352"/>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="184"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
@@ -16357,17 +16420,17 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <translation>Odpri spletno stran dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="395"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="406"/>
         <source>Ingredient identity is missing.</source>
         <translation>Identiteta sestavine manjka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="399"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="410"/>
         <source>Stable ingredient ID is required for supplier price links.</source>
         <translation>Za povezave do cen dobaviteljev je potreben stalen ID sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="402"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="413"/>
         <source>Ingredient is not in Inventory.</source>
         <translation>Sestavine ni v zalogi.</translation>
     </message>
@@ -16475,27 +16538,27 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="185"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="186"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
         <source>Recipes, batch production, and cost calculations rely on this data.</source>
         <translation>Recepti, proizvodnja proizvodnih serij in izračuni stroškov temeljijo na teh podatkih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
         <source>Keeping stock accurate ensures correct costs and prevents production issues.</source>
         <translation>Natančna zaloga zagotavlja pravilne stroške in preprečuje težave v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Managing stock</source>
         <translation>Upravljanje zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="188"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="189"/>
         <source>Edit the quantity column to reflect your current stock.
 Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
@@ -16504,12 +16567,12 @@ Enote so določene za vsako sestavino (g ali ml).
 Potrditve proizvodnih serij samodejno odštejejo porabljene količine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Costs &amp; valuation</source>
         <translation>Stroški in vrednotenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="191"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
         <source>Enter cost per gram or per kilogram.
 Switch units using the Cost button.
 Total inventory value updates automatically.</source>
@@ -16518,55 +16581,55 @@ Enote preklopite z gumbom Cena.
 Skupna vrednost zaloge se posodobi samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Low stock warnings</source>
         <translation>Opozorila o nizki zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="193"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="194"/>
         <source>Set a minimum stock level to receive warnings.
 Rows are highlighted when stock is low or empty.</source>
         <translation>Nastavite najmanjšo raven zaloge za prejemanje opozoril.
 Vrstice so označene, ko je zaloga nizka ali prazna.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Suppliers &amp; purchasing</source>
         <translation>Dobavitelji in nabava</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="195"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="196"/>
         <source>Store supplier name and website for each ingredient.
 Click the website to open the supplier page instantly.</source>
         <translation>Za vsako sestavino shranite ime in spletno stran dobavitelja.
 Kliknite spletno stran, da takoj odprete stran dobavitelja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="197"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="198"/>
         <source>Store supplier details, batch dates, storage info,
 or any important ingredient notes.</source>
         <translation>Shranite podatke o dobavitelju, datume serij, podatke o shranjevanju
 ali katere koli pomembne opombe o sestavini.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Lots and history</source>
         <translation>Serije in zgodovina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="199"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="200"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
         <translation>Upravljaj serije spremlja serije, roke uporabe in gibanja zaloge za vsako sestavino.
 Zgodovina transakcij navaja vsako zabeleženo spremembo zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Productivity shortcuts</source>
         <translation>Bližnjice za produktivnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="202"/>
+        <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="203"/>
         <source>Ctrl+A → select all rows
 Delete → remove selected items
 Ctrl+Z → undo last removal</source>
@@ -16590,7 +16653,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Zaloga je prazna</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="451"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="462"/>
         <source>There is no inventory to export.</source>
         <translation>Ni zaloge za izvoz.</translation>
     </message>
@@ -16605,7 +16668,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="459"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="470"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
@@ -16615,7 +16678,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Izvozi zalogo (Excel)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="468"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="479"/>
         <source>Could not write the Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
@@ -16640,7 +16703,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Nobene vrstice datoteke ni bilo mogoče uvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="518"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="529"/>
         <source>The copy of the inventory could not be saved as %1, so nothing was replaced.</source>
         <translation>Kopije zaloge ni bilo mogoče shraniti kot %1, zato ni bilo nič zamenjano.</translation>
     </message>
@@ -16681,7 +16744,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Zaloga je uvožena iz CSV</translation>
     </message>
     <message>
-        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="493"/>
+        <location filename="../src/workbench/inventory/InventoryWorkbench.cpp" line="504"/>
         <source>Could not open Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče odpreti.</translation>
     </message>
@@ -16764,83 +16827,83 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Migracija ni uspela.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="197"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="413"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Količina v zalogi ne zadostuje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="223"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Hibridna zaloga ne zadostuje (stara količina + serije).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="237"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Zaloga, ki se spremlja po serijah, ne zadostuje za potrditev proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="254"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
         <source>Lot not found for observation delta.</source>
         <translation>Serije za spremembo opažanja ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="263"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Količina serije ne zadostuje za porabo spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="292"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Skupna zaloga ne zadostuje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
         <source>Inventory item not found.</source>
         <translation>Postavke zaloge ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="464"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Non-finite quantity delta.</source>
         <translation>Nekončna sprememba količine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="469"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Postavka zaloge za porabo manjka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="594"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
         <source>Original transaction not found.</source>
         <translation>Izvirne transakcije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="703"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Podvojena izbira serije ni dovoljena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="707"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
         <source>Selected lot was not found.</source>
         <translation>Izbrane serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="709"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Arhiviranih serij ali serij v karanteni ni mogoče izbrati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="711"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Dodelitev serije presega razpoložljivo količino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="713"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Izbrani seriji je potekel rok uporabe (samo opozorilo).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="728"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izrecna izbira serij ne pokrije potrebne količine.</translation>
     </message>
@@ -16940,12 +17003,17 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="129"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <source>Value</source>
+        <translation>Vrednost</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Premikov zaloge še ni zabeleženih. Tu se prikažejo proizvodne serije, spremembe serij surovin, popravki in uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="132"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
         <source>No transactions match these filters.</source>
         <translation>Nobena transakcija ne ustreza tem filtrom.</translation>
     </message>
@@ -17545,7 +17613,7 @@ Pot:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
     </message>
@@ -17656,7 +17724,7 @@ Datoteke za obnovitev: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
@@ -18168,52 +18236,52 @@ Datoteka: %2</translation>
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="131"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
         <source>Recipe not locked</source>
         <translation>Recept ni zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="132"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept »%1«, različica %2, NI zaklenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaklepanje preprečuje nenamerne spremembe v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Commit anyway?</source>
         <translation>Vseeno potrdim?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="146"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
         <source>Lot selection</source>
         <translation>Izbira serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="156"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
         <source>Inventory item highlighted.</source>
         <translation>Postavka zaloge je označena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="167"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija je shranjena samo v pomnilniku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="168"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18222,12 +18290,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi so ohranjeni in bodo znova zapisani ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="184"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je zdaj zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="206"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18236,44 +18304,53 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="307"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="248"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
         <source>This batch is not in local batch history.</source>
         <translation>Te proizvodne serije ni v lokalni zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="254"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="263"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="283"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="301"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="308"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PDF</source>
         <translation>Izvozi oznako kot PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="287"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
         <source>Export label as PNG</source>
         <translation>Izvozi oznako kot PNG</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <source>The label was exported with the built-in logo: %1
+
+Choose the logo again in the Label Editor.</source>
+        <translation>Oznaka je bila izvožena z vgrajenim logotipom: %1
+
+Logotip znova izberite v Urejevalniku oznak.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="50"/>
@@ -18285,12 +18362,12 @@ Please restock this ingredient before committing the batch.</source>
 Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="193"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="194"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchCommitService.cpp" line="360"/>
+        <location filename="../src/production/BatchCommitService.cpp" line="369"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
         <translation>Proizvodna serija %1 je potrjena (serija %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
     </message>
@@ -21848,12 +21925,12 @@ Vir cilja: %6
 <context>
     <name>OverviewTab</name>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="96"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="99"/>
         <source>No production data for this period.</source>
         <translation>Za to obdobje ni podatkov o proizvodnji.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="98"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="101"/>
         <source>Attention: %n ingredients are below minimum stock.</source>
         <translation>
             <numerusform>Pozor: sestavine pod najmanjšo zalogo: %n.</numerusform>
@@ -21863,22 +21940,22 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="100"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="103"/>
         <source>Production cost increased this month. Review ingredient usage.</source>
         <translation>Stroški proizvodnje so se ta mesec povečali. Preglejte porabo sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="102"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="105"/>
         <source>Production cost improved compared to last month.</source>
         <translation>Stroški proizvodnje so se v primerjavi s prejšnjim mesecem izboljšali.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="104"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="107"/>
         <source>Low average yield detected. Check drying process or hydration.</source>
         <translation>Zaznan je nizek povprečni izkoristek. Preverite postopek sušenja ali hidracijo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="106"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
             <numerusform>Premalo serij za presojo stabilnosti: %n zabeležena ta mesec, potrebnih %1.</numerusform>
@@ -21887,78 +21964,98 @@ Vir cilja: %6
             <numerusform>Premalo serij za presojo stabilnosti: %n zabeleženih ta mesec, potrebnih %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="113"/>
+        <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
+        <translation>
+            <numerusform>Premalo stehtanih serij za presojo stabilnosti: %n od %1 stehtana ta mesec, potrebnih %2.</numerusform>
+            <numerusform>Premalo stehtanih serij za presojo stabilnosti: %n od %1 stehtani ta mesec, potrebnih %2.</numerusform>
+            <numerusform>Premalo stehtanih serij za presojo stabilnosti: %n od %1 stehtane ta mesec, potrebnih %2.</numerusform>
+            <numerusform>Premalo stehtanih serij za presojo stabilnosti: %n od %1 stehtanih ta mesec, potrebnih %2.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="108"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="117"/>
         <source>Production is stable. Costs and yield are within expected range.</source>
         <translation>Proizvodnja je stabilna. Stroški in izkoristek so v pričakovanem območju.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="122"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
         <source>Improve drying efficiency</source>
         <translation>Izboljšajte učinkovitost sušenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="123"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="132"/>
         <source>Average yield is low. Check drying time, moisture levels, or binder composition.</source>
         <translation>Povprečni izkoristek je nizek. Preverite čas sušenja, raven vlage ali sestavo veziva.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="125"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="134"/>
         <source>Reduce production cost</source>
         <translation>Zmanjšajte stroške proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="126"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
         <source>Costs increased compared to last month. Review high-cost ingredients or optimize formulation.</source>
         <translation>Stroški so se v primerjavi s prejšnjim mesecem povečali. Preglejte drage sestavine ali optimizirajte recepturo.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="130"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="139"/>
         <source>Restock critical ingredients</source>
         <translation>Dopolnite kritične sestavine</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="131"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
         <source>Some ingredients are below minimum stock. Replenish to avoid production interruptions.</source>
         <translation>Nekatere sestavine so pod najmanjšo zalogo. Dopolnite jih, da se izognete prekinitvam proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="135"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="144"/>
         <source>Start production</source>
         <translation>Začnite proizvodnjo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="136"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
         <translation>Ta mesec ni zabeleženih proizvodnih serij. Izdelajte proizvodne serije, da ustvarite vpoglede in spremljate učinkovitost.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="140"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Log more batches</source>
         <translation>Zabeležite več serij</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="141"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="150"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
         <translation>Stabilnost je mogoče presoditi od %1 serij na mesec naprej. Zabeležite izid vsake serije.</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="145"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="154"/>
         <source>Production is running smoothly</source>
         <translation>Proizvodnja teče gladko</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="146"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="155"/>
         <source>No major issues detected. Continue monitoring performance and optimizing recipes.</source>
         <translation>Večjih težav ni zaznanih. Še naprej spremljajte učinkovitost in optimizirajte recepte.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <source> (%n estimated)</source>
+        <translation>
+            <numerusform> (%n ocenjena)</numerusform>
+            <numerusform> (%n ocenjeni)</numerusform>
+            <numerusform> (%n ocenjene)</numerusform>
+            <numerusform> (%n ocenjenih)</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="172"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="188"/>
         <source>%1 — %2 kg</source>
         <translation>%1 — %2 kg</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/production/ProductionOverview.cpp" line="174"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="190"/>
         <source>%n ingredients below minimum stock</source>
         <translation>
             <numerusform>Sestavine pod najmanjšo zalogo: %n</numerusform>
@@ -21968,7 +22065,7 @@ Vir cilja: %6
         </translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionOverview.cpp" line="175"/>
+        <location filename="../src/production/ProductionOverview.cpp" line="191"/>
         <source>All ingredients above minimum stock</source>
         <translation>Vse sestavine so nad najmanjšo zalogo</translation>
     </message>
@@ -24339,12 +24436,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="331"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="332"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24355,12 +24452,12 @@ Obnovljena je najnovejša varnostna kopija.
 Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="334"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="335"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24371,7 +24468,7 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24382,19 +24479,19 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ga ni bilo mogoče odstaviti.
 Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="303"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="434"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
         <source>Could not open the production log: %1</source>
         <translation>Dnevnika proizvodnje ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -24606,7 +24703,7 @@ Spremenite filtre ali časovno obdobje.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="291"/>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="97"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="101"/>
         <source>Historical hookbait data unavailable</source>
         <translation>Zgodovinski podatki o vabi za trnek niso na voljo</translation>
     </message>
@@ -24766,168 +24863,168 @@ Spremenite filtre ali časovno obdobje.</translation>
         <translation>Počisti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="240"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="531"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>Open batch details</source>
         <translation>Odpri podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
         <source>Label</source>
         <translation>Oznaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="249"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="252"/>
         <source>Export label</source>
         <translation>Izvozi oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="253"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="537"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="567"/>
         <source>Export as PDF…</source>
         <translation>Izvozi kot PDF…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="254"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="538"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="568"/>
         <source>Export as PNG…</source>
         <translation>Izvozi kot PNG…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="260"/>
         <source>Label Editor</source>
         <translation>Urejevalnik oznak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="261"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="264"/>
         <source>Edit observations</source>
         <translation>Uredi opažanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="265"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="268"/>
         <source>View production evidence</source>
         <translation>Prikaži dokaze o proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="272"/>
         <source>View frozen Functional Systems evidence</source>
         <translation>Prikaži zamrznjene dokaze o funkcionalnih sistemih</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="276"/>
         <source>View frozen Recipe Explainability Report</source>
         <translation>Prikaži zamrznjeno poročilo o razložljivosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="280"/>
         <source>Production Intelligence</source>
         <translation>Proizvodni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="281"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="284"/>
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
         <source>Export CSV (all)</source>
         <translation>Izvozi CSV (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="289"/>
         <source>Export CSV (filtered)</source>
         <translation>Izvozi CSV (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
         <source>Export Excel (all)</source>
         <translation>Izvozi Excel (vse)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="291"/>
         <source>Export Excel (filtered)</source>
         <translation>Izvozi Excel (filtrirano)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
         <translation>Izvozi potrdilo serije</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="113"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
         <source>Select a production run to view its functional systems evidence.</source>
         <translation>Izberite proizvodni zagon, da vidite njegove dokaze funkcionalnih sistemov.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="115"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="119"/>
         <source>Select a production run to view its recipe explainability report.</source>
         <translation>Izberite proizvodni zagon, da vidite njegovo poročilo o razložljivosti recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="535"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="565"/>
         <source>View Label</source>
         <translation>Prikaži oznako</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="620"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="641"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="650"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="671"/>
         <source>No rows to export.</source>
         <translation>Ni vrstic za izvoz.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="623"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="653"/>
         <source>Export Production Log CSV</source>
         <translation>Izvozi dnevnik proizvodnje v CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="644"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="674"/>
         <source>Export Production Log Excel</source>
         <translation>Izvozi dnevnik proizvodnje v Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="678"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="710"/>
         <source>Select a production run first.</source>
         <translation>Najprej izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="681"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
         <source>Save Lot Certificate</source>
         <translation>Shrani potrdilo serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="690"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="697"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="691"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="698"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="730"/>
         <source>Could not write the PDF file.</source>
         <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="714"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="746"/>
         <source>Production Log lists every batch you commit from the Batches tab.</source>
         <translation>Dnevnik proizvodnje navaja vsako proizvodno serijo, ki jo potrdite v zavihku Proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="715"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
         <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in serija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="716"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
         <source>Search, filter, export, open the frozen snapshot, or print labels without leaving this tab.</source>
         <translation>Iščite, filtrirajte, izvažajte, odprite zamrznjeni posnetek ali natisnite oznake, ne da bi zapustili ta zavihek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="717"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="749"/>
         <source>What gets recorded</source>
         <translation>Kaj se zabeleži</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="718"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="750"/>
         <source>Each run stores:
 • production date &amp; time
 • lot ID and batch ID
@@ -24946,24 +25043,24 @@ Together these fields support audits and recall lookups.</source>
 Skupaj ta polja podpirajo revizije in iskanje ob odpoklicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="720"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="752"/>
         <source>Finding production runs</source>
         <translation>Iskanje proizvodnih zagonov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="721"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="753"/>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Iskalno polje uporabite za ime recepta, izvajalca, ID proizvodne serije ali različico.
 Spustni seznami za recept, izvajalca in serijo zožijo tabelo na ujemajoče se vrstice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Date filtering</source>
         <translation>Filtriranje po datumu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="723"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
         <source>Set From / To or use quick ranges:
 • 7d
 • 30d
@@ -24980,12 +25077,12 @@ Combine date filters with text search for precise slices.</source>
 Za natančne izseke združite datumske filtre z iskanjem po besedilu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="725"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Opening batch details</source>
         <translation>Odpiranje podrobnosti proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="726"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
         <source>Double-click a row or choose Open batch details to jump to the same frozen snapshot
 in the Batches tab (batch history).
 
@@ -24996,12 +25093,12 @@ v zavihku Proizvodne serije (zgodovina proizvodnih serij).
 To uporabite, ko potrebujete celotno potrjeno mešanico, opombe in kontekst.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="728"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="760"/>
         <source>Labels &amp; certificates</source>
         <translation>Oznake in potrdila</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="729"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="761"/>
         <source>Label opens a printable-style summary for the selected row.
 Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
@@ -25010,36 +25107,36 @@ Izvozi oznako shrani PDF ali PNG; urejevalnik oznak pred izvozom prilagodi blago
 Izvozi potrdilo serije ustvari uradni dokument serije, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="732"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
         <source>Traceability &amp; accountability</source>
         <translation>Sledljivost in odgovornost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="733"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="765"/>
         <source>Runs stay tied to operators and approved recipe versions,
 so you can demonstrate who produced what, when, and from which formulation.</source>
         <translation>Zagoni ostanejo povezani z izvajalci in odobrenimi različicami receptov,
 tako da lahko dokažete, kdo je kaj izdelal, kdaj in iz katere recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="735"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="767"/>
         <source>Filtered vs full export</source>
         <translation>Filtriran ali celoten izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="736"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="768"/>
         <source>CSV and Excel can export filtered rows only or the entire log.
 Filtered exports match what you see in the table—ideal for stakeholder reports.</source>
         <translation>CSV in Excel lahko izvozita samo filtrirane vrstice ali celoten dnevnik.
 Filtrirani izvozi se ujemajo s tem, kar vidite v tabeli – idealno za poročila deležnikom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="738"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="770"/>
         <source>CSV &amp; Excel export</source>
         <translation>Izvoz CSV in Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="739"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="771"/>
         <source>Spreadsheet exports include the same columns as on screen for accounting,
 QA folders, or long-term archives beside native app backups.</source>
         <translation>Izvozi preglednic vključujejo iste stolpce kot na zaslonu za računovodstvo,
@@ -25047,81 +25144,92 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="143"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="330"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="745"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
         <translation>Iskanje recepta / izvajalca / ID proizvodne serije / različice …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="364"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
         <source>All feedback</source>
         <translation>Vse povratne informacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="372"/>
-        <location filename="../src/ui/production/ProductionLogTab.cpp" line="404"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="399"/>
+        <location filename="../src/ui/production/ProductionLogTab.cpp" line="431"/>
         <source>All</source>
         <translation>Vse</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="90"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="92"/>
         <source>Select a production run to view egg-system details.</source>
         <translation>Za ogled podrobnosti jajčnega sistema izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="94"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="96"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="103"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="107"/>
         <source>Select a production run to view observed production feedback.</source>
         <translation>Za ogled opaženih povratnih informacij o proizvodnji izberite proizvodni zagon.</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="27"/>
+        <location filename="../src/production/LotCertificate.cpp" line="29"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="28"/>
+        <location filename="../src/production/LotCertificate.cpp" line="30"/>
         <source>LOT: %1</source>
         <translation>SERIJA: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="29"/>
+        <location filename="../src/production/LotCertificate.cpp" line="31"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="30"/>
+        <location filename="../src/production/LotCertificate.cpp" line="32"/>
         <source>Version: %1</source>
         <translation>Različica: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="31"/>
+        <location filename="../src/production/LotCertificate.cpp" line="33"/>
         <source>Batch weight: %1 kg</source>
         <translation>Teža proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="32"/>
+        <location filename="../src/production/LotCertificate.cpp" line="34"/>
         <source>Produced at: %1</source>
         <translation>Proizvedeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="33"/>
+        <location filename="../src/production/LotCertificate.cpp" line="35"/>
         <source>Operator: %1</source>
         <translation>Izvajalec: %1</translation>
     </message>
     <message>
-        <location filename="../src/production/LotCertificate.cpp" line="39"/>
+        <location filename="../src/production/LotCertificate.cpp" line="40"/>
+        <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
+        <source>Raw material lots</source>
+        <translation>Serije surovin</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="51"/>
         <source>Authorized Signature</source>
         <translation>Pooblaščeni podpis</translation>
+    </message>
+    <message>
+        <location filename="../src/production/LotCertificate.cpp" line="61"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -25489,7 +25597,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="235"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
         <source>Cooking method</source>
         <translation>Način kuhanja</translation>
     </message>
@@ -25505,7 +25613,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
@@ -25535,327 +25643,327 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
         <translation>Povzetek manjkajočih dokazov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="71"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="72"/>
         <source>Production observations</source>
         <translation>Opažanja pri proizvodnji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="96"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
         <source>Preparation</source>
         <translation>Priprava</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="97"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
         <source>Forming</source>
         <translation>Oblikovanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="98"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
         <source>Cooking</source>
         <translation>Kuhanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="99"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
         <source>Cooling</source>
         <translation>Ohlajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="100"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="101"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
         <source>Outcome</source>
         <translation>Izid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="102"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="103"/>
         <source>Lots and suppliers</source>
         <translation>Serije in dobavitelji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="133"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
         <source>Measured</source>
         <translation>Izmerjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="192"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
         <source>Actual eggs used</source>
         <translation>Dejansko uporabljena jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="194"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
         <source>Actual liquid total (ml)</source>
         <translation>Dejanske tekočine skupaj (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="196"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
         <source>Extra water (ml)</source>
         <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="198"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Prilagoditev hidracije (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="200"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Mixing duration (min)</source>
         <translation>Trajanje mešanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="202"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Dough resting duration (min)</source>
         <translation>Trajanje počivanja testa (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="204"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura testa (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="206"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Room temperature (°C)</source>
         <translation>Sobna temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="215"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
         <source>Target diameter (mm)</source>
         <translation>Ciljni premer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="217"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
         <source>Measured diameter (mm)</source>
         <translation>Izmerjeni premer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="219"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
         <source>Rolling outcome</source>
         <translation>Izid valjanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="221"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Rolling difficulty</source>
         <translation>Težavnost valjanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
         <source>Dough condition</source>
         <translation>Stanje testa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Recorded breakage</source>
         <translation>Zabeleženo lomljenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
         <source>Cooking breakage</source>
         <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="238"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
         <source>Cooking duration (min)</source>
         <translation>Trajanje kuhanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="240"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura kuhanja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Load size (kg)</source>
         <translation>Velikost polnitve (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="244"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking notes</source>
         <translation>Opombe o kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="252"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
         <source>Cooling method</source>
         <translation>Način ohlajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
         <source>Fan cooling used</source>
         <translation>Uporabljeno ohlajanje z ventilatorjem</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="256"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
         <source>Cooling duration (min)</source>
         <translation>Trajanje ohlajanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="258"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Room temperature reached</source>
         <translation>Dosežena sobna temperatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="268"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
         <source>Set drying start</source>
         <translation>Nastavi začetek sušenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
         <source>Set drying end</source>
         <translation>Nastavi konec sušenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
         <source>Drying duration (min)</source>
         <translation>Trajanje sušenja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="272"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura sušenja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="274"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Relative humidity (%)</source>
         <translation>Relativna vlažnost (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Airflow</source>
         <translation>Pretok zraka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
         <source>Turning frequency</source>
         <translation>Pogostost obračanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="285"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
         <source>Wet starting mass (kg)</source>
         <translation>Mokra začetna masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="287"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
         <source>Finished mass (kg)</source>
         <translation>Končna masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="289"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
         <source>Recorded waste (kg)</source>
         <translation>Zabeležen odpadek (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="291"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Rejected mass (kg)</source>
         <translation>Zavrnjena masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="293"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Final moisture (%)</source>
         <translation>Končna vlaga (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
         <source>QVN hardness prediction</source>
         <translation>Napoved trdote QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Trdota v primerjavi z napovedjo QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="301"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
         <source>Hardness notes</source>
         <translation>Opombe o trdoti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>QVN release prediction</source>
         <translation>Napoved sproščanja QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
         <source>Release vs QVN prediction</source>
         <translation>Sproščanje v primerjavi z napovedjo QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="311"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>Optional hours</source>
         <translation>Neobvezne ure</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Water stability</source>
         <translation>Stabilnost v vodi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="321"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
         <source>Observed buoyancy</source>
         <translation>Opažena plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="325"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
         <source>Buoyancy duration</source>
         <translation>Trajanje plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
         <source>Hookbait</source>
         <translation>Vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
         <source>Shelf outcome</source>
         <translation>Izid obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
         <source>Set shelf failure date</source>
         <translation>Nastavi datum odpovedi obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
         <source>Set packaging date</source>
         <translation>Nastavi datum pakiranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Package type</source>
         <translation>Vrsta embalaže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Outcome notes</source>
         <translation>Opombe o izidu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="340"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Neobvezna zamrznitev dobavitelja/serije za vsako sestavino. Dobavitelji iz zaloge se povežejo po natančnem indeksu sestavine. Številke serij lahko vnesete ročno (uporabniški vnos). Zgodovinske vrednosti ostanejo zamrznjene, tudi če se zaloga pozneje spremeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="348"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
         <source>Lot number</source>
         <translation>Številka serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Purchase batch</source>
         <translation>Nakupna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
         <source>Expiry</source>
         <translation>Rok uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="496"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
         <source>Invalid observations</source>
         <translation>Neveljavna opažanja</translation>
     </message>

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSkipLogLimit = 8;
 
-bool containsAny(const QString &text, std::initializer_list<QStringView> words)
+bool reduceTextHasAny(const QString &text, std::initializer_list<QStringView> words)
 {
     return std::any_of(words.begin(), words.end(), [&text](QStringView word) { return text.contains(word); });
 }
@@ -40,31 +40,31 @@ double lineScore(int profile, double grams, const Ingredient *ingredient, const 
 {
     double score = grams * 0.025;
     if (isAttractionGroup(profile)) {
-        if (containsAny(nameLower, {QStringView(u"flour"), QStringView(u"semolina"), QStringView(u"birdfood"),
+        if (reduceTextHasAny(nameLower, {QStringView(u"flour"), QStringView(u"semolina"), QStringView(u"birdfood"),
                                     QStringView(u"cereal"), QStringView(u"maize")}))
             score += 5.5;
-        if (containsAny(nameLower, {QStringView(u"fishmeal"), QStringView(u"marine")})
+        if (reduceTextHasAny(nameLower, {QStringView(u"fishmeal"), QStringView(u"marine")})
             && (!ingredient
                 || (absentOrBelow(ingredient->solubility, 0.28) && absentOrBelow(ingredient->digestibility, 0.48))))
             score += 4.0;
-        if (containsAny(keywordText, {QStringView(u"flavour"), QStringView(u"color")}))
+        if (reduceTextHasAny(keywordText, {QStringView(u"flavour"), QStringView(u"color")}))
             score += 2.5;
         if (ingredient && absentOrBelow(ingredient->solubility, 0.22) && absentOrBelow(ingredient->digestibility, 0.42))
             score += 2.0;
     } else if (isStructuralGroup(profile)) {
-        if (containsAny(keywordText, {QStringView(u"flavour"), QStringView(u"color")}))
+        if (reduceTextHasAny(keywordText, {QStringView(u"flavour"), QStringView(u"color")}))
             score += 5.0;
         if ((keywordText.contains(QStringView(u"amino")) || nameLower.contains(QStringView(u"amino")))
             && !keywordText.contains(QStringView(u"hydrolysate")))
             score += 4.0;
-        if (containsAny(nameLower, {QStringView(u"liver"), QStringView(u"scopex")}))
+        if (reduceTextHasAny(nameLower, {QStringView(u"liver"), QStringView(u"scopex")}))
             score += 3.5;
         if (ingredient && ingredient->solubility.isSet() && ingredient->solubility.value > 0.35
             && absentOrBelow(ingredient->bindingRating, 0.18))
             score += 3.0;
-        if (containsAny(nameLower, {QStringView(u"flour"), QStringView(u"semolina"), QStringView(u"maize")}))
+        if (reduceTextHasAny(nameLower, {QStringView(u"flour"), QStringView(u"semolina"), QStringView(u"maize")}))
             score += 2.0;
-    } else if (containsAny(nameLower, {QStringView(u"fishmeal"), QStringView(u"flour"), QStringView(u"cereal")})) {
+    } else if (reduceTextHasAny(nameLower, {QStringView(u"fishmeal"), QStringView(u"flour"), QStringView(u"cereal")})) {
         score += 3.0;
     }
     return score;
@@ -75,7 +75,7 @@ double lineScore(int profile, double grams, const Ingredient *ingredient, const 
 bool isPopupBaseLine(const Ingredient *ingredient, const QString &lineName)
 {
     const QString nameLower = lineName.toLower();
-    if (containsAny(nameLower, {QStringView(u"pop-up"), QStringView(u"popup"), QStringView(u"base mix"),
+    if (reduceTextHasAny(nameLower, {QStringView(u"pop-up"), QStringView(u"popup"), QStringView(u"base mix"),
                                 QStringView(u"plain base")}))
         return true;
     if (!ingredient)
@@ -89,16 +89,16 @@ bool isPopupBaseLine(const Ingredient *ingredient, const QString &lineName)
 bool isAttrDigProtectedLine(const Ingredient *ingredient, const QString &nameLower, const QString &keywordText)
 {
     const auto either = [&](std::initializer_list<QStringView> words) {
-        return containsAny(keywordText, words) || containsAny(nameLower, words);
+        return reduceTextHasAny(keywordText, words) || reduceTextHasAny(nameLower, words);
     };
     if (either({QStringView(u"hydrolysate")}) || either({QStringView(u"yeast"), QStringView(u"autolys")})
         || either({QStringView(u"nucleotide")}) || either({QStringView(u"betaine")}))
         return true;
-    if (containsAny(keywordText, {QStringView(u"casein"), QStringView(u"whey"), QStringView(u"milk")})
-        || containsAny(nameLower, {QStringView(u"casein"), QStringView(u"whey")}))
+    if (reduceTextHasAny(keywordText, {QStringView(u"casein"), QStringView(u"whey"), QStringView(u"milk")})
+        || reduceTextHasAny(nameLower, {QStringView(u"casein"), QStringView(u"whey")}))
         return true;
-    const bool marine = containsAny(keywordText, {QStringView(u"marine"), QStringView(u"fish")})
-        || containsAny(nameLower, {QStringView(u"squid"), QStringView(u"oyster"), QStringView(u"worm")});
+    const bool marine = reduceTextHasAny(keywordText, {QStringView(u"marine"), QStringView(u"fish")})
+        || reduceTextHasAny(nameLower, {QStringView(u"squid"), QStringView(u"oyster"), QStringView(u"worm")});
     // "soluble" at a word start: an insoluble marine meal is no soluble carrier.
     const bool soluble = containsWordStart(keywordText, u"soluble")
         || (ingredient && ingredient->solubility.isSet() && ingredient->solubility.value > 0.32);
@@ -110,8 +110,8 @@ bool isStructHardProtectedLine(const Ingredient *ingredient, const QString &name
     if (keywordText.contains(QStringView(u"binder")) && ingredient && ingredient->bindingRating.isSet()
         && ingredient->bindingRating.value > 0.28)
         return true;
-    if (containsAny(keywordText, {QStringView(u"casein"), QStringView(u"albumin")})
-        || containsAny(nameLower, {QStringView(u"casein"), QStringView(u"caseinate"), QStringView(u"rennet"),
+    if (reduceTextHasAny(keywordText, {QStringView(u"casein"), QStringView(u"albumin")})
+        || reduceTextHasAny(nameLower, {QStringView(u"casein"), QStringView(u"caseinate"), QStringView(u"rennet"),
                                    QStringView(u"lactalbumin"), QStringView(u"albumin")}))
         return true;
     return keywordText.contains(QStringView(u"plasma")) || nameLower.contains(QStringView(u"plasma"))

@@ -313,7 +313,7 @@ void MainWindow::exportBatchLabel(const QString &batchId, bool pdf)
     // The painter falls back to the built-in logo; a label that silently lost the chosen one reads as done.
     if (QImage logo; !branding.logoPath.isEmpty()) {
         if (const OperationStatus read = BatchLabelRenderer::readLogoImage(branding.logoPath, &logo); !read)
-            QMessageBox::warning(this, title,
+            PlainMessageBox::warning(this, title,
                                  tr("The label was exported with the built-in logo: %1\n\nChoose the logo again in "
                                     "the Label Editor.")
                                      .arg(read.message.isEmpty() ? QDir::toNativeSeparators(branding.logoPath)
