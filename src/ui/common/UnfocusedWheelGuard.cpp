@@ -1,5 +1,6 @@
 #include "ui/common/UnfocusedWheelGuard.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,23 @@ bool focusIsInside(const QWidget *widget)
 {
     const QWidget *focus = QApplication::focusWidget();
     return widget->hasFocus() || (focus && widget->isAncestorOf(focus));
+}
+
+/**
+ * In a pane that scrolls the wheel is the way to read on; a control that took it
+ * because it still held the focus from an earlier click would change a value
+ * the user only scrolled past.
+ */
+bool insideScrollingPane(const QWidget *widget)
+{
+    // The window itself may be the scroll area (a dialog's scrolling page).
+    for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(parent))
+            return true;
+        if (parent->isWindow())
+            break;
+    }
+    return false;
 }
 
 /**
@@ -77,7 +95,7 @@ bool UnfocusedWheelGuard::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 
-    if (focusIsInside(widget))
+    if (focusIsInside(widget) && !insideScrollingPane(widget))
         return false;
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (wheel->spontaneous()) {

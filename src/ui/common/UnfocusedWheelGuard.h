@@ -7,10 +7,11 @@ class QWidget;
 
 /**
  * Keeps the mouse wheel from changing a value the user is not editing. Spin
- * boxes, combo boxes, sliders and dials take the wheel only while they have the
- * keyboard focus; over any other of them the wheel scrolls the pane around
- * it, so a column can be read by scrolling without moving "Extra water" or
- * a batch weight under the pointer.
+ * boxes, combo boxes, sliders and dials inside a pane that scrolls never take
+ * the wheel, focused or not: the wheel scrolls the pane, so a column can be
+ * read by scrolling without moving "Extra water", the egg source or the
+ * version shown under the pointer. Elsewhere they take it only while they
+ * have the keyboard focus, and over an unfocused one it goes to the parents.
  *
  * Installed once on the application (`install`), it watches every widget:
  * it drops the wheel from their focus policy as they are polished (a wheel

@@ -41,11 +41,11 @@ void TestUnfocusedWheelGuard::wheelOverAControl_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("focused");
-    QTest::addColumn<bool>("valueChanges");
 
+    // Focused or not, the column scrolls: a focus left from an earlier click must not turn scrolling into an edit.
     for (const char *control : {"spin box", "combo box", "slider"}) {
-        QTest::addRow("unfocused %s: the column scrolls, the value stays", control) << control << false << false;
-        QTest::addRow("focused %s: the value follows the wheel", control) << control << true << true;
+        QTest::addRow("unfocused %s: the column scrolls, the value stays", control) << control << false;
+        QTest::addRow("focused %s: the column scrolls, the value stays", control) << control << true;
     }
 }
 
@@ -53,7 +53,6 @@ void TestUnfocusedWheelGuard::wheelOverAControl()
 {
     QFETCH(QString, control);
     QFETCH(bool, focused);
-    QFETCH(bool, valueChanges);
 
     QScrollArea area;
     area.resize(300, 200);
@@ -109,8 +108,8 @@ void TestUnfocusedWheelGuard::wheelOverAControl()
                              .arg(value())
                              .arg(scrollBefore)
                              .arg(bar->value());
-    QVERIFY2((value() != valueBefore) == valueChanges, qPrintable(seen));
-    QVERIFY2((bar->value() != scrollBefore) == !valueChanges, qPrintable(seen));
+    QVERIFY2(value() == valueBefore, qPrintable(seen));
+    QVERIFY2(bar->value() != scrollBefore, qPrintable(seen));
 }
 
 void TestUnfocusedWheelGuard::wheelNoLongerFocusesAControl()

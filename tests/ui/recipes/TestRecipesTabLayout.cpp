@@ -331,18 +331,17 @@ void TestRecipesTabLayout::wheelOverBatchFieldsScrollsThePane_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("focused");
-    QTest::addColumn<bool>("valueChanges");
-    QTest::addRow("batch size, unfocused") << QStringLiteral("batch") << false << false;
-    QTest::addRow("batch size, focused") << QStringLiteral("batch") << true << true;
-    QTest::addRow("hydration, unfocused") << QStringLiteral("hydration") << false << false;
-    QTest::addRow("hydration, focused") << QStringLiteral("hydration") << true << true;
+    // The pane scrolls either way: a focus left from an earlier click must not turn scrolling into an edit.
+    QTest::addRow("batch size, unfocused") << QStringLiteral("batch") << false;
+    QTest::addRow("batch size, focused") << QStringLiteral("batch") << true;
+    QTest::addRow("hydration, unfocused") << QStringLiteral("hydration") << false;
+    QTest::addRow("hydration, focused") << QStringLiteral("hydration") << true;
 }
 
 void TestRecipesTabLayout::wheelOverBatchFieldsScrollsThePane()
 {
     QFETCH(QString, field);
     QFETCH(bool, focused);
-    QFETCH(bool, valueChanges);
     load(tenLines());
     // Short, so that the analysis body has room to scroll.
     showAt(QSize(1276, 520));
@@ -384,8 +383,8 @@ void TestRecipesTabLayout::wheelOverBatchFieldsScrollsThePane()
                                 .arg(value())
                                 .arg(scrollBefore)
                                 .arg(bar->value());
-    QVERIFY2((value() != valueBefore) == valueChanges, qPrintable(message));
-    QVERIFY2((bar->value() != scrollBefore) == !valueChanges, qPrintable(message));
+    QVERIFY2(value() == valueBefore, qPrintable(message));
+    QVERIFY2(bar->value() != scrollBefore, qPrintable(message));
 }
 
 QTEST_MAIN(TestRecipesTabLayout)
