@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QSet>
 #include <QStyle>
 #include <QWidget>
@@ -296,8 +298,11 @@ void RecipeInformationLayout::syncAmountModeHostLayout()
         segment->setMinimumWidth(margins.left() + margins.right() + gramsMinimum + percentMinimum + 4);
     }
 
-    const int needed = std::max(segment->sizeHint().width(), segment->minimumWidth())
-                       + std::max(indicator->minimumSizeHint().width(), indicator->sizeHint().width());
+    const auto *indicatorLabel = qobject_cast<QLabel *>(indicator);
+    const int indicatorWidth = indicatorLabel && !m_baseMixRestingText.isEmpty()
+                                   ? indicator->fontMetrics().horizontalAdvance(m_baseMixRestingText)
+                                   : std::max(indicator->minimumSizeHint().width(), indicator->sizeHint().width());
+    const int needed = std::max(segment->sizeHint().width(), segment->minimumWidth()) + indicatorWidth;
     const int width = host->width();
     bool wantInline = m_amountInline;
     if (m_amountInline) {
@@ -308,8 +313,10 @@ void RecipeInformationLayout::syncAmountModeHostLayout()
     }
 
     const bool indicatorInRow = rowLayout->indexOf(indicator) >= 0;
-    if (wantInline == m_amountInline && indicatorInRow == wantInline)
+    if (wantInline == m_amountInline && indicatorInRow == wantInline) {
+        reserveBaseMixRoom();
         return;
+    }
     m_amountInline = wantInline;
 
     rowLayout->removeWidget(segment);
@@ -331,4 +338,28 @@ void RecipeInformationLayout::syncAmountModeHostLayout()
     repolish(segment);
     repolish(grams);
     repolish(percent);
+    reserveBaseMixRoom();
+}
+
+void RecipeInformationLayout::reserveBaseMixRoom()
+{
+    auto *indicator = qobject_cast<QLabel *>(m_widgets.baseMixIndicator.data());
+    if (!indicator)
+        return;
+    // The room of the longest text at the width the indicator has now, two lines at least:
+    // a warning that wraps must not push the table down under the user's typing.
+    // Measured in the bolder weight a warning is drawn in.
+    QFont font = indicator->font();
+    font.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    const QMargins margins = indicator->contentsMargins();
+    const int chrome = margins.top() + margins.bottom() + 2 * indicator->margin();
+    const int width = indicator->width() - margins.left() - margins.right() - 2 * indicator->margin();
+    int lines = 2 * metrics.lineSpacing();
+    if (width > 0 && !m_baseMixLongestText.isEmpty()) {
+        lines = std::max(lines, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, m_baseMixLongestText)
+                                    .height());
+    }
+    if (indicator->minimumHeight() != lines + chrome)
+        indicator->setMinimumHeight(lines + chrome);
 }

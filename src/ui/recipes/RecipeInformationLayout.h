@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 #include <optional>
 
@@ -58,8 +59,22 @@ public:
     void syncRecipeInformationRowHeights();
     /** Places the card and the strip side by side (wide host) or stacked. */
     void updateRecipeInfoDiagnosticsOrientation();
-    /** Keeps the Base Mix indicator in the amount row while it fits, else below it. */
+    /**
+     * Keeps the Base Mix indicator in the amount row while it fits, else below it.
+     * The fit is judged on the figure alone (`setBaseMixTexts`), and the
+     * indicator keeps the room of its longest text (two lines at least), so a
+     * warning that comes and goes while amounts are typed never moves the table below.
+     */
     void syncAmountModeHostLayout();
+    /**
+     * The indicator's text without any warning (`resting`: what decides whether it
+     * fits inline) and its longest form (`longest`: the room it keeps at its width).
+     */
+    void setBaseMixTexts(const QString &resting, const QString &longest)
+    {
+        m_baseMixRestingText = resting;
+        m_baseMixLongestText = longest;
+    }
     /** Makes the next orientation update decide again, even at the width it last saw. */
     void forgetOrientationWidth() { m_lastOrientationWidth.reset(); }
 
@@ -76,6 +91,10 @@ public:
     static bool syncInformationGrid(QGridLayout *grid);
 
 private:
+    /** Keeps the indicator as tall as its longest text needs at its width. */
+    void reserveBaseMixRoom();
+    QString m_baseMixRestingText;
+    QString m_baseMixLongestText;
     Widgets m_widgets;
     bool m_infoStacked = true;
     std::optional<int> m_lastOrientationWidth;

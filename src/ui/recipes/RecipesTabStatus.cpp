@@ -42,6 +42,23 @@ QString tenthText(double value, const QLocale &locale)
     return locale.toString(rounded, 'f', whole ? 0 : 1);
 }
 
+/**
+ * `figure` followed by how far the dry lines are from a kilogram (`off` grams,
+ * below zero under it); `far` marks a distance beyond the tolerance.
+ */
+QString offKilogramText(const QString &figure, double off, bool far, const QLocale &locale)
+{
+    const QString grams = tenthText(std::abs(off), locale);
+    if (far) {
+        return (off > 0.0 ? RecipesTab::tr("%1 \u2014 \u26a0 %2 g over a kilogram of dry mix")
+                          : RecipesTab::tr("%1 \u2014 \u26a0 %2 g under a kilogram of dry mix"))
+            .arg(figure, grams);
+    }
+    return (off > 0.0 ? RecipesTab::tr("%1 \u2014 %2 g over a kilogram of dry mix")
+                      : RecipesTab::tr("%1 \u2014 %2 g under a kilogram of dry mix"))
+        .arg(figure, grams);
+}
+
 /** "Base Mix: 950 g / 1000 g · 95 %" on a positive basis, else "Base Mix: 950 g". */
 QString baseMixText(double grams, double basisGrams, double percent, const QLocale &locale)
 {
@@ -51,6 +68,12 @@ QString baseMixText(double grams, double basisGrams, double percent, const QLoca
                  tenthText(percent, locale) + QStringLiteral(" %"));
     }
     return RecipesTab::tr("Base Mix: %1 g").arg(tenthText(grams, locale));
+}
+
+/** The longest form the line takes: a slip of 99,999.9 g typed into a line, far and flagged. */
+QString longestBaseMixText(const QLocale &locale)
+{
+    return offKilogramText(baseMixText(99999.9, 1000.0, 9999.9, locale), 98999.9, true, locale);
 }
 
 } // namespace
@@ -168,6 +191,7 @@ void RecipesTab::updateBaseMixTotalIndicator()
     const Recipe *recipe = currentRecipe();
     if (!recipe) {
         const QString text = baseMixText(0.0, 1000.0, 0.0, locale);
+        recipeInfoLayout.setBaseMixTexts(text, longestBaseMixText(locale));
         editor->baseMixTotalLabel()->setText(text);
         editor->baseMixTotalLabel()->setAccessibleDescription(text);
         editor->baseMixTotalLabel()->setStyleSheet(QString());
@@ -181,21 +205,20 @@ void RecipesTab::updateBaseMixTotalIndicator()
     const double eggSolids = qMax(0.0, accounting.eggSystemDrySolidsG);
     const double totalSolids = qMax(0.0, accounting.totalDrySolidsG);
 
-    // The analysis rescales the dry lines to 1000 g; a total far from that is most likely a typing slip,
-    // which a grey figure alone does not bring to the user's attention.
+    // The analysis rescales the dry lines to 1000 g. Any total the figure shows apart from a kilogram
+    // says by how much, so 980 g reads as 20 g short rather than as a plain figure; beyond the
+    // tolerance it is most likely a typing slip and takes the warning colour.
     const DryLineTotal dryLines = m_workbench->dryLineTotal(*recipe);
     const bool far = dryLines.farFromKilogram;
+    const double off = std::round((dryLines.grams - 1000.0) * 10.0) / 10.0;
     QString text = baseMixText(baseMix, 1000.0, percent, locale);
-    if (far) {
-        // What is wrong, what the analysis does about it and what to do, not the figure alone.
-        const double off = dryLines.grams - 1000.0;
+    if (dryLines.grams > 0.0 && off != 0.0) {
+        // What is wrong and what the analysis does about it, kept to one sentence: the line sits
+        // above the table and must not grow under the user's typing (the tool tip says what to do).
         const QString grams = tenthText(std::abs(off), locale);
-        text = (off > 0.0 ? tr("%1 \u2014 \u26a0 %2 g over a kilogram of dry mix: the analysis scales to 1 kg. "
-                               "Bring the dry lines to 1000 g.")
-                          : tr("%1 \u2014 \u26a0 %2 g under a kilogram of dry mix: the analysis scales to 1 kg. "
-                               "Bring the dry lines to 1000 g."))
-                   .arg(text, grams);
+        text = offKilogramText(text, off, far, locale);
     }
+    recipeInfoLayout.setBaseMixTexts(baseMixText(baseMix, 1000.0, percent, locale), longestBaseMixText(locale));
     editor->baseMixTotalLabel()->setText(text);
     editor->baseMixTotalLabel()->setAccessibleDescription(text);
     editor->baseMixTotalLabel()->setStyleSheet(
@@ -223,6 +246,8 @@ void RecipesTab::updateBaseMixTotalIndicator()
                  "solids are present, Base Mix equals Total Dry Formulation (all dry table lines).\nFresh eggs and "
                  "liquids are not included in this Base Mix total.");
     }
+    if (far)
+        tip += QLatin1Char('\n') + tr("The analysis scales the dry lines to 1 kg. Bring them to 1000 g.");
     if (!note.isEmpty()) {
         tip += QLatin1Char('\n') + note;
         editor->baseMixTotalLabel()->setAccessibleDescription(text + QStringLiteral(" · ") + note);

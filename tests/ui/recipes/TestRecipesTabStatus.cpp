@@ -259,24 +259,29 @@ void TestRecipesTabStatus::baseMixNote()
 void TestRecipesTabStatus::baseMixFarFromTheBasis_data()
 {
     QTest::addColumn<double>("saltGrams");
-    QTest::addColumn<double>("overGrams");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("far");
 
+    const QLocale system = QLocale::system();
+    const auto off = [&](double grams, const char *side) {
+        return QStringLiteral("%1 g %2 a kilogram of dry mix").arg(system.toString(grams, 'f', 0), QLatin1String(side));
+    };
     // The other lines hold 985 g.
-    QTest::addRow("15 g of salt: the basis") << 15.0 << 0.0;
-    QTest::addRow("34 g of salt: 19 g over, a rounding") << 34.0 << 0.0;
-    QTest::addRow("36 g of salt: 21 g over") << 36.0 << 21.0;
-    QTest::addRow("65 g of salt: 1,050 g, 5 %% over") << 65.0 << 50.0;
-    QTest::addRow("no salt: 15 g under, a rounding") << 0.0 << 0.0;
-    QTest::addRow("99,999 g of salt typed for 15") << 99999.0 << 99984.0;
+    QTest::addRow("15 g of salt: the basis") << 15.0 << QString() << false;
+    // Inside the tolerance the figure still says how far it is, only not in the warning colour.
+    QTest::addRow("34 g of salt: 19 g over, said") << 34.0 << off(19, "over") << false;
+    QTest::addRow("35 g of salt: 20 g over, at the tolerance") << 35.0 << off(20, "over") << false;
+    QTest::addRow("36 g of salt: 21 g over") << 36.0 << off(21, "over") << true;
+    QTest::addRow("65 g of salt: 1,050 g, 5 %% over") << 65.0 << off(50, "over") << true;
+    QTest::addRow("no salt: 15 g under, said") << 0.0 << off(15, "under") << false;
+    QTest::addRow("99,999 g of salt typed for 15") << 99999.0 << off(99984, "over") << true;
 }
 
 void TestRecipesTabStatus::baseMixFarFromTheBasis()
 {
     QFETCH(double, saltGrams);
-    QFETCH(double, overGrams);
-    const bool far = overGrams > 0.0;
-    const QString said =
-        QStringLiteral("%1 g over a kilogram of dry mix").arg(QLocale::system().toString(overGrams, 'f', 0));
+    QFETCH(QString, said);
+    QFETCH(bool, far);
 
     show(familyOf(
         QStringLiteral("Salted"),
@@ -285,12 +290,12 @@ void TestRecipesTabStatus::baseMixFarFromTheBasis()
          recipeLine(QStringLiteral("sea salt"), saltGrams, QStringLiteral("dry"), QStringLiteral("sea_salt"), 0)}));
     const QLabel *label = part<QLabel>("recipeBaseMixTotalIndicator");
     QVERIFY2(label->text().startsWith(QStringLiteral("Base Mix: ")), qPrintable(label->text()));
-    if (far) {
-        QVERIFY2(label->text().contains(said), qPrintable(label->text()));
-        QVERIFY2(label->text().contains(QStringLiteral("the analysis scales to 1 kg")), qPrintable(label->text()));
-    } else {
+    if (said.isEmpty())
         QVERIFY2(!label->text().contains(QStringLiteral("kilogram")), qPrintable(label->text()));
-    }
+    else
+        QVERIFY2(label->text().contains(said), qPrintable(label->text()));
+    // Beyond the tolerance the tip says what the analysis does about it and what to do.
+    QCOMPARE(label->toolTip().contains(QStringLiteral("The analysis scales the dry lines to 1 kg")), far);
     QCOMPARE(label->styleSheet().contains(StyleManager::warningColor().name(QColor::HexRgb)), far);
     QVERIFY2(label->accessibleDescription().startsWith(label->text()), qPrintable(label->accessibleDescription()));
 
