@@ -9,6 +9,7 @@
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipeAmountKeys.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeScoreColumn.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr int kPickerNarrowest = 220;
 // The recipe table's columns: name, amount, usage range, and the selected metric's effect.
 constexpr int kNameColumn = 0;
+constexpr int kAmountColumn = 1;
 constexpr int kEffectColumn = RecipeEffectColumn::kColumn;
 
 } // namespace
@@ -243,7 +245,9 @@ void RecipesEditorPanel::buildIngredientsHost(const QString &effectTitle)
     m_recipeTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     new ScrollBarFader(m_recipeTable->verticalScrollBar(), m_recipeTable->viewport());
     new ScrollBarFader(m_recipeTable->horizontalScrollBar(), m_recipeTable->viewport());
-    m_recipeTable->setFocusPolicy(Qt::NoFocus);
+    // Amounts are typed: a click on a cell gives the table the keyboard, so the next key reaches it.
+    m_recipeTable->setFocusPolicy(Qt::ClickFocus);
+    RecipeAmountKeys::install(m_recipeTable, kAmountColumn);
     m_recipeTable->setAlternatingRowColors(true);
     m_recipeTable->setShowGrid(false);
     m_recipeTable->verticalHeader()->hide();

@@ -1,9 +1,11 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipeAmountKeys.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
@@ -11,6 +13,8 @@
 #include <QLocale>
 #include <QSet>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,12 +79,12 @@ QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
             value = qMax(line.gramsPerKg, 0.0) / 10.0;
         else if (baseMix > 0.0)
             value = line.gramsPerKg / baseMix * 100.0;
-        return QLocale().toString(value, 'f', 1) + QStringLiteral(" %");
+        return QLocale().toString(value, 'f', RecipeAmountEntry::amountDecimals(value)) + QStringLiteral(" %");
     }
     const double value = line.gramsPerKg * m_workbench->batchScaleFactor();
     // Flavours are poured like liquids, so only dry lines are weighed.
     const QString unit = line.type == QLatin1String("dry") ? QStringLiteral("g") : QStringLiteral("ml");
-    return QStringLiteral("%1 %2").arg(displayNumber(value, 1), unit);
+    return QStringLiteral("%1 %2").arg(displayNumber(value, RecipeAmountEntry::amountDecimals(value)), unit);
 }
 
 void RecipesTab::refreshRecipeTable(bool refreshDisplay)
@@ -89,6 +93,8 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     const auto catalogScope = m_workbench->catalogLookupScope();
     const RecipeVersion *version = currentVersion();
     const int formerRow = editor->recipeTable() ? editor->recipeTable()->currentRow() : -1;
+    // The column stays too: after an amount is stored the next key must reach an amount cell again.
+    const int formerColumn = editor->recipeTable() ? std::max(editor->recipeTable()->currentColumn(), 0) : 0;
     // The key comes from the row as it was drawn: when lines were removed or
     // reordered before this rebuild, the version's line at that row is another ingredient.
     QString key;
@@ -134,9 +140,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
             }
             // The effect column from the contribution map of the last analysis; it never analyses.
             applyContributionPresentationToTable();
-            editor->recipeTable()->setEditTriggers(activeVersionEditingBlocked()
-                                             ? QAbstractItemView::NoEditTriggers
-                                             : QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+            editor->recipeTable()->setEditTriggers(RecipeAmountKeys::editTriggers(!activeVersionEditingBlocked()));
         }
 
         if (!key.isEmpty() && editor->recipeTable()->rowCount() > 0) {
@@ -149,7 +153,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                     target = row;
             }
             if (target >= 0) {
-                editor->recipeTable()->setCurrentCell(target, 0);
+                editor->recipeTable()->setCurrentCell(target, formerColumn);
             } else {
                 // Rows rewritten in place keep their selection; a new table had none.
                 editor->recipeTable()->clearSelection();

@@ -25,6 +25,18 @@ bool countsTowardBaseMix(const QString &type)
     return type.isEmpty() || type == QLatin1String("dry") || type == QLatin1String("flavour");
 }
 
+double roundedToAmountStep(double value)
+{
+    // Divided, not multiplied by 0.01: 1004 / 100 is the double nearest 10.04, 1004 × 0.01 is not.
+    return std::round(value * kAmountStepsPerUnit) / kAmountStepsPerUnit;
+}
+
+int amountDecimals(double value)
+{
+    const double hundredths = std::round(std::abs(value) * kAmountStepsPerUnit);
+    return std::fmod(hundredths, 10.0) == 0.0 ? 1 : 2;
+}
+
 double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSystemDryLine)
 {
     const bool split = splitsEggSystem(version);
@@ -49,6 +61,8 @@ Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, 
         result.refusal = std::isfinite(typed) ? Refusal::Negative : Refusal::NotFinite;
         return result;
     }
+    // Rounded after the sign test: a hair below zero is a slip to refuse, not a 0 to store.
+    typed = roundedToAmountStep(typed);
     const RecipeLine &line = version.items.at(row);
     if (!percentMode) {
         // The cell shows the batch amount (g/kg × scale factor); the version keeps grams per kilogram.

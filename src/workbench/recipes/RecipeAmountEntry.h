@@ -26,6 +26,23 @@ using EggSystemTest = std::function<bool(const RecipeLine &)>;
  */
 double baseMixMass(const RecipeVersion &version, const EggSystemTest &isEggSystemDryLine);
 
+/**
+ * The finest step the editor keeps of a typed amount, in the cell's unit (g, ml
+ * or %): a hundredth, below what a kitchen scale weighs. A typed number is
+ * rounded to it before it is stored, and the cell shows every digit down to
+ * it, so what is stored is what the cell shows.
+ */
+inline constexpr double kAmountStepsPerUnit = 100.0;
+
+/** `value` rounded to the nearest hundredth (`kAmountStepsPerUnit`). */
+double roundedToAmountStep(double value);
+
+/**
+ * How many decimals the editor shows `value` (in the cell's unit) with: one,
+ * or two when its hundredth is not 0 (10.04 g is not 10.0 g).
+ */
+int amountDecimals(double value);
+
 /** Why a typed amount is not stored. */
 enum class Refusal {
     None,
@@ -57,7 +74,8 @@ struct Result
  * (egg-system solids under Base Mix plus Egg System are neither capped nor
  * counted); any other line is a percent of the Base Mix mass, refused when
  * that mass is 0. A negative or non-finite number is refused in both modes,
- * never turned into another amount. `row` must address a line.
+ * never turned into another amount. An accepted number is first rounded to
+ * the hundredth. `row` must address a line.
  */
 Result gramsForTypedAmount(const RecipeVersion &version, int row, double typed, bool percentMode,
                            double batchScaleFactor, const EggSystemTest &isEggSystemDryLine);

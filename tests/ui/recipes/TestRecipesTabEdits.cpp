@@ -14,6 +14,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
@@ -77,6 +78,8 @@ private slots:
     void amountEditRoadAndUsage_data();
     void amountEditRoadAndUsage();
     void amountEditRewritesTheTableInPlace();
+    void amountKeys_data();
+    void amountKeys();
     void gate_data();
     void gate();
 
@@ -413,9 +416,9 @@ void TestRecipesTabEdits::amountEditRewritesTheTableInPlace()
     QCOMPARE(table->item(2, 0), otherLine);
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("55.0 g"));
     QCOMPARE(table->item(1, 1)->toolTip(), QString());
-    // The edited line stays the current one, as after a new table.
+    // The edited amount stays the current cell, so the next key edits it again.
     QCOMPARE(table->currentRow(), 1);
-    QCOMPARE(table->currentColumn(), 0);
+    QCOMPARE(table->currentColumn(), 1);
 
     // The same as a table drawn anew.
     const QStringList rewritten = drawnCells(table);
@@ -456,6 +459,86 @@ void TestRecipesTabEdits::makeEdit(EditKind kind)
         m_tab->removeSelectedIngredient();
         break;
     }
+}
+
+namespace {
+
+/** The amount editor open in `table`, else null. */
+QLineEdit *openEditor(QTableWidget *table)
+{
+    for (QLineEdit *editor : table->viewport()->findChildren<QLineEdit *>()) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
+}
+
+/**
+ * Presses the keys of `keys` where a keyboard would send them: into the open
+ * editor, else into the table. "<F2>", "<Enter>", "<Esc>" and "<All>" (select
+ * all) are keys; any other entry is typed character by character.
+ */
+void pressKeys(QTableWidget *table, const QStringList &keys)
+{
+    const auto target = [table]() -> QWidget * {
+        QLineEdit *editor = openEditor(table);
+        return editor ? static_cast<QWidget *>(editor) : table;
+    };
+    for (const QString &key : keys) {
+        if (key == QLatin1String("<F2>"))
+            QTest::keyClick(target(), Qt::Key_F2);
+        else if (key == QLatin1String("<Enter>"))
+            QTest::keyClick(target(), Qt::Key_Return);
+        else if (key == QLatin1String("<Esc>"))
+            QTest::keyClick(target(), Qt::Key_Escape);
+        else if (key == QLatin1String("<All>"))
+            QTest::keyClick(target(), Qt::Key_A, Qt::ControlModifier);
+        else
+            for (const QChar c : key)
+                QTest::keyClick(target(), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+void TestRecipesTabEdits::amountKeys_data()
+{
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<int>("nextRow");
+
+    // Lines of 900, 40 and 10 g; each case starts on one amount cell and looks at that line.
+    QTest::addRow("a digit replaces the amount, Enter moves on") << 0 << QStringList{"55", "<Enter>"} << 55.0 << 1;
+    QTest::addRow("F2 opens the amount as it stands") << 1 << QStringList{"<F2>", "<All>", "70", "<Enter>"} << 70.0 << 2;
+    QTest::addRow("Escape keeps what was stored") << 1 << QStringList{"99", "<Esc>"} << 40.0 << 1;
+    QTest::addRow("Enter on the last line stays on it") << 2 << QStringList{"12", "<Enter>"} << 12.0 << 2;
+    QTest::addRow("a refused entry still moves on") << 0 << QStringList{"-5", "<Enter>"} << 900.0 << 1;
+    // The second number lands on the second line, not on the first again.
+    QTest::addRow("two lines in a row") << 0 << QStringList{"800", "<Enter>", "140", "<Enter>"} << 800.0 << 2;
+}
+
+void TestRecipesTabEdits::amountKeys()
+{
+    QFETCH(int, startRow);
+    QFETCH(QStringList, keys);
+    QFETCH(double, stored);
+    QFETCH(int, nextRow);
+
+    show(familyOf({recipeLine("Semolina", 900.0, "dry", "semolina"), recipeLine("Robin red", 40.0, "dry", "robin_red"),
+                   recipeLine("Salt", 10.0, "dry", "salt")}));
+    m_tab->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    auto *table = part<QTableWidget>("recipeTable");
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentCell(startRow, 1);
+
+    pressKeys(table, keys);
+    QVERIFY2(!openEditor(table), "the editor is still open");
+    QCOMPARE(version().items.at(startRow).gramsPerKg, stored);
+    QCOMPARE(table->currentRow(), nextRow);
+    QCOMPARE(table->currentColumn(), 1);
 }
 
 void TestRecipesTabEdits::gate_data()

@@ -612,8 +612,9 @@ void TestRecipesTabLoading::selectionFollowsTheIngredient()
     QVERIFY(m_tab->workbench()->setLines({before.at(1), before.at(3), before.at(0)}).ok);
     m_tab->refreshRecipeTable(false);
     QCOMPARE(part<QTableWidget>("recipeTable")->currentRow(), expectedRow);
+    // The column stays with the row: an amount selected before is the amount selected after.
     if (expectedRow >= 0)
-        QCOMPARE(part<QTableWidget>("recipeTable")->currentColumn(), 0);
+        QCOMPARE(part<QTableWidget>("recipeTable")->currentColumn(), 1);
 }
 
 void TestRecipesTabLoading::readOnlyTableCannotBeEdited_data()

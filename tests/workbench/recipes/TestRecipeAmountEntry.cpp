@@ -38,6 +38,8 @@ private slots:
     void emptyBaseMixRefusesAPercentOfIt();
     void refusedNumbers_data();
     void refusedNumbers();
+    void shownDecimals_data();
+    void shownDecimals();
 };
 
 void TestRecipeAmountEntry::baseMixTypes_data()
@@ -81,6 +83,12 @@ void TestRecipeAmountEntry::typedAmount_data()
     // Water is a percent of the Base Mix: 700 g/kg combined, 600 g/kg with the egg powder split off.
     QTest::addRow("liquid percent of the Base Mix") << false << 2 << 10.0 << true << 1.0 << 70.0 << false << 100.0;
     QTest::addRow("liquid percent, egg system split") << true << 2 << 10.0 << true << 1.0 << 60.0 << false << 100.0;
+    // The cell shows hundredths: a finer digit typed would be stored but never seen.
+    QTest::addRow("a third decimal goes to the hundredth") << false << 0 << 10.046 << false << 1.0 << 10.05 << false
+                                                          << 100.0;
+    QTest::addRow("the batch amount is rounded, not g/kg") << false << 0 << 10.046 << false << 2.0 << 5.025 << false
+                                                          << 100.0;
+    QTest::addRow("a percent to its hundredth") << false << 0 << 12.344 << true << 1.0 << 123.4 << false << 90.0;
 }
 
 void TestRecipeAmountEntry::typedAmount()
@@ -143,6 +151,25 @@ void TestRecipeAmountEntry::refusedNumbers()
     // Zero is an amount like any other: a line may be emptied.
     QVERIFY(RecipeAmountEntry::gramsForTypedAmount(amountEntryVersion(false), row, 0.0, percent, 1.0, eggPowder)
                 .accepted);
+}
+
+void TestRecipeAmountEntry::shownDecimals_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addRow("whole grams") << 40.0 << 1;
+    QTest::addRow("a tenth") << 12.5 << 1;
+    QTest::addRow("a stored hundredth is shown") << 10.04 << 2;
+    QTest::addRow("float noise under a hundredth") << 10.0000001 << 1;
+    QTest::addRow("a hundredth from float noise") << 10.049999999 << 2;
+    QTest::addRow("below zero alike") << -3.25 << 2;
+}
+
+void TestRecipeAmountEntry::shownDecimals()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QCOMPARE(RecipeAmountEntry::amountDecimals(value), decimals);
 }
 
 QTEST_GUILESS_MAIN(TestRecipeAmountEntry)

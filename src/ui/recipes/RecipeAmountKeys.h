@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QStyledItemDelegate>
+
+class QTableWidget;
+
+/**
+ * The keyboard road through the editor table's amounts, kept in one place so
+ * that the table's other keys can join it: typing on a selected amount cell or
+ * F2 opens its editor with the old text selected, so what is typed replaces it;
+ * Enter stores the amount and moves to the next line's amount, ready for the
+ * next number; Escape leaves the stored amount as it was. A ten-line recipe is
+ * then typed without the mouse.
+ *
+ * Installed as the delegate of the amount column; owned by the table.
+ */
+class RecipeAmountKeys : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    /** Makes the keys work on `table`'s column `amountColumn`; the table owns what is installed. */
+    static void install(QTableWidget *table, int amountColumn);
+
+    /**
+     * The edit triggers of a table whose amounts may be edited (`editable`): a
+     * double click, a click into the selected cell, F2 and any printable key;
+     * none for a read-only version.
+     */
+    static QAbstractItemView::EditTriggers editTriggers(bool editable);
+
+protected:
+    bool eventFilter(QObject *editor, QEvent *event) override;
+
+private:
+    RecipeAmountKeys(QTableWidget *table, int amountColumn);
+
+    QTableWidget *m_table = nullptr;
+    int m_amountColumn = 1;
+};

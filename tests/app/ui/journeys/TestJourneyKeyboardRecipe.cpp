@@ -1,0 +1,303 @@
+#include "support/ui/JourneyWindow.h"
+
+#include "app/ui/MainWindow.h"
+#include "core/RecipeVersion.h"
+#include "ui/common/UnfocusedWheelGuard.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+/**
+ * Nine amounts that come to exactly a kilogram of dry mix (two of them with a
+ * second decimal), typed one after the other: the base-mix warning is on
+ * screen from the first to the eighth and gone after the ninth.
+ */
+const QStringList kTyped{QStringLiteral("300"), QStringLiteral("200"), QStringLiteral("150"),
+                         QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("80"),
+                         QStringLiteral("50"),  QStringLiteral("10.04"), QStringLiteral("9.96")};
+
+/** The nine dry ingredients of the boilie, all in the first start's stock, in the order they are added. */
+const QStringList kLines{QStringLiteral("LT94 Fishmeal"), QStringLiteral("Semolina"),
+                         QStringLiteral("Soya Flour Full Fat"), QStringLiteral("Maize Flour"),
+                         QStringLiteral("Milk Powder"), QStringLiteral("Krill Meal"),
+                         QStringLiteral("Robin Red"), QStringLiteral("Betaine"), QStringLiteral("Sea Salt")};
+
+/** Types `text` key by key into whatever has the keyboard focus, as a keyboard does. */
+void typeKeys(const QString &text)
+{
+    for (const QChar c : text) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCoreApplication::processEvents();
+    }
+}
+
+/** A double click on the picker row named `name`, as the user adds a line; false without such a row. */
+bool addFromPicker(QTableWidget *picker, const QString &name)
+{
+    for (int row = 0; row < picker->rowCount(); ++row) {
+        QTableWidgetItem *item = picker->item(row, 0);
+        if (!item || item->text() != name)
+            continue;
+        picker->scrollToItem(item);
+        const QPoint centre = picker->visualItemRect(item).center();
+        QTest::mouseClick(picker->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(picker->viewport(), Qt::LeftButton, {}, centre);
+        return true;
+    }
+    return false;
+}
+
+/** The number of a grams cell ("12.5 g"); the journey runs in the C locale. */
+double shownAmount(const QTableWidget *table, int row)
+{
+    const QTableWidgetItem *item = table->item(row, 1);
+    bool ok = false;
+    const double value = item ? item->text().section(QLatin1Char(' '), 0, 0).toDouble(&ok) : 0.0;
+    return ok ? value : qQNaN();
+}
+
+QString shownText(const QTableWidget *table, int row)
+{
+    return table->item(row, 1) ? table->item(row, 1)->text() : QString();
+}
+
+/** Where the table's first row is drawn, in window coordinates: what the pointer aims at. */
+int tableTop(const QTableWidget *table)
+{
+    return table->viewport()->mapTo(table->window(), QPoint(0, 0)).y();
+}
+
+/** The amounts of the active version of `familyName` in a recipes file; empty when missing. */
+QList<double> savedAmounts(const QString &path, const QString &familyName)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue &family : QJsonDocument::fromJson(file.readAll()).array()) {
+        if (!family.toObject().value(QStringLiteral("familyName")).toString().startsWith(familyName))
+            continue;
+        for (const QJsonValue &version : family.toObject().value(QStringLiteral("versions")).toArray()) {
+            if (!version.toObject().value(QStringLiteral("isActive")).toBool())
+                continue;
+            QList<double> amounts;
+            for (const QJsonValue &line : version.toObject().value(QStringLiteral("items")).toArray())
+                amounts << line.toObject().value(QStringLiteral("gramsPerKg")).toDouble();
+            return amounts;
+        }
+    }
+    return {};
+}
+
+/** What the wheel could change in the left column: the version's own values and the version shown. */
+QString leftColumnState(const RecipesTab *tab, const QComboBox *versions)
+{
+    const RecipeVersion *version = tab->currentVersion();
+    if (!version)
+        return QStringLiteral("no version");
+    return QStringLiteral("eggs %1, water %2, egg source %3, shown %4")
+        .arg(version->eggsPerKg)
+        .arg(version->extraWaterMlPerKg)
+        .arg(int(version->eggSourceMode))
+        .arg(versions->currentText());
+}
+
+/** The value a control shows, to see that the wheel left it. */
+QString controlValue(const QWidget *control)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+        return spin->text();
+    return control->property("value").toString();
+}
+
+} // namespace
+
+/**
+ * A bait maker types a new recipe with the keyboard only: one click on the
+ * first amount, then a number and Enter for each of nine lines. Every number
+ * lands in its own line while the base-mix line above the table changes its
+ * words, the wheel over the left column scrolls it and changes nothing, and
+ * the file keeps what the cells show.
+ */
+class TestJourneyKeyboardRecipe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void nineAmountsByKeyboard();
+};
+
+void TestJourneyKeyboardRecipe::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    journey.openTab(MainWindow::RecipesTab);
+    RecipesTab *tab = window->recipesTab();
+    auto *recipeTable = tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    auto *picker = tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"));
+    auto *versions = tab->findChild<QComboBox *>(QStringLiteral("versionCombo"));
+    auto *baseMix = tab->findChild<QLabel *>(QStringLiteral("recipeBaseMixTotalIndicator"));
+    QVERIFY(recipeTable && picker && versions && baseMix);
+
+    const QString name = QStringLiteral("Keyboard Boilie");
+    journey.handleNextDialog([&](QWidget *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit")), name);
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    QTest::mouseClick(tab->findChild<QAbstractButton *>(QStringLiteral("newRecipeButton")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return versions->currentText().startsWith(QStringLiteral("v1")); }));
+
+    for (const QString &line : kLines) {
+        const int before = recipeTable->rowCount();
+        QVERIFY2(addFromPicker(picker, line), qPrintable(line));
+        QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->rowCount() > before; }, 2000));
+    }
+    QCOMPARE(recipeTable->rowCount(), kTyped.size());
+
+    // One click on the first amount; from here on only keys.
+    window->activateWindow();
+    QTest::mouseClick(recipeTable->viewport(), Qt::LeftButton, {},
+                      recipeTable->visualItemRect(recipeTable->item(0, 1)).center());
+    QVERIFY(JourneyWindow::waitFor([&] { return recipeTable->hasFocus(); }));
+    QCOMPARE(recipeTable->currentColumn(), 1);
+
+    const int top = tableTop(recipeTable);
+    bool warned = false;
+    for (int row = 0; row < kTyped.size(); ++row) {
+        QCOMPARE(recipeTable->currentRow(), row);
+        QList<QString> others;
+        for (int other = 0; other < recipeTable->rowCount(); ++other)
+            others << shownText(recipeTable, other);
+        // The keys go where the user's keyboard goes: the focused table, then its editor.
+        typeKeys(kTyped.at(row));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+
+        const double typed = kTyped.at(row).toDouble();
+        QVERIFY2(std::abs(shownAmount(recipeTable, row) - typed) < 1e-9,
+                 qPrintable(QStringLiteral("line %1 shows \"%2\" after \"%3\"").arg(row).arg(shownText(recipeTable, row),
+                                                                                         kTyped.at(row))));
+        for (int other = 0; other < recipeTable->rowCount(); ++other) {
+            if (other != row)
+                QVERIFY2(shownText(recipeTable, other) == others.at(other),
+                         qPrintable(QStringLiteral("typing into line %1 changed line %2 to \"%3\"")
+                                        .arg(row)
+                                        .arg(other)
+                                        .arg(shownText(recipeTable, other))));
+        }
+        if (row + 1 < kTyped.size()) {
+            warned = warned || baseMix->text().contains(QStringLiteral("under a kilogram"));
+            QVERIFY2(baseMix->text().contains(QStringLiteral("under a kilogram")), qPrintable(baseMix->text()));
+        }
+        // Nothing above the table grew with the warning: the next line is where the pointer left it.
+        QVERIFY2(tableTop(recipeTable) == top,
+                 qPrintable(QStringLiteral("the table moved from %1 to %2 px after line %3 (\"%4\")")
+                                .arg(top)
+                                .arg(tableTop(recipeTable))
+                                .arg(row)
+                                .arg(baseMix->text())));
+    }
+    QVERIFY(warned);
+    QVERIFY2(!baseMix->text().contains(QStringLiteral("kilogram")), qPrintable(baseMix->text()));
+    QCOMPARE(shownText(recipeTable, 7), QStringLiteral("10.04 g"));
+
+    // Twenty grams less on the first line: said, by how much.
+    QTest::mouseClick(recipeTable->viewport(), Qt::LeftButton, {},
+                      recipeTable->visualItemRect(recipeTable->item(0, 1)).center());
+    QTest::keyClick(recipeTable, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeKeys(QStringLiteral("280"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(shownAmount(recipeTable, 0), 280.0);
+    QVERIFY2(baseMix->text().contains(QStringLiteral("980 g")) && baseMix->text().contains(QStringLiteral("20 g under a kilogram")),
+             qPrintable(baseMix->text()));
+    QCOMPARE(tableTop(recipeTable), top);
+
+    // Escape leaves the amount as it was.
+    QTest::mouseClick(recipeTable->viewport(), Qt::LeftButton, {},
+                      recipeTable->visualItemRect(recipeTable->item(2, 1)).center());
+    typeKeys(QStringLiteral("999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(shownAmount(recipeTable, 2), 150.0);
+    QCOMPARE(tab->currentVersion()->items.at(2).gramsPerKg, 150.0);
+
+    // The wheel over every value control of the left column, focused and not, changes nothing.
+    auto *column = tab->findChild<QScrollArea *>(QStringLiteral("recipesNavigationScroll"));
+    QVERIFY(column);
+    const QString before = leftColumnState(tab, versions);
+    int turned = 0;
+    for (QWidget *control : column->widget()->findChildren<QWidget *>()) {
+        if (!UnfocusedWheelGuard::guards(control) || !control->isVisible() || !control->isEnabled())
+            continue;
+        for (bool focused : {false, true}) {
+            if (focused)
+                control->setFocus(Qt::OtherFocusReason);
+            else
+                recipeTable->setFocus(Qt::OtherFocusReason);
+            const QString value = controlValue(control);
+            for (const QPoint delta : {QPoint(0, -120), QPoint(0, 120)}) {
+                const QPointF at = QRectF(control->rect()).center();
+                QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(control, &wheel);
+                QCoreApplication::processEvents();
+            }
+            QVERIFY2(controlValue(control) == value,
+                     qPrintable(QStringLiteral("%1 %2 went from \"%3\" to \"%4\"")
+                                    .arg(focused ? QStringLiteral("focused") : QStringLiteral("unfocused"),
+                                         control->objectName(), value, controlValue(control))));
+        }
+        ++turned;
+    }
+    QVERIFY2(turned >= 2, "the left column shows at least the version box and a value of the egg source");
+    QCOMPARE(leftColumnState(tab, versions), before);
+
+    // The file holds what the cells show.
+    const QString path = journey.dataFile(QStringLiteral("recipes_autosave.json"));
+    QList<double> shown;
+    for (int row = 0; row < recipeTable->rowCount(); ++row)
+        shown << shownAmount(recipeTable, row);
+    const auto savedAsShown = [&] {
+        const QList<double> saved = savedAmounts(path, name);
+        if (saved.size() != shown.size())
+            return false;
+        for (int i = 0; i < saved.size(); ++i) {
+            if (std::abs(saved.at(i) - shown.at(i)) > 1e-9)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(JourneyWindow::waitFor(savedAsShown), qPrintable(QStringLiteral("the file holds %1 line(s), first %2")
+                                                                   .arg(savedAmounts(path, name).size())
+                                                                   .arg(savedAmounts(path, name).value(0))));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+}
+
+QTEST_MAIN(TestJourneyKeyboardRecipe)
+#include "TestJourneyKeyboardRecipe.moc"
