@@ -228,10 +228,18 @@ void RecipeIngredientPicker::filter(RecipeWorkspace workspace, const QString &qu
         GuiFreezeAuditScope clear(QStringLiteral("FI2 filterInventory setRowCount(0)"));
         m_table->setRowCount(0);
     }
-    if (workspace == RecipeWorkspace::RecipeLab)
+    m_shownWorkspace = workspace;
+    m_unstockedIds.clear();
+    m_unstockedNames.clear();
+    m_noStock = false;
+    if (workspace == RecipeWorkspace::RecipeLab) {
         fillFromCatalog(q, query);
-    else
+    } else {
         fillFromInventory(q, query);
+        // An empty result must say why: the catalog may hold what the stock does not.
+        if (m_table->rowCount() == 0)
+            collectUnstockedMatches(q, query);
+    }
     m_table->setUpdatesEnabled(true);
     m_table->blockSignals(wasBlocked);
 
@@ -248,10 +256,11 @@ void RecipeIngredientPicker::filter(RecipeWorkspace workspace, const QString &qu
     updateEmptyState();
 }
 
-void RecipeIngredientPicker::fillFromCatalog(const QString &normalizedQuery, const QString &rawQuery)
+QList<qsizetype> RecipeIngredientPicker::matchingCatalogIndices(const QString &normalizedQuery, const QString &rawQuery)
 {
+    QList<qsizetype> indices;
     if (!m_workbench->catalog() || m_workbench->catalog()->isEmpty())
-        return;
+        return indices;
     const QList<Ingredient> &catalog = *m_workbench->catalog();
     std::vector<PickerCatalogMatch> matches;
     // Search texts hold names of one language: the one the analyses are given.
@@ -277,14 +286,42 @@ void RecipeIngredientPicker::fillFromCatalog(const QString &normalizedQuery, con
             return pickerBefore(a.score, a.catalogIndex, b.score, b.catalogIndex);
         });
     }
-    for (const PickerCatalogMatch &match : matches) {
-        const Ingredient &ingredient = catalog.at(qsizetype(match.catalogIndex));
+    indices.reserve(qsizetype(matches.size()));
+    for (const PickerCatalogMatch &match : matches)
+        indices << qsizetype(match.catalogIndex);
+    return indices;
+}
+
+void RecipeIngredientPicker::fillFromCatalog(const QString &normalizedQuery, const QString &rawQuery)
+{
+    const DisplayLanguage searchLanguage = m_workbench->displayLanguage();
+    for (qsizetype index : matchingCatalogIndices(normalizedQuery, rawQuery)) {
+        const Ingredient &ingredient = m_workbench->catalog()->at(index);
         const int row = m_table->rowCount();
         m_table->insertRow(row);
         auto *item = new QTableWidgetItem(IngredientNameLocalizer::displayName(ingredient, searchLanguage));
-        item->setData(Qt::UserRole, int(match.catalogIndex));
+        item->setData(Qt::UserRole, int(index));
         item->setData(Qt::UserRole + 1, ingredient.id);
         m_table->setItem(row, 0, item);
+    }
+}
+
+void RecipeIngredientPicker::collectUnstockedMatches(const QString &normalizedQuery, const QString &rawQuery)
+{
+    m_unstockedIds.clear();
+    m_unstockedNames.clear();
+    const QList<InventoryIngredientRow> &rows = m_workbench->inventoryRows();
+    m_noStock = std::none_of(rows.cbegin(), rows.cend(), [](const InventoryIngredientRow &row) { return row.quantity > 0.0; });
+    // Without a query every catalog ingredient would "match": only the missing stock is worth saying then.
+    if (normalizedQuery.isEmpty())
+        return;
+    const DisplayLanguage language = m_workbench->displayLanguage();
+    for (qsizetype index : matchingCatalogIndices(normalizedQuery, rawQuery)) {
+        const Ingredient &ingredient = m_workbench->catalog()->at(index);
+        if (ingredient.id.trimmed().isEmpty())
+            continue;
+        m_unstockedIds << ingredient.id.trimmed();
+        m_unstockedNames << IngredientNameLocalizer::displayName(ingredient, language);
     }
 }
 
@@ -479,6 +516,36 @@ void RecipeIngredientPicker::updateEmptyState()
     m_table->setVisible(hasRows);
     if (hasRows) {
         m_emptyLabel->hide();
+        if (m_emptyActions)
+            m_emptyActions->hide();
+        return;
+    }
+    // My Recipes lists stock only; when the catalog has what the search asked for, or there is no
+    // stock at all, the state names that and offers the two ways on instead of "try another term".
+    const bool offersWaysOn = m_shownWorkspace == RecipeWorkspace::MyRecipes && (m_noStock || !m_unstockedIds.isEmpty());
+    if (m_emptyActions)
+        m_emptyActions->setVisible(offersWaysOn);
+    if (offersWaysOn) {
+        QString text = m_noStock ? QCoreApplication::translate("RecipesTab", "Your inventory has no stock yet.")
+                                 : QCoreApplication::translate("RecipesTab", "No ingredient in stock matches.");
+        if (!m_unstockedNames.isEmpty()) {
+            // A handful of names is enough to recognise the search; the count says how many more.
+            constexpr int kNamesShown = 5;
+            QString names = m_unstockedNames.mid(0, kNamesShown).join(QStringLiteral(", "));
+            if (m_unstockedNames.size() > kNamesShown)
+                names += QStringLiteral(", \u2026");
+            text += QLatin1Char('\n')
+                    + QCoreApplication::translate("RecipesTab",
+                                                  "%n catalog ingredient(s) match but are not in stock or at 0 g: %1.",
+                                                  nullptr, int(m_unstockedNames.size()))
+                          .arg(names);
+        }
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("RecipesTab",
+                                              "My Recipes offers what your inventory holds. Enter a stock quantity in "
+                                              "the inventory, or design the recipe in Recipe Lab from the whole catalog.");
+        m_emptyLabel->setText(text);
+        m_emptyLabel->show();
         return;
     }
     QString title = QCoreApplication::translate("RecipesTab", "No matching ingredients");

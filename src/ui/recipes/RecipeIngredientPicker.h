@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -50,6 +51,18 @@ public:
 
     /** The widgets it fills and reads (not owned; the bar and the label may be null). */
     void setWidgets(IngredientPickerFilterBar *filterBar, QTableWidget *table, QLabel *emptyLabel);
+    /**
+     * The ways on that an empty My Recipes search offers ("Design in Recipe Lab",
+     * "Add to Inventory…"); shown with the empty state while the catalog has
+     * what the stock has not. Not owned; may be null.
+     */
+    void setEmptyActions(QWidget *actions) { m_emptyActions = actions; }
+    /**
+     * The ids of the catalog ingredients the last empty My Recipes search
+     * matched, none of them in stock (or all at 0 g), best match first; empty
+     * after a search that found stock, in Recipe Lab and for an empty query.
+     */
+    const QStringList &unstockedMatchIds() const { return m_unstockedIds; }
 
     /**
      * Fills the table for `workspace` and `query`; unchanged inputs leave the
@@ -100,7 +113,11 @@ public:
 private:
     /** The filter bar's view as a key ("ALL" without a bar). */
     QString viewKey() const;
+    /** The catalog indices that pass the filter and match the query, best match first. */
+    QList<qsizetype> matchingCatalogIndices(const QString &normalizedQuery, const QString &rawQuery);
     void fillFromCatalog(const QString &normalizedQuery, const QString &rawQuery);
+    /** What an empty My Recipes search found in the catalog instead (see `unstockedMatchIds`). */
+    void collectUnstockedMatches(const QString &normalizedQuery, const QString &rawQuery);
     void fillFromInventory(const QString &normalizedQuery, const QString &rawQuery);
 
     const RecipeWorkbench *m_workbench = nullptr;
@@ -108,6 +125,13 @@ private:
     IngredientPickerFilterBar *m_filterBar = nullptr;
     QTableWidget *m_table = nullptr;
     QLabel *m_emptyLabel = nullptr;
+    QWidget *m_emptyActions = nullptr;
+    /** The last fill's workspace, for the empty state. */
+    RecipeWorkspace m_shownWorkspace = RecipeWorkspace::MyRecipes;
+    QStringList m_unstockedIds;
+    QStringList m_unstockedNames;
+    /** The last My Recipes fill found no stock at all, whatever the query. */
+    bool m_noStock = false;
 
     IngredientFilterCriteria m_criteria;
     PickerFilterState m_myRecipesState;

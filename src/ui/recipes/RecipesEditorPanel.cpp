@@ -123,6 +123,21 @@ void RecipesEditorPanel::buildPickerHost()
     m_pickerEmptyLabel->setWordWrap(true);
     m_pickerEmptyLabel->setAlignment(Qt::AlignCenter);
     m_pickerEmptyLabel->hide();
+    // An empty My Recipes search is no dead end: the catalog is a click away either way.
+    m_pickerEmptyActions = new QWidget(m_pickerHost);
+    m_pickerEmptyActions->setObjectName(QStringLiteral("recipePickerEmptyActions"));
+    auto *actionsBox = new QHBoxLayout(m_pickerEmptyActions);
+    actionsBox->setContentsMargins(0, 0, 0, 0);
+    actionsBox->setSpacing(UiScale::spacing());
+    m_designInLabButton = RecipesTabWidgetParts::makeRoleButton("primary", 0, m_pickerEmptyActions);
+    m_designInLabButton->setObjectName(QStringLiteral("recipePickerDesignInLabButton"));
+    m_addToInventoryButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, m_pickerEmptyActions);
+    m_addToInventoryButton->setObjectName(QStringLiteral("recipePickerAddToInventoryButton"));
+    actionsBox->addStretch(1);
+    actionsBox->addWidget(m_designInLabButton);
+    actionsBox->addWidget(m_addToInventoryButton);
+    actionsBox->addStretch(1);
+    m_pickerEmptyActions->hide();
 
     m_pickerTable = new QTableWidget(0, 1);
     m_pickerTable->setObjectName(QStringLiteral("recipePickerTable"));
@@ -144,6 +159,7 @@ void RecipesEditorPanel::buildPickerHost()
     box->addWidget(m_pickerFilterBar);
     box->addWidget(m_pickerTable, 1);
     box->addWidget(m_pickerEmptyLabel);
+    box->addWidget(m_pickerEmptyActions);
     retranslatePickerHost();
 }
 
@@ -152,6 +168,10 @@ void RecipesEditorPanel::retranslatePickerHost()
     // The My Recipes forms; the Lab workspace puts its own in place.
     m_pickerFilterBar->setSearchPlaceholderText(QCoreApplication::translate("RecipesTab", "Search inventory…"));
     m_pickerTable->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Inventory")});
+    m_designInLabButton->setText(QCoreApplication::translate("RecipesTab", "Design in Recipe Lab"));
+    m_addToInventoryButton->setText(QCoreApplication::translate("RecipesTab", "Add to Inventory…"));
+    m_addToInventoryButton->setToolTip(QCoreApplication::translate(
+        "RecipesTab", "Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock."));
 }
 
 // ---------------------------------------------------------------------------

@@ -53,6 +53,10 @@ public:
     IngredientPickerFilterBar *pickerFilterBar() const { return m_pickerFilterBar; }
     QTableWidget *pickerTable() const { return m_pickerTable; }
     QLabel *pickerEmptyLabel() const { return m_pickerEmptyLabel; }
+    /** Holds the two buttons below, shown by the picker with its empty state. */
+    QWidget *pickerEmptyActions() const { return m_pickerEmptyActions; }
+    QPushButton *designInLabButton() const { return m_designInLabButton; }
+    QPushButton *addToInventoryButton() const { return m_addToInventoryButton; }
     QPushButton *acceptInventoryButton() const { return m_acceptInventoryButton; }
     QWidget *amountModeHost() const { return m_amountModeHost; }
     QWidget *amountModeRow() const { return m_amountModeRow; }
@@ -94,6 +98,9 @@ private:
     IngredientPickerFilterBar *m_pickerFilterBar = nullptr;
     QTableWidget *m_pickerTable = nullptr;
     QLabel *m_pickerEmptyLabel = nullptr;
+    QWidget *m_pickerEmptyActions = nullptr;
+    QPushButton *m_designInLabButton = nullptr;
+    QPushButton *m_addToInventoryButton = nullptr;
     QPushButton *m_acceptInventoryButton = nullptr;
     QWidget *m_ingredientsHost = nullptr;
     QWidget *m_amountModeHost = nullptr;

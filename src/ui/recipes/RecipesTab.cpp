@@ -50,6 +50,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     navigation = new RecipesNavigationPanel(workspaceSplitter);
     editor->buildColumns(effectColumn->title());
     ingredientPicker->setWidgets(editor->pickerFilterBar(), editor->pickerTable(), editor->pickerEmptyLabel());
+    ingredientPicker->setEmptyActions(editor->pickerEmptyActions());
     editor->amountModeHost()->installEventFilter(this);
     buildAnalysisPanel();
 

@@ -169,6 +169,8 @@ public:
     // Workspaces and editor state (RecipesTabWorkspaces.cpp)
     /** Switches to `mode` (nothing when shown); each workspace keeps its family, picker filters and layout. */
     void setMode(RecipeWorkspace mode);
+    /** Switches to Recipe Lab with the picker's search as it is, so the catalog answers it. */
+    void designSearchInRecipeLab();
     void showMyRecipes();
     void showRecipeLab();
     /** Visibility, texts and availability of the controls for the current workspace. */
@@ -566,6 +568,12 @@ signals:
     void labRecipesChanged();
     /** The user confirmed adding these ingredient ids (else names) to the inventory with quantity 0. */
     void addLabIngredientsToInventoryRequested(const QStringList &ingredientIds);
+    /**
+     * The user asked to stock what an empty My Recipes search found in the
+     * catalog: these ids join the inventory at 0 g and the inventory opens for
+     * their quantities. Empty: the inventory opens with nothing added.
+     */
+    void stockIngredientsRequested(const QStringList &ingredientIds);
     /** Compare two versions of `recipeName`, by version number, left and right. */
     void compareRecipeVersionsRequested(const QString &recipeName, int leftVersionNumber, int rightVersionNumber);
     /** Ingredient ids that were added to a recipe or given an amount, and why. */

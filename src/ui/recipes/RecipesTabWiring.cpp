@@ -20,6 +20,7 @@
 #include "ui/diagnosis/RecipeImprovementDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeTableContextMenu.h"
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesHeaderRow.h"
@@ -70,6 +71,9 @@ void RecipesTab::connectWidgets()
         });
     }
     connect(editor, &RecipesEditorPanel::pickerRowActivated, this, &RecipesTab::inventoryDoubleClicked);
+    connect(editor->designInLabButton(), &QPushButton::clicked, this, &RecipesTab::designSearchInRecipeLab);
+    connect(editor->addToInventoryButton(), &QPushButton::clicked, this,
+            [this] { emit stockIngredientsRequested(ingredientPicker->unstockedMatchIds()); });
     connect(editor, &RecipesEditorPanel::amountModeClicked, this, &RecipesTab::onAmountModeClicked);
     if (editor->recipeTable()) {
         connect(editor->recipeTable(), &QTableWidget::itemSelectionChanged, this,

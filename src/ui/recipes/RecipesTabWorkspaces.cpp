@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -60,6 +61,19 @@ void RecipesTab::setMode(RecipeWorkspace mode)
         workspaceSplit->loadActiveProfile();
         workspaceSplit->evaluateWidth();
     }
+}
+
+void RecipesTab::designSearchInRecipeLab()
+{
+    const QString query = editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString();
+    setMode(RecipeWorkspace::RecipeLab);
+    // The Lab keeps a search of its own; the user asked the catalog this one.
+    if (editor->pickerFilterBar() && editor->pickerFilterBar()->searchText() != query) {
+        const QSignalBlocker quiet(editor->pickerFilterBar()->searchEdit());
+        editor->pickerFilterBar()->searchEdit()->setText(query);
+        editor->pickerFilterBar()->syncCriteria();
+    }
+    filterInventory(query);
 }
 
 // ---------------------------------------------------------------------------

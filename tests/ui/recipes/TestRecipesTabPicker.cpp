@@ -13,6 +13,7 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -94,6 +95,9 @@ private slots:
     void filtersKeptPerWorkspace();
     void emptyStateNamesTheView_data();
     void emptyStateNamesTheView();
+    void emptyStockSearchOffersTheCatalog_data();
+    void emptyStockSearchOffersTheCatalog();
+    void waysOnFromAnEmptySearch();
     void prewarmFillsBothCaches();
     void prewarmWaitsForTheShownTab_data();
     void prewarmWaitsForTheShownTab();
@@ -442,6 +446,80 @@ void TestRecipesTabPicker::emptyStateNamesTheView()
     QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
     QVERIFY(part<QLabel>("recipePickerEmptyLabel")->isHidden());
     QVERIFY(!part<QTableWidget>("recipePickerTable")->isHidden());
+}
+
+void TestRecipesTabPicker::emptyStockSearchOffersTheCatalog_data()
+{
+    QTest::addColumn<QList<double>>("stocked");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("offered");
+
+    // Stocked amounts of catalog rows 0 (Krill Meal), 1 (Fishmeal) and 3 (Semolina); -1: no inventory row.
+    const QStringList krill{"krill_meal", "krill_flakes", "krill_powder"};
+    QTest::addRow("krill only in the catalog") << QList<double>{-1, 500, 500} << "krill"
+                                              << "3 catalog ingredient(s) match but are not in stock or at 0 g"
+                                              << krill;
+    QTest::addRow("krill meal at 0 g") << QList<double>{0, 500, 500} << "krill"
+                                       << "3 catalog ingredient(s) match but are not in stock or at 0 g" << krill;
+    QTest::addRow("no stock at all, no query") << QList<double>{0, -1, -1} << ""
+                                               << "Your inventory has no stock yet." << QStringList();
+    QTest::addRow("no stock at all, a query") << QList<double>{-1, -1, -1} << "semolina"
+                                              << "1 catalog ingredient(s) match" << QStringList{"semolina"};
+}
+
+void TestRecipesTabPicker::emptyStockSearchOffersTheCatalog()
+{
+    QFETCH(QList<double>, stocked);
+    QFETCH(QString, query);
+    QFETCH(QString, said);
+    QFETCH(QStringList, offered);
+
+    QList<InventoryIngredientRow> rows;
+    const QList<int> indices{0, 1, 3};
+    for (int i = 0; i < indices.size(); ++i) {
+        if (stocked.at(i) >= 0.0)
+            rows << stock(m_catalog, indices.at(i), stocked.at(i));
+    }
+    m_tab->setInventoryIngredients(rows);
+    m_tab->filterInventory(query);
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
+    const QString text = part<QLabel>("recipePickerEmptyLabel")->text();
+    QVERIFY2(text.contains(said), qPrintable(text));
+    // The search is not the fault here: the stock is.
+    QVERIFY2(!text.contains(QStringLiteral("Try another search term")), qPrintable(text));
+    for (const Ingredient &ingredient : std::as_const(m_catalog)) {
+        if (offered.contains(ingredient.id))
+            QVERIFY2(text.contains(ingredient.name), qPrintable(text));
+    }
+    QCOMPARE(m_tab->findChild<RecipeIngredientPicker *>()->unstockedMatchIds(), offered);
+    QVERIFY(!part<QWidget>("recipePickerEmptyActions")->isHidden());
+
+    // Stock that matches takes the ways on away again.
+    m_tab->setInventoryIngredients({stock(m_catalog, 0), stock(m_catalog, 3)});
+    m_tab->filterInventory(QStringLiteral("krill"));
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 1);
+    QVERIFY(part<QWidget>("recipePickerEmptyActions")->isHidden());
+}
+
+void TestRecipesTabPicker::waysOnFromAnEmptySearch()
+{
+    m_tab->setInventoryIngredients({stock(m_catalog, 3)});
+    part<IngredientPickerFilterBar>("recipePickerFilterBar")->setFilterState(QStringLiteral("krill"), QString(), QString(),
+                                                                             QStringLiteral("ALL"), {}, 0);
+    m_tab->filterInventory(QStringLiteral("krill"));
+    QCOMPARE(part<QTableWidget>("recipePickerTable")->rowCount(), 0);
+
+    QSignalSpy stockAsked(m_tab.get(), &RecipesTab::stockIngredientsRequested);
+    part<QPushButton>("recipePickerAddToInventoryButton")->click();
+    QCOMPARE(stockAsked.size(), 1);
+    QCOMPARE(stockAsked.at(0).at(0).toStringList(), (QStringList{"krill_meal", "krill_flakes", "krill_powder"}));
+
+    part<QPushButton>("recipePickerDesignInLabButton")->click();
+    QCOMPARE(m_tab->currentWorkspace(), RecipeWorkspace::RecipeLab);
+    QCOMPARE(part<IngredientPickerFilterBar>("recipePickerFilterBar")->searchText(), QStringLiteral("krill"));
+    QCOMPARE(pickerNames(), (QStringList{"Krill Meal", "Krill Flakes", "Krill Powder"}));
+    QVERIFY(part<QWidget>("recipePickerEmptyActions")->isHidden());
 }
 
 void TestRecipesTabPicker::prewarmFillsBothCaches()

@@ -1,7 +1,10 @@
 #include "support/ui/JourneyWindow.h"
 
 #include "app/ui/MainWindow.h"
+#include "core/InventoryItem.h"
 #include "core/RecipeVersion.h"
+#include "session/AppSession.h"
+#include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/UnfocusedWheelGuard.h"
 #include "ui/recipes/RecipesTab.h"
 
@@ -20,6 +23,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -164,6 +168,42 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     auto *versions = tab->findChild<QComboBox *>(QStringLiteral("versionCombo"));
     auto *baseMix = tab->findChild<QLabel *>(QStringLiteral("recipeBaseMixTotalIndicator"));
     QVERIFY(recipeTable && picker && versions && baseMix);
+
+    // Wheat gluten is in the catalog, not in the first start's stock: the empty picker says so and offers the ways on.
+    auto *filterBar = tab->findChild<IngredientPickerFilterBar *>(QStringLiteral("recipePickerFilterBar"));
+    QLineEdit *search = filterBar ? filterBar->searchEdit() : nullptr;
+    auto *emptyState = tab->findChild<QLabel *>(QStringLiteral("recipePickerEmptyLabel"));
+    QVERIFY(search && emptyState);
+    const auto searchPicker = [&](const QString &text) {
+        search->clear();
+        QTest::keyClicks(search, text);
+        return JourneyWindow::waitFor([&] { return search->text() == text && (picker->rowCount() > 0 || emptyState->isVisible()); });
+    };
+    QVERIFY(searchPicker(QStringLiteral("gluten")));
+    QVERIFY2(JourneyWindow::waitFor([&] { return emptyState->text().contains(QStringLiteral("Wheat Gluten")); }),
+             qPrintable(emptyState->text()));
+    QVERIFY2(emptyState->text().contains(QStringLiteral("not in stock")), qPrintable(emptyState->text()));
+    QAbstractButton *designInLab = JourneyWindow::button(tab, QStringLiteral("Design in Recipe Lab"));
+    QVERIFY(designInLab);
+    QTest::mouseClick(designInLab, Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY2(JourneyWindow::waitFor([&] {
+                 return picker->rowCount() > 0 && !picker->findItems(QStringLiteral("Wheat Gluten"), Qt::MatchExactly).isEmpty();
+             }),
+             "Recipe Lab does not offer the gluten the search asked for");
+    QTest::mouseClick(JourneyWindow::button(tab, QStringLiteral("My Recipes")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return tab->currentWorkspace() == RecipeWorkspace::MyRecipes; }));
+
+    // "Add to Inventory…" puts it into the stock at 0 g and opens the inventory, where the quantity is typed.
+    QVERIFY(searchPicker(QStringLiteral("gluten")));
+    QTest::mouseClick(JourneyWindow::button(tab, QStringLiteral("Add to Inventory…")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&] { return window->tabs()->currentIndex() == MainWindow::InventoryTab; }));
+    const QList<InventoryItem> &items = journey.session()->inventoryItems();
+    QVERIFY(std::any_of(items.cbegin(), items.cend(), [](const InventoryItem &item) {
+        return item.ingredientId == QLatin1String("wheat_gluten") && item.quantity == 0.0;
+    }));
+    journey.openTab(MainWindow::RecipesTab);
+    QVERIFY(searchPicker(QString()));
 
     const QString name = QStringLiteral("Keyboard Boilie");
     journey.handleNextDialog([&](QWidget *dialog) {
