@@ -126,17 +126,16 @@ void RecipesEditorPanel::buildPickerHost()
     // An empty My Recipes search is no dead end: the catalog is a click away either way.
     m_pickerEmptyActions = new QWidget(m_pickerHost);
     m_pickerEmptyActions->setObjectName(QStringLiteral("recipePickerEmptyActions"));
-    auto *actionsBox = new QHBoxLayout(m_pickerEmptyActions);
+    // One above the other: the picker column is narrow, and side by side both texts were cut.
+    auto *actionsBox = new QVBoxLayout(m_pickerEmptyActions);
     actionsBox->setContentsMargins(0, 0, 0, 0);
     actionsBox->setSpacing(UiScale::spacing());
     m_designInLabButton = RecipesTabWidgetParts::makeRoleButton("primary", 0, m_pickerEmptyActions);
     m_designInLabButton->setObjectName(QStringLiteral("recipePickerDesignInLabButton"));
     m_addToInventoryButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, m_pickerEmptyActions);
     m_addToInventoryButton->setObjectName(QStringLiteral("recipePickerAddToInventoryButton"));
-    actionsBox->addStretch(1);
     actionsBox->addWidget(m_designInLabButton);
     actionsBox->addWidget(m_addToInventoryButton);
-    actionsBox->addStretch(1);
     m_pickerEmptyActions->hide();
 
     m_pickerTable = new QTableWidget(0, 1);

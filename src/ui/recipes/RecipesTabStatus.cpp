@@ -210,9 +210,9 @@ void RecipesTab::updateBaseMixTotalIndicator()
     // tolerance it is most likely a typing slip and takes the warning colour.
     const DryLineTotal dryLines = m_workbench->dryLineTotal(*recipe);
     const bool far = dryLines.farFromKilogram;
-    const double off = std::round((dryLines.grams - 1000.0) * 10.0) / 10.0;
+    const double off = dryLines.offKilogram_g;
     QString text = baseMixText(baseMix, 1000.0, percent, locale);
-    if (dryLines.grams > 0.0 && off != 0.0) {
+    if (off != 0.0) {
         // What is wrong and what the analysis does about it, kept to one sentence: the line sits
         // above the table and must not grow under the user's typing (the tool tip says what to do).
         const QString grams = tenthText(std::abs(off), locale);

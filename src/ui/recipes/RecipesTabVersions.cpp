@@ -9,12 +9,15 @@
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
+#include "core/DisplayNumber.h"
 
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -113,6 +116,23 @@ void RecipesTab::toggleActiveVersionLock()
                             tr("The version stays locked. To unlock it, type %1 exactly, in capital letters.")
                                 .arg(kUnlockWord));
             return;
+        }
+    } else if (const Recipe *recipe = currentRecipe()) {
+        // A production-approved version is weighed as it stands, while the analysis that rated it
+        // scaled the dry lines to a kilogram: a mix off the kilogram is locked only on purpose.
+        const DryLineTotal dryLines = m_workbench->dryLineTotal(*recipe);
+        if (dryLines.offKilogram_g != 0.0) {
+            const QString off = displayNumber(std::abs(dryLines.offKilogram_g), 1);
+            const QString text =
+                (dryLines.offKilogram_g > 0.0
+                     ? tr("The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out "
+                          "on the mix scaled to 1000 g; a batch is weighed as the amounts stand.")
+                     : tr("The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out "
+                          "on the mix scaled to 1000 g; a batch is weighed as the amounts stand."))
+                    .arg(displayNumber(dryLines.grams, 1), off)
+                + QStringLiteral("\n\n") + tr("Lock it as production-approved anyway?");
+            if (!prompts.choose || !prompts.choose(tr("Lock Recipe"), text, tr("Lock Anyway")))
+                return;
         }
     }
     if (!editAccepted(m_workbench->setVersionLocked(lock)))

@@ -78,6 +78,11 @@ struct DryLineTotal
     bool deviatesFromKilogram = false;
     /** Far enough from 1000 g to be most likely a typing slip the user must see. */
     bool farFromKilogram = false;
+    /**
+     * `grams` − 1000 to the tenth of a gram the editor shows, below zero under a
+     * kilogram; 0 for an empty mix. Not 0: the figure reads other than 1,000 g.
+     */
+    double offKilogram_g = 0.0;
 };
 
 /**

@@ -11,6 +11,8 @@
 #include "reference/ReferenceProfileLibrary.h"
 #include "workbench/recipes/RecipeQuickReport.h"
 
+#include <cmath>
+
 InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe) const
 {
     InsightConfig config;
@@ -200,6 +202,8 @@ DryLineTotal RecipeWorkbench::dryLineTotal(const Recipe &recipe) const
     total.grams = RecipeMath::dryGramsOfRecipe(recipe);
     total.deviatesFromKilogram = RecipeMath::dryTotalDeviatesFromKilogram(total.grams);
     total.farFromKilogram = RecipeMath::dryTotalFarFromKilogram(total.grams);
+    if (total.grams > 0.0 && std::isfinite(total.grams))
+        total.offKilogram_g = std::round((total.grams - 1000.0) * 10.0) / 10.0;
     return total;
 }
 

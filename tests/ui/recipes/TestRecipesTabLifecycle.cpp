@@ -74,6 +74,8 @@ private slots:
     void cleanup();
 
     void lockNeedsNoConfirmation();
+    void lockAsksWhenTheMixIsOffAKilogram_data();
+    void lockAsksWhenTheMixIsOffAKilogram();
     void unlockNeedsTheExactWord_data();
     void unlockNeedsTheExactWord();
     void deleteVersion_data();
@@ -190,7 +192,9 @@ void TestRecipesTabLifecycle::show(RecipeWorkspace workspace, const QList<Recipe
 
 void TestRecipesTabLifecycle::lockNeedsNoConfirmation()
 {
-    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
+    RecipeFamily kilogram = family(QStringLiteral("Carp"), QStringLiteral("a"));
+    kilogram.versions[0].items[0].gramsPerKg = 1000.0;
+    show(RecipeWorkspace::MyRecipes, {kilogram}, 0);
     QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
     m_tab->toggleActiveVersionLock();
     const RecipeVersion &v = families(RecipeWorkspace::MyRecipes).at(0).versions.at(0);
@@ -198,6 +202,47 @@ void TestRecipesTabLifecycle::lockNeedsNoConfirmation()
     QVERIFY(v.lockedAt.isValid());
     QVERIFY(m_askedTitle.isEmpty());
     QCOMPARE(changed.count(), 1);
+}
+
+void TestRecipesTabLifecycle::lockAsksWhenTheMixIsOffAKilogram_data()
+{
+    QTest::addColumn<double>("grams");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("locked");
+
+    QTest::addRow("a kilogram: no question") << 1000.0 << false << QString() << true;
+    QTest::addRow("980 g, kept open") << 980.0 << false << "980.0 g, 20.0 g under a kilogram" << false;
+    QTest::addRow("980 g, locked on purpose") << 980.0 << true << "980.0 g, 20.0 g under a kilogram" << true;
+    QTest::addRow("1,030 g over") << 1030.0 << false << "1030.0 g, 30.0 g over a kilogram" << false;
+    QTest::addRow("a rounding of 0.04 g is a kilogram") << 1000.04 << false << QString() << true;
+}
+
+void TestRecipesTabLifecycle::lockAsksWhenTheMixIsOffAKilogram()
+{
+    QFETCH(double, grams);
+    QFETCH(bool, answer);
+    QFETCH(QString, said);
+    QFETCH(bool, locked);
+
+    RecipeFamily carp = family(QStringLiteral("Carp"), QStringLiteral("a"));
+    carp.versions[0].items[0].gramsPerKg = grams;
+    show(RecipeWorkspace::MyRecipes, {carp}, 0);
+    QStringList asked;
+    m_tab->prompts.choose = [&](const QString &title, const QString &text, const QString &action) {
+        asked << title + QLatin1Char('|') + text + QLatin1Char('|') + action;
+        return answer;
+    };
+    m_tab->toggleActiveVersionLock();
+
+    QCOMPARE(families(RecipeWorkspace::MyRecipes).at(0).versions.at(0).isLocked, locked);
+    if (said.isEmpty()) {
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(said) && asked.first().endsWith(QStringLiteral("|Lock Anyway")),
+                 qPrintable(asked.first()));
+    }
 }
 
 void TestRecipesTabLifecycle::unlockNeedsTheExactWord_data()

@@ -151,8 +151,12 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     // Lock: the table no longer takes an edit and says what to do instead.
     QAbstractButton *lock = JourneyWindow::button(tab, QStringLiteral("Lock"));
     QVERIFY(lock);
+    // The picker's first lines are partly liquids: the dry mix is off a kilogram, so the lock asks first.
+    journey.answer(QStringLiteral("Lock Anyway"));
     QTest::mouseClick(lock, Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&] { return JourneyWindow::button(tab, QStringLiteral("Unlock")); }));
+    QVERIFY2(journey.boxTexts().join(QLatin1Char(' ')).contains(QStringLiteral("under a kilogram")),
+             qPrintable(journey.boxTexts().join(QStringLiteral(" | "))));
     QVERIFY2(!JourneyWindow::typeIntoCell(recipeTable, 0, 1, QStringLiteral("999")), "a locked version opened an editor");
     QCOMPARE(shownAmount(recipeTable, 0), double(kTypedAmounts.at(0)));
     auto *lockNote = tab->findChild<QLabel *>(QStringLiteral("editorLockNoteLabel"));
