@@ -539,6 +539,8 @@ void RecipeIngredientPicker::updateEmptyState()
                                                   "%n catalog ingredient(s) match but are not in stock or at 0 g: %1.",
                                                   nullptr, int(m_unstockedNames.size()))
                           .arg(names);
+            // An ellipsis closing the sentence takes the full stop into itself.
+            text.replace(QStringLiteral("\u2026."), QStringLiteral("\u2026"));
         }
         text += QLatin1Char('\n')
                 + QCoreApplication::translate("RecipesTab",
