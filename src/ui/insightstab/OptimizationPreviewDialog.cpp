@@ -120,6 +120,16 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
         label->setWordWrap(true);
         layout->addWidget(label);
     }
+    const QString dryMixNote = optimizationDryMixNote(summary, inputs.baseRecipe);
+    if (!dryMixNote.isEmpty()) {
+        auto *note = new QLabel(dryMixNote, this);
+        note->setObjectName(QStringLiteral("optimizationDryMixNote"));
+        note->setWordWrap(true);
+        note->setTextFormat(Qt::PlainText);
+        note->setProperty("role", QStringLiteral("warning"));
+        layout->addWidget(note);
+    }
+
     auto *columns = new QHBoxLayout();
     columns->setSpacing(12);
     columns->addWidget(makePreviewColumnCard(this, QCoreApplication::translate("GoalProfile", "Goal Profile"),

@@ -1,5 +1,6 @@
 #include "workbench/insights/InsightsOptimizationPreview.h"
 
+#include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/metrics/ScorePresentation.h"
 #include "optimizer/PreservationSupport.h"
@@ -121,6 +122,33 @@ QString suggestionActionText(const OptimizationSuggestion &suggestion)
         grams = std::abs(grams);
     return OptimizerDecisionExplanation::humanizeActionText(
         QStringLiteral("adjust %1 %2 g").arg(name, QString::number(grams, 'f', 0)));
+}
+
+QString optimizationDryMixNote(const OptimizationPreviewSummary &summary, const Recipe &baseRecipe)
+{
+    if (!summary.hasCandidate)
+        return {};
+    // Tenths, as the editor's figure shows them: a rounding of the amounts is no finding.
+    const auto shown = [](double grams) { return std::round(grams * 10.0) / 10.0; };
+    const double grams = shown(RecipeMath::dryGramsOfRecipe(summary.recipe));
+    const double off = grams - 1000.0;
+    if (!(grams > 0.0) || off == 0.0)
+        return {};
+    const QString amount = oneDecimal(grams);
+    const QString distance = oneDecimal(std::abs(off));
+    QString text = off > 0.0 ? DialogText::tr("The result's dry mix is %1 g, %2 g over a kilogram.").arg(amount, distance)
+                             : DialogText::tr("The result's dry mix is %1 g, %2 g under a kilogram.").arg(amount, distance);
+    const double before = shown(RecipeMath::dryGramsOfRecipe(baseRecipe));
+    text += QLatin1Char(' ');
+    if (std::abs(before - grams) < 0.05)
+        text += DialogText::tr("The recipe's own dry mix was the same: the optimizer keeps the total it was given.");
+    else
+        text += DialogText::tr("The optimizer changed single lines (the recipe had %1 g) and did not scale the others.")
+                    .arg(oneDecimal(before));
+    text += QLatin1Char(' ')
+            + DialogText::tr("The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g "
+                             "after applying, or a batch will not be what they describe.");
+    return text;
 }
 
 OptimizationPreviewSummary buildOptimizationPreviewSummary(const OptimizationResult &result, int goal,

@@ -76,6 +76,15 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
                                const QList<OptimizationSuggestion> &goalSuggestions,
                                const OptimizationPreviewSummary &summary);
 
+/**
+ * Why the result's dry mix reads other than 1,000 g, for the preview to say
+ * before anything is applied; empty without a candidate or when the candidate's
+ * dry lines come to a kilogram (to the tenth of a gram shown). The analysis
+ * scores a mix scaled to 1 kg, while a batch is weighed as the lines stand, so
+ * a result off the kilogram is not what its scores describe.
+ */
+QString optimizationDryMixNote(const OptimizationPreviewSummary &summary, const Recipe &baseRecipe);
+
 /** The goal column when only a preservation profile is selected. */
 QString noGoalPreviewText(const OptimizationResult &result, int preservation);
 

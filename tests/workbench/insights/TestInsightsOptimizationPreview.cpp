@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/ScorePresentation.h"
 #include "optimizer/PreservationSupport.h"
+#include "support/Builders.h"
 
 #include <QtTest>
 
@@ -60,6 +61,8 @@ private slots:
     void previewOffer_data();
     void previewOffer();
     void predictionIsTheCardsNumber();
+    void dryMixNote_data();
+    void dryMixNote();
 };
 
 void TestInsightsOptimizationPreview::headline_data()
@@ -432,6 +435,50 @@ void TestInsightsOptimizationPreview::previewOffer()
             goalProfilePreviewText(result, goal, 0, result.suggestions, buildOptimizationPreviewSummary(result, goal));
         QVERIFY2(column.startsWith(QStringLiteral("No improvement found.")), qPrintable(column));
     }
+}
+
+void TestInsightsOptimizationPreview::dryMixNote_data()
+{
+    QTest::addColumn<double>("baseBetaine");
+    QTest::addColumn<double>("resultBetaine");
+    QTest::addColumn<bool>("candidate");
+    QTest::addColumn<QStringList>("said");
+
+    // 960 g of meal and semolina plus betaine; a salmon oil line of 30 ml counts toward no dry total.
+    QTest::addRow("a kilogram kept: nothing to say") << 40.0 << 40.0 << true << QStringList();
+    QTest::addRow("a rounding of the amounts") << 40.0 << 40.04 << true << QStringList();
+    QTest::addRow("betaine cut by 10 g") << 40.0 << 30.0 << true
+                                         << QStringList{"990.0 g, 10.0 g under a kilogram", "the recipe had 1000.0 g",
+                                                        "bring the dry lines to 1000 g"};
+    QTest::addRow("over, from a kilogram") << 40.0 << 65.0 << true << QStringList{"1025.0 g, 25.0 g over a kilogram"};
+    QTest::addRow("the recipe was off already") << 20.0 << 20.0 << true
+                                                << QStringList{"980.0 g, 20.0 g under", "keeps the total it was given"};
+    QTest::addRow("no candidate") << 20.0 << 10.0 << false << QStringList();
+}
+
+void TestInsightsOptimizationPreview::dryMixNote()
+{
+    QFETCH(double, baseBetaine);
+    QFETCH(double, resultBetaine);
+    QFETCH(bool, candidate);
+    QFETCH(QStringList, said);
+
+    const auto recipe = [](double betaine) {
+        Recipe r;
+        r.items = {TestSupport::recipeLine(QStringLiteral("Fishmeal"), 600.0),
+                   TestSupport::recipeLine(QStringLiteral("Semolina"), 360.0),
+                   TestSupport::recipeLine(QStringLiteral("Betaine"), betaine),
+                   TestSupport::recipeLine(QStringLiteral("Salmon oil"), 30.0, QStringLiteral("liquid"))};
+        return r;
+    };
+    OptimizationResult result = boilieResult(2.0);
+    result.hasCandidate = candidate;
+    result.optimizedRecipe = recipe(resultBetaine);
+    const QString note = optimizationDryMixNote(buildOptimizationPreviewSummary(result, 2), recipe(baseBetaine));
+    if (said.isEmpty())
+        QVERIFY2(note.isEmpty(), qPrintable(note));
+    for (const QString &part : said)
+        QVERIFY2(note.contains(part), qPrintable(note));
 }
 
 QTEST_GUILESS_MAIN(TestInsightsOptimizationPreview)
