@@ -32,6 +32,8 @@ struct CompareIngredientRow
     double deltaPercent = 0.0;
     /** Present on both sides with equal amounts (fuzzy equality). */
     bool unchanged = false;
+    /** A dry line, weighed in grams; liquids and flavours are poured and read in ml. */
+    bool weighed = true;
 
     bool isAdded() const { return presentInB && !presentInA; }
     bool isRemoved() const { return presentInA && !presentInB; }

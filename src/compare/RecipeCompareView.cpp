@@ -39,6 +39,53 @@ QString RecipeCompareViewBuilder::headerText(const RecipeVersionSnapshot &a, con
     return tr("Recipe Comparison — %1 vs %2").arg(left, right);
 }
 
+namespace {
+
+/** `value` with one decimal and its unit: "20.0 ml". */
+QString amountWithUnit(double value, bool weighed)
+{
+    return displayNumber(value, 1) + (weighed ? QStringLiteral(" g") : QStringLiteral(" ml"));
+}
+
+/** A change read from A to B, signed either way: "+20.0 g", "−10.0 ml". */
+QString signedChange(double delta, bool weighed)
+{
+    const QString sign = delta > kSmall ? QStringLiteral("+") : delta < -kSmall ? QStringLiteral("\u2212") : QString();
+    return sign + amountWithUnit(std::abs(delta) < kSmall ? 0.0 : std::abs(delta), weighed);
+}
+
+} // namespace
+
+QString RecipeCompareViewBuilder::deltaHeaderText(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b)
+{
+    const QString left = a.name == b.name ? QStringLiteral("v%1").arg(a.versionLabel) : a.name;
+    const QString right = a.name == b.name ? QStringLiteral("v%1").arg(b.versionLabel) : b.name;
+    return tr("\u0394 %1 \u2192 %2").arg(left, right);
+}
+
+QList<RecipeCompareTableRow> RecipeCompareViewBuilder::totalsRows(const CompareTotals &totals)
+{
+    QList<RecipeCompareTableRow> rows;
+    const auto total = [&](const QString &name, double a, double b, bool weighed) {
+        RecipeCompareTableRow row;
+        row.name = name;
+        row.total = true;
+        row.amountA = a;
+        row.amountB = b;
+        row.delta = b - a;
+        row.deltaPercent = std::abs(a) > 1e-12 ? row.delta / a * 100.0 : 0.0;
+        row.amountAText = amountWithUnit(a, weighed);
+        row.amountBText = amountWithUnit(b, weighed);
+        row.deltaText = signedChange(row.delta, weighed);
+        row.percentText = std::abs(a) <= 1e-12 ? QStringLiteral("\u2013") : oneDecimal(row.deltaPercent) + QLatin1Char('%');
+        row.status = std::abs(row.delta) < kSmall ? CompareRowStatus::Unchanged : CompareRowStatus::Changed;
+        rows << row;
+    };
+    total(tr("Dry mix total"), totals.dryGramsA, totals.dryGramsB, true);
+    total(tr("Liquids total"), totals.liquidMlA, totals.liquidMlB, false);
+    return rows;
+}
+
 QList<RecipeCompareTableRow> RecipeCompareViewBuilder::tableRows(const QList<CompareIngredientRow> &rows,
                                                                  bool hideIdentical, int *largestChangeRow)
 {
@@ -55,8 +102,8 @@ QList<RecipeCompareTableRow> RecipeCompareViewBuilder::tableRows(const QList<Com
         shown.amountB = row.amountB;
         shown.delta = row.delta;
         shown.deltaPercent = row.deltaPercent;
-        shown.amountAText = row.presentInA ? displayNumber(row.amountA, 1) : QStringLiteral("\u2013");
-        shown.amountBText = row.presentInB ? displayNumber(row.amountB, 1) : QStringLiteral("\u2013");
+        shown.amountAText = row.presentInA ? amountWithUnit(row.amountA, row.weighed) : QStringLiteral("\u2013");
+        shown.amountBText = row.presentInB ? amountWithUnit(row.amountB, row.weighed) : QStringLiteral("\u2013");
         if (row.isRemoved()) {
             shown.status = CompareRowStatus::Removed;
             shown.deltaText = tr("\u2212");
@@ -67,7 +114,7 @@ QList<RecipeCompareTableRow> RecipeCompareViewBuilder::tableRows(const QList<Com
             shown.percentText = tr("Added");
         } else {
             shown.status = row.unchanged ? CompareRowStatus::Unchanged : CompareRowStatus::Changed;
-            shown.deltaText = oneDecimal(row.delta);
+            shown.deltaText = signedChange(row.delta, row.weighed);
             shown.percentText = std::abs(row.amountA) <= 1e-12 ? QStringLiteral("\u2013")
                                                                 : oneDecimal(row.deltaPercent) + QLatin1Char('%');
         }
@@ -201,7 +248,9 @@ RecipeCompareView RecipeCompareViewBuilder::build(const RecipeComparisonRequest 
     const RecipeVersionSnapshot &b = request.entryB;
     const AppSettings &settings = request.settings;
     view.header = headerText(a, b);
+    view.deltaHeader = deltaHeaderText(a, b);
     view.tableRows = tableRows(c.rows, hideIdentical, &view.largestChangeRow);
+    view.totalRows = totalsRows(c.totals);
 
     const CompareSummary &s = c.summary;
     view.summaryLines << (s.addedCount >= 1 ? tr("Added: %1").arg(s.addedCount) : tr("Added: \u2013"))

@@ -27,6 +27,8 @@ struct RecipeCompareTableRow
     QString deltaText;
     QString percentText;
     CompareRowStatus status = CompareRowStatus::Unchanged;
+    /** A totals row (dry mix, then liquids): it stays below the ingredient lines however they are sorted. */
+    bool total = false;
     double amountA = 0.0;
     double amountB = 0.0;
     double delta = 0.0;
@@ -44,7 +46,11 @@ struct RecipeCompareView
 {
     RecipeComparison comparison;
     QString header;
+    /** The change column's title, read from the first-named side to the second: "Δ v1 → v3". */
+    QString deltaHeader;
     QList<RecipeCompareTableRow> tableRows;
+    /** Below the ingredient rows: the dry and the liquid totals (`RecipeCompareTableRow::total`). */
+    QList<RecipeCompareTableRow> totalRows;
     /** Index into `tableRows` of the largest change above 0.0001, or −1. */
     int largestChangeRow = -1;
     /** Added, removed, biggest increase, biggest decrease. */
@@ -98,9 +104,16 @@ public:
     static QString goalResultLine(const QString &side, const GoalResult &result);
     /** "Recipe Comparison — A vX ↑ vs B vY ↓" (arrows only when both names are equal). */
     static QString headerText(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b);
-    /** The table rows of the compare rows, and the index of the largest change. */
+    /**
+     * The table rows of the compare rows, and the index of the largest change. Amounts
+     * carry their unit (g for dry lines, ml for liquids and flavours) and a change its sign.
+     */
     static QList<RecipeCompareTableRow> tableRows(const QList<CompareIngredientRow> &rows, bool hideIdentical,
                                                   int *largestChangeRow);
+    /** The two totals rows: the dry mix in g and the liquids in ml, each side's own amounts. */
+    static QList<RecipeCompareTableRow> totalsRows(const CompareTotals &totals);
+    /** "Δ A → B" with each side's version label ("Δ v1 → v3"); names when the recipes differ. */
+    static QString deltaHeaderText(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b);
     /** "<b>title</b><ul …><li>…</li></ul>", or the title and "–" for no items; items escaped. */
     static QString adviceListHtml(const QStringList &items, const QString &title);
     /** The empty-state paragraph of the explanation pane for the number of selected sides. */

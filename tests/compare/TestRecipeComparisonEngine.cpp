@@ -51,6 +51,9 @@ class TestRecipeComparisonEngine : public QObject
 
 private slots:
     void initTestCase();
+    void tableTextsCarryUnitAndDirection_data();
+    void tableTextsCarryUnitAndDirection();
+    void totalsRowsCountDryAndLiquidApart();
     void rowKey_data();
     void rowKey();
     void alignment_data();
@@ -584,6 +587,62 @@ void TestRecipeComparisonEngine::snapshotRecipeBaitType()
     QCOMPARE(recipe.massAccountingMode, MassAccountingMode::LegacyUnified);
     snapshot.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
     QCOMPARE(recipeFromSnapshotEntry(snapshot).massAccountingMode, MassAccountingMode::BasePlusEggSystem);
+}
+
+void TestRecipeComparisonEngine::tableTextsCarryUnitAndDirection_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<double>("amountA");
+    QTest::addColumn<double>("amountB");
+    QTest::addColumn<QString>("textA");
+    QTest::addColumn<QString>("textB");
+    QTest::addColumn<QString>("change");
+
+    // The change reads from A, the first-named side, to B.
+    QTest::addRow("liquid up 20 ml") << "liquid" << 10.0 << 30.0 << "10.0 ml" << "30.0 ml" << "+20.0 ml";
+    QTest::addRow("dry down 50 g") << "dry" << 200.0 << 150.0 << "200.0 g" << "150.0 g" << "\u221250.0 g";
+    QTest::addRow("flavour poured in ml") << "flavour" << 5.0 << 8.0 << "5.0 ml" << "8.0 ml" << "+3.0 ml";
+}
+
+void TestRecipeComparisonEngine::tableTextsCarryUnitAndDirection()
+{
+    QFETCH(QString, type);
+    QFETCH(double, amountA);
+    QFETCH(double, amountB);
+    QFETCH(QString, textA);
+    QFETCH(QString, textB);
+    QFETCH(QString, change);
+
+    const QList<CompareIngredientRow> rows =
+        buildCompareIngredientRows(snapshotOf(QStringLiteral("A"), {recipeLine(QStringLiteral("Line"), amountA, type)}),
+                                   snapshotOf(QStringLiteral("B"), {recipeLine(QStringLiteral("Line"), amountB, type)}));
+    const QList<RecipeCompareTableRow> table = RecipeCompareViewBuilder::tableRows(rows, false, nullptr);
+    QCOMPARE(table.size(), 1);
+    QCOMPARE(table.first().amountAText, textA);
+    QCOMPARE(table.first().amountBText, textB);
+    QCOMPARE(table.first().deltaText, change);
+}
+
+void TestRecipeComparisonEngine::totalsRowsCountDryAndLiquidApart()
+{
+    RecipeVersionSnapshot v1 = snapshotOf(QStringLiteral("Tiger"), thousandGramsDry());
+    RecipeVersionSnapshot v3 = snapshotOf(QStringLiteral("Tiger"), thousandGramsDry());
+    v3.versionLabel = QStringLiteral("3");
+    v3.items[0].gramsPerKg = 380.0;
+    v3.items << recipeLine(QStringLiteral("Liquid liver"), 20.0, QStringLiteral("liquid"));
+    QCOMPARE(RecipeCompareViewBuilder::deltaHeaderText(v1, v3), QStringLiteral("\u0394 v1 \u2192 v3"));
+
+    const QList<RecipeCompareTableRow> totals =
+        RecipeCompareViewBuilder::totalsRows(::totalsAtOneKg(v1, v3, AppSettings()));
+    QCOMPARE(totals.size(), 2);
+    QVERIFY(totals.at(0).total && totals.at(1).total);
+    QCOMPARE(totals.at(0).amountAText, QStringLiteral("1000.0 g"));
+    QCOMPARE(totals.at(0).amountBText, QStringLiteral("980.0 g"));
+    QCOMPARE(totals.at(0).deltaText, QStringLiteral("\u221220.0 g"));
+    // The liver is counted with the liquids, in ml, never in the dry mix.
+    QCOMPARE(totals.at(1).amountAText, QStringLiteral("0.0 ml"));
+    QCOMPARE(totals.at(1).amountBText, QStringLiteral("20.0 ml"));
+    QCOMPARE(totals.at(1).deltaText, QStringLiteral("+20.0 ml"));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeComparisonEngine)

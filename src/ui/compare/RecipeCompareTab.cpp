@@ -487,7 +487,10 @@ void RecipeCompareTab::retranslateUi()
     m_copyCsv->setText(tr("Copy CSV"));
     m_saveCsv->setText(tr("Save CSV…"));
     m_exportExcel->setText(tr("Export Excel…"));
-    m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("A (g/kg)"), tr("B (g/kg)"), tr("Δ (g/kg)"), tr("Δ %")});
+    // Per kilogram of dry mix; each cell says g or ml, and the change column names its direction.
+    m_table->setHorizontalHeaderLabels({tr("Ingredient"), tr("A, per kg"), tr("B, per kg"),
+                                        m_workbench->state().view ? m_workbench->state().view->deltaHeader : tr("Δ"),
+                                        tr("Δ %")});
     fitTableWidth();
     m_summaryTitle->setText(tr("Summary"));
     m_shiftTitle->setText(tr("Functional Shift"));
@@ -565,6 +568,8 @@ void RecipeCompareTab::render()
         // Nothing to compare any more: no table row or card may keep describing a comparison that is gone.
         m_title->setText(tr("Recipe Comparison"));
         m_table->setRowCount(0);
+        if (QTableWidgetItem *header = m_table->horizontalHeaderItem(3))
+            header->setText(tr("Δ"));
         for (QLabel *value : std::as_const(m_totals))
             value->setText(QStringLiteral("-"));
         for (QLabel *line : std::as_const(m_summaryLines)) {

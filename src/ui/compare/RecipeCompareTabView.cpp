@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,15 +21,43 @@
 
 namespace {
 
+// Marks the cells of a totals row, by its place among the totals (0 dry, 1 liquids).
+constexpr int kTotalRankRole = Qt::UserRole + 1;
+
+/**
+ * Orders two cells of the table, keeping totals rows below the ingredient lines
+ * in either sort order: Qt sorts descending by reversing this test, so a total
+ * counts as the largest going up and as the smallest going down.
+ */
+bool sortsBefore(const QTableWidgetItem &self, const QTableWidgetItem &other, bool byNumber)
+{
+    const QVariant selfRank = self.data(kTotalRankRole);
+    const QVariant otherRank = other.data(kTotalRankRole);
+    if (selfRank.isValid() || otherRank.isValid()) {
+        const QTableWidget *table = self.tableWidget();
+        const bool descending = table && table->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder;
+        if (selfRank.isValid() && otherRank.isValid())
+            return descending ? selfRank.toInt() > otherRank.toInt() : selfRank.toInt() < otherRank.toInt();
+        return selfRank.isValid() == descending;
+    }
+    return byNumber ? self.data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble()
+                    : self.QTableWidgetItem::operator<(other);
+}
+
 /** A cell that sorts by its number rather than its text. */
 class NumberItem : public QTableWidgetItem
 {
 public:
     NumberItem(const QString &text, double value) : QTableWidgetItem(text) { setData(Qt::UserRole, value); }
-    bool operator<(const QTableWidgetItem &other) const override
-    {
-        return data(Qt::UserRole).toDouble() < other.data(Qt::UserRole).toDouble();
-    }
+    bool operator<(const QTableWidgetItem &other) const override { return sortsBefore(*this, other, true); }
+};
+
+/** A name cell: by its text, totals last. */
+class NameItem : public QTableWidgetItem
+{
+public:
+    explicit NameItem(const QString &text) : QTableWidgetItem(text) {}
+    bool operator<(const QTableWidgetItem &other) const override { return sortsBefore(*this, other, false); }
 };
 
 } // namespace
@@ -110,11 +139,15 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
     m_table->setRowCount(0);
     const bool light = QApplication::palette().color(QPalette::Base).lightness() > 127;
     QTableWidgetItem *largest = nullptr;
-    for (int i = 0; i < view.tableRows.size(); ++i) {
-        const RecipeCompareTableRow &row = view.tableRows.at(i);
+    int totalRank = 0;
+    if (QTableWidgetItem *header = m_table->horizontalHeaderItem(3))
+        header->setText(view.deltaHeader);
+    const QList<RecipeCompareTableRow> rows = view.tableRows + view.totalRows;
+    for (int i = 0; i < rows.size(); ++i) {
+        const RecipeCompareTableRow &row = rows.at(i);
         const int r = m_table->rowCount();
         m_table->insertRow(r);
-        auto *name = new QTableWidgetItem(row.name);
+        auto *name = new NameItem(row.name);
         // A name longer than the column shows whole in its tool tip.
         name->setToolTip(row.name);
         auto *a = new NumberItem(row.amountAText, row.amountA);
@@ -133,6 +166,17 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
         for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(a), static_cast<QTableWidgetItem *>(b),
                                        static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)})
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (row.total) {
+            QFont bold = m_table->font();
+            bold.setBold(true);
+            for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(name), static_cast<QTableWidgetItem *>(a),
+                                           static_cast<QTableWidgetItem *>(b), static_cast<QTableWidgetItem *>(delta),
+                                           static_cast<QTableWidgetItem *>(percent)}) {
+                item->setData(kTotalRankRole, totalRank);
+                item->setFont(bold);
+            }
+            ++totalRank;
+        }
         m_table->setItem(r, 0, name);
         m_table->setItem(r, 1, a);
         m_table->setItem(r, 2, b);

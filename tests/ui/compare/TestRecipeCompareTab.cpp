@@ -70,6 +70,8 @@ class TestRecipeCompareTab : public QObject
 
 private slots:
     void freshTab();
+    void totalsStayBelowTheLines_data();
+    void totalsStayBelowTheLines();
     void hiddenPushDefersOneRebuild();
     void versionsOfOneRecipe();
     void headerWithArrows();
@@ -168,11 +170,13 @@ void TestRecipeCompareTab::hideIdenticalEmptiesTable()
 {
     Fixture f;
     f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, baseLines())});
-    QCOMPARE(f.table()->rowCount(), 0);
+    // No ingredient line is left; the dry and liquid totals stay below them.
+    QCOMPARE(f.table()->rowCount(), 2);
+    QCOMPARE(f.table()->item(0, 0)->text(), QStringLiteral("Dry mix total"));
     QVERIFY(f.table()->selectedItems().isEmpty());
     QCOMPARE(f.view()->largestChangeRow, -1);
     f.child<QCheckBox>("compareHideIdentical")->setChecked(false);
-    QCOMPARE(f.table()->rowCount(), 3);
+    QCOMPARE(f.table()->rowCount(), 3 + 2);
     QVERIFY(f.table()->selectedItems().isEmpty());
 }
 
@@ -194,9 +198,11 @@ void TestRecipeCompareTab::highlightFollowsSort()
     // A refresh with the user's sort keeps highlighting the largest change wherever it now sits.
     f.tab->refreshComparison();
     QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), 3);
-    QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("Semolina"));
+    // The last ingredient line, above the two totals.
+    const int lastLine = table->rowCount() - 3;
+    QCOMPARE(table->item(lastLine, 0)->text(), QStringLiteral("Semolina"));
     QCOMPARE(highlighted(), QStringLiteral("Semolina"));
-    QVERIFY(table->item(table->rowCount() - 1, 1)->background().style() != Qt::NoBrush);
+    QVERIFY(table->item(lastLine, 1)->background().style() != Qt::NoBrush);
 }
 
 void TestRecipeCompareTab::namesAndHeadersFitWithoutSidewaysScrolling_data()
@@ -359,6 +365,34 @@ void TestRecipeCompareTab::languageChangeRecomputes()
     QCoreApplication::sendEvent(f.tab, &change);
     QCOMPARE(f.comparisons(), before + 1);
     QCOMPARE(f.child<QCheckBox>("compareHideIdentical")->text(), QStringLiteral("Hide identical ingredients"));
+}
+
+void TestRecipeCompareTab::totalsStayBelowTheLines_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    for (int column : {0, 1, 3}) {
+        QTest::addRow("column %d ascending", column) << column << int(Qt::AscendingOrder);
+        QTest::addRow("column %d descending", column) << column << int(Qt::DescendingOrder);
+    }
+}
+
+void TestRecipeCompareTab::totalsStayBelowTheLines()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    Fixture f;
+    QList<RecipeLine> changed = baseLines();
+    changed[0].gramsPerKg = 470;
+    changed[2].gramsPerKg = 220;
+    f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, changed)});
+    QTableWidget *table = f.table();
+    table->sortItems(column, Qt::SortOrder(order));
+    const int rows = table->rowCount();
+    QVERIFY(rows >= 3);
+    QCOMPARE(table->item(rows - 2, 0)->text(), QStringLiteral("Dry mix total"));
+    QCOMPARE(table->item(rows - 1, 0)->text(), QStringLiteral("Liquids total"));
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("\u0394 Alpha \u2192 Beta"));
 }
 
 QTEST_MAIN(TestRecipeCompareTab)
