@@ -27763,8 +27763,8 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Vergleich des Rezeptcharakters</translation>
     </message>
@@ -29196,31 +29196,28 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Ingredient</source>
         <translation>Zutat</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -29253,7 +29250,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
@@ -29366,235 +29363,250 @@ Trotzdem fortfahren?</translation>
         <translation>Rezeptvergleich — %1 gegen %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="84"/>
+        <source>Dry mix total</source>
+        <translation>Trockenmix gesamt</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="85"/>
+        <source>Liquids total</source>
+        <translation>Flüssigkeiten gesamt</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="109"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="110"/>
         <source>Removed</source>
         <translation>Entfernt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="114"/>
         <source>Added</source>
         <translation>Hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="145"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wählen Sie das zweite Rezept&lt;/b&gt;&lt;br/&gt;Wählen Sie ein weiteres Rezept oder eine Version, um den Vergleich zu vervollständigen.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="147"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wählen Sie zwei Rezepte zum Vergleichen&lt;/b&gt;&lt;br/&gt;Wählen Sie für jede Seite ein Rezept oder eine Version.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="224"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Für diese Rezepte ist kein Charaktervergleich verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: %1</source>
         <translation>Hinzugefügt: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: –</source>
         <translation>Hinzugefügt: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: %1</source>
         <translation>Entfernt: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: –</source>
         <translation>Entfernt: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Größte Zunahme: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>Biggest Increase: –</source>
         <translation>Größte Zunahme: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="263"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Größte Abnahme: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="265"/>
         <source>Biggest Decrease: –</source>
         <translation>Größte Abnahme: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
         <source>Change Severity: Minor</source>
         <translation>Schwere der Änderung: Gering</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="267"/>
         <source>Change Severity: Moderate</source>
         <translation>Schwere der Änderung: Mittel</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
         <source>Change Severity: Major</source>
         <translation>Schwere der Änderung: Groß</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="277"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Texturverschiebung: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
         <source>Texture: unchanged</source>
         <translation>Textur: unverändert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Haltbarkeitsverschiebung: %1 Tage → %2 Tage</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life: unchanged</source>
         <translation>Haltbarkeit: unverändert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="286"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Saisonale Verschiebung: W %1→%2 / S %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Saisonale Leistung: unverändert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="290"/>
         <source>shift</source>
         <translation>Verschiebung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Funktionelle Drift der Rezeptur erkannt.
 Prüfen Sie Befeuchtung, Bindung und strukturelles Gleichgewicht.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="584"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
         <source>New warnings: –</source>
         <translation>Neue Warnungen: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="297"/>
         <source>New warnings: %1</source>
         <translation>Neue Warnungen: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="585"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
         <source>Resolved warnings: –</source>
         <translation>Behobene Warnungen: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
         <source>Resolved warnings: %1</source>
         <translation>Behobene Warnungen: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="301"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Wirkung der Optimierung: höheres Risiko</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Wirkung der Optimierung: bessere Stabilität</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Wirkung der Optimierung: unverändert</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
         <source>Resolved</source>
         <translation>Behoben</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Zwischen den Versionen wurden keine Optimierungsunterschiede erkannt.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="275"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="324"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Datensicherheit — A: %1 (%2%) · B: %3 (%4%)
 Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rezept.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Hookbait Performance</source>
         <translation>Hakenköder-Verhalten</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Soluble release potential</source>
         <translation>Lösliches Freisetzungspotenzial</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
         <source>Structural retention</source>
         <translation>Struktureller Rückhalt</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
         <source>Release quality</source>
         <translation>Freisetzungsqualität</translation>
     </message>
@@ -29645,7 +29657,7 @@ Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rez
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>Warum unterscheiden sich diese Rezepte?</translation>
     </message>
@@ -29716,8 +29728,8 @@ Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rez
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="566"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="200"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Rezeptvergleich</translation>
     </message>
@@ -29763,18 +29775,34 @@ Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rez
         <translation>Excel exportieren…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>A, per kg</source>
+        <translation>A, je kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>B, per kg</source>
+        <translation>B, je kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <source>Δ</source>
+        <translation>Δ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Funktionelle Verschiebung</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Optimierungsunterschied</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="582"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
         <source>Optimization impact: –</source>
         <translation>Wirkung der Optimierung: –</translation>
     </message>
@@ -29821,37 +29849,37 @@ Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rez
         <translation>Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Sachlicher Vergleich der Änderungen an Zutaten und Zusammensetzung zwischen den beiden Rezepten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
         <source>Score context</source>
         <translation>Kontext der Bewertung</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="201"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="245"/>
         <source>Compare two recipes side by side.</source>
         <translation>Zwei Rezepte nebeneinander vergleichen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="246"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Unterschiede bei Zutaten, Kosten und Befeuchtung sofort erkennen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="247"/>
         <source>Track formulation changes between versions.</source>
         <translation>Rezepturänderungen zwischen Versionen verfolgen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="248"/>
         <source>How comparison works</source>
         <translation>So funktioniert der Vergleich</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="249"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29860,12 +29888,12 @@ Zutaten werden automatisch nach Namen zugeordnet.
 Fehlende Zutaten werden als hinzugefügt oder entfernt markiert.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="251"/>
         <source>Understanding differences</source>
         <translation>Unterschiede verstehen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="208"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="252"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29874,36 +29902,36 @@ Rote Werte zeigen Abnahmen.
 Sie können absolute oder prozentuale Änderungen ansehen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtern &amp; Übersicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Blenden Sie gleiche Zutaten aus, um sich auf Änderungen zu konzentrieren.
 Sortieren Sie Spalten, um große Unterschiede schnell zu finden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Version comparison</source>
         <translation>Versionsvergleich</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Wählen Sie bestimmte Versionen eines Rezepts, um seine Entwicklung zu verfolgen.
 So lassen sich Rezepturanpassungen vor der Produktion prüfen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Summen &amp; Wirkung auf die Rezeptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="215"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29922,12 +29950,12 @@ These metrics reveal functional and economic changes.</source>
 Diese Kennzahlen zeigen funktionelle und wirtschaftliche Änderungen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Change summary</source>
         <translation>Änderungsübersicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29938,12 +29966,12 @@ Diese Kennzahlen zeigen funktionelle und wirtschaftliche Änderungen.</translati
 • gesamte Verschiebung der Rezeptur</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Export &amp; reporting</source>
         <translation>Export &amp; Berichte</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>

@@ -27763,8 +27763,8 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Comparación del carácter de las recetas</translation>
     </message>
@@ -29196,31 +29196,28 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -29253,7 +29250,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -29366,235 +29363,250 @@ Esto puede afectar al análisis de la receta.
         <translation>Comparación de recetas — %1 frente a %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="84"/>
+        <source>Dry mix total</source>
+        <translation>Total de mix seco</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="85"/>
+        <source>Liquids total</source>
+        <translation>Total de líquidos</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="109"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="110"/>
         <source>Removed</source>
         <translation>Eliminado</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="114"/>
         <source>Added</source>
         <translation>Añadido</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="145"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione la segunda receta&lt;/b&gt;&lt;br/&gt;Elija otra receta o versión para completar la comparación.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="147"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleccione dos recetas para comparar&lt;/b&gt;&lt;br/&gt;Elija una receta o versión para cada lado.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="224"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>La comparación de carácter no está disponible para estas recetas.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: %1</source>
         <translation>Añadidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: –</source>
         <translation>Añadidos: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: %1</source>
         <translation>Quitados: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: –</source>
         <translation>Quitados: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Mayor aumento: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>Biggest Increase: –</source>
         <translation>Mayor aumento: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="263"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Mayor disminución: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="265"/>
         <source>Biggest Decrease: –</source>
         <translation>Mayor disminución: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
         <source>Change Severity: Minor</source>
         <translation>Gravedad del cambio: menor</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="267"/>
         <source>Change Severity: Moderate</source>
         <translation>Gravedad del cambio: moderada</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
         <source>Change Severity: Major</source>
         <translation>Gravedad del cambio: importante</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="277"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Cambio de textura: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
         <source>Texture: unchanged</source>
         <translation>Textura: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Cambio de vida útil: %1 días → %2 días</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life: unchanged</source>
         <translation>Vida útil: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="286"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Cambio estacional: I %1→%2 / V %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Rendimiento estacional: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="290"/>
         <source>shift</source>
         <translation>cambio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Se detectó una deriva funcional de la fórmula.
 Revise la hidratación, la aglutinación y el equilibrio estructural.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="584"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
         <source>New warnings: –</source>
         <translation>Advertencias nuevas: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="297"/>
         <source>New warnings: %1</source>
         <translation>Advertencias nuevas: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="585"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
         <source>Resolved warnings: –</source>
         <translation>Advertencias resueltas: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
         <source>Resolved warnings: %1</source>
         <translation>Advertencias resueltas: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="301"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impacto de la optimización: más riesgo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impacto de la optimización: mejor estabilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impacto de la optimización: sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
         <source>Resolved</source>
         <translation>Resuelto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;No se detectaron diferencias de optimización entre versiones.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="275"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="324"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Confianza de los datos — A: %1 (%2%) · B: %3 (%4%)
 Una mayor confianza de los datos significa un análisis más fiable, no una receta mejor.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Hookbait Performance</source>
         <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Soluble release potential</source>
         <translation>Potencial de liberación soluble</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
         <source>Structural retention</source>
         <translation>Retención estructural</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
         <source>Release quality</source>
         <translation>Calidad de liberación</translation>
     </message>
@@ -29645,7 +29657,7 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>¿Por qué difieren estas recetas?</translation>
     </message>
@@ -29716,8 +29728,8 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="566"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="200"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Comparación de recetas</translation>
     </message>
@@ -29763,18 +29775,34 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Exportar a Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>A, per kg</source>
+        <translation>A, por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>B, per kg</source>
+        <translation>B, por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <source>Δ</source>
+        <translation>Δ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Cambio funcional</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Diferencia de optimización</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="582"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
         <source>Optimization impact: –</source>
         <translation>Impacto de la optimización: –</translation>
     </message>
@@ -29821,37 +29849,37 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Comparación objetiva de los cambios de ingredientes y composición entre las dos recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
         <source>Score context</source>
         <translation>Contexto de la puntuación</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="201"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="245"/>
         <source>Compare two recipes side by side.</source>
         <translation>Compare dos recetas en paralelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="246"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Identifique al instante las diferencias de ingredientes, coste e hidratación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="247"/>
         <source>Track formulation changes between versions.</source>
         <translation>Siga los cambios de fórmula entre versiones.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="248"/>
         <source>How comparison works</source>
         <translation>Cómo funciona la comparación</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="249"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29860,12 +29888,12 @@ Los ingredientes se alinean automáticamente por nombre.
 Los ingredientes que faltan se marcan como añadidos o quitados.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="251"/>
         <source>Understanding differences</source>
         <translation>Entender las diferencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="208"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="252"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29874,36 +29902,36 @@ Los valores rojos indican disminuciones.
 Puede ver cambios absolutos o porcentuales.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtros y claridad</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Oculte los ingredientes idénticos para centrarse en los cambios.
 Ordene las columnas para encontrar rápidamente las diferencias importantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Version comparison</source>
         <translation>Comparación de versiones</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Seleccione versiones concretas de una receta para seguir su evolución.
 Así puede verificar los ajustes de la fórmula antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totales e impacto en la fórmula</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="215"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29922,12 +29950,12 @@ These metrics reveal functional and economic changes.</source>
 Estas métricas revelan cambios funcionales y económicos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Change summary</source>
         <translation>Resumen de cambios</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29938,12 +29966,12 @@ Estas métricas revelan cambios funcionales y económicos.</translation>
 • cambio global de la fórmula</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Export &amp; reporting</source>
         <translation>Exportación e informes</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>

@@ -27763,8 +27763,8 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Confronto del carattere delle ricette</translation>
     </message>
@@ -29196,31 +29196,28 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -29253,7 +29250,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
@@ -29366,235 +29363,250 @@ Continuare comunque?</translation>
         <translation>Confronto ricette — %1 rispetto a %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="84"/>
+        <source>Dry mix total</source>
+        <translation>Totale mix secco</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="85"/>
+        <source>Liquids total</source>
+        <translation>Totale liquidi</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="109"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="110"/>
         <source>Removed</source>
         <translation>Rimosso</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="114"/>
         <source>Added</source>
         <translation>Aggiunto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="145"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona la seconda ricetta&lt;/b&gt;&lt;br/&gt;Scegli un&apos;altra ricetta o versione per completare il confronto.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="147"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Seleziona due ricette da confrontare&lt;/b&gt;&lt;br/&gt;Scegli una ricetta o una versione per ciascun lato.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="224"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Il confronto del carattere non è disponibile per queste ricette.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: %1</source>
         <translation>Aggiunti: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: –</source>
         <translation>Aggiunti: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: %1</source>
         <translation>Rimossi: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: –</source>
         <translation>Rimossi: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Aumento maggiore: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>Biggest Increase: –</source>
         <translation>Aumento maggiore: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="263"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Diminuzione maggiore: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="265"/>
         <source>Biggest Decrease: –</source>
         <translation>Diminuzione maggiore: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
         <source>Change Severity: Minor</source>
         <translation>Entità della modifica: minore</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="267"/>
         <source>Change Severity: Moderate</source>
         <translation>Entità della modifica: moderata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
         <source>Change Severity: Major</source>
         <translation>Entità della modifica: rilevante</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="277"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Variazione della consistenza: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
         <source>Texture: unchanged</source>
         <translation>Consistenza: invariata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Variazione della conservabilità: %1 giorni → %2 giorni</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life: unchanged</source>
         <translation>Conservabilità: invariata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="286"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Variazione stagionale: I %1→%2 / E %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Prestazioni stagionali: invariate</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="290"/>
         <source>shift</source>
         <translation>variazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Rilevata una deriva funzionale della formulazione.
 Rivedi idratazione, legatura ed equilibrio strutturale.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="584"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
         <source>New warnings: –</source>
         <translation>Nuovi avvisi: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="297"/>
         <source>New warnings: %1</source>
         <translation>Nuovi avvisi: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="585"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
         <source>Resolved warnings: –</source>
         <translation>Avvisi risolti: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
         <source>Resolved warnings: %1</source>
         <translation>Avvisi risolti: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="301"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Impatto dell&apos;ottimizzazione: rischio aumentato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Impatto dell&apos;ottimizzazione: stabilità migliorata</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Impatto dell&apos;ottimizzazione: invariato</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
         <source>Resolved</source>
         <translation>Risolto</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Nessuna differenza di ottimizzazione rilevata tra le versioni.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="275"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="324"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Affidabilità dei dati — A: %1 (%2%) · B: %3 (%4%)
 Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendibile, non una ricetta migliore.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Hookbait Performance</source>
         <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Soluble release potential</source>
         <translation>Potenziale di rilascio solubile</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
         <source>Structural retention</source>
         <translation>Tenuta strutturale</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
         <source>Release quality</source>
         <translation>Qualità del rilascio</translation>
     </message>
@@ -29645,7 +29657,7 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>Perché queste ricette sono diverse?</translation>
     </message>
@@ -29716,8 +29728,8 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="566"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="200"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Confronto ricette</translation>
     </message>
@@ -29763,18 +29775,34 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Esporta Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>A, per kg</source>
+        <translation>A, per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>B, per kg</source>
+        <translation>B, per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <source>Δ</source>
+        <translation>Δ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Variazione funzionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Variazione dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="582"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
         <source>Optimization impact: –</source>
         <translation>Impatto dell&apos;ottimizzazione: –</translation>
     </message>
@@ -29821,37 +29849,37 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Impossibile scrivere il file.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Confronto oggettivo delle modifiche di ingredienti e composizione tra le due ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
         <source>Score context</source>
         <translation>Contesto del punteggio</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="201"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="245"/>
         <source>Compare two recipes side by side.</source>
         <translation>Confronta due ricette affiancate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="246"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Individua subito le differenze di ingredienti, costi e idratazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="247"/>
         <source>Track formulation changes between versions.</source>
         <translation>Segui le modifiche della formulazione tra le versioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="248"/>
         <source>How comparison works</source>
         <translation>Come funziona il confronto</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="249"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29860,12 +29888,12 @@ Gli ingredienti sono allineati automaticamente per nome.
 Gli ingredienti mancanti sono segnati come aggiunti o rimossi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="251"/>
         <source>Understanding differences</source>
         <translation>Capire le differenze</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="208"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="252"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29874,36 +29902,36 @@ I valori rossi indicano diminuzioni.
 Puoi vedere le variazioni assolute o in percentuale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtri e chiarezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Nascondi gli ingredienti identici per concentrarti sulle modifiche.
 Ordina le colonne per trovare rapidamente le differenze principali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Version comparison</source>
         <translation>Confronto tra versioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Seleziona versioni specifiche di una ricetta per seguirne l&apos;evoluzione.
 Aiuta a verificare le modifiche della formulazione prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Totali e impatto sulla formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="215"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29922,12 +29950,12 @@ These metrics reveal functional and economic changes.</source>
 Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Change summary</source>
         <translation>Riepilogo delle modifiche</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29938,12 +29966,12 @@ Queste metriche rivelano le variazioni funzionali ed economiche.</translation>
 • variazione complessiva della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Export &amp; reporting</source>
         <translation>Esportazione e rapporti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>

@@ -27818,8 +27818,8 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Porównanie charakteru receptur</translation>
     </message>
@@ -29251,31 +29251,28 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Ingredient</source>
         <translation>Składnik</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -29308,7 +29305,7 @@ Kontynuować mimo to?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Podsumowanie</translation>
     </message>
@@ -29421,235 +29418,250 @@ Kontynuować mimo to?</translation>
         <translation>Porównanie receptur — %1 vs %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="84"/>
+        <source>Dry mix total</source>
+        <translation>Sucha mieszanka razem</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="85"/>
+        <source>Liquids total</source>
+        <translation>Płyny razem</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="109"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="110"/>
         <source>Removed</source>
         <translation>Usunięte</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="114"/>
         <source>Added</source>
         <translation>Dodany</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="145"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wybierz drugą recepturę&lt;/b&gt;&lt;br/&gt;Wybierz inną recepturę lub wersję, aby dokończyć porównanie.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="147"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Wybierz dwie receptury do porównania&lt;/b&gt;&lt;br/&gt;Wybierz recepturę lub wersję dla każdej strony.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="224"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Porównanie charakteru nie jest dostępne dla tych receptur.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: %1</source>
         <translation>Dodane: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: –</source>
         <translation>Dodane: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: %1</source>
         <translation>Usunięte: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: –</source>
         <translation>Usunięte: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Największy wzrost: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>Biggest Increase: –</source>
         <translation>Największy wzrost: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="263"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Największy spadek: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="265"/>
         <source>Biggest Decrease: –</source>
         <translation>Największy spadek: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
         <source>Change Severity: Minor</source>
         <translation>Waga zmiany: niewielka</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="267"/>
         <source>Change Severity: Moderate</source>
         <translation>Waga zmiany: umiarkowana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
         <source>Change Severity: Major</source>
         <translation>Waga zmiany: duża</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="277"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Zmiana tekstury: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
         <source>Texture: unchanged</source>
         <translation>Tekstura: bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Zmiana trwałości: %1 dni → %2 dni</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life: unchanged</source>
         <translation>Trwałość: bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="286"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Zmiana sezonowa: Z %1→%2 / L %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Działanie sezonowe: bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="290"/>
         <source>shift</source>
         <translation>zmiana</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Wykryto dryf funkcjonalny receptury.
 Przejrzyj nawodnienie, wiązanie i wyważenie strukturalne.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="584"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
         <source>New warnings: –</source>
         <translation>Nowe ostrzeżenia: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="297"/>
         <source>New warnings: %1</source>
         <translation>Nowe ostrzeżenia: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="585"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
         <source>Resolved warnings: –</source>
         <translation>Rozwiązane ostrzeżenia: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
         <source>Resolved warnings: %1</source>
         <translation>Rozwiązane ostrzeżenia: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="301"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Wpływ optymalizacji: większe ryzyko</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Wpływ optymalizacji: lepsza stabilność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Wpływ optymalizacji: bez zmian</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
         <source>New</source>
         <translation>Nowa</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
         <source>Resolved</source>
         <translation>Rozwiązane</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Nie wykryto różnic optymalizacji między wersjami.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="275"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="324"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Pewność danych — A: %1 (%2%) · B: %3 (%4%)
 Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą recepturę.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Recipe Quality Score</source>
         <translation>Wynik jakości receptury</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Hookbait Performance</source>
         <translation>Działanie przynęty haczykowej</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Solubility</source>
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
         <source>Leakage</source>
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Soluble release potential</source>
         <translation>Potencjał rozpuszczalnego uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
         <source>Structural retention</source>
         <translation>Retencja strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
         <source>Release quality</source>
         <translation>Jakość uwalniania</translation>
     </message>
@@ -29700,7 +29712,7 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>Czym różnią się te receptury?</translation>
     </message>
@@ -29771,8 +29783,8 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="566"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="200"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Porównanie receptur</translation>
     </message>
@@ -29818,18 +29830,34 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Eksportuj do Excela…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>A, per kg</source>
+        <translation>A, na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>B, per kg</source>
+        <translation>B, na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <source>Δ</source>
+        <translation>Δ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Zmiana funkcjonalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Różnica optymalizacji</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="582"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
         <source>Optimization impact: –</source>
         <translation>Wpływ optymalizacji: –</translation>
     </message>
@@ -29876,37 +29904,37 @@ Wyższa pewność danych oznacza bardziej wiarygodną analizę, a nie lepszą re
         <translation>Nie można zapisać pliku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Rzeczowe porównanie zmian składników i składu między dwiema recepturami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
         <source>Score context</source>
         <translation>Kontekst wyniku</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="201"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="245"/>
         <source>Compare two recipes side by side.</source>
         <translation>Porównaj dwie receptury obok siebie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="246"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Natychmiast zobacz różnice składników, kosztu i nawodnienia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="247"/>
         <source>Track formulation changes between versions.</source>
         <translation>Śledź zmiany receptury między wersjami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="248"/>
         <source>How comparison works</source>
         <translation>Jak działa porównanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="249"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29915,12 +29943,12 @@ Składniki są dopasowywane automatycznie po nazwie.
 Brakujące składniki są oznaczane jako dodane lub usunięte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="251"/>
         <source>Understanding differences</source>
         <translation>Rozumienie różnic</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="208"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="252"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29929,36 +29957,36 @@ Czerwone wartości oznaczają spadek.
 Możesz oglądać zmiany bezwzględne lub procentowe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtrowanie i czytelność</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Ukryj identyczne składniki, aby skupić się na zmianach.
 Sortuj kolumny, aby szybko znaleźć główne różnice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Version comparison</source>
         <translation>Porównanie wersji</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Wybierz konkretne wersje receptury, aby śledzić jej rozwój.
 Pomaga to sprawdzić zmiany receptury przed produkcją.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Sumy i wpływ na recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="215"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -29977,12 +30005,12 @@ These metrics reveal functional and economic changes.</source>
 Te miary pokazują zmiany funkcjonalne i ekonomiczne.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Change summary</source>
         <translation>Podsumowanie zmian</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -29993,12 +30021,12 @@ Te miary pokazują zmiany funkcjonalne i ekonomiczne.</translation>
 • ogólną zmianę receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Export &amp; reporting</source>
         <translation>Eksport i raporty</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>

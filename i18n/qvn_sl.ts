@@ -27873,8 +27873,8 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="544"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="98"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Primerjava značaja receptov</translation>
     </message>
@@ -29306,31 +29306,28 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>A (g/kg)</source>
         <translation>A (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>B (g/kg)</source>
         <translation>B (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Δ (g/kg)</source>
         <translation>Δ (g/kg)</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -29363,7 +29360,7 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
@@ -29476,235 +29473,250 @@ Vseeno nadaljujem?</translation>
         <translation>Primerjava receptov — %1 proti %2</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="62"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <source>Δ %1 → %2</source>
+        <translation>Δ %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="84"/>
+        <source>Dry mix total</source>
+        <translation>Suha mešanica skupaj</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="85"/>
+        <source>Liquids total</source>
+        <translation>Tekočine skupaj</translation>
+    </message>
+    <message>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="109"/>
         <source>−</source>
         <translation>−</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="63"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="110"/>
         <source>Removed</source>
         <translation>Odstranjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="66"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="113"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="67"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="114"/>
         <source>Added</source>
         <translation>Dodano</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="98"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="145"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select the second recipe&lt;/b&gt;&lt;br/&gt;Choose another recipe or version to complete the comparison.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Izberite drugi recept&lt;/b&gt;&lt;br/&gt;Izberite drug recept ali različico, da dokončate primerjavo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="100"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="147"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Select two recipes to compare&lt;/b&gt;&lt;br/&gt;Choose a recipe or version for each side.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;&lt;b&gt;Izberite dva recepta za primerjavo&lt;/b&gt;&lt;br/&gt;Za vsako stran izberite recept ali različico.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="177"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="224"/>
         <source>Character comparison is not available for these recipes.</source>
         <translation>Primerjava značaja za te recepte ni na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: %1</source>
         <translation>Dodano: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="207"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="256"/>
         <source>Added: –</source>
         <translation>Dodano: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: %1</source>
         <translation>Odstranjeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="208"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
         <source>Removed: –</source>
         <translation>Odstranjeno: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="210"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="259"/>
         <source>Biggest Increase: %1 (+%2 g)</source>
         <translation>Največje povečanje: %1 (+%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="212"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="261"/>
         <source>Biggest Increase: –</source>
         <translation>Največje povečanje: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="214"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="263"/>
         <source>Biggest Decrease: %1 (%2 g)</source>
         <translation>Največje zmanjšanje: %1 (%2 g)</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="216"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="265"/>
         <source>Biggest Decrease: –</source>
         <translation>Največje zmanjšanje: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="217"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="266"/>
         <source>Change Severity: Minor</source>
         <translation>Resnost spremembe: manjša</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="218"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="267"/>
         <source>Change Severity: Moderate</source>
         <translation>Resnost spremembe: zmerna</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="219"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="268"/>
         <source>Change Severity: Major</source>
         <translation>Resnost spremembe: večja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="228"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="277"/>
         <source>Texture shift: %1/%2 → %3/%4</source>
         <translation>Premik teksture: %1/%2 → %3/%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="231"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="280"/>
         <source>Texture: unchanged</source>
         <translation>Tekstura: nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="232"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="281"/>
         <source>Shelf life shift: %1 days → %2 days</source>
         <translation>Premik obstojnosti: %1 dni → %2 dni</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="235"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="284"/>
         <source>Shelf life: unchanged</source>
         <translation>Obstojnost: nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="237"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="286"/>
         <source>Seasonal shift: W %1→%2 / S %3→%4</source>
         <translation>Sezonski premik: Z %1→%2 / P %3→%4</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="240"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="289"/>
         <source>Seasonal performance: unchanged</source>
         <translation>Sezonska učinkovitost: nespremenjena</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="241"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="290"/>
         <source>shift</source>
         <translation>premik</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="244"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="293"/>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Zaznan je funkcionalni odmik recepture.
 Preglejte hidracijo, vezavo in strukturno ravnovesje.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="247"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="584"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="296"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
         <source>New warnings: –</source>
         <translation>Nova opozorila: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="248"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="297"/>
         <source>New warnings: %1</source>
         <translation>Nova opozorila: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="250"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="585"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
         <source>Resolved warnings: –</source>
         <translation>Razrešena opozorila: –</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="251"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="300"/>
         <source>Resolved warnings: %1</source>
         <translation>Razrešena opozorila: %1</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="252"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="301"/>
         <source>Optimization impact: Increased risk</source>
         <translation>Vpliv optimizacije: večje tveganje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="254"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="303"/>
         <source>Optimization impact: Improved stability</source>
         <translation>Vpliv optimizacije: izboljšana stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="255"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="304"/>
         <source>Optimization impact: Unchanged</source>
         <translation>Vpliv optimizacije: nespremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="257"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="306"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="258"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="307"/>
         <source>Resolved</source>
         <translation>Razrešeno</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="260"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="309"/>
         <source>&lt;i&gt;No optimization differences detected between versions.&lt;/i&gt;</source>
         <translation>&lt;i&gt;Med različicama ni zaznanih razlik v optimizaciji.&lt;/i&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeCompareView.cpp" line="275"/>
+        <location filename="../src/compare/RecipeCompareView.cpp" line="324"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
         <translation>Zanesljivost podatkov — A: %1 (%2%) · B: %3 (%4%)
 Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="307"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
         <source>Hookbait Performance</source>
         <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="311"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="313"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
         <source>Solubility</source>
         <translation>Topnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="315"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="317"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="320"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
         <source>Soluble release potential</source>
         <translation>Potencial topnega sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="322"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="324"/>
         <source>Structural retention</source>
         <translation>Strukturno zadrževanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="325"/>
+        <location filename="../src/compare/RecipeComparisonEngine.cpp" line="327"/>
         <source>Release quality</source>
         <translation>Kakovost sproščanja</translation>
     </message>
@@ -29755,7 +29767,7 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="79"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>Zakaj se ta recepta razlikujeta?</translation>
     </message>
@@ -29826,8 +29838,8 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
     </message>
     <message>
         <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="566"/>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="200"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Primerjava receptov</translation>
     </message>
@@ -29873,18 +29885,34 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Izvozi Excel …</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>A, per kg</source>
+        <translation>A, na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <source>B, per kg</source>
+        <translation>B, na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <source>Δ</source>
+        <translation>Δ</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Functional Shift</source>
         <translation>Funkcionalni premik</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
         <source>Optimization Delta</source>
         <translation>Razlika v optimizaciji</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="582"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
         <source>Optimization impact: –</source>
         <translation>Vpliv optimizacije: –</translation>
     </message>
@@ -29931,37 +29959,37 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Datoteke ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="81"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="110"/>
         <source>Factual comparison of ingredient and composition changes between the two recipes.</source>
         <translation>Dejanska primerjava sprememb sestavin in sestave med receptoma.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="83"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="112"/>
         <source>Score context</source>
         <translation>Kontekst ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="201"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="245"/>
         <source>Compare two recipes side by side.</source>
         <translation>Primerjajte dva recepta drugega ob drugem.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="202"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="246"/>
         <source>Identify ingredient, cost, and hydration differences instantly.</source>
         <translation>Takoj prepoznajte razlike v sestavinah, stroških in hidraciji.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="203"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="247"/>
         <source>Track formulation changes between versions.</source>
         <translation>Spremljajte spremembe recepture med različicami.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="204"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="248"/>
         <source>How comparison works</source>
         <translation>Kako deluje primerjava</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="205"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="249"/>
         <source>Recipes are normalized to 1 kg for accurate comparison.
 Ingredients are aligned automatically by name.
 Missing ingredients are marked as added or removed.</source>
@@ -29970,12 +29998,12 @@ Sestavine se samodejno poravnajo po imenu.
 Manjkajoče sestavine so označene kot dodane ali odstranjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="207"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="251"/>
         <source>Understanding differences</source>
         <translation>Razumevanje razlik</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="208"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="252"/>
         <source>Green values indicate increases.
 Red values indicate decreases.
 You can view absolute changes or percentage change.</source>
@@ -29984,36 +30012,36 @@ Rdeče vrednosti označujejo zmanjšanja.
 Prikažete lahko absolutne spremembe ali spremembe v odstotkih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Filtering &amp; clarity</source>
         <translation>Filtriranje in preglednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="210"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="254"/>
         <source>Hide identical ingredients to focus on changes.
 Sort columns to quickly locate major differences.</source>
         <translation>Skrijte enake sestavine, da se osredotočite na spremembe.
 Razvrstite stolpce, da hitro najdete večje razlike.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Version comparison</source>
         <translation>Primerjava različic</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="212"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="256"/>
         <source>Select specific versions of a recipe to track evolution.
 This helps verify formulation adjustments before production.</source>
         <translation>Izberite določene različice recepta, da spremljate njegov razvoj.
 To pomaga preveriti prilagoditve recepture pred proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="214"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="258"/>
         <source>Totals &amp; formulation impact</source>
         <translation>Skupne vrednosti in vpliv na recepturo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="215"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="259"/>
         <source>Totals show differences in:
 • Dry weight
 • Liquid phase
@@ -30032,12 +30060,12 @@ These metrics reveal functional and economic changes.</source>
 Te meritve razkrivajo funkcionalne in ekonomske spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Change summary</source>
         <translation>Povzetek sprememb</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="217"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="261"/>
         <source>Quickly see:
 • Ingredients added or removed
 • Largest increases and decreases
@@ -30048,12 +30076,12 @@ Te meritve razkrivajo funkcionalne in ekonomske spremembe.</translation>
 • splošni premik recepture</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Export &amp; reporting</source>
         <translation>Izvoz in poročanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="219"/>
+        <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="263"/>
         <source>Copy results to clipboard for quick sharing.
 Save CSV for spreadsheets.
 Export a professional Excel report for documentation.</source>
