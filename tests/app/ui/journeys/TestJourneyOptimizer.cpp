@@ -1,4 +1,5 @@
 #include "support/ui/JourneyWindow.h"
+#include "support/ui/JourneyRecipes.h"
 
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "app/ui/MainWindow.h"
@@ -16,25 +17,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 
 namespace TestJourneyOptimizerSupport {
-
-/** The "before → after" of the goal column's Recipe Quality Score line, as the preview words it. */
-bool predictedQuality(const QString &goalText, double *before, double *after)
-{
-    static const QRegularExpression line(QStringLiteral("Recipe Quality Score\\n([0-9.]+) \\x{2192} ([0-9.]+)"));
-    const QRegularExpressionMatch match = line.match(goalText);
-    if (!match.hasMatch())
-        return false;
-    *before = match.captured(1).toDouble();
-    *after = match.captured(2).toDouble();
-    return true;
-}
 
 /** How many lines of each ingredient and kind `version` holds, by the recipe's own merge rule. */
 QStringList repeatedIngredients(const RecipeVersion &version)
@@ -60,18 +48,10 @@ QTableWidget *recipeListOf(QWidget *recipes, qsizetype families)
     return nullptr;
 }
 
-const RecipeFamily *familyNamed(const QList<RecipeFamily> &families, const QString &name)
-{
-    for (const RecipeFamily &family : families) {
-        if (family.familyName == name)
-            return &family;
-    }
-    return nullptr;
-}
-
 } // namespace TestJourneyOptimizerSupport
 
 using namespace TestJourneyOptimizerSupport;
+using namespace JourneyRecipes;
 
 /*
  * The optimizer as a bait maker uses it: from the recipe in the Recipes tab to

@@ -1,4 +1,5 @@
 #include "support/ui/JourneyWindow.h"
+#include "support/ui/JourneyRecipes.h"
 
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "app/ui/MainWindow.h"
@@ -17,33 +18,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
 
 namespace {
-
-/** The "before → after" of the goal column's Recipe Quality Score line, as the preview words it. */
-bool predictedQuality(const QString &goalText, double *after)
-{
-    static const QRegularExpression line(QStringLiteral("Recipe Quality Score\\n([0-9.]+) \\x{2192} ([0-9.]+)"));
-    const QRegularExpressionMatch match = line.match(goalText);
-    if (!match.hasMatch())
-        return false;
-    *after = match.captured(2).toDouble();
-    return true;
-}
-
-const RecipeFamily *familyNamed(const QList<RecipeFamily> &families, const QString &name)
-{
-    for (const RecipeFamily &family : families) {
-        if (family.familyName == name)
-            return &family;
-    }
-    return nullptr;
-}
 
 /** What the user read in the optimization preview. */
 struct PreviewSeen
@@ -176,7 +156,7 @@ void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
         QSKIP("the optimizer found nothing to apply for this recipe and goal");
     QVERIFY(JourneyWindow::waitFor([&] { return !seen.boxes.isEmpty(); }));
 
-    const RecipeFamily *family = familyNamed(journey.session()->myRecipeFamilies(), recipeName);
+    const RecipeFamily *family = JourneyRecipes::familyNamed(journey.session()->myRecipeFamilies(), recipeName);
     QVERIFY(family && family->versions.size() == 2);
     const RecipeVersion &applied = family->versions.at(1);
     Recipe appliedRecipe;
@@ -191,8 +171,9 @@ void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
     QVERIFY2(dryBefore < 999.0, qPrintable(QString::number(dryBefore)));
 
     // The card reads what the preview promised.
+    double baseline = 0.0;
     double promised = 0.0;
-    QVERIFY2(predictedQuality(seen.goalText, &promised), qPrintable(seen.goalText));
+    QVERIFY2(JourneyRecipes::predictedQuality(seen.goalText, &baseline, &promised), qPrintable(seen.goalText));
     QLabel *score = insights->grid().qualityScoreLabel;
     QTRY_VERIFY2(score->text().startsWith(QString::number(promised, 'f', 1)),
                  qPrintable(score->text() + QStringLiteral(" / preview ") + QString::number(promised, 'f', 1)));

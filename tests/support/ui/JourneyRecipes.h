@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/RecipeFamily.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+
+/** What journeys read back about recipes: a family by name, the score an optimization preview promises. */
+namespace JourneyRecipes {
+
+/** The family named `name` in `families`; null without one. */
+inline const RecipeFamily *familyNamed(const QList<RecipeFamily> &families, const QString &name)
+{
+    for (const RecipeFamily &family : families) {
+        if (family.familyName == name)
+            return &family;
+    }
+    return nullptr;
+}
+
+/** The "before → after" of the goal column's Recipe Quality Score line, as the preview words it; false without one. */
+inline bool predictedQuality(const QString &goalText, double *before, double *after)
+{
+    static const QRegularExpression line(QStringLiteral("Recipe Quality Score\\n([0-9.]+) \\x{2192} ([0-9.]+)"));
+    const QRegularExpressionMatch match = line.match(goalText);
+    if (!match.hasMatch())
+        return false;
+    *before = match.captured(1).toDouble();
+    *after = match.captured(2).toDouble();
+    return true;
+}
+
+} // namespace JourneyRecipes
