@@ -142,6 +142,8 @@ private:
     QLabel *replacementRoleLabel = nullptr;
     QLabel *replacementHintLabel = nullptr;
     QListWidget *suggestionList = nullptr;
+    QPushButton *selectAllButton = nullptr;
+    QPushButton *clearAllButton = nullptr;
     QCheckBox *starterAmountsCheck = nullptr;
     QPushButton *backButton = nullptr;
     QPushButton *nextButton = nullptr;

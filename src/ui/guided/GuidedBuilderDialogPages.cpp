@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyleOptionComboBox>
@@ -376,6 +378,17 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     suggestionList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     suggestionList->setResizeMode(QListView::Adjust);
     groupLayout->addWidget(suggestionList, 1);
+    // A list that comes pre-ticked must be as quick to empty as to fill.
+    auto *bulkRow = new QHBoxLayout;
+    bulkRow->setContentsMargins(0, 0, 0, 0);
+    selectAllButton = new QPushButton(GuidedText::tr("Select all"));
+    selectAllButton->setObjectName(QStringLiteral("guidedSelectAllButton"));
+    clearAllButton = new QPushButton(GuidedText::tr("Clear all"));
+    clearAllButton->setObjectName(QStringLiteral("guidedClearAllButton"));
+    bulkRow->addWidget(selectAllButton);
+    bulkRow->addWidget(clearAllButton);
+    bulkRow->addStretch(1);
+    groupLayout->addLayout(bulkRow);
     starterAmountsCheck = new QCheckBox(GuidedText::tr("Add selected ingredients with safe starter amounts"));
     starterAmountsCheck->setChecked(true);
     starterAmountsCheck->setToolTip(GuidedText::tr(
@@ -399,4 +412,18 @@ void GuidedBuilderDialog::connectSuggestionList()
     };
     connect(suggestionList, &QListWidget::itemPressed, this, toggle);
     connect(suggestionList, &QListWidget::itemActivated, this, toggle);
+    const auto checkAll = [this, wb](bool checked) {
+        if (wb->setAllRowsChecked(checked) == 0)
+            return;
+        // The list shows the workbench's ticks; no item change may come back as an edit.
+        const QSignalBlocker quiet(suggestionList);
+        const QList<GuidedBuilderRow> &rows = wb->rows();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QListWidgetItem *item = suggestionList->item(m_shownPreservationRows + int(i));
+            if (item && rows.at(i).checkable)
+                item->setCheckState(rows.at(i).checked ? Qt::Checked : Qt::Unchecked);
+        }
+    };
+    connect(selectAllButton, &QPushButton::clicked, this, [checkAll] { checkAll(true); });
+    connect(clearAllButton, &QPushButton::clicked, this, [checkAll] { checkAll(false); });
 }

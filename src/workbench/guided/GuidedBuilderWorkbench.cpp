@@ -501,6 +501,23 @@ bool GuidedBuilderWorkbench::setRowChecked(int row, bool checked)
     return true;
 }
 
+int GuidedBuilderWorkbench::setAllRowsChecked(bool checked)
+{
+    int changed = 0;
+    for (GuidedBuilderRow &row : m_rows) {
+        if (row.checkable && row.checked != checked) {
+            row.checked = checked;
+            ++changed;
+        }
+    }
+    // One review for the whole list: a dozen ticks are one decision of the user's.
+    if (changed > 0) {
+        refreshReview();
+        finish();
+    }
+    return changed;
+}
+
 bool GuidedBuilderWorkbench::toggleExplanationRow(GuidedBuilderRow &row)
 {
     if (row.kind != GuidedRowKind::Explanation)

@@ -205,6 +205,11 @@ public:
     void selectReplacementCandidate(int row);
     /** The user ticked or cleared row `row` of `rows()`; false for a row that cannot be ticked. */
     bool setRowChecked(int row, bool checked);
+    /**
+     * Ticks (`checked`) or clears every row of `rows()` that can be ticked, at
+     * once, with one review; the number of rows that changed (0: nothing to do).
+     */
+    int setAllRowsChecked(bool checked);
     /** Opens or closes explanation row `row`; false for any other row. */
     bool toggleExplanation(int row);
     /** Opens or closes `row` when it is an explanation row (at most five detail lines); false otherwise. */

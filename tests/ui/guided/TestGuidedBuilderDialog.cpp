@@ -104,6 +104,7 @@ private slots:
     void neutralReferenceShowsTheRecipeOnly();
     void replacementStatusSaysWhatHappens();
     void lateEngineResultKeepsTheUsersChecks();
+    void clearAndSelectAllAtOnce();
     void pageFourShowsSectionsOffersAndSummary();
     void pageFourLogsItsCounts_data();
     void pageFourLogsItsCounts();
@@ -395,6 +396,31 @@ void TestGuidedBuilderDialog::lateEngineResultKeepsTheUsersChecks()
     for (int row = 0; row < list->count(); ++row)
         explained = explained || list->item(row)->toolTip().contains(QLatin1Char('\n'));
     QVERIFY(explained);
+}
+
+void TestGuidedBuilderDialog::clearAndSelectAllAtOnce()
+{
+    child<QComboBox>("guidedBudgetCombo")->setCurrentIndex(3); // Premium: additions are listed, some pre-ticked
+    goToLastPage();
+    QListWidget *list = child<QListWidget>("guidedSuggestionList");
+    const auto rowsIn = [&](Qt::CheckState state) {
+        int count = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            count += int((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == state);
+        }
+        return count;
+    };
+    const int checkable = rowsIn(Qt::Checked) + rowsIn(Qt::Unchecked);
+    QVERIFY2(rowsIn(Qt::Checked) > 0, "the list starts with ticked rows");
+
+    child<QPushButton>("guidedClearAllButton")->click();
+    QCOMPARE(rowsIn(Qt::Checked), 0);
+    // What the list shows is what the recipe is made from.
+    QVERIFY(m_workbench->currentRequest().selectedIndices.isEmpty());
+
+    child<QPushButton>("guidedSelectAllButton")->click();
+    QCOMPARE(rowsIn(Qt::Checked), checkable);
 }
 
 void TestGuidedBuilderDialog::replacementStatusSaysWhatHappens()

@@ -67,6 +67,7 @@ private slots:
     void buttonRowFollowsPageModeAndName();
     void freeExperimentCreatesABlankRecipe();
     void rowChecksMakeTheRequest();
+    void allRowsAtOnce();
     void budgetOffersBecomeSubstitutions();
     void styleChangeReplacesTheUsersBoxes();
     void boilieClearsThePopupCategories();
@@ -243,6 +244,36 @@ void TestGuidedBuilderWorkbench::rowChecksMakeTheRequest()
     QVERIFY(!m_workbench->setRowChecked(firstRow(*m_workbench, GuidedRowKind::ReferenceBase), false));
     QVERIFY(!m_workbench->setRowChecked(int(m_workbench->rows().size()), true));
     QVERIFY(!m_workbench->rows().first().checked);
+}
+
+void TestGuidedBuilderWorkbench::allRowsAtOnce()
+{
+    const auto ticked = [&] {
+        int count = 0;
+        for (const GuidedBuilderRow &row : m_workbench->rows())
+            count += int(row.checkable && row.checked);
+        return count;
+    };
+    int checkable = 0;
+    for (const GuidedBuilderRow &row : m_workbench->rows())
+        checkable += int(row.checkable);
+    QVERIFY2(checkable >= 2, "the fixture offers rows to tick");
+    const int before = ticked();
+
+    const quint64 review = m_workbench->reviewGeneration();
+    QCOMPARE(m_workbench->setAllRowsChecked(false), before);
+    QCOMPARE(ticked(), 0);
+    QVERIFY(m_workbench->currentRequest().selectedIndices.isEmpty()
+            || m_workbench->reviewGeneration() > review);
+    // Nothing left to clear: no second review.
+    const quint64 cleared = m_workbench->reviewGeneration();
+    QCOMPARE(m_workbench->setAllRowsChecked(false), 0);
+    QCOMPARE(m_workbench->reviewGeneration(), cleared);
+
+    QCOMPARE(m_workbench->setAllRowsChecked(true), checkable);
+    QCOMPARE(ticked(), checkable);
+    // Headers and reference base lines stay as they are.
+    QVERIFY(!m_workbench->rows().at(0).checkable);
 }
 
 void TestGuidedBuilderWorkbench::budgetOffersBecomeSubstitutions()
