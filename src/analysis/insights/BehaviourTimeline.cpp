@@ -1,5 +1,6 @@
 #include "analysis/insights/BehaviourTimeline.h"
 
+#include "core/DisplayNumber.h"
 #include "analysis/AnalysisLog.h"
 #include "analysis/water/DoughHardnessPredictor.h"
 #include "analysis/insights/EggRecommendation.h"
@@ -16,9 +17,10 @@ namespace {
 
 constexpr double kPresent = 1e-9;
 
+// Sentences read in the interface language: its decimal comma, not the C locale's point.
 QString fixed(double value, int decimals)
 {
-    return QString::number(value, 'f', decimals);
+    return displayNumber(value, decimals);
 }
 
 } // namespace

@@ -200,6 +200,22 @@ private slots:
         QCOMPARE(eggStructureLines(recommendation, eggSystem, extraWater), expected + QStringList{"note"});
     }
 
+    void eggLinesInAGermanInterface()
+    {
+        // The interface language sets the default locale: 6.96 eggs read 7,0, never 7.0 inside German text.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        EggRecommendation recommendation;
+        recommendation.eggs = 6.96;
+        recommendation.liquidMl = 1382.8;
+        const QStringList lines = eggStructureLines(recommendation, EggSystemState(), 0.0);
+        recommendation.coveredByPowder = true;
+        recommendation.powderEggEquivalent = 6.4;
+        const QStringList covered = eggStructureLines(recommendation, EggSystemState(), 0.0);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(lines, QStringList{QStringLiteral("Recommended eggs: 7,0 (~1.383 ml liquid phase)")});
+        QCOMPARE(covered, QStringList{QStringLiteral("Recommended eggs: 0 (covered by egg powder, eq ~6,4 eggs)")});
+    }
+
     // 20 g whole egg powder at 50 ml per egg asks for (50 − 12.5) × 20 / 12.5 = 60 ml water.
     void powderWaterThroughTheRecipe_data()
     {
