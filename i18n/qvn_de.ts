@@ -27903,7 +27903,7 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>

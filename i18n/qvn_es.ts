@@ -27903,7 +27903,7 @@ Esto puede afectar al análisis de la receta.
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation>Borrar</translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>

@@ -27958,7 +27958,7 @@ Kontynuować mimo to?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation>Wyczyść</translation>
+        <translation>Wyraźny</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>

@@ -28013,7 +28013,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
         <source>Clear</source>
-        <translation>Počisti</translation>
+        <translation>Jasen</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
