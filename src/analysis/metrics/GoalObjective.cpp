@@ -1,5 +1,6 @@
 // The objective values of a goal and the presentation of a goal result.
 
+#include "core/DisplayNumber.h"
 #include "analysis/ClampUnit.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/GoalProfile.h"
@@ -81,9 +82,10 @@ QString GoalProfile::formatGoalValue(const GoalResult &result)
     case GoalResultKind::RecipeQuality:
     case GoalResultKind::Performance:
     case GoalResultKind::Objective:
-        return QString::number(result.value, 'f', 1);
+        // Shown in sentences and cards of the interface language: its decimal comma in German.
+        return displayNumber(result.value, 1);
     case GoalResultKind::LegacyWeighted:
-        return QString::number(result.value, 'f', 2);
+        return displayNumber(result.value, 2);
     case GoalResultKind::None:
         break;
     }

@@ -134,6 +134,22 @@ private slots:
         QCOMPARE(GoalProfile::goalResultLabel(result.kind).isEmpty(), kind == 0);
     }
 
+    void formatInAGermanInterface()
+    {
+        GoalResult result;
+        result.hasValue = true;
+        result.kind = GoalResultKind::RecipeQuality;
+        result.value = 77.74;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QString balanced = GoalProfile::formatGoalValue(result);
+        result.kind = GoalResultKind::LegacyWeighted;
+        result.value = 3.771;
+        const QString weighted = GoalProfile::formatGoalValue(result);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(balanced, QStringLiteral("77,7"));
+        QCOMPARE(weighted, QStringLiteral("3,77"));
+    }
+
     void formatWithoutValueIsEmpty()
     {
         GoalResult result;
