@@ -58,8 +58,11 @@ QString signedChange(double delta, bool weighed)
 
 QString RecipeCompareViewBuilder::deltaHeaderText(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b)
 {
-    const QString left = a.name == b.name ? QStringLiteral("v%1").arg(a.versionLabel) : a.name;
-    const QString right = a.name == b.name ? QStringLiteral("v%1").arg(b.versionLabel) : b.name;
+    // Two recipes are named in the header above already; a recipe name here would widen the number
+    // column past the table, so they are the columns' own A and B.
+    const bool versions = a.name == b.name;
+    const QString left = versions ? QStringLiteral("v%1").arg(a.versionLabel) : QStringLiteral("A");
+    const QString right = versions ? QStringLiteral("v%1").arg(b.versionLabel) : QStringLiteral("B");
     return tr("\u0394 %1 \u2192 %2").arg(left, right);
 }
 

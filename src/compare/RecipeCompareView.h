@@ -112,7 +112,7 @@ public:
                                                   int *largestChangeRow);
     /** The two totals rows: the dry mix in g and the liquids in ml, each side's own amounts. */
     static QList<RecipeCompareTableRow> totalsRows(const CompareTotals &totals);
-    /** "Δ A → B" with each side's version label ("Δ v1 → v3"); names when the recipes differ. */
+    /** "Δ v1 → v3" for two versions of one recipe, else "Δ A → B": the change read from the first side to the second. */
     static QString deltaHeaderText(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b);
     /** "<b>title</b><ul …><li>…</li></ul>", or the title and "–" for no items; items escaped. */
     static QString adviceListHtml(const QStringList &items, const QString &title);

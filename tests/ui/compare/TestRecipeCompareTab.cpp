@@ -392,7 +392,7 @@ void TestRecipeCompareTab::totalsStayBelowTheLines()
     QVERIFY(rows >= 3);
     QCOMPARE(table->item(rows - 2, 0)->text(), QStringLiteral("Dry mix total"));
     QCOMPARE(table->item(rows - 1, 0)->text(), QStringLiteral("Liquids total"));
-    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("\u0394 Alpha \u2192 Beta"));
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("\u0394 A \u2192 B"));
 }
 
 QTEST_MAIN(TestRecipeCompareTab)
