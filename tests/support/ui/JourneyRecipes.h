@@ -2,9 +2,11 @@
 
 #include "core/RecipeFamily.h"
 
+#include <QComboBox>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QTest>
 
 /** What journeys read back about recipes: a family by name, the score an optimization preview promises. */
 namespace JourneyRecipes {
@@ -29,6 +31,21 @@ inline bool predictedQuality(const QString &goalText, double *before, double *af
     *before = match.captured(1).toDouble();
     *after = match.captured(2).toDouble();
     return true;
+}
+
+/**
+ * Chooses the entry `text` of `box` from the keyboard, as a user picks a goal (the
+ * tabs react to a choice, not to a set index); false when the box has no such entry.
+ */
+inline bool chooseByKeyboard(QComboBox *box, const QString &text)
+{
+    const int wanted = box->findText(text);
+    if (wanted < 0)
+        return false;
+    box->setFocus();
+    for (int step = 0; step < box->count() && box->currentIndex() != wanted; ++step)
+        QTest::keyClick(box, box->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    return box->currentIndex() == wanted;
 }
 
 } // namespace JourneyRecipes

@@ -113,14 +113,7 @@ void TestJourneyOptimizer::balancedRunIsAppliedAsPreviewed()
     QVERIFY2(panelTop >= 0 && panelTop < cards->viewport()->height(),
              qPrintable(QStringLiteral("panel at %1 of %2").arg(panelTop).arg(cards->viewport()->height())));
 
-    QComboBox *goal = insights->goalProfileSelector();
-    const int balanced = goal->findText(QStringLiteral("Balanced"));
-    QVERIFY(balanced >= 0);
-    // Chosen from the keyboard, as a user picks a goal (the tab reacts to a choice, not to a set index).
-    goal->setFocus();
-    for (int step = 0; step < goal->count() && goal->currentIndex() != balanced; ++step)
-        QTest::keyClick(goal, goal->currentIndex() < balanced ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(goal->currentIndex(), balanced);
+    QVERIFY(chooseByKeyboard(insights->goalProfileSelector(), QStringLiteral("Balanced")));
     // A boilie's balanced goal is its Recipe Quality Score: the goal result reads the number the card shows.
     QLabel *goalResult = insights->grid().goalResultValueLabel;
     QLabel *shownQuality = insights->grid().qualityScoreLabel;

@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -134,13 +133,7 @@ void TestJourneyOptimizerTotals::hardnessRunKeepsItsTotals()
     journey.openTab(MainWindow::InsightsTab);
     InsightsTab *insights = window->insightsTab();
     QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(recipeName));
-    QComboBox *goal = insights->goalProfileSelector();
-    const int hardness = goal->findText(QStringLiteral("Hardness"));
-    QVERIFY(hardness >= 0);
-    goal->setFocus();
-    for (int step = 0; step < goal->count() && goal->currentIndex() != hardness; ++step)
-        QTest::keyClick(goal, goal->currentIndex() < hardness ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(goal->currentIndex(), hardness);
+    QVERIFY(JourneyRecipes::chooseByKeyboard(insights->goalProfileSelector(), QStringLiteral("Hardness")));
 
     OptimizationProgressButton *optimize = insights->grid().optimizeButton;
     QTRY_VERIFY(optimize->isEnabled());
