@@ -57,6 +57,8 @@ ROW_TIPS = {
     "dairy_creamer": "Fat-rich cream powder; softens the paste and carries creamy flavours.",
     "egg_albumin": "Albumen: the strongest protein setter; too much makes baits rubbery.",
     "egg_white_powder": "Albumen: the strongest protein setter; dissolves readily before boiling.",
+    "whole_egg_powder": "Coagulates on boiling and sets the bait; hydrate it first, in the eggs or, in a mix "
+                        "made without eggs, in the water of the recipe.",
     "egg_yolk_powder": "Fat-rich yolk solids: emulsify oils and colour the bait, but set only weakly.",
     "gelatin": "Sets on cooling, not on boiling; soak it in cold water first.",
     "wheat_gluten": "Develops stretchy gluten as the paste is worked; too much makes baits rubbery.",
@@ -128,6 +130,20 @@ ROW_TIPS = {
     "shell_powder": "Gritty dense ballast; weights hook baits and adds calcium.",
     "popup_plain_base_mix_whole_egg_powder": "Complete hook-bait base with the egg powder in it; add water and flavour only.",
     "popup_plain_base_mix": "Complete hook-bait base without egg; add eggs and flavour only.",
+    # Synthetic lift materials do not break down: a bait may be swallowed and what is lost
+    # stays in the water, so the note points to the natural and food-grade ones.
+    "airball_powder": "Expanded plastic: a fish may swallow the bait and the plastic stays in the water; prefer "
+                      "natural or food-grade puffed lift materials and keep it to hook baits.",
+    "eva_foam_dust": "Plastic foam: a fish may swallow the bait and the plastic stays in the water; prefer natural "
+                     "or food-grade puffed lift materials and keep it to hook baits.",
+    "hollow_plastic_microspheres": "Plastic spheres: a fish may swallow the bait and the plastic stays in the "
+                                   "water; prefer natural or food-grade puffed lift materials and keep "
+                                   "them to hook baits.",
+    "glass_bubbles_microspheres": "Glass, not food: a fish may swallow the bait and the glass stays in the water; "
+                                  "prefer natural or food-grade puffed lift materials and keep them to "
+                                  "hook baits.",
+    "phenolic_microballoons": "Resin, not food: a fish may swallow the bait and the resin stays in the water; prefer "
+                              "natural or food-grade puffed lift materials and keep them to hook baits.",
     "high_buoyancy_pop_up_base": "Complete light base; add eggs and flavour, boil briefly to keep the lift.",
     "neutral_buoyancy_base": "Complete base for slow-sinking baits; add eggs and flavour only.",
 }

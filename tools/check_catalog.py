@@ -410,6 +410,17 @@ def check_counts(records, rep):
     return dry, liquid, amino_rows
 
 
+# Powders are no lighter than 0.3 g/ml loose; only the lift materials of hook baits (cork,
+# balsa, foams, hollow spheres) are, down to expanded microspheres at about 0.03.
+DENSITY_FLOOR = 0.3
+LIFT_DENSITY_FLOOR = 0.02
+
+
+def is_lift_material(r):
+    tags = r["tags"] if isinstance(r["tags"], list) else r["tags"].split("|")
+    return r["category"] == "Hookbait Tech" and "buoyant" in tags
+
+
 def check_row_values(r, rep):
     rid = r["id"]
     num = {c: to_number(r[c]) for c in ("protein", "fat", "fiber", "cost_per_unit", "density",
@@ -428,8 +439,9 @@ def check_row_values(r, rep):
             rep.error(f"{rid}: {c} {num[c]} outside 0-100")
     if all(num[c] is not None for c in ("protein", "fat", "fiber")) and num["protein"] + num["fat"] + num["fiber"] > 100.5:
         rep.error(f"{rid}: protein + fat + fibre exceed 100")
-    if num["density"] is not None and not 0.3 <= num["density"] <= 1.4:
-        rep.error(f"{rid}: density {num['density']} outside 0.3-1.4")
+    floor = LIFT_DENSITY_FLOOR if is_lift_material(r) else DENSITY_FLOOR
+    if num["density"] is not None and not floor <= num["density"] <= 1.4:
+        rep.error(f"{rid}: density {num['density']} outside {floor:g}-1.4")
     if num["cost_per_unit"] is not None and not 0.1 <= num["cost_per_unit"] <= 1000:
         rep.error(f"{rid}: cost {num['cost_per_unit']} EUR outside 0.1-1000")
     if num["usage_max_pct"] is not None and not 0 < num["usage_max_pct"] <= 100:
@@ -531,8 +543,12 @@ def check_vocabulary(records, rep):
         for tag, what, pred in RESTRICTED_TAGS:
             if tag in r["tags"] and not pred(r):
                 rep.error(f"{rid}: tag '{tag}' is reserved for {what}")
-        if "colour" in r["tags"] and "color" not in r["tags"]:
-            rep.error(f"{rid}: 'colour' tag without 'color'")
+        # one tag word for one idea: the optimizer and the tag filter read 'color'
+        if "colour" in r["tags"]:
+            rep.error(f"{rid}: tag 'colour' (the tag word is 'color')")
+        # a warm-water row listed under the cold-water tag contradicts its own season
+        if r["seasonal_performance"] == "warm" and "winter" in r["tags"]:
+            rep.error(f"{rid}: tag 'winter' on a row for warm water only")
         if r["category"] == "Flavour" and "flavour" not in r["tags"]:
             rep.error(f"{rid}: flavour row without the 'flavour' tag")
         if r["category"] == "Oil" and "oil" not in r["tags"]:
@@ -739,6 +755,14 @@ def check_usage(records, rep, showcase_path=None, styles_path=None):
                       f"{lo * factor:g}-{hi * factor:g}")
 
 
+HYDRATE_IN_EGGS = re.compile(r"\bhydrate it in the eggs\b", re.IGNORECASE)
+# As-fed values that rows once carried wrong, with the published range they must stay in.
+PUBLISHED_VALUES = {
+    "wheat_gluten": {"fat": (0.5, 1.9, "vital wheat gluten: USDA FoodData, FAO feed tables, bakers' references")},
+    "tiger_nut_flour": {"protein": (6.8, 9.7, "Cyperus esculentus flour, three compositional studies")},
+}
+
+
 def check_content(records, rep):
     owner = class_of_ids()
     notes = {}
@@ -803,6 +827,14 @@ def check_content(records, rep):
         if re.search(r"\bE ?171\b|titanium dioxide", text, re.IGNORECASE) and \
                 "not permitted in food" not in r["description"]:
             rep.error(f"{rid}: titanium dioxide (E171) must be described as not permitted in food in the EU")
+        # a powder that replaces the eggs is also used where there are none
+        if (to_number(r["dryEggPowderPercent"]) or -1) > 0 and HYDRATE_IN_EGGS.search(r["note"]) \
+                and not re.search(r"\bwater\b", r["note"]):
+            rep.error(f"{rid}: note says to hydrate it in the eggs, but it replaces them; name the water too")
+        for column, (lo, hi, source) in PUBLISHED_VALUES.get(rid, {}).items():
+            value = nums.get(column)
+            if value is not None and not lo <= value <= hi:
+                rep.error(f"{rid}: {column} {value:g} % outside the published {lo:g}-{hi:g} % ({source})")
         # seasons in one order
         season = r["seasonal_performance"]
         if season not in SEASON_VALUES:

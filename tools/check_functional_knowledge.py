@@ -373,6 +373,9 @@ SOAK_FIRST = re.compile(r"\bsoak (?:it|them)\b(?! in)|\bsoak (?:before|first)\b|
                         re.IGNORECASE)
 GROUND_FORM = re.compile(r"ground|meal|flour|powder|milled")
 MAX_UNSET_BINDING = 0.65     # catalog binding above which a binder that does not set in the boil is overrated
+# "about 0.15 g/ml" or "about 0.03 to 0.08 g/ml": the density a text gives the material itself.
+STATED_DENSITY = re.compile(r"\babout ([0-9]+(?:\.[0-9]+)?)(?: ?(?:to|–|-) ?([0-9]+(?:\.[0-9]+)?))? g/ml")
+DENSITY_SLACK = 0.25         # "about" allows a quarter either way
 
 
 def catalog_rows(resources):
@@ -412,6 +415,7 @@ def check_row_claims(technical, plain, rows):
                 continue
             lo, hi = number(row, "usage_min_pct"), number(row, "usage_max_pct")
             sol, binding = number(row, "solubility"), number(row, "binding")
+            density = number(row, "density")
             texts = english_texts(record) if kind == "technical" else list(plain_texts(record))
             for path, text in texts:
                 if not isinstance(text, str):
@@ -432,6 +436,11 @@ def check_row_claims(technical, plain, rows):
                 if binding is not None and binding > MAX_UNSET_BINDING and NO_HEAT_SET.search(text) \
                         and not comparison:
                     error(f"{where}: says it does not set in the boil; the catalog row's binding is {binding:g}")
+                for m in STATED_DENSITY.finditer(text) if density is not None and not comparison else ():
+                    low = float(m.group(1))
+                    high = float(m.group(2) or m.group(1))
+                    if not low * (1 - DENSITY_SLACK) <= density <= high * (1 + DENSITY_SLACK):
+                        error(f"{where}: says '{m.group(0)}', the catalog row's density is {density:g} g/ml")
                 if row.get("state") == "dry" and GROUND_FORM.search(rid + " " + row.get("name", "").lower()) \
                         and SOAK_FIRST.search(text) and not comparison:
                     error(f"{where}: says to soak a ground {row.get('name', rid)}; it goes into the mix dry")

@@ -716,6 +716,10 @@ def check_tag_resolution(intel, tag_index, sec_index, sec_parent, assigned, csv_
 AGREEING_VALUES = [("binding", "binding"), ("solubility", "solubility"), ("digestibility", "digestibility"),
                    ("density", "density"), ("attraction", "attraction"), ("gluten", "gluten")]
 AGREEMENT_TOLERANCE = 0.01
+# Powders are no lighter than 0.3 g/ml loose; the lift materials of hook baits go down to
+# expanded microspheres at about 0.03.
+DENSITY_FLOOR = 0.3
+LIFT_DENSITY_FLOOR = 0.02
 
 
 def check_catalog_agreement(intel, csv_rows):
@@ -732,14 +736,16 @@ def check_catalog_agreement(intel, csv_rows):
             elif abs(cv - iv) > AGREEMENT_TOLERANCE:
                 error(f"{iid}: {column} {cv:g} in the catalog but {iv:g} in the intelligence file")
         den = rec.get("density")
-        if is_number(den) and not 0.3 <= den <= 1.4:
-            error(f"{iid}: intelligence density {den:g} outside the catalog range 0.3-1.4")
-        # Materials held at the density floor or ceiling carry their real weight in the buoyancy factor.
         tags = set(tag_elements(rec.get("tags", [])))
+        lift = row.get("category") == "Hookbait Tech" and "buoyant" in tags
+        floor = LIFT_DENSITY_FLOOR if lift else DENSITY_FLOOR
+        if is_number(den) and not floor <= den <= 1.4:
+            error(f"{iid}: intelligence density {den:g} outside the catalog range {floor:g}-1.4")
+        # A material lighter than any paste must also rank as lift in its buoyancy factor.
         bf = rec.get("buoyancy_factor")
         if is_number(den) and is_number(bf):
-            if den <= 0.3 and tags & {"buoyant", "float"} and bf < 0.6:
-                error(f"{iid}: lift material at the density floor with buoyancy factor {bf:g} (needs 0.6 or more)")
+            if den <= DENSITY_FLOOR and tags & {"buoyant", "float"} and bf < 0.6:
+                error(f"{iid}: lift material of density {den:g} with buoyancy factor {bf:g} (needs 0.6 or more)")
             if "ballast" in tags and bf > -0.3:
                 error(f"{iid}: ballast with buoyancy factor {bf:g} (needs -0.3 or less)")
 

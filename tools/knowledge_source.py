@@ -1258,17 +1258,20 @@ OVERRIDES = {
 
     "vitamin_premix_aquaculture": dict(tags_del="mineral"),
     # --- hook-bait tech
-    # Lift materials sit at the catalog's 0.3 g/ml density floor in both files; the
-    # buoyancy factor carries their real loose bulk density (in the comment), so a
-    # lighter material still lifts more.
-    "cork_dust": dict(tags_add="cork_dust", bf=0.86),  # 0.18 g/ml
-    "cork_granules": dict(tags_add="cork_granules", bf=0.84),  # 0.22 g/ml
-    "cork_microgranules": dict(tags_add="cork_microgranules", bf=0.85),  # 0.20 g/ml
-    "cork_balls_paste_wrap": dict(bf=0.8),  # 0.25 g/ml
-    "hollow_plastic_microspheres": dict(bf=0.96),  # 0.03-0.08 g/ml expanded thermoplastic
-    "glass_bubbles_microspheres": dict(bf=0.92),  # 0.15 g/ml
-    "phenolic_microballoons": dict(bf=0.95),  # 0.12 g/ml
-    "food_grade_microballoons": dict(bf=0.94),  # 0.14 g/ml
+    # Lift materials carry their own loose bulk density: the lift of a pop-up comes from the
+    # volume a light material takes up, so a lighter material must read lighter. The buoyancy
+    # factor ranks them the same way.
+    "cork_dust": dict(tags_add="cork_dust", bf=0.86, den=0.18),
+    "cork_granules": dict(tags_add="cork_granules", bf=0.84, den=0.22),
+    "cork_microgranules": dict(tags_add="cork_microgranules", bf=0.85, den=0.2),
+    "cork_balls_paste_wrap": dict(bf=0.8, den=0.25),
+    "balsa_wood_powder": dict(den=0.15),
+    "airball_powder": dict(den=0.05),  # milled expanded polymer beads
+    "eva_foam_dust": dict(den=0.08),  # ground closed-cell EVA foam
+    "hollow_plastic_microspheres": dict(bf=0.96, den=0.05),  # expanded thermoplastic, 0.03-0.08
+    "glass_bubbles_microspheres": dict(bf=0.92, den=0.15),
+    "phenolic_microballoons": dict(bf=0.95, den=0.12),
+    "food_grade_microballoons": dict(bf=0.94, den=0.14),
 }
 
 # Preservation knowledge (roles, active share, dose in percent of the dry mix, strengths).

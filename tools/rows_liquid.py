@@ -137,7 +137,7 @@ ROWS = [
       aliases=["amino liquid compound", "liquid amino compound"]),
     R("summer_amino_compound", "Summer Amino Compound", "amino_liquid",
       "Free amino acid compound balanced for warm water.",
-      season="warm", aa="free_amino_blend", aakind="free_amino_compound", aaconf=0.4),
+      season="warm", tags="liquid|amino|free_amino|soluble|attractor|leakage", aa="free_amino_blend", aakind="free_amino_compound", aaconf=0.4),
     R("marine_amino_compound", "Marine Amino Compound", "amino_liquid",
       "Free amino acids from marine hydrolysates in liquid form.",
       addtags="marine", aa="free_amino_marine", aakind="free_amino_compound", aaconf=0.4),

@@ -123,7 +123,7 @@ ROWS = [
       aliases=["spray dried plasma", "sdp"]),
     R("wheat_gluten", "Wheat Gluten", "protein_binder",
       "Vital wheat gluten; stretchy, tough binding that tightens the paste.",
-      p=77, f=4, fi=0.5,
+      p=77, f=1.5, fi=0.5,
       tags="protein|binder|gluten|wheat|high_protein", aa="wheat_gluten", aaconf=0.7, doc="food",
       aliases=["vital wheat gluten"]),
     R("gelatin", "Gelatin", "protein_binder",

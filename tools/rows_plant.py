@@ -16,7 +16,7 @@ ROWS = [
     # ---- nuts
     R("tiger_nut_flour", "Tiger Nut Flour", "nut",
       "Finely ground tiger nut tubers; sweet, nutty and fibrous, a carp favourite.",
-      p=6, f=24, fi=7, season="cold|warm",
+      p=7.5, f=24, fi=7, season="cold|warm",
       tags="tigernut|plant|sweet|energy", aa="tiger_nut", aaconf=0.5,
       aliases=["tigernut flour", "chufa flour"]),
     R("ground_tiger_nuts", "Ground Tiger Nuts", "nut",

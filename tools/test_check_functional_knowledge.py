@@ -100,6 +100,9 @@ CASES = [
     ("a binder that does not set in the boil rated as a strong binder",
      lambda t: edit_catalog(t, "gelatin", "binding", "0.8"),
      "gelatin cookingEffects.summary: says it does not set in the boil; the catalog row's binding is 0.8"),
+    ("a microsphere at the powder floor while its text gives its own density",
+     lambda t: edit_catalog(t, "hollow_plastic_microspheres", "density", "0.3"),
+     "says 'about 0.03 to 0.08 g/ml', the catalog row's density is 0.3 g/ml"),
     ("ground tiger nuts to be soaked first",
      lambda t: edit_json(t, PLAIN, lambda d: set_path(
          d, ["records", "ground_tiger_nuts", "units", "watchOut", "text"], "• Soak it first\n• Keep it fresh")),

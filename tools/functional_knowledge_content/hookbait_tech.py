@@ -11,25 +11,34 @@ _LIFT = ("lift", "BUOYANCY",
          "light material replaces heavier paste with trapped air and lowers the density of the whole bait.")
 
 
+# A synthetic lift material does not break down: a swallowed bait or a lost one leaves it in
+# the water, so its texts say so and name the natural and food-grade ones first.
+_SYNTHETIC_LIMIT = ("Not food: a fish may swallow the bait, and the material does not break down, so it stays in "
+                    "the water. Use cork, balsa or food-grade puffed materials first; keep this one to hook baits.")
+_SYNTHETIC_WATCH = "Stays in the water: cork, balsa or food-grade puffed first"
+
+
 def _lift(rid, define, what, material, structure, dose, dose_plain, dough, cook, other, cmp_tech, cmp_plain,
-          limits, watch, status="C", refs=()):
+          limits, watch, status="C", refs=(), synthetic=False):
     add(rid,
         define=define,
         functions=["Makes hook baits float or sink slowly.", f"Gives lift with {material}."],
         mechanisms=[_LIFT, ("structure", "COMPOSITION", structure)],
-        use=dose + " The catalog density is a floor: the real material is lighter, so judge the lift with a "
-                   "test bait in a glass of water.",
+        use=dose + " The catalog gives its loose bulk density; how well the finished bait floats also depends "
+                   "on the paste around it, so check it with a test bait in a glass of water.",
         dough=dough,
         cook=cook,
         finished="Buoyant or slow-sinking hook baits; the material adds no food value or attraction.",
         compare=[(other, cmp_tech)],
-        limits=list(limits) + ["Inert: no food value and no attraction; keep it to hook baits."],
+        limits=list(limits) + [_SYNTHETIC_LIMIT if synthetic else
+                               "Inert: no food value and no attraction; keep it to hook baits."],
         plain={"what": what,
                "why": f"• Makes hook baits float\n• Lift from {material}\n• {dose_plain}",
                "dough": "The paste gets lighter and a bit drier; add liquid slowly.",
                "cook": "Boil briefly to keep the most lift.",
                "fin": "Floating or slow-sinking hook baits. Test one in a glass of water.",
-               "watch": "• " + "\n• ".join(watch) + "\n• No food value: hook baits only",
+               "watch": "• " + "\n• ".join(watch) + "\n• "
+                        + (_SYNTHETIC_WATCH if synthetic else "No food value: hook baits only"),
                "cmp": [cmp_plain]},
         status=status, refs=list(refs), confidence=("High", "Medium"))
 
@@ -81,7 +90,7 @@ _lift("airball_powder", "Airball powder: ultra-light expanded polymer beads mill
       "Very light and fluffy; mix it in gently to avoid dust.", "Unaffected by a normal boil.", "cork_dust",
       "Cork is natural and slowly absorbs water; {{ingredient:airball_powder}} gives stronger lift and stays "
       "dry.", "Cork is natural but weaker.", ["The polymer and its heat limits depend on the product."],
-      ["Products differ"], status="L")
+      ["Products differ"], status="L", synthetic=True)
 _lift("hollow_plastic_microspheres", "Hollow plastic microspheres: expanded hollow thermoplastic microspheres "
       "(about 0.03 to 0.08 g/ml); extreme lift at low dose.", "Tiny hollow plastic spheres.",
       "hollow thermoplastic spheres",
@@ -92,7 +101,7 @@ _lift("hollow_plastic_microspheres", "Hollow plastic microspheres: expanded holl
       "glass_bubbles_microspheres", "Glass bubbles are heavier but resist pressure; "
                                     "{{ingredient:hollow_plastic_microspheres}} lift more per gram.",
       "Glass bubbles are heavier but tougher.", ["Too much makes the paste spongy and weak."],
-      ["Too much makes the paste weak"])
+      ["Too much makes the paste weak"], synthetic=True)
 _lift("glass_bubbles_microspheres", "Glass bubbles microspheres: hollow glass microspheres (about 0.15 g/ml); "
       "very light and pressure-resistant.", "Tiny hollow glass spheres.", "hollow glass spheres",
       "Thin glass shells trap gas and resist crushing during kneading and rolling.", "2 to 10 percent of the dry "
@@ -101,7 +110,7 @@ _lift("glass_bubbles_microspheres", "Glass bubbles microspheres: hollow glass mi
       "Plastic microspheres lift more per gram; {{ingredient:glass_bubbles_microspheres}} survive pressure and "
       "heat better.", "Plastic spheres lift more per gram.",
       ["Inhaled dust is an irritant: avoid breathing it.", "Not a food material."],
-      ["Don't breathe the dust"])
+      ["Don't breathe the dust"], synthetic=True)
 _lift("phenolic_microballoons", "Phenolic microballoons: hollow phenolic resin microballoons (about 0.12 g/ml); "
       "light, dark-coloured lift filler.", "Tiny hollow resin balloons.", "hollow phenolic spheres",
       "Thin resin shells trap gas; the dark colour tints light pastes.", "2 to 8 percent of the dry mix.",
@@ -109,7 +118,7 @@ _lift("phenolic_microballoons", "Phenolic microballoons: hollow phenolic resin m
       "food_grade_microballoons", "Food-grade microballoons are made for food contact; "
                                   "{{ingredient:phenolic_microballoons}} are an industrial filler.",
       "Food-grade microballoons are made for food.", ["An industrial filler, not a food material."],
-      ["Industrial material, not food-grade"])
+      ["Industrial material, not food-grade"], synthetic=True)
 _lift("food_grade_microballoons", "Food-grade microballoons: food-grade hollow microballoons (about 0.14 g/ml) "
       "for buoyant hook baits.", "Tiny hollow food-grade balloons.", "food-grade hollow spheres",
       "Thin shells trap gas and lower the density of the bait.", "2 to 8 percent of the dry mix.",

@@ -10752,12 +10752,12 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch expandierte Polymerkügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Die expandierten Kügelchen bestehen größtenteils aus Luft in dünnen Polymerwänden und nehmen fast kein Wasser auf.",
-    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Die hohlen Teilchen nehmen keine Flüssigkeit auf und machen die Paste leicht und trocken; sanft kneten, denn kräftiges Bearbeiten zerdrückt einen Teil davon.",
     "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
     "limitations[0]": "Das Polymer und seine Hitzegrenzen hängen vom Produkt ab.",
-    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "limitations[1]": "Kein Lebensmittel: Ein Fisch kann den Köder schlucken, und das Material baut sich nicht ab, es bleibt im Gewässer. Zuerst Kork, Balsa oder lebensmitteltaugliche gepuffte Materialien nehmen; dieses nur für Hakenköder.",
     "comparisons[0].summary": "Kork ist natürlich und nimmt langsam Wasser auf; {{ingredient:airball_powder}} gibt stärkeren Auftrieb und bleibt trocken."
 }
 
@@ -10767,7 +10767,7 @@ PLAIN["airball_powder"] = {
     "inTheDough": "Leicht und trocken; sanft kneten, damit die Teilchen nicht zerdrückt werden.",
     "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
     "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
-    "watchOut": "• Die Produkte sind verschieden\n• Kein Nährwert: nur für Hakenköder",
+    "watchOut": "• Die Produkte sind verschieden\n• Bleibt im Gewässer: zuerst Kork, Balsa oder Gepufftes nehmen",
     "comparedWith[0].text": "Kork ist natürlich, aber schwächer."
 }
 
@@ -10777,13 +10777,13 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch hohle Glaskügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Dünne Glashüllen schließen Gas ein und werden beim Kneten und Rollen nicht zerdrückt.",
-    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Rieselfähig; die Paste wird leichter, ohne schwammig zu werden.",
     "cookingEffects.summary": "Vom Kochen unberührt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
     "limitations[0]": "Eingeatmeter Staub reizt: nicht einatmen.",
     "limitations[1]": "Kein Lebensmittelmaterial.",
-    "limitations[2]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "limitations[2]": "Kein Lebensmittel: Ein Fisch kann den Köder schlucken, und das Material baut sich nicht ab, es bleibt im Gewässer. Zuerst Kork, Balsa oder lebensmitteltaugliche gepuffte Materialien nehmen; dieses nur für Hakenköder.",
     "comparisons[0].summary": "Kunststoff-Mikrokugeln heben pro Gramm mehr; {{ingredient:glass_bubbles_microspheres}} halten Druck und Hitze besser aus."
 }
 
@@ -10793,7 +10793,7 @@ PLAIN["glass_bubbles_microspheres"] = {
     "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
     "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
     "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
-    "watchOut": "• Den Staub nicht einatmen\n• Kein Nährwert: nur für Hakenköder",
+    "watchOut": "• Den Staub nicht einatmen\n• Bleibt im Gewässer: zuerst Kork, Balsa oder Gepufftes nehmen",
     "comparedWith[0].text": "Kunststoffkügelchen heben pro Gramm mehr."
 }
 
@@ -10803,12 +10803,12 @@ TECHNICAL["phenolic_microballoons"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch hohle Phenolharzkügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Dünne Harzhüllen schließen Gas ein; die dunkle Farbe tönt helle Pasten.",
-    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Leicht und staubig; tönt die Paste braun.",
     "cookingEffects.summary": "Vom Kochen unberührt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
     "limitations[0]": "Ein Industriefüllstoff, kein Lebensmittelmaterial.",
-    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "limitations[1]": "Kein Lebensmittel: Ein Fisch kann den Köder schlucken, und das Material baut sich nicht ab, es bleibt im Gewässer. Zuerst Kork, Balsa oder lebensmitteltaugliche gepuffte Materialien nehmen; dieses nur für Hakenköder.",
     "comparisons[0].summary": "Lebensmitteltaugliche Mikrohohlkugeln sind für den Kontakt mit Lebensmitteln gemacht; {{ingredient:phenolic_microballoons}} sind ein Industriefüllstoff."
 }
 
@@ -10818,7 +10818,7 @@ PLAIN["phenolic_microballoons"] = {
     "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
     "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
     "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
-    "watchOut": "• Industriematerial, nicht lebensmitteltauglich\n• Kein Nährwert: nur für Hakenköder",
+    "watchOut": "• Industriematerial, nicht lebensmitteltauglich\n• Bleibt im Gewässer: zuerst Kork, Balsa oder Gepufftes nehmen",
     "comparedWith[0].text": "Lebensmitteltaugliche Mikrohohlkugeln sind für Lebensmittel gemacht."
 }
 
@@ -10828,7 +10828,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch lebensmitteltaugliche Hohlkügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Dünne Hüllen schließen Gas ein und senken die Dichte des Köders.",
-    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Leicht und staubig; die Paste wird leichter.",
     "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10853,7 +10853,7 @@ TECHNICAL["cork_dust"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch natürlichen Kork.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Kork ist Rinde aus geschlossenen, luftgefüllten Zellen mit wachsartigen Wänden; er bleibt daher leicht und nimmt nur langsam Wasser auf.",
-    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Feines Korkmehl nimmt kaum Flüssigkeit auf und macht die Paste leichter; der Teig wird trockener und bröseliger, also Flüssigkeit langsam zugeben und zum Zusammenhalten auf Eialbumin oder Caseinat setzen.",
     "cookingEffects.summary": "Übersteht das Kochen; kurzes Kochen erhält den meisten Auftrieb, weil die umgebende Paste dann weniger Wasser aufnimmt.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10878,7 +10878,7 @@ TECHNICAL["cork_microgranules"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch feinen Kork.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Geschlossene, luftgefüllte Korkzellen halten das Granulat leicht.",
-    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Zwischen Mehl und Granulat: das Mikrogranulat verteilt sich gleichmäßig, hebt gut und hinterlässt eine glattere Haut als grobes Granulat.",
     "cookingEffects.summary": "Übersteht das Kochen; kurzes Kochen erhält den meisten Auftrieb.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10903,7 +10903,7 @@ TECHNICAL["cork_granules"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch groben Kork.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Geschlossene, luftgefüllte Korkzellen halten das Granulat leicht.",
-    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Die groben Körner sitzen als sichtbare Krümel in der Paste; sie heben gut, öffnen aber die Oberfläche, daher in eine fest bindende Paste einrollen.",
     "cookingEffects.summary": "Übersteht das Kochen.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10928,7 +10928,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch einen Korkkern.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Ein fester Korkkern gibt einen festen, berechenbaren Auftrieb, den die Pasteschicht darum ausbalanciert.",
-    "practicalUses.summary": "5 bis 30 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "5 bis 30 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Wird nicht eingemischt: die Paste um die Kugel legen.",
     "cookingEffects.summary": "Übersteht das Kochen; die Pasteschicht stockt darum herum.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10953,7 +10953,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch Balsaholz.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Balsa hat dünnwandige, luftgefüllte Zellen; es ist sehr leicht, aber offener als Kork, daher dringt Wasser schneller ein.",
-    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Saugt etwas Flüssigkeit auf; der Teig wird trockener.",
     "cookingEffects.summary": "Nimmt beim Kochen etwas Wasser auf; kurz kochen.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
@@ -10978,12 +10978,12 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Gibt Auftrieb durch hohle thermoplastische Kügelchen.",
     "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
     "mechanisms[1].summary": "Jedes Kügelchen ist eine dünne Kunststoffhülle um Gas; wenige Prozent senken die Dichte des Köders stark.",
-    "practicalUses.summary": "1 bis 6 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "practicalUses.summary": "1 bis 6 Prozent der Trockenmischung. Der Katalog nennt seine lose Schüttdichte; wie stark der fertige Köder auftreibt, hängt auch von der Paste ab, daher mit einem Testköder im Wasserglas prüfen.",
     "doughEffects.summary": "Sehr leicht und staubig; behutsam einmischen. Die Paste wird leicht und schwammig.",
     "cookingEffects.summary": "Hitze kann thermoplastische Hüllen erweichen: kurz kochen und die Temperaturgrenze des Herstellers beachten.",
     "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
     "limitations[0]": "Zu viel macht die Paste schwammig und schwach.",
-    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "limitations[1]": "Kein Lebensmittel: Ein Fisch kann den Köder schlucken, und das Material baut sich nicht ab, es bleibt im Gewässer. Zuerst Kork, Balsa oder lebensmitteltaugliche gepuffte Materialien nehmen; dieses nur für Hakenköder.",
     "comparisons[0].summary": "Glashohlkugeln sind schwerer, aber druckfest; {{ingredient:hollow_plastic_microspheres}} heben pro Gramm mehr."
 }
 
@@ -10993,7 +10993,7 @@ PLAIN["hollow_plastic_microspheres"] = {
     "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
     "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
     "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
-    "watchOut": "• Zu viel macht die Paste schwach\n• Kein Nährwert: nur für Hakenköder",
+    "watchOut": "• Zu viel macht die Paste schwach\n• Bleibt im Gewässer: zuerst Kork, Balsa oder Gepufftes nehmen",
     "comparedWith[0].text": "Glashohlkugeln sind schwerer, aber robuster."
 }
 

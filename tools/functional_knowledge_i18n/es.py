@@ -586,12 +586,12 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Da flotabilidad con microesferas de polímero expandido.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las microesferas expandidas son sobre todo aire dentro de finas paredes de polímero y casi no absorben agua.",
-    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Las partículas huecas no absorben líquido y dejan la pasta ligera y seca; amase con suavidad, porque al trabajarla con fuerza se aplastan algunas.",
     "cookingEffects.summary": "Una cocción normal no le afecta.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
     "limitations[0]": "El polímero y su resistencia al calor dependen del producto.",
-    "limitations[1]": "Inerte: sin valor nutritivo ni atracción; resérvelo para cebos de anzuelo.",
+    "limitations[1]": "No es alimento: un pez puede tragarse el cebo y el material no se degrada, se queda en el agua. Use primero corcho, balsa o materiales inflados aptos para alimentos; este, solo en cebos de anzuelo.",
     "comparisons[0].summary": "El corcho es natural y absorbe agua poco a poco; {{ingredient:airball_powder}} flota más y se mantiene seco.",
 }
 
@@ -601,7 +601,7 @@ PLAIN["airball_powder"] = {
     "inTheDough": "Ligero y seco; amase con suavidad para no aplastar las partículas.",
     "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
     "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
-    "watchOut": "• Los productos varían\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "watchOut": "• Los productos varían\n• Se queda en el agua: use antes corcho, balsa o inflados alimentarios",
     "comparedWith[0].text": "El corcho es natural pero flota menos.",
 }
 
@@ -1047,7 +1047,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Da flotabilidad con madera de balsa.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "La balsa tiene células de pared fina llenas de aire; es muy ligera pero más abierta que el corcho, así que el agua entra antes.",
-    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Absorbe algo de líquido; la masa queda más seca.",
     "cookingEffects.summary": "Absorbe algo de agua en la cocción; cueza poco tiempo.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -2567,7 +2567,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Dan flotabilidad con un núcleo de corcho.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Un núcleo macizo de corcho da una flotabilidad fija y previsible que la capa de pasta que lo rodea equilibra.",
-    "practicalUses.summary": "Del 5 al 30 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 5 al 30 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "No se mezclan: envuelva la bola con la pasta.",
     "cookingEffects.summary": "Resisten la cocción; la capa de pasta cuaja a su alrededor.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -2592,7 +2592,7 @@ TECHNICAL["cork_dust"] = {
     "primaryFunctions[1]": "Da flotabilidad con corcho natural.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "El corcho es una corteza formada por células cerradas llenas de aire con paredes cerosas, así que sigue ligero y solo absorbe agua despacio.",
-    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "El polvo de corcho fino casi no absorbe líquido y aligera la pasta; la masa queda más seca y más desmigajable, así que añada el líquido poco a poco y apóyese en la albúmina de huevo o el caseinato para que aguante.",
     "cookingEffects.summary": "Resiste la cocción; una cocción corta conserva la mayor flotabilidad, porque la pasta que lo rodea absorbe menos agua.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -2617,7 +2617,7 @@ TECHNICAL["cork_granules"] = {
     "primaryFunctions[1]": "Da flotabilidad con corcho grueso.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las células de corcho cerradas y llenas de aire mantienen ligeros los gránulos.",
-    "practicalUses.summary": "Del 3 al 20 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 3 al 20 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Los gránulos gruesos quedan en la pasta como migas visibles; dan buena flotabilidad pero abren la superficie, así que ruédelos en una pasta que ligue con firmeza.",
     "cookingEffects.summary": "Resiste la cocción.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -2642,7 +2642,7 @@ TECHNICAL["cork_microgranules"] = {
     "primaryFunctions[1]": "Da flotabilidad con corcho fino.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las células de corcho cerradas y llenas de aire mantienen ligeros los gránulos.",
-    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Entre el polvo y el granulado: el microgranulado se mezcla de forma uniforme, flota bien y deja una piel más lisa que el granulado grueso.",
     "cookingEffects.summary": "Resiste la cocción; una cocción corta conserva la mayor flotabilidad.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -4259,7 +4259,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Dan flotabilidad con esferas huecas de calidad alimentaria.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las paredes finas atrapan gas y bajan la densidad del cebo.",
-    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Ligeros y polvorientos; la pasta queda más ligera.",
     "cookingEffects.summary": "Una cocción normal no les afecta.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
@@ -4439,13 +4439,13 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Dan flotabilidad con esferas huecas de vidrio.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las finas paredes de vidrio atrapan gas y resisten el aplastamiento al amasar y rodar.",
-    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Fluyen sueltas; la pasta queda más ligera sin volverse esponjosa.",
     "cookingEffects.summary": "La cocción no les afecta.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
     "limitations[0]": "El polvo inhalado es irritante: evite respirarlo.",
     "limitations[1]": "No es un material alimentario.",
-    "limitations[2]": "Inertes: sin valor nutritivo ni atracción; resérvelas para cebos de anzuelo.",
+    "limitations[2]": "No es alimento: un pez puede tragarse el cebo y el material no se degrada, se queda en el agua. Use primero corcho, balsa o materiales inflados aptos para alimentos; este, solo en cebos de anzuelo.",
     "comparisons[0].summary": "Las microesferas de plástico dan más flotabilidad por gramo; {{ingredient:glass_bubbles_microspheres}} resisten mejor la presión y el calor.",
 }
 
@@ -4455,7 +4455,7 @@ PLAIN["glass_bubbles_microspheres"] = {
     "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
     "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
     "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
-    "watchOut": "• No respire el polvo\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "watchOut": "• No respire el polvo\n• Se queda en el agua: use antes corcho, balsa o inflados alimentarios",
     "comparedWith[0].text": "Las esferas de plástico dan más flotabilidad por gramo.",
 }
 
@@ -5241,12 +5241,12 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Dan flotabilidad con esferas termoplásticas huecas.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Cada esfera es una fina cáscara de plástico alrededor de un gas; unos pocos por ciento bajan mucho la densidad del cebo.",
-    "practicalUses.summary": "Del 1 al 6 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 1 al 6 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Muy ligeras y polvorientas; mezcle con suavidad. La pasta queda ligera y esponjosa.",
     "cookingEffects.summary": "El calor puede ablandar las cáscaras termoplásticas: cueza poco tiempo y compruebe el límite de temperatura del fabricante.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
     "limitations[0]": "En exceso la pasta queda esponjosa y débil.",
-    "limitations[1]": "Inertes: sin valor nutritivo ni atracción; resérvelas para cebos de anzuelo.",
+    "limitations[1]": "No es alimento: un pez puede tragarse el cebo y el material no se degrada, se queda en el agua. Use primero corcho, balsa o materiales inflados aptos para alimentos; este, solo en cebos de anzuelo.",
     "comparisons[0].summary": "Las microesferas de vidrio son más pesadas pero resisten la presión; {{ingredient:hollow_plastic_microspheres}} dan más flotabilidad por gramo.",
 }
 
@@ -5256,7 +5256,7 @@ PLAIN["hollow_plastic_microspheres"] = {
     "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
     "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
     "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
-    "watchOut": "• En exceso la pasta queda débil\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "watchOut": "• En exceso la pasta queda débil\n• Se queda en el agua: use antes corcho, balsa o inflados alimentarios",
     "comparedWith[0].text": "Las microesferas de vidrio son más pesadas pero más resistentes.",
 }
 
@@ -8999,12 +8999,12 @@ TECHNICAL["phenolic_microballoons"] = {
     "primaryFunctions[1]": "Dan flotabilidad con esferas fenólicas huecas.",
     "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
     "mechanisms[1].summary": "Las finas cáscaras de resina atrapan gas; el color oscuro tiñe las pastas claras.",
-    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. El catálogo da su densidad aparente suelta; la flotación del cebo acabado depende también de la pasta, así que compruébela con un cebo de prueba en un vaso de agua.",
     "doughEffects.summary": "Ligeros y polvorientos; tiñen la pasta de marrón.",
     "cookingEffects.summary": "La cocción no les afecta.",
     "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
     "limitations[0]": "Un relleno industrial, no un material alimentario.",
-    "limitations[1]": "Inertes: sin valor nutritivo ni atracción; resérvelos para cebos de anzuelo.",
+    "limitations[1]": "No es alimento: un pez puede tragarse el cebo y el material no se degrada, se queda en el agua. Use primero corcho, balsa o materiales inflados aptos para alimentos; este, solo en cebos de anzuelo.",
     "comparisons[0].summary": "Los microbalones alimentarios están hechos para el contacto con alimentos; {{ingredient:phenolic_microballoons}} son un relleno industrial.",
 }
 
@@ -9014,7 +9014,7 @@ PLAIN["phenolic_microballoons"] = {
     "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
     "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
     "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
-    "watchOut": "• Material industrial, no de calidad alimentaria\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "watchOut": "• Material industrial, no de calidad alimentaria\n• Se queda en el agua: use antes corcho, balsa o inflados alimentarios",
     "comparedWith[0].text": "Los microbalones alimentarios están hechos para alimentos.",
 }
 

@@ -586,12 +586,12 @@ TECHNICAL['airball_powder'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des billes de polymère expansé.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Les billes expansées sont surtout de l'air dans de fines parois de polymère et ne prennent presque pas d'eau.",
-    'practicalUses.summary': "2 à 10 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Les particules creuses ne prennent pas de liquide et rendent la pâte légère et sèche ; pétrir doucement, car un travail appuyé en écrase une partie.",
     'cookingEffects.summary': "Insensible à une cuisson normale.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
     'limitations[0]': "Le polymère et sa tenue à la chaleur dépendent du produit.",
-    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'limitations[1]': "Pas un aliment : un poisson peut avaler l'appât, et la matière ne se dégrade pas, elle reste dans l'eau. Préférer d'abord le liège, le balsa ou des matières soufflées de qualité alimentaire ; celle-ci seulement pour les esches.",
     'comparisons[0].summary': "Le liège est naturel et absorbe lentement l'eau ; {{ingredient:airball_powder}} donne une flottabilité plus forte et reste sec.",
 }
 
@@ -601,7 +601,7 @@ PLAIN['airball_powder'] = {
     'inTheDough': "Légère et sèche ; pétrir doucement pour ne pas écraser les particules.",
     'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
     'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
-    'watchOut': "• Les produits diffèrent\n• Aucune valeur nutritive : seulement pour les esches",
+    'watchOut': "• Les produits diffèrent\n• Reste dans l'eau : préférer liège, balsa ou matières soufflées alimentaires",
     'comparedWith[0].text': "Le liège est naturel mais flotte moins.",
 }
 
@@ -1047,7 +1047,7 @@ TECHNICAL['balsa_wood_powder'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce au bois de balsa.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Le balsa a des cellules à parois fines remplies d'air ; il est très léger mais plus ouvert que le liège, l'eau y entre donc plus vite.",
-    'practicalUses.summary': "2 à 15 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Absorbe un peu de liquide ; la pâte devient plus sèche.",
     'cookingEffects.summary': "Prend un peu d'eau à la cuisson ; faire des cuissons courtes.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -2567,7 +2567,7 @@ TECHNICAL['cork_balls_paste_wrap'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à un noyau de liège.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Un noyau de liège plein donne une flottabilité fixe et prévisible, que la couche de pâte autour équilibre.",
-    'practicalUses.summary': "5 à 30 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "5 à 30 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Ne se mélange pas : enrober la boule de pâte.",
     'cookingEffects.summary': "Résiste à la cuisson ; la couche de pâte prend autour.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -2592,7 +2592,7 @@ TECHNICAL['cork_dust'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce au liège naturel.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Le liège est une écorce faite de cellules fermées remplies d'air, aux parois cireuses : il reste léger et ne prend l'eau que lentement.",
-    'practicalUses.summary': "2 à 15 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "La poudre de liège fine ne prend presque pas de liquide et allège la pâte ; la pâte devient plus sèche et plus friable : ajouter le liquide lentement et s'appuyer sur l'albumine d'œuf ou un caséinate pour la tenir.",
     'cookingEffects.summary': "Résiste à la cuisson ; une cuisson courte garde le plus de flottabilité, car la pâte autour prend moins d'eau.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -2617,7 +2617,7 @@ TECHNICAL['cork_granules'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce au liège grossier.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Les cellules de liège fermées et remplies d'air gardent les granulés légers.",
-    'practicalUses.summary': "3 à 20 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "3 à 20 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Les granulés grossiers restent visibles dans la pâte comme des miettes ; ils font bien flotter mais ouvrent la surface : les rouler dans une pâte qui lie fermement.",
     'cookingEffects.summary': "Résiste à la cuisson.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -2642,7 +2642,7 @@ TECHNICAL['cork_microgranules'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce au liège fin.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Les cellules de liège fermées et remplies d'air gardent les granulés légers.",
-    'practicalUses.summary': "2 à 15 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Entre la poudre et les granulés : les microgranulés se mélangent régulièrement, font bien flotter et laissent une peau plus lisse que les granulés grossiers.",
     'cookingEffects.summary': "Résiste à la cuisson ; une cuisson courte garde le plus de flottabilité.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -4259,7 +4259,7 @@ TECHNICAL['food_grade_microballoons'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères creuses de qualité alimentaire.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "De fines coques emprisonnent du gaz et abaissent la densité de l'appât.",
-    'practicalUses.summary': "2 à 8 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 8 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Légers et poudreux ; la pâte s'allège.",
     'cookingEffects.summary': "Insensible à une cuisson normale.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
@@ -4439,13 +4439,13 @@ TECHNICAL['glass_bubbles_microspheres'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères de verre creuses.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "De fines coques de verre emprisonnent du gaz et résistent à l'écrasement lors du pétrissage et du roulage.",
-    'practicalUses.summary': "2 à 10 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "S'écoulent librement ; la pâte s'allège sans devenir spongieuse.",
     'cookingEffects.summary': "Insensible à la cuisson.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
     'limitations[0]': "La poussière inhalée est irritante : éviter de la respirer.",
     'limitations[1]': "Pas une matière alimentaire.",
-    'limitations[2]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'limitations[2]': "Pas un aliment : un poisson peut avaler l'appât, et la matière ne se dégrade pas, elle reste dans l'eau. Préférer d'abord le liège, le balsa ou des matières soufflées de qualité alimentaire ; celle-ci seulement pour les esches.",
     'comparisons[0].summary': "Les microsphères en plastique font plus flotter par gramme ; {{ingredient:glass_bubbles_microspheres}} résistent mieux à la pression et à la chaleur.",
 }
 
@@ -4455,7 +4455,7 @@ PLAIN['glass_bubbles_microspheres'] = {
     'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
     'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
     'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
-    'watchOut': "• Ne pas respirer la poussière\n• Aucune valeur nutritive : seulement pour les esches",
+    'watchOut': "• Ne pas respirer la poussière\n• Reste dans l'eau : préférer liège, balsa ou matières soufflées alimentaires",
     'comparedWith[0].text': "Les sphères en plastique font plus flotter par gramme.",
 }
 
@@ -5241,12 +5241,12 @@ TECHNICAL['hollow_plastic_microspheres'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères thermoplastiques creuses.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "Chaque sphère est une fine coque de plastique autour d'un gaz ; quelques pour cent abaissent fortement la densité de l'appât.",
-    'practicalUses.summary': "1 à 6 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "1 à 6 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Très légères et poudreuses ; mélanger doucement. La pâte devient légère et spongieuse.",
     'cookingEffects.summary': "La chaleur peut ramollir les coques thermoplastiques : faire des cuissons courtes et vérifier la limite de température du fabricant.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
     'limitations[0]': "Trop rend la pâte spongieuse et fragile.",
-    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'limitations[1]': "Pas un aliment : un poisson peut avaler l'appât, et la matière ne se dégrade pas, elle reste dans l'eau. Préférer d'abord le liège, le balsa ou des matières soufflées de qualité alimentaire ; celle-ci seulement pour les esches.",
     'comparisons[0].summary': "Les bulles de verre sont plus lourdes mais résistent à la pression ; {{ingredient:hollow_plastic_microspheres}} font plus flotter par gramme.",
 }
 
@@ -5256,7 +5256,7 @@ PLAIN['hollow_plastic_microspheres'] = {
     'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
     'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
     'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
-    'watchOut': "• Trop rend la pâte fragile\n• Aucune valeur nutritive : seulement pour les esches",
+    'watchOut': "• Trop rend la pâte fragile\n• Reste dans l'eau : préférer liège, balsa ou matières soufflées alimentaires",
     'comparedWith[0].text': "Les bulles de verre sont plus lourdes mais plus solides.",
 }
 
@@ -8999,12 +8999,12 @@ TECHNICAL['phenolic_microballoons'] = {
     'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères phénoliques creuses.",
     'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
     'mechanisms[1].summary': "De fines coques de résine emprisonnent du gaz ; la couleur sombre teinte les pâtes claires.",
-    'practicalUses.summary': "2 à 8 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'practicalUses.summary': "2 à 8 pour cent du mélange sec. Le catalogue donne sa masse volumique apparente en vrac ; la flottabilité de l'appât fini dépend aussi de la pâte, donc la vérifier avec un appât d'essai dans un verre d'eau.",
     'doughEffects.summary': "Légers et poudreux ; teintent la pâte en brun.",
     'cookingEffects.summary': "Insensible à la cuisson.",
     'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
     'limitations[0]': "Une charge industrielle, pas une matière alimentaire.",
-    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'limitations[1]': "Pas un aliment : un poisson peut avaler l'appât, et la matière ne se dégrade pas, elle reste dans l'eau. Préférer d'abord le liège, le balsa ou des matières soufflées de qualité alimentaire ; celle-ci seulement pour les esches.",
     'comparisons[0].summary': "Les microballons alimentaires sont faits pour le contact alimentaire ; {{ingredient:phenolic_microballoons}} sont une charge industrielle.",
 }
 
@@ -9014,7 +9014,7 @@ PLAIN['phenolic_microballoons'] = {
     'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
     'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
     'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
-    'watchOut': "• Matière industrielle, pas de qualité alimentaire\n• Aucune valeur nutritive : seulement pour les esches",
+    'watchOut': "• Matière industrielle, pas de qualité alimentaire\n• Reste dans l'eau : préférer liège, balsa ou matières soufflées alimentaires",
     'comparedWith[0].text': "Les microballons alimentaires sont faits pour l'alimentation.",
 }
 

@@ -582,12 +582,12 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Daje uzgon ekspandiranim polimernim kuglicama.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Ekspandirane kuglice uglavnom su zrak u tankim polimernim stijenkama i gotovo ne upijaju vodu.",
-    "practicalUses.summary": "2 do 10 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Šuplje čestice ne upijaju tekućinu i čine pastu laganom i suhom; mijesite nježno, jer snažno gnječenje neke zdrobi.",
     "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njega.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
     "limitations[0]": "Polimer i njegove temperaturne granice ovise o proizvodu.",
-    "limitations[1]": "Inertan: bez hranjive vrijednosti i bez privlačnosti; koristite ga samo za mamce za udicu.",
+    "limitations[1]": "Nije hrana: riba može progutati mamac, a materijal se ne razgrađuje i ostaje u vodi. Najprije koristite pluto, balzu ili napuhane materijale prikladne za hranu; ovaj samo za mamce za udicu.",
     "comparisons[0].summary": "Pluto je prirodno i polako upija vodu; {{ingredient:airball_powder}} daje jači uzgon i ostaje suh.",
 }
 PLAIN["airball_powder"] = {
@@ -596,7 +596,7 @@ PLAIN["airball_powder"] = {
     "inTheDough": "Lagano i suho; mijesite nježno da se čestice ne zdrobe.",
     "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
     "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
-    "watchOut": "• Proizvodi se razlikuju\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "watchOut": "• Proizvodi se razlikuju\n• Ostaje u vodi: najprije pluto, balza ili napuhani prehrambeni materijali",
     "comparedWith[0].text": "Pluto je prirodno, ali slabije.",
 }
 
@@ -1025,7 +1025,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Daje uzgon drvom balse.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Balsa ima tankostijene stanice ispunjene zrakom; vrlo je lagana, ali otvorenija od pluta, pa voda brže ulazi.",
-    "practicalUses.summary": "2 do 15 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Upija nešto tekućine; tijesto postaje suše.",
     "cookingEffects.summary": "Tijekom kuhanja upije nešto vode; kuhajte kratko.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -2485,7 +2485,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Daje uzgon plutenom jezgrom.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Puna plutena jezgra daje stalan, predvidljiv uzgon koji sloj paste oko nje uravnotežuje.",
-    "practicalUses.summary": "5 do 30 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "5 do 30 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Ne umiješa se: pastu omotajte oko kuglice.",
     "cookingEffects.summary": "Podnosi kuhanje; sloj paste stvrdne se oko nje.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -2509,7 +2509,7 @@ TECHNICAL["cork_dust"] = {
     "primaryFunctions[1]": "Daje uzgon prirodnim plutom.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Pluto je kora sastavljena od zatvorenih stanica ispunjenih zrakom, s voštanim stijenkama, pa ostaje lagano i vodu upija samo polako.",
-    "practicalUses.summary": "2 do 15 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Fina plutena prašina gotovo ne upija tekućinu i olakšava pastu; tijesto postaje suše i mrvljivije, pa tekućinu dodajte polako, a za držanje se oslonite na albumin jajeta ili kazeinat.",
     "cookingEffects.summary": "Podnosi kuhanje; kratko kuhanje zadrži najviše uzgona jer pasta oko nje upije manje vode.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -2533,7 +2533,7 @@ TECHNICAL["cork_granules"] = {
     "primaryFunctions[1]": "Daje uzgon krupnim plutom.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Zatvorene plutene stanice ispunjene zrakom drže granule laganima.",
-    "practicalUses.summary": "3 do 20 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "3 do 20 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Krupne granule ostaju u pasti kao vidljive mrvice; dobro podižu, ali otvaraju površinu, pa ih uvaljajte u pastu koja čvrsto veže.",
     "cookingEffects.summary": "Podnosi kuhanje.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -2557,7 +2557,7 @@ TECHNICAL["cork_microgranules"] = {
     "primaryFunctions[1]": "Daje uzgon finim plutom.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Zatvorene plutene stanice ispunjene zrakom drže granule laganima.",
-    "practicalUses.summary": "2 do 15 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Između prašine i granulata: mikrogranule se ujednačeno umiješaju, dobro podižu i ostavljaju glađu koru od krupnog granulata.",
     "cookingEffects.summary": "Podnosi kuhanje; kratko kuhanje zadrži najviše uzgona.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -4111,7 +4111,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Daju uzgon šupljim kuglicama prehrambene kvalitete.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Tanke ovojnice zarobljavaju plin i snižavaju gustoću mamca.",
-    "practicalUses.summary": "2 do 8 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 8 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Lagani i prašnjavi; pasta postaje lakša.",
     "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njih.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
@@ -4284,13 +4284,13 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Daju uzgon šupljim staklenim kuglicama.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Tanke staklene ovojnice zarobljavaju plin i odolijevaju drobljenju pri gnječenju i valjanju.",
-    "practicalUses.summary": "2 do 10 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Rastresite; pasta postaje lakša, a da ne postane spužvasta.",
     "cookingEffects.summary": "Kuhanje ne utječe na njih.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
     "limitations[0]": "Udahnuta prašina nadražuje: izbjegavajte je udisati.",
     "limitations[1]": "Nije prehrambeni materijal.",
-    "limitations[2]": "Inertne: bez hranjive vrijednosti i bez privlačnosti; koristite ih samo za mamce za udicu.",
+    "limitations[2]": "Nije hrana: riba može progutati mamac, a materijal se ne razgrađuje i ostaje u vodi. Najprije koristite pluto, balzu ili napuhane materijale prikladne za hranu; ovaj samo za mamce za udicu.",
     "comparisons[0].summary": "Plastične mikrosfere daju više uzgona po gramu; {{ingredient:glass_bubbles_microspheres}} bolje podnose tlak i toplinu.",
 }
 PLAIN["glass_bubbles_microspheres"] = {
@@ -4299,7 +4299,7 @@ PLAIN["glass_bubbles_microspheres"] = {
     "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
     "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
     "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
-    "watchOut": "• Ne udišite prašinu\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "watchOut": "• Ne udišite prašinu\n• Ostaje u vodi: najprije pluto, balza ili napuhani prehrambeni materijali",
     "comparedWith[0].text": "Plastične kuglice daju više uzgona po gramu.",
 }
 
@@ -5055,12 +5055,12 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Daju uzgon šupljim termoplastičnim kuglicama.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Svaka kuglica tanka je plastična ovojnica oko plina; nekoliko posto naglo snižava gustoću mamca.",
-    "practicalUses.summary": "1 do 6 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "1 do 6 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Vrlo lagane i prašnjave; miješajte nježno. Pasta postaje lagana i spužvasta.",
     "cookingEffects.summary": "Toplina može omekšati termoplastične ovojnice: kuhajte kratko i provjerite proizvođačevu temperaturnu granicu.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
     "limitations[0]": "Previše čini pastu spužvastom i slabom.",
-    "limitations[1]": "Inertne: bez hranjive vrijednosti i bez privlačnosti; koristite ih samo za mamce za udicu.",
+    "limitations[1]": "Nije hrana: riba može progutati mamac, a materijal se ne razgrađuje i ostaje u vodi. Najprije koristite pluto, balzu ili napuhane materijale prikladne za hranu; ovaj samo za mamce za udicu.",
     "comparisons[0].summary": "Staklene mikrosfere teže su, ali odolijevaju tlaku; {{ingredient:hollow_plastic_microspheres}} daju više uzgona po gramu.",
 }
 PLAIN["hollow_plastic_microspheres"] = {
@@ -5069,7 +5069,7 @@ PLAIN["hollow_plastic_microspheres"] = {
     "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
     "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
     "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
-    "watchOut": "• Previše slabi pastu\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "watchOut": "• Previše slabi pastu\n• Ostaje u vodi: najprije pluto, balza ili napuhani prehrambeni materijali",
     "comparedWith[0].text": "Staklene kuglice teže su, ali izdržljivije.",
 }
 
@@ -8665,12 +8665,12 @@ TECHNICAL["phenolic_microballoons"] = {
     "primaryFunctions[1]": "Daju uzgon šupljim fenolnim kuglicama.",
     "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
     "mechanisms[1].summary": "Tanke ovojnice od smole zarobljavaju plin; tamna boja zatamnjuje svijetle paste.",
-    "practicalUses.summary": "2 do 8 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "practicalUses.summary": "2 do 8 posto suhe smjese. Katalog navodi njegovu nasipnu gustoću; uzgon gotovog mamca ovisi i o tijestu, pa ga provjerite probnim mamcem u čaši vode.",
     "doughEffects.summary": "Lagani i prašnjavi; boje pastu smeđe.",
     "cookingEffects.summary": "Kuhanje ne utječe na njih.",
     "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
     "limitations[0]": "Industrijsko punilo, a ne prehrambeni materijal.",
-    "limitations[1]": "Inertni: bez hranjive vrijednosti i bez privlačnosti; koristite ih samo za mamce za udicu.",
+    "limitations[1]": "Nije hrana: riba može progutati mamac, a materijal se ne razgrađuje i ostaje u vodi. Najprije koristite pluto, balzu ili napuhane materijale prikladne za hranu; ovaj samo za mamce za udicu.",
     "comparisons[0].summary": "Prehrambeni mikrobaloni napravljeni su za dodir s hranom; {{ingredient:phenolic_microballoons}} su industrijsko punilo.",
 }
 PLAIN["phenolic_microballoons"] = {
@@ -8679,7 +8679,7 @@ PLAIN["phenolic_microballoons"] = {
     "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
     "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
     "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
-    "watchOut": "• Industrijski materijal, nije prehrambene kvalitete\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "watchOut": "• Industrijski materijal, nije prehrambene kvalitete\n• Ostaje u vodi: najprije pluto, balza ili napuhani prehrambeni materijali",
     "comparedWith[0].text": "Prehrambeni mikrobaloni napravljeni su za hranu.",
 }
 

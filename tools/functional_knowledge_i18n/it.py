@@ -586,12 +586,12 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Dà galleggiamento con microsfere di polimero espanso.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Le microsfere espanse sono quasi solo aria in sottili pareti di polimero e non assorbono quasi acqua.",
-    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Le particelle cave non assorbono liquido e rendono la pasta leggera e secca; impastare con delicatezza, perché una lavorazione energica ne schiaccia una parte.",
     "cookingEffects.summary": "Una normale bollitura non la altera.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
     "limitations[0]": "Il polimero e i suoi limiti di temperatura dipendono dal prodotto.",
-    "limitations[1]": "Inerte: niente valore nutritivo e niente attrazione; usarla solo negli inneschi.",
+    "limitations[1]": "Non è un alimento: un pesce può ingoiare l'esca e il materiale non si degrada, resta nell'acqua. Preferire prima sughero, balsa o materiali soffiati per uso alimentare; questo solo negli inneschi.",
     "comparisons[0].summary": "Il sughero è naturale e assorbe lentamente acqua; {{ingredient:airball_powder}} galleggia di più e resta asciutta.",
 }
 
@@ -601,7 +601,7 @@ PLAIN["airball_powder"] = {
     "inTheDough": "Leggera e secca; impastare con delicatezza per non schiacciare le particelle.",
     "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
     "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
-    "watchOut": "• I prodotti variano\n• Nessun valore nutritivo: solo per inneschi",
+    "watchOut": "• I prodotti variano\n• Resta nell'acqua: prima sughero, balsa o soffiati alimentari",
     "comparedWith[0].text": "Il sughero è naturale ma galleggia meno.",
 }
 
@@ -1047,7 +1047,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Dà galleggiamento con il legno di balsa.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "La balsa ha cellule piene d'aria dalle pareti sottili; è molto leggera ma più aperta del sughero, quindi l'acqua entra più in fretta.",
-    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Assorbe un po' di liquido; l'impasto diventa più secco.",
     "cookingEffects.summary": "Assorbe un po' d'acqua in bollitura; fare bolliture brevi.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -2567,7 +2567,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Danno galleggiamento con un'anima di sughero.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Un'anima di sughero piena dà un galleggiamento fisso e prevedibile, che lo strato di pasta attorno bilancia.",
-    "practicalUses.summary": "Dal 5 al 30 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 5 al 30 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Non si mescolano: avvolgere la pasta attorno alla pallina.",
     "cookingEffects.summary": "Resistono alla bollitura; lo strato di pasta fa presa attorno.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -2592,7 +2592,7 @@ TECHNICAL["cork_dust"] = {
     "primaryFunctions[1]": "Dà galleggiamento con il sughero naturale.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Il sughero è una corteccia fatta di cellule chiuse piene d'aria con pareti cerose, quindi resta leggero e assorbe acqua solo lentamente.",
-    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "La polvere di sughero fine non assorbe quasi liquido e alleggerisce la pasta; l'impasto diventa più secco e friabile, quindi aggiungere il liquido poco alla volta e affidarsi all'albume d'uovo o al caseinato per tenerlo.",
     "cookingEffects.summary": "Resiste alla bollitura; una bollitura breve conserva il massimo galleggiamento perché la pasta attorno assorbe meno acqua.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -2617,7 +2617,7 @@ TECHNICAL["cork_granules"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sughero grosso.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Le cellule di sughero chiuse e piene d'aria mantengono leggeri i granuli.",
-    "practicalUses.summary": "Dal 3 al 20 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 3 al 20 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "I granuli grossi restano nella pasta come briciole visibili; galleggiano bene ma aprono la superficie, quindi incorporarli in una pasta che lega bene.",
     "cookingEffects.summary": "Resistono alla bollitura.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -2642,7 +2642,7 @@ TECHNICAL["cork_microgranules"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sughero fine.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Le cellule di sughero chiuse e piene d'aria mantengono leggeri i granuli.",
-    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Tra la polvere e i granuli: i microgranuli si mescolano in modo uniforme, galleggiano bene e lasciano una pelle più liscia dei granuli grossi.",
     "cookingEffects.summary": "Resistono alla bollitura; una bollitura breve conserva il massimo galleggiamento.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -4259,7 +4259,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sfere cave di qualità alimentare.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Gusci sottili intrappolano gas e abbassano la densità dell'esca.",
-    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Leggere e polverose; la pasta diventa più leggera.",
     "cookingEffects.summary": "Una normale bollitura non le altera.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
@@ -4439,13 +4439,13 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sfere di vetro cave.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Sottili gusci di vetro intrappolano gas e resistono allo schiacciamento durante l'impasto e la rollatura.",
-    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Scorrevoli; la pasta diventa più leggera senza diventare spugnosa.",
     "cookingEffects.summary": "La bollitura non le altera.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
     "limitations[0]": "La polvere inalata è irritante: evitare di respirarla.",
     "limitations[1]": "Non è un materiale alimentare.",
-    "limitations[2]": "Inerti: niente valore nutritivo e niente attrazione; usarle solo negli inneschi.",
+    "limitations[2]": "Non è un alimento: un pesce può ingoiare l'esca e il materiale non si degrada, resta nell'acqua. Preferire prima sughero, balsa o materiali soffiati per uso alimentare; questo solo negli inneschi.",
     "comparisons[0].summary": "Le microsfere di plastica danno più galleggiamento per grammo; le {{ingredient:glass_bubbles_microspheres}} resistono meglio a pressione e calore.",
 }
 
@@ -4455,7 +4455,7 @@ PLAIN["glass_bubbles_microspheres"] = {
     "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
     "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
     "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
-    "watchOut": "• Non respirare la polvere\n• Nessun valore nutritivo: solo per inneschi",
+    "watchOut": "• Non respirare la polvere\n• Resta nell'acqua: prima sughero, balsa o soffiati alimentari",
     "comparedWith[0].text": "Le sfere di plastica galleggiano di più per grammo.",
 }
 
@@ -5241,12 +5241,12 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sfere termoplastiche cave.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Ogni sfera è un sottile guscio di plastica attorno a un gas; pochi punti percentuali abbassano molto la densità dell'esca.",
-    "practicalUses.summary": "Dall'1 al 6 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dall'1 al 6 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Leggerissime e polverose; mescolare con delicatezza. La pasta diventa leggera e spugnosa.",
     "cookingEffects.summary": "Il calore può ammorbidire i gusci termoplastici: fare bolliture brevi e controllare il limite di temperatura del produttore.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
     "limitations[0]": "Troppe rendono la pasta spugnosa e debole.",
-    "limitations[1]": "Inerti: niente valore nutritivo e niente attrazione; usarle solo negli inneschi.",
+    "limitations[1]": "Non è un alimento: un pesce può ingoiare l'esca e il materiale non si degrada, resta nell'acqua. Preferire prima sughero, balsa o materiali soffiati per uso alimentare; questo solo negli inneschi.",
     "comparisons[0].summary": "Le microsfere di vetro sono più pesanti ma resistono alla pressione; le {{ingredient:hollow_plastic_microspheres}} danno più galleggiamento per grammo.",
 }
 
@@ -5256,7 +5256,7 @@ PLAIN["hollow_plastic_microspheres"] = {
     "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
     "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
     "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
-    "watchOut": "• Troppe indeboliscono la pasta\n• Nessun valore nutritivo: solo per inneschi",
+    "watchOut": "• Troppe indeboliscono la pasta\n• Resta nell'acqua: prima sughero, balsa o soffiati alimentari",
     "comparedWith[0].text": "Le microsfere di vetro sono più pesanti ma più resistenti.",
 }
 
@@ -8999,12 +8999,12 @@ TECHNICAL["phenolic_microballoons"] = {
     "primaryFunctions[1]": "Danno galleggiamento con sfere fenoliche cave.",
     "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
     "mechanisms[1].summary": "Sottili gusci di resina intrappolano gas; il colore scuro tinge le paste chiare.",
-    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. Il catalogo riporta la sua densità apparente sciolta; il galleggiamento dell'esca finita dipende anche dalla pasta, quindi verificarlo con un'esca di prova in un bicchiere d'acqua.",
     "doughEffects.summary": "Leggere e polverose; tingono la pasta di bruno.",
     "cookingEffects.summary": "La bollitura non le altera.",
     "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
     "limitations[0]": "Un riempitivo industriale, non un materiale alimentare.",
-    "limitations[1]": "Inerti: niente valore nutritivo e niente attrazione; usarle solo negli inneschi.",
+    "limitations[1]": "Non è un alimento: un pesce può ingoiare l'esca e il materiale non si degrada, resta nell'acqua. Preferire prima sughero, balsa o materiali soffiati per uso alimentare; questo solo negli inneschi.",
     "comparisons[0].summary": "Le microsfere alimentari sono fatte per il contatto con gli alimenti; le {{ingredient:phenolic_microballoons}} sono un riempitivo industriale.",
 }
 
@@ -9014,7 +9014,7 @@ PLAIN["phenolic_microballoons"] = {
     "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
     "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
     "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
-    "watchOut": "• Materiale industriale, non di qualità alimentare\n• Nessun valore nutritivo: solo per inneschi",
+    "watchOut": "• Materiale industriale, non di qualità alimentare\n• Resta nell'acqua: prima sughero, balsa o soffiati alimentari",
     "comparedWith[0].text": "Le microsfere alimentari sono fatte per gli alimenti.",
 }
 

@@ -582,12 +582,12 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Geeft drijfkracht met geëxpandeerde polymeerbolletjes.",
     "mechanisms[0].summary": "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     "mechanisms[1].summary": "De geëxpandeerde bolletjes bestaan vooral uit lucht in dunne polymeerwanden en nemen bijna geen water op.",
-    "practicalUses.summary": "2 tot 10 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    "practicalUses.summary": "2 tot 10 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     "doughEffects.summary": "De holle deeltjes nemen geen vloeistof op en maken de pasta licht en droog; kneed voorzichtig, want hard werken plet een deel ervan.",
     "cookingEffects.summary": "Normaal koken heeft er geen invloed op.",
     "finishedBaitEffects.summary": "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
     "limitations[0]": "Het polymeer en de hittegrenzen hangen af van het product.",
-    "limitations[1]": "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    "limitations[1]": "Geen voedsel: een vis kan het aas inslikken, en het materiaal breekt niet af en blijft in het water. Kies eerst kurk, balsa of gepofte materialen van voedingskwaliteit; gebruik dit alleen voor haakaas.",
     "comparisons[0].summary": "Kurk is natuurlijk en neemt langzaam water op; {{ingredient:airball_powder}} geeft meer drijfkracht en blijft droog.",
 }
 PLAIN["airball_powder"] = {
@@ -596,7 +596,7 @@ PLAIN["airball_powder"] = {
     "inTheDough": "Licht en droog; kneed voorzichtig zodat de deeltjes niet geplet worden.",
     "duringCooking": "Kort koken om de meeste drijfkracht te houden.",
     "finishedBait": "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
-    "watchOut": "• Producten verschillen\n• Geen voedingswaarde: alleen voor haakaas",
+    "watchOut": "• Producten verschillen\n• Blijft in het water: kies eerst kurk, balsa of gepoft voedingsmateriaal",
     "comparedWith[0].text": "Kurk is natuurlijk maar zwakker.",
 }
 
@@ -1034,7 +1034,7 @@ TECHNICAL['balsa_wood_powder'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met balsahout.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Balsa heeft dunwandige, met lucht gevulde cellen; het is zeer licht maar opener dan kurk, zodat water er sneller in dringt.",
-    'practicalUses.summary': "2 tot 15 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Neemt wat vloeistof op; het deeg wordt droger.",
     'cookingEffects.summary': "Neemt bij het koken wat water op; kook kort.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -2554,7 +2554,7 @@ TECHNICAL['cork_balls_paste_wrap'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met een kurkkern.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Een massieve kurkkern geeft een vaste, voorspelbare drijfkracht die de pastalaag eromheen in balans brengt.",
-    'practicalUses.summary': "5 tot 30 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "5 tot 30 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Wordt niet doorgemengd: wikkel de pasta om het balletje.",
     'cookingEffects.summary': "Doorstaat het koken; de pastalaag wordt eromheen stevig.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -2579,7 +2579,7 @@ TECHNICAL['cork_dust'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met natuurlijke kurk.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Kurk is schors van gesloten, met lucht gevulde cellen met wasachtige wanden, zodat het licht blijft en maar langzaam water opneemt.",
-    'practicalUses.summary': "2 tot 15 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Fijn kurkpoeder neemt bijna geen vloeistof op en maakt de pasta lichter; het deeg wordt droger en brosser, dus voeg de vloeistof langzaam toe en vertrouw op eiwitpoeder (albumine) of caseïnaat om het bij elkaar te houden.",
     'cookingEffects.summary': "Doorstaat het koken; kort koken houdt de meeste drijfkracht, omdat de pasta eromheen dan minder water opneemt.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -2604,7 +2604,7 @@ TECHNICAL['cork_granules'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met grove kurk.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Gesloten, met lucht gevulde kurkcellen houden de korrels licht.",
-    'practicalUses.summary': "3 tot 20 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "3 tot 20 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "De grove korrels zitten als zichtbare kruimels in de pasta; ze geven goede drijfkracht maar maken het oppervlak open, dus rol ze in een pasta die stevig bindt.",
     'cookingEffects.summary': "Doorstaat het koken.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -2629,7 +2629,7 @@ TECHNICAL['cork_microgranules'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met fijne kurk.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Gesloten, met lucht gevulde kurkcellen houden de korrels licht.",
-    'practicalUses.summary': "2 tot 15 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Tussen poeder en korrels in: de microkorrels mengen gelijkmatig, drijven goed en laten een gladdere huid achter dan grove korrels.",
     'cookingEffects.summary': "Doorstaat het koken; kort koken houdt de meeste drijfkracht.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -4246,7 +4246,7 @@ TECHNICAL['food_grade_microballoons'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met holle bolletjes van levensmiddelenkwaliteit.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Dunne wandjes sluiten gas in en verlagen de dichtheid van het aas.",
-    'practicalUses.summary': "2 tot 8 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 8 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Licht en stoffig; de pasta wordt lichter.",
     'cookingEffects.summary': "Normaal koken heeft er geen invloed op.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
@@ -4426,13 +4426,13 @@ TECHNICAL['glass_bubbles_microspheres'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met holle glazen bolletjes.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Dunne glazen wandjes sluiten gas in en zijn bestand tegen pletten tijdens kneden en rollen.",
-    'practicalUses.summary': "2 tot 10 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 10 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Vrij stromend; de pasta wordt lichter zonder sponzig te worden.",
     'cookingEffects.summary': "Koken heeft er geen invloed op.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
     'limitations[0]': "Ingeademd stof irriteert: adem het niet in.",
     'limitations[1]': "Geen voedingsmateriaal.",
-    'limitations[2]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'limitations[2]': "Geen voedsel: een vis kan het aas inslikken, en het materiaal breekt niet af en blijft in het water. Kies eerst kurk, balsa of gepofte materialen van voedingskwaliteit; gebruik dit alleen voor haakaas.",
     'comparisons[0].summary': "Kunststof microbolletjes geven per gram meer drijfkracht; {{ingredient:glass_bubbles_microspheres}} zijn beter bestand tegen druk en hitte.",
 }
 
@@ -4442,7 +4442,7 @@ PLAIN['glass_bubbles_microspheres'] = {
     'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
     'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
     'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
-    'watchOut': "• Adem het stof niet in\n• Geen voedingswaarde: alleen voor haakaas",
+    'watchOut': "• Adem het stof niet in\n• Blijft in het water: kies eerst kurk, balsa of gepoft voedingsmateriaal",
     'comparedWith[0].text': "Kunststof bolletjes geven per gram meer drijfkracht.",
 }
 
@@ -5228,12 +5228,12 @@ TECHNICAL['hollow_plastic_microspheres'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met holle thermoplastische bolletjes.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Elk bolletje is een dun kunststof omhulsel rond gas; een paar procent verlaagt de dichtheid van het aas sterk.",
-    'practicalUses.summary': "1 tot 6 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "1 tot 6 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Zeer licht en stoffig; voorzichtig mengen. De pasta wordt licht en sponzig.",
     'cookingEffects.summary': "Hitte kan thermoplastische omhulsels zacht maken: kook kort en controleer de temperatuurgrens van de fabrikant.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
     'limitations[0]': "Te veel maakt de pasta sponzig en zwak.",
-    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'limitations[1]': "Geen voedsel: een vis kan het aas inslikken, en het materiaal breekt niet af en blijft in het water. Kies eerst kurk, balsa of gepofte materialen van voedingskwaliteit; gebruik dit alleen voor haakaas.",
     'comparisons[0].summary': "Glasbolletjes zijn zwaarder maar drukbestendig; {{ingredient:hollow_plastic_microspheres}} geven per gram meer drijfkracht.",
 }
 
@@ -5243,7 +5243,7 @@ PLAIN['hollow_plastic_microspheres'] = {
     'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
     'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
     'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
-    'watchOut': "• Te veel maakt de pasta zwak\n• Geen voedingswaarde: alleen voor haakaas",
+    'watchOut': "• Te veel maakt de pasta zwak\n• Blijft in het water: kies eerst kurk, balsa of gepoft voedingsmateriaal",
     'comparedWith[0].text': "Glasbolletjes zijn zwaarder maar sterker.",
 }
 
@@ -8986,12 +8986,12 @@ TECHNICAL['phenolic_microballoons'] = {
     'primaryFunctions[1]': "Geeft drijfkracht met holle fenolharsbolletjes.",
     'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'mechanisms[1].summary': "Dunne harswandjes sluiten gas in; de donkere kleur kleurt lichte pasta's.",
-    'practicalUses.summary': "2 tot 8 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'practicalUses.summary': "2 tot 8 procent van de droge mix. De catalogus geeft het losse stortgewicht; hoe goed het afgewerkte aas drijft, hangt ook van de pasta af, dus test het met een proefaas in een glas water.",
     'doughEffects.summary': "Licht en stoffig; kleurt de pasta bruin.",
     'cookingEffects.summary': "Koken heeft er geen invloed op.",
     'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
     'limitations[0]': "Een industriële vulstof, geen voedingsmateriaal.",
-    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'limitations[1]': "Geen voedsel: een vis kan het aas inslikken, en het materiaal breekt niet af en blijft in het water. Kies eerst kurk, balsa of gepofte materialen van voedingskwaliteit; gebruik dit alleen voor haakaas.",
     'comparisons[0].summary': "Microballoons van levensmiddelenkwaliteit zijn gemaakt voor contact met voedsel; {{ingredient:phenolic_microballoons}} zijn een industriële vulstof.",
 }
 
@@ -9001,7 +9001,7 @@ PLAIN['phenolic_microballoons'] = {
     'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
     'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
     'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
-    'watchOut': "• Industrieel materiaal, geen levensmiddelenkwaliteit\n• Geen voedingswaarde: alleen voor haakaas",
+    'watchOut': "• Industrieel materiaal, geen levensmiddelenkwaliteit\n• Blijft in het water: kies eerst kurk, balsa of gepoft voedingsmateriaal",
     'comparedWith[0].text': "Microballoons van levensmiddelenkwaliteit zijn gemaakt voor voedsel.",
 }
 

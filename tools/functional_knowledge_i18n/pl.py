@@ -10726,12 +10726,12 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki spienionym kulkom polimerowym.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Spienione kulki to głównie powietrze w cienkich ściankach polimeru; prawie nie chłoną wody.",
-    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Puste w środku cząstki nie chłoną płynu i czynią pastę lekką i suchą; ugniataj delikatnie, bo mocne wyrabianie część z nich kruszy.",
     "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
     "limitations[0]": "Polimer i jego granice temperatury zależą od produktu.",
-    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "limitations[1]": "To nie pokarm: ryba może połknąć przynętę, a materiał się nie rozkłada i zostaje w wodzie. Najpierw sięgnij po korek, balsę lub spożywcze materiały dmuchane; ten tylko do przynęt haczykowych.",
     "comparisons[0].summary": "Korek jest naturalny i powoli nasiąka wodą; {{ingredient:airball_powder}} daje silniejszą wyporność i pozostaje suchy."
 }
 
@@ -10741,7 +10741,7 @@ PLAIN["airball_powder"] = {
     "inTheDough": "Lekki i suchy; ugniataj delikatnie, żeby cząstki się nie pokruszyły.",
     "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
     "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
-    "watchOut": "• Produkty się różnią\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "watchOut": "• Produkty się różnią\n• Zostaje w wodzie: najpierw korek, balsa lub spożywcze dmuchane",
     "comparedWith[0].text": "Korek jest naturalny, ale słabszy."
 }
 
@@ -10751,13 +10751,13 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki pustym szklanym kulkom.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Cienkie szklane ścianki zamykają gaz i nie kruszą się przy ugniataniu i kulaniu.",
-    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Sypkie; pasta robi się lżejsza, ale nie gąbczasta.",
     "cookingEffects.summary": "Gotowanie go nie zmienia.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
     "limitations[0]": "Wdychany pył podrażnia: nie wdychaj go.",
     "limitations[1]": "To nie jest materiał spożywczy.",
-    "limitations[2]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "limitations[2]": "To nie pokarm: ryba może połknąć przynętę, a materiał się nie rozkłada i zostaje w wodzie. Najpierw sięgnij po korek, balsę lub spożywcze materiały dmuchane; ten tylko do przynęt haczykowych.",
     "comparisons[0].summary": "Mikrosfery z tworzywa dają więcej wyporności na gram; {{ingredient:glass_bubbles_microspheres}} lepiej znoszą nacisk i ciepło."
 }
 
@@ -10767,7 +10767,7 @@ PLAIN["glass_bubbles_microspheres"] = {
     "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
     "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
     "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
-    "watchOut": "• Nie wdychaj pyłu\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "watchOut": "• Nie wdychaj pyłu\n• Zostaje w wodzie: najpierw korek, balsa lub spożywcze dmuchane",
     "comparedWith[0].text": "Kulki z tworzywa dają więcej wyporności na gram."
 }
 
@@ -10777,12 +10777,12 @@ TECHNICAL["phenolic_microballoons"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom fenolowym.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Cienkie ścianki z żywicy zamykają gaz; ciemny kolor barwi jasne pasty.",
-    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Lekkie i pylące; barwią pastę na brązowo.",
     "cookingEffects.summary": "Gotowanie go nie zmienia.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
     "limitations[0]": "Wypełniacz przemysłowy, nie materiał spożywczy.",
-    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "limitations[1]": "To nie pokarm: ryba może połknąć przynętę, a materiał się nie rozkłada i zostaje w wodzie. Najpierw sięgnij po korek, balsę lub spożywcze materiały dmuchane; ten tylko do przynęt haczykowych.",
     "comparisons[0].summary": "Spożywcze mikrobalony są przeznaczone do kontaktu z żywnością; {{ingredient:phenolic_microballoons}} to wypełniacz przemysłowy."
 }
 
@@ -10792,7 +10792,7 @@ PLAIN["phenolic_microballoons"] = {
     "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
     "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
     "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
-    "watchOut": "• Materiał przemysłowy, nie spożywczy\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "watchOut": "• Materiał przemysłowy, nie spożywczy\n• Zostaje w wodzie: najpierw korek, balsa lub spożywcze dmuchane",
     "comparedWith[0].text": "Spożywcze mikrobalony są zrobione do żywności."
 }
 
@@ -10802,7 +10802,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom o jakości spożywczej.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Cienkie ścianki zamykają gaz i obniżają gęstość przynęty.",
-    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Lekkie i pylące; pasta robi się lżejsza.",
     "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10827,7 +10827,7 @@ TECHNICAL["cork_dust"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki naturalnemu korkowi.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Korek to kora z zamkniętych, wypełnionych powietrzem komórek o woskowych ściankach, więc pozostaje lekki i tylko powoli nasiąka wodą.",
-    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Drobny pył korkowy prawie nie chłonie płynu i czyni pastę lżejszą; ciasto robi się suchsze i bardziej kruche, więc dodawaj płyn powoli i oprzyj spójność na albuminie jaja lub kazeinianie.",
     "cookingEffects.summary": "Przetrwa gotowanie; krótkie gotowanie zachowuje najwięcej wyporności, bo otaczająca pasta chłonie wtedy mniej wody.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10852,7 +10852,7 @@ TECHNICAL["cork_microgranules"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki drobnemu korkowi.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Zamknięte, wypełnione powietrzem komórki korka utrzymują granulat lekkim.",
-    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Coś pomiędzy pyłem a granulatem: mikrogranulat miesza się równo, dobrze unosi i daje gładszą skórkę niż gruby granulat.",
     "cookingEffects.summary": "Przetrwa gotowanie; krótkie gotowanie zachowuje najwięcej wyporności.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10877,7 +10877,7 @@ TECHNICAL["cork_granules"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki grubemu korkowi.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Zamknięte, wypełnione powietrzem komórki korka utrzymują granulat lekkim.",
-    "practicalUses.summary": "Od 3 do 20 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 3 do 20 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Grube granulki tkwią w paście jako widoczne okruchy; dobrze unoszą, ale otwierają powierzchnię, więc wkulaj je w pastę, która mocno wiąże.",
     "cookingEffects.summary": "Przetrwa gotowanie.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10902,7 +10902,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki korkowemu rdzeniowi.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Lity korkowy rdzeń daje stałą, przewidywalną wyporność, którą równoważy warstwa pasty wokół niego.",
-    "practicalUses.summary": "Od 5 do 30 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 5 do 30 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Nie dodaje się go do ciasta: oblep kulkę pastą.",
     "cookingEffects.summary": "Przetrwa gotowanie; warstwa pasty ścina się wokół niego.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10927,7 +10927,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki drewnu balsy.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Balsa ma cienkościenne, wypełnione powietrzem komórki; jest bardzo lekka, ale bardziej otwarta niż korek, więc woda wnika szybciej.",
-    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Chłonie trochę płynu; ciasto robi się suchsze.",
     "cookingEffects.summary": "W gotowaniu chłonie trochę wody; gotuj krótko.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
@@ -10952,12 +10952,12 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom termoplastycznym.",
     "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
     "mechanisms[1].summary": "Każda kulka to cienka powłoka z tworzywa wokół gazu; kilka procent mocno obniża gęstość przynęty.",
-    "practicalUses.summary": "Od 1 do 6 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "practicalUses.summary": "Od 1 do 6 procent suchej mieszanki. Katalog podaje jego gęstość nasypową; wyporność gotowej przynęty zależy też od ciasta, więc sprawdź ją przynętą próbną w szklance wody.",
     "doughEffects.summary": "Bardzo lekkie i pylące; mieszaj delikatnie. Pasta robi się lekka i gąbczasta.",
     "cookingEffects.summary": "Ciepło może zmiękczyć termoplastyczne powłoki: gotuj krótko i sprawdź granicę temperatury podaną przez producenta.",
     "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
     "limitations[0]": "Za dużo czyni pastę gąbczastą i słabą.",
-    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "limitations[1]": "To nie pokarm: ryba może połknąć przynętę, a materiał się nie rozkłada i zostaje w wodzie. Najpierw sięgnij po korek, balsę lub spożywcze materiały dmuchane; ten tylko do przynęt haczykowych.",
     "comparisons[0].summary": "Mikrosfery szklane są cięższe, ale odporne na nacisk; {{ingredient:hollow_plastic_microspheres}} dają więcej wyporności na gram."
 }
 
@@ -10967,7 +10967,7 @@ PLAIN["hollow_plastic_microspheres"] = {
     "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
     "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
     "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
-    "watchOut": "• Za dużo osłabia pastę\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "watchOut": "• Za dużo osłabia pastę\n• Zostaje w wodzie: najpierw korek, balsa lub spożywcze dmuchane",
     "comparedWith[0].text": "Kulki szklane są cięższe, ale wytrzymalsze."
 }
 

@@ -586,12 +586,12 @@ TECHNICAL["airball_powder"] = {
     "primaryFunctions[1]": "Daje vzgon z ekspandiranimi polimernimi kroglicami.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Ekspandirane kroglice so večinoma zrak v tankih polimernih stenah in skoraj ne vpijajo vode.",
-    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Votli delci ne vpijajo tekočine ter naredijo pasto lahko in suho; gnetite nežno, saj močno gnetenje nekatere zdrobi.",
     "cookingEffects.summary": "Običajno kuhanje nanj ne vpliva.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
     "limitations[0]": "Vrsta polimera in njegove toplotne meje so odvisne od izdelka.",
-    "limitations[1]": "Inerten: brez hranilne vrednosti in brez privlačnosti; uporabljajte ga le za vabe za trnek.",
+    "limitations[1]": "Ni hrana: riba lahko pogoltne vabo, material pa se ne razgradi in ostane v vodi. Najprej uporabite pluto, balso ali napihnjene materiale za živila; tega le za vabe za trnek.",
     "comparisons[0].summary": "Pluta je naravna in počasi vpija vodo; {{ingredient:airball_powder}} da močnejši vzgon in ostane suh.",
 }
 
@@ -601,7 +601,7 @@ PLAIN["airball_powder"] = {
     "inTheDough": "Lahko in suho; gnetite nežno, da se delci ne zdrobijo.",
     "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
     "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
-    "watchOut": "• Izdelki se razlikujejo\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "watchOut": "• Izdelki se razlikujejo\n• Ostane v vodi: najprej pluta, balsa ali napihnjena živila",
     "comparedWith[0].text": "Pluta je naravna, a šibkejša.",
 }
 
@@ -1047,7 +1047,7 @@ TECHNICAL["balsa_wood_powder"] = {
     "primaryFunctions[1]": "Daje vzgon z balsovim lesom.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Balsa ima tankostenske celice, polne zraka; je zelo lahka, a bolj odprta od plute, zato voda vdre hitreje.",
-    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Vpije nekaj tekočine; testo postane bolj suho.",
     "cookingEffects.summary": "Med kuhanjem vpije nekaj vode; kuhajte na kratko.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -2567,7 +2567,7 @@ TECHNICAL["cork_balls_paste_wrap"] = {
     "primaryFunctions[1]": "Daje vzgon s plutastim jedrom.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Trdno plutasto jedro da stalen, predvidljiv vzgon, ki ga plast paste okoli njega uravnoteži.",
-    "practicalUses.summary": "5 do 30 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "5 do 30 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Ne vmeša se: pasto ovijte okoli kroglice.",
     "cookingEffects.summary": "Prenesejo kuhanje; plast paste se strdi okoli njih.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -2592,7 +2592,7 @@ TECHNICAL["cork_dust"] = {
     "primaryFunctions[1]": "Daje vzgon z naravno pluto.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Pluta je lubje iz zaprtih, z zrakom napolnjenih celic z voščenimi stenami, zato ostane lahka in vodo vpija le počasi.",
-    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Fin plutast prah skoraj ne vpija tekočine in olajša pasto; testo postane bolj suho in drobljivo, zato tekočino dodajajte počasi in se za vezavo zanesite na jajčni albumin ali kazeinat.",
     "cookingEffects.summary": "Prenese kuhanje; kratko kuhanje ohrani največ vzgona, ker pasta okoli njega vpije manj vode.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -2617,7 +2617,7 @@ TECHNICAL["cork_granules"] = {
     "primaryFunctions[1]": "Daje vzgon z grobo pluto.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Zaprte, z zrakom napolnjene plutaste celice ohranjajo zrnca lahka.",
-    "practicalUses.summary": "3 do 20 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "3 do 20 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Groba zrnca ostanejo v pasti kot vidne drobtinice; dobro dvigujejo, a odprejo površino, zato jih vvaljajte v pasto, ki čvrsto veže.",
     "cookingEffects.summary": "Prenese kuhanje.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -2642,7 +2642,7 @@ TECHNICAL["cork_microgranules"] = {
     "primaryFunctions[1]": "Daje vzgon s fino pluto.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Zaprte, z zrakom napolnjene plutaste celice ohranjajo zrnca lahka.",
-    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Med prahom in granulatom: mikrogranulat se enakomerno vmeša, dobro dviguje in pusti bolj gladko skorjo kot grob granulat.",
     "cookingEffects.summary": "Prenese kuhanje; kratko kuhanje ohrani največ vzgona.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -4259,7 +4259,7 @@ TECHNICAL["food_grade_microballoons"] = {
     "primaryFunctions[1]": "Dajejo vzgon z votlimi kroglicami živilske kakovosti.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Tanke lupine ujamejo plin in znižajo gostoto vabe.",
-    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Lahki in prašni; pasta postane lažja.",
     "cookingEffects.summary": "Običajno kuhanje nanje ne vpliva.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
@@ -4439,13 +4439,13 @@ TECHNICAL["glass_bubbles_microspheres"] = {
     "primaryFunctions[1]": "Dajejo vzgon z votlimi steklenimi kroglicami.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Tanke steklene lupine ujamejo plin in se upirajo drobljenju pri gnetenju in valjanju.",
-    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Sipke; pasta postane lažja, ne da bi postala gobasta.",
     "cookingEffects.summary": "Kuhanje nanje ne vpliva.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
     "limitations[0]": "Vdihan prah draži: ne vdihujte ga.",
     "limitations[1]": "Ni živilski material.",
-    "limitations[2]": "Inertne: brez hranilne vrednosti in brez privlačnosti; uporabljajte jih le za vabe za trnek.",
+    "limitations[2]": "Ni hrana: riba lahko pogoltne vabo, material pa se ne razgradi in ostane v vodi. Najprej uporabite pluto, balso ali napihnjene materiale za živila; tega le za vabe za trnek.",
     "comparisons[0].summary": "Plastične mikrosfere dajo več vzgona na gram; {{ingredient:glass_bubbles_microspheres}} bolje prenesejo tlak in toploto.",
 }
 
@@ -4455,7 +4455,7 @@ PLAIN["glass_bubbles_microspheres"] = {
     "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
     "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
     "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
-    "watchOut": "• Ne vdihujte prahu\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "watchOut": "• Ne vdihujte prahu\n• Ostane v vodi: najprej pluta, balsa ali napihnjena živila",
     "comparedWith[0].text": "Plastične kroglice dajo več vzgona na gram.",
 }
 
@@ -5241,12 +5241,12 @@ TECHNICAL["hollow_plastic_microspheres"] = {
     "primaryFunctions[1]": "Dajejo vzgon z votlimi termoplastičnimi kroglicami.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Vsaka kroglica je tanka plastična lupina okoli plina; nekaj odstotkov močno zniža gostoto vabe.",
-    "practicalUses.summary": "1 do 6 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "1 do 6 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Zelo lahke in prašne; mešajte nežno. Pasta postane lahka in gobasta.",
     "cookingEffects.summary": "Toplota lahko zmehča termoplastične lupine: kuhajte na kratko in preverite proizvajalčevo temperaturno mejo.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
     "limitations[0]": "Preveč naredi pasto gobasto in šibko.",
-    "limitations[1]": "Inertne: brez hranilne vrednosti in brez privlačnosti; uporabljajte jih le za vabe za trnek.",
+    "limitations[1]": "Ni hrana: riba lahko pogoltne vabo, material pa se ne razgradi in ostane v vodi. Najprej uporabite pluto, balso ali napihnjene materiale za živila; tega le za vabe za trnek.",
     "comparisons[0].summary": "Steklene mikrosfere so težje, a se upirajo tlaku; {{ingredient:hollow_plastic_microspheres}} dajo več vzgona na gram.",
 }
 
@@ -5256,7 +5256,7 @@ PLAIN["hollow_plastic_microspheres"] = {
     "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
     "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
     "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
-    "watchOut": "• Preveč oslabi pasto\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "watchOut": "• Preveč oslabi pasto\n• Ostane v vodi: najprej pluta, balsa ali napihnjena živila",
     "comparedWith[0].text": "Steklene kroglice so težje, a trpežnejše.",
 }
 
@@ -8999,12 +8999,12 @@ TECHNICAL["phenolic_microballoons"] = {
     "primaryFunctions[1]": "Dajejo vzgon z votlimi fenolnimi kroglicami.",
     "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
     "mechanisms[1].summary": "Tanke lupine iz smole ujamejo plin; temna barva obarva svetle paste.",
-    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Katalog navaja njegovo nasipno gostoto; vzgon končne vabe je odvisen tudi od testa, zato ga preverite s poskusno vabo v kozarcu vode.",
     "doughEffects.summary": "Lahki in prašni; pasto obarvajo rjavo.",
     "cookingEffects.summary": "Kuhanje nanje ne vpliva.",
     "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
     "limitations[0]": "Industrijsko polnilo, ne živilski material.",
-    "limitations[1]": "Inertni: brez hranilne vrednosti in brez privlačnosti; uporabljajte jih le za vabe za trnek.",
+    "limitations[1]": "Ni hrana: riba lahko pogoltne vabo, material pa se ne razgradi in ostane v vodi. Najprej uporabite pluto, balso ali napihnjene materiale za živila; tega le za vabe za trnek.",
     "comparisons[0].summary": "Živilski mikrobaloni so narejeni za stik z živili; {{ingredient:phenolic_microballoons}} so industrijsko polnilo.",
 }
 
@@ -9014,7 +9014,7 @@ PLAIN["phenolic_microballoons"] = {
     "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
     "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
     "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
-    "watchOut": "• Industrijski material, ni živilske kakovosti\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "watchOut": "• Industrijski material, ni živilske kakovosti\n• Ostane v vodi: najprej pluta, balsa ali napihnjena živila",
     "comparedWith[0].text": "Živilski mikrobaloni so narejeni za živila.",
 }
 
