@@ -66,7 +66,7 @@ QStringList labGuidedStrategySuggestions(const QString &primary, const QString &
                         "popup|airball|cork|semolina|milk|egg albumin|flavour"},
                        {QT_TRANSLATE_NOOP("RecipesTab", "High buoyancy"), "airball|cork|popup|lightweight|buoyancy"},
                        {QT_TRANSLATE_NOOP("RecipesTab", "Washed-out / visual"),
-                        "popup|flavour|colour|visual|attractor"},
+                        "popup|flavour|colour|color|visual|attractor"},
                        {QT_TRANSLATE_NOOP("RecipesTab", "Wafter balanced"),
                         "wafter|cork|semolina|milk protein|egg albumin|density"},
                        {QT_TRANSLATE_NOOP("RecipesTab", "Neutral buoyancy"), "wafter|cork|density|neutral|binder"},

@@ -17,6 +17,10 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// 0.01 g/ml: below the lightest lift material (expanded microspheres, about
+// 0.03), so a record without a usable density cannot take up unbounded volume.
+constexpr double kLightestDensity = 0.01;
+
 double finiteOrZero(double value)
 {
     return std::isfinite(value) ? value : 0.0;
@@ -59,7 +63,10 @@ PopupMixAverages popupMixAverages(const Recipe &recipe)
 {
     PopupMixAverages averages;
     const IngredientIntelligenceMap *intelligence = SharedAnalysisDataSnapshot::pinnedIntelligence();
-    double densitySum = 0.0;
+    // A bait's density is its mass over its volume, so each line adds its volume
+    // (grams over density): a light lift material takes up far more room than
+    // its grams say, which a gram-weighted average of densities hides.
+    double volumeSum = 0.0;
     double buoyancySum = 0.0;
     double weighted = 0.0;
     double airy = 0.0;
@@ -75,7 +82,7 @@ PopupMixAverages popupMixAverages(const Recipe &recipe)
         }
         const IngredientIntelligence &record = *entry.record;
         const double w = line.gramsPerKg;
-        densitySum += record.density * w;
+        volumeSum += w / std::max(record.density, kLightestDensity);
         buoyancySum += record.buoyancyFactor * w;
         weighted += w;
         if (record.density <= 0.45 || record.buoyancyFactor >= 0.3)
@@ -84,7 +91,7 @@ PopupMixAverages popupMixAverages(const Recipe &recipe)
             denseBinder += w;
     }
     if (weighted > 0.0) {
-        averages.avgDensity = densitySum / weighted;
+        averages.avgDensity = weighted / volumeSum;
         averages.avgBuoyancyFactor = buoyancySum / weighted;
         averages.airyShare = airy / weighted;
         averages.denseBinderShare = denseBinder / weighted;

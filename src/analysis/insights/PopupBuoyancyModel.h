@@ -6,17 +6,19 @@ struct Recipe;
 struct RecipeCompositionInsight;
 
 /*
- * The small physical model of a floating bait: gram-weighted density and
- * buoyancy of the mix from the pinned ingredient knowledge, the lift it gives,
+ * The small physical model of a floating bait: the density of the mix (its
+ * grams over the volume its lines take up), the gram-weighted buoyancy from the pinned ingredient knowledge, the lift it gives,
  * how much lift survives a soak, and the leakage mapped onto a control scale
  * with an optimal plateau. Pure functions of their arguments and the pinned
  * snapshot; call them with a snapshot pinned.
  */
 
-/** Gram-weighted averages of the lines that have a knowledge record. */
+/** Averages of the lines that have a knowledge record. */
 struct PopupMixAverages
 {
+    /** Grams over the summed volume (grams / density) of the lines, g/ml. */
     double avgDensity = 0.0;
+    /** Gram-weighted. */
     double avgBuoyancyFactor = 0.0;
     /** Share of the weighted grams with density ≤ 0.45 or buoyancy factor ≥ 0.3. */
     double airyShare = 0.0;

@@ -236,7 +236,8 @@ void TestPopupScoring::mixAverages()
                                        {"mystery", "Mystery", "dry", 0}});
     const SharedAnalysisDataSnapshot::ScopedPin pin(popupSnapshot());
     const PopupMixAverages averages = popupMixAverages(recipe);
-    QVN_COMPARE_NEAR(averages.avgDensity, (0.3 * 300 + 0.8 * 100) / 400.0, 1e-12);
+    // 400 g over 300 / 0.3 + 100 / 0.8 = 1125 ml.
+    QVN_COMPARE_NEAR(averages.avgDensity, 400.0 / 1125.0, 1e-12);
     QVN_COMPARE_NEAR(averages.avgBuoyancyFactor, (0.5 * 300 - 0.2 * 100) / 400.0, 1e-12);
     QVN_COMPARE_NEAR(averages.airyShare, 0.75, 1e-12);
     QVN_COMPARE_NEAR(averages.denseBinderShare, 0.25, 1e-12);
