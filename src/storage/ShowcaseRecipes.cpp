@@ -44,11 +44,11 @@ Recipe showcaseEliteBalancedFishmeal()
         "a strong amino acid profile, high digestibility and a nutritional signal that carries on "
         "long after the bait has settled.\n\n"
         "It is made for campaign fishing and pressured waters, where fish learn to recognise a "
-        "genuine food source. Eight eggs per kilogram and a restrained liquid layer give a firm, "
+        "genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, "
         "durable bait at a normal rolling hydration, and the soluble share is kept in check so that "
         "leakage stays controlled rather than washing out in the first hours. Propylene glycol and "
-        "potassium sorbate let a campaign's bait be rolled in one batch and kept at room "
-        "temperature.\n\n"
+        "potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it "
+        "works in, let a campaign's bait be rolled in one batch and kept at room temperature.\n\n"
         "Key characteristics:\n"
         "- Strong marine protein profile\n"
         "- High digestibility\n"
@@ -60,28 +60,29 @@ Recipe showcaseEliteBalancedFishmeal()
         "- An elite reference recipe for the program's own scoring\n\n"
         "This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the "
         "protein sources.");
-    return makeRecipe(QStringLiteral("QVN Showcase - Elite Balanced Fishmeal (boilie)"), notes, 8.0, 0.0,
+    return makeRecipe(QStringLiteral("QVN Showcase - Elite Balanced Fishmeal (boilie)"), notes, 7.0, 60.0,
                       {
                           {"lt94_fishmeal", "LT94 Fishmeal", "dry", 145},
                           {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 80},
-                          {"hydrolyzed_fish_protein", "Hydrolyzed fish protein", "dry", 25},
-                          {"semolina", "Semolina", "dry", 152},
+                          {"hydrolyzed_fish_protein", "Hydrolyzed fish protein", "dry", 10},
+                          {"semolina", "Semolina", "dry", 180},
                           {"potassium_sorbate", "Potassium sorbate", "dry", 3},
+                          {"citric_acid", "Citric acid", "dry", 4},
                           {"soya_flour_full_fat", "Soya Flour Full Fat", "dry", 100},
                           {"red_factor_birdfood", "Red Factor Birdfood", "dry", 100},
-                          {"whey_protein", "Whey Protein", "dry", 80},
+                          {"whey_protein", "Whey Protein", "dry", 30},
                           {"clo_birdfood", "CLO Birdfood", "dry", 50},
                           {"liver_powder", "Liver Powder", "dry", 60},
                           {"yeast_extract_brocacel", "Yeast extract (Brocacel)", "dry", 30},
-                          {"betaine", "Betaine", "dry", 15},
+                          {"betaine", "Betaine", "dry", 8},
                           {"sea_salt", "Sea Salt", "dry", 10},
                           {"krill_meal", "Krill Meal", "dry", 30},
                           {"green_lipped_mussel_meal", "Green Lipped Mussel Meal", "dry", 10},
                           {"maize_meal", "Maize Meal", "dry", 50},
-                          {"wheat_flour", "Wheat Flour", "dry", 60},
+                          {"wheat_flour", "Wheat Flour", "dry", 100},
                           {"fish_oil", "Fish Oil", "liquid", 5},
-                          {"liquid_liver", "Liquid liver", "liquid", 20},
-                          {"fish_protein_hydrolysate", "Fish Protein Hydrolysate", "liquid", 20},
+                          {"liquid_liver", "Liquid liver", "liquid", 10},
+                          {"fish_protein_hydrolysate", "Fish Protein Hydrolysate", "liquid", 10},
                           {"summer_amino_compound", "Summer amino compound", "liquid", 15},
                           {"propylene_glycol", "Propylene Glycol", "liquid", 40},
                           {"scopex_flavour", "Scopex Flavour", "flavour", 5},
@@ -96,7 +97,7 @@ Recipe showcaseShelfStableKrillEggPowderBoilie()
         "Whole egg powder provides the egg component. It is part of the dry mix, and water is added "
         "for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the "
         "humectant that keeps the finished bait supple while binding free water, and potassium "
-        "sorbate together with sea salt supports shelf stability. This combination is what lets the "
+        "sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the "
         "bait be stored at room temperature instead of in the freezer.\n\n"
         "The attraction comes from a krill and marine profile: LT94 fishmeal, a predigested marine "
         "meal, krill meal, krill hydrolysate and krill oil, rounded off with liver, yeast extract "
@@ -118,7 +119,7 @@ Recipe showcaseShelfStableKrillEggPowderBoilie()
                           {"lt94_fishmeal", "LT94 Fishmeal", "dry", 130},
                           {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 80},
                           {"krill_meal", "Krill Meal", "dry", 80},
-                          {"semolina", "Semolina", "dry", 137},
+                          {"semolina", "Semolina", "dry", 133},
                           {"maize_flour", "Maize Flour", "dry", 50},
                           {"soya_flour_full_fat", "Soya Flour Full Fat", "dry", 90},
                           {"red_factor_birdfood", "Red Factor Birdfood", "dry", 90},
@@ -132,6 +133,7 @@ Recipe showcaseShelfStableKrillEggPowderBoilie()
                           {"betaine", "Betaine", "dry", 5},
                           {"whole_egg_powder", "Whole Egg Powder", "dry", 75},
                           {"potassium_sorbate", "Potassium sorbate", "dry", 3},
+                          {"citric_acid", "Citric acid", "dry", 4},
                           {"sea_salt", "Sea Salt", "dry", 7},
                           {"krill_oil", "Krill Oil", "liquid", 5},
                           {"krill_hydrolysate", "Krill Hydrolysate", "liquid", 25},

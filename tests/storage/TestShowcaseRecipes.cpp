@@ -29,12 +29,12 @@ void TestShowcaseRecipes::recipes_data()
     QTest::addColumn<int>("keyPoints");
     QTest::addColumn<QString>("opening");
 
-    QTest::addRow("elite fishmeal") << 0 << "QVN Showcase - Elite Balanced Fishmeal (boilie)" << 8.0 << 0.0 << 23
-                                    << 100.0 << 5.0 << 8
+    QTest::addRow("elite fishmeal") << 0 << "QVN Showcase - Elite Balanced Fishmeal (boilie)" << 7.0 << 60.0 << 24
+                                    << 80.0 << 5.0 << 8
                                     << "Elite Balanced Fishmeal is a high-performance nutritional boilie designed "
                                        "as a complete food-bait style recipe.";
     QTest::addRow("shelf stable krill") << 1 << "QVN Showcase - Shelf Stable Krill Egg Powder Boilie" << 0.0 << 430.0
-                                        << 23 << 140.0 << 0.0 << 9
+                                        << 24 << 140.0 << 0.0 << 9
                                         << "Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie "
                                            "designed to demonstrate shelf-stable formulation using dry egg "
                                            "replacement instead of fresh eggs.";

@@ -1,5 +1,7 @@
 #include "Builders.h"
 
+#include <QHash>
+
 namespace TestSupport {
 
 RecipeLine recipeLine(const QString &name, double grams, const QString &type, const QString &id, int index)
@@ -138,6 +140,19 @@ ProductionRecord productionRecord(const QString &id, const QString &recipe, int 
     record.batchKg = 2.0;
     record.frozen.batchKg = 2.0;
     return record;
+}
+
+void raiseShowcaseSolubles(QList<RecipeLine> &lines)
+{
+    static const QHash<QString, double> solubleHeavy{{QStringLiteral("whey_protein"), 80.0},
+                                                     {QStringLiteral("hydrolyzed_fish_protein"), 25.0},
+                                                     {QStringLiteral("betaine"), 15.0},
+                                                     {QStringLiteral("semolina"), 148.0},
+                                                     {QStringLiteral("wheat_flour"), 60.0},
+                                                     {QStringLiteral("liquid_liver"), 20.0},
+                                                     {QStringLiteral("fish_protein_hydrolysate"), 20.0}};
+    for (RecipeLine &line : lines)
+        line.gramsPerKg = solubleHeavy.value(line.ingredientId, line.gramsPerKg);
 }
 
 } // namespace TestSupport

@@ -73,6 +73,14 @@ Recipe makeRecipe(std::initializer_list<TestLine> lines, double eggsPerKg = 0.0)
  */
 RecipeImprovementItem glutenExchange(const QString &donorId, const QString &donorName);
 
+/**
+ * The lines of the first built-in showcase with more whey, hydrolysed fish
+ * protein, betaine and soluble liquids in place of semolina and wheat flour:
+ * soluble enough that its advice leaves the binding and the soluble-and-
+ * hardness searches to background jobs. Lines of other ids keep their amounts.
+ */
+void raiseShowcaseSolubles(QList<RecipeLine> &lines);
+
 /** Options that pin `snapshot` and carry no catalog. */
 InsightConfig configFor(const SharedAnalysisDataSnapshot::Ptr &snapshot);
 

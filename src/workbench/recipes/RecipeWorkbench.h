@@ -275,7 +275,7 @@ public:
     /**
      * Recalculates `version`'s dry, liquid, egg and total costs from the
      * inventory rows of its lines and the settings' egg price; false (and
-     * `costComplete` false) when a line has no row.
+     * `costComplete` false) when a line has no row or its row no cost.
      */
     bool recalculateVersionCosts(RecipeVersion &version) const;
     /**

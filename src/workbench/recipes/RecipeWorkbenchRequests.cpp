@@ -62,9 +62,13 @@ bool RecipeWorkbench::recalculateVersionCosts(RecipeVersion &version) const
     bool complete = true;
     for (const RecipeLine &line : std::as_const(version.items)) {
         const InventoryIngredientRow *row = inventoryRowForLine(line);
-        if (!row) {
+        // Stock without a cost (the example stock of a first start, a row whose price was
+        // never entered) is a price nobody knows, not a free ingredient: a total of the
+        // priced lines alone would pass the eggs' cost off as the recipe's.
+        if (!row || !(row->costPerUnit > 0.0)) {
             complete = false;
-            continue;
+            if (!row)
+                continue;
         }
         // Lines typed exactly "dry" are the dry cost; every other kind is liquid cost.
         (line.type == QLatin1String("dry") ? dry : other) += row->costPerUnit * line.gramsPerKg;

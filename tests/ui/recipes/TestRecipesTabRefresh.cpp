@@ -9,6 +9,7 @@
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "session/AppSession.h"
 #include "support/BaitKindRows.h"
+#include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
@@ -400,6 +401,8 @@ void TestRecipesTabRefresh::startupHydrationBuildsNoAdvice()
 
 void TestRecipesTabRefresh::mergedAdviceIsShown()
 {
+    // Solubles high enough that the advice leaves its binding search to a job.
+    changeVersion([](RecipeVersion &v) { TestSupport::raiseShowcaseSolubles(v.items); });
     m_tab->workbench()->setBindingAdviceWorker(
         [](BindingAdviceRequest request) { return echoBinding(request, QStringLiteral("from the job")); });
     m_tab->workbench()->setSolHardAdviceWorker([](SolHardAdviceRequest) { return SolHardAdviceAsyncResult(); });

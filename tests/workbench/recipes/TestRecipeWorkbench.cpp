@@ -39,7 +39,11 @@ ShowcaseFixture &showcase()
     return fixture;
 }
 
-/** The first built-in showcase as a recipe of a family whose file spells its type `storedType`. */
+/**
+ * The first built-in showcase with its solubles raised, so that its advice
+ * leaves jobs to the background, as a recipe of a family whose file spells
+ * its type `storedType`.
+ */
 Recipe showcaseRecipe(const QString &storedType = QStringLiteral("boilie"), const QString &name = QString())
 {
     const Recipe source = showcaseEliteBalancedFishmeal();
@@ -47,6 +51,7 @@ Recipe showcaseRecipe(const QString &storedType = QStringLiteral("boilie"), cons
     version.isActive = true;
     version.name = name.isEmpty() ? source.name : name;
     version.items = source.items;
+    TestSupport::raiseShowcaseSolubles(version.items);
     version.eggsPerKg = source.eggsPerKg;
     version.extraWaterMlPerKg = source.extraWaterMlPerKg;
     RecipeFamily family;
@@ -135,6 +140,8 @@ private slots:
     void flushAndDrop();
     void batchTotalsFollowTheBatchWeight_data();
     void batchTotalsFollowTheBatchWeight();
+    void costIsCompleteOnlyWhenEveryLineIsPriced_data();
+    void costIsCompleteOnlyWhenEveryLineIsPriced();
 
     void unchangedRefreshHandsOutTheKeptState_data();
     void unchangedRefreshHandsOutTheKeptState();
@@ -291,6 +298,50 @@ void TestRecipeWorkbench::batchTotalsFollowTheBatchWeight()
              qPrintable(QString::number(totals.extraWater_ml)));
     QVERIFY(totals.costComplete);
     QCOMPARE(totals.costPerKilogram, batchKg == 1.0);
+}
+
+void TestRecipeWorkbench::costIsCompleteOnlyWhenEveryLineIsPriced_data()
+{
+    QTest::addColumn<double>("fishmealCost");
+    QTest::addColumn<bool>("fishmealStocked");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<double>("total");
+    // 600 g semolina at 0.001 a gram, 400 g fishmeal at 0.002; the eggs come on top.
+    QTest::addRow("every line priced") << 0.002 << true << true << 0.6 + 0.8;
+    QTest::addRow("stock without a cost") << 0.0 << true << false << 0.6;
+    QTest::addRow("no stock row") << 0.002 << false << false << 0.6;
+}
+
+void TestRecipeWorkbench::costIsCompleteOnlyWhenEveryLineIsPriced()
+{
+    QFETCH(double, fishmealCost);
+    QFETCH(bool, fishmealStocked);
+    QFETCH(bool, complete);
+    QFETCH(double, total);
+    total += 6.0 * m_workbench->settings().eggCostPerUnit;
+    const auto stock = [](const QString &id, double cost) {
+        InventoryIngredientRow row;
+        row.id = id;
+        row.name = id;
+        row.tab = QStringLiteral("dry");
+        row.quantity = 1000.0;
+        row.costPerUnit = cost;
+        return row;
+    };
+    QList<InventoryIngredientRow> rows{stock(QStringLiteral("semolina"), 0.001)};
+    if (fishmealStocked)
+        rows.append(stock(QStringLiteral("fishmeal"), fishmealCost));
+    m_workbench->setInventoryRows(rows);
+    RecipeVersion version;
+    version.items = {TestSupport::recipeLine(QStringLiteral("semolina"), 600.0, QStringLiteral("dry"),
+                                             QStringLiteral("semolina")),
+                     TestSupport::recipeLine(QStringLiteral("fishmeal"), 400.0, QStringLiteral("dry"),
+                                             QStringLiteral("fishmeal"))};
+    version.eggsPerKg = 6.0;
+    QCOMPARE(m_workbench->recalculateVersionCosts(version), complete);
+    QCOMPARE(version.costComplete, complete);
+    QVERIFY2(std::abs(version.totalCost - total) < 1e-9,
+             qPrintable(QStringLiteral("%1 against %2").arg(version.totalCost).arg(total)));
 }
 
 void TestRecipeWorkbench::flushAndDrop()
