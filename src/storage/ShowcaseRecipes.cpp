@@ -64,7 +64,7 @@ Recipe showcaseEliteBalancedFishmeal()
                       {
                           {"lt94_fishmeal", "LT94 Fishmeal", "dry", 145},
                           {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 80},
-                          {"hydrolyzed_fish_protein", "Hydrolyzed fish protein", "dry", 10},
+                          {"hydrolyzed_fish_protein", "Hydrolyzed fish protein", "dry", 20},
                           {"semolina", "Semolina", "dry", 180},
                           {"potassium_sorbate", "Potassium sorbate", "dry", 3},
                           {"citric_acid", "Citric acid", "dry", 4},
@@ -79,7 +79,7 @@ Recipe showcaseEliteBalancedFishmeal()
                           {"krill_meal", "Krill Meal", "dry", 30},
                           {"green_lipped_mussel_meal", "Green Lipped Mussel Meal", "dry", 10},
                           {"maize_meal", "Maize Meal", "dry", 50},
-                          {"wheat_flour", "Wheat Flour", "dry", 100},
+                          {"wheat_flour", "Wheat Flour", "dry", 90},
                           {"fish_oil", "Fish Oil", "liquid", 5},
                           {"liquid_liver", "Liquid liver", "liquid", 10},
                           {"fish_protein_hydrolysate", "Fish Protein Hydrolysate", "liquid", 10},
