@@ -41,7 +41,14 @@ VOID_TAGS = {"br", "hr", "img", "meta", "col", "input"}
 # queue's "3 writes pending".
 DRAFT_WORDS = re.compile(r"\b(?:TODO|TBD|FIXME|XXX)\b|(?i:\blorem ipsum\b|\bcoming soon\b|\bnot yet implemented\b|"
                          r"\bplaceholder text\b|\bto be (?:done|written|decided)\b|\([\w ]*\bpending\)|"
-                         r"\bpending (?:a |the )?(?:later|future|data|blueprint|review|phase)\b)")
+                         r"\bpending (?:a |the )?(?:later|future|data|blueprint|review|phase)\b)"
+                         # a work phase of the project ("Phase 2B")
+                         r"|\bPhase \d+[A-Z]\b"
+                         # code names: a constant ("MANUAL_ADVISORY") or a function to call
+                         # ("Use evaluateWarningSeverity"), which no user can act on
+                         r"|\b[A-Z][A-Z0-9]*_[A-Z0-9_]*[A-Z0-9]\b"
+                         r"|\b(?:evaluate|compute|calculate|get|set|build|make|apply|load|save|run|check|update|"
+                         r"create|parse|read|write|handle|on)[A-Z][A-Za-z]*\b")
 
 
 def placeholders(text):

@@ -121,6 +121,15 @@ CASES = [
      "the source holds the draft word '(blueprint pending)'"),
     ("a draft word left in the translation", "pl", replaced(0, message("Open recipe", "Otwórz recepturę (TODO)")),
      "the translation holds the draft word 'TODO'"),
+    ("a constant's name shown as advice", "de", replaced(0, message(
+        "MANUAL_ADVISORY (no predicted change): Add whey.", "MANUAL_ADVISORY (keine Änderung): Molke zugeben.")),
+     "the source holds the draft word 'MANUAL_ADVISORY'"),
+    ("a function to call as an explanation", "es", replaced(0, message(
+        "Use evaluateWarningSeverity for warning severity.", "Use evaluateWarningSeverity.")),
+     "the source holds the draft word 'evaluateWarningSeverity'"),
+    ("a work phase in a message", "it", replaced(0, message(
+        "No approved Phase 2B quality policy for this metric.", "Nessuna politica di qualità di fase 2B.")),
+     "the source holds the draft word 'Phase 2B'"),
 ]
 
 

@@ -33,19 +33,19 @@ QString targetedTradeOff()
 QString manualHardness()
 {
     return Text::tr(
-        "MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble "
+        "No predicted change: consider reducing hard binders or replacing part with soluble "
         "milk/yeast components (−20–40 g/kg).");
 }
 
 QString manualSoluble()
 {
-    return Text::tr("MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver "
+    return Text::tr("No predicted change: consider Yeast Extract, Hydrolyzed Fish Protein, or Liver "
                     "Powder (+10–25 g/kg).");
 }
 
 QString manualBreakdown()
 {
-    return Text::tr("MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown "
+    return Text::tr("No predicted change: consider Semolina or Egg Albumen to slow breakdown "
                     "(+10–30 g/kg).");
 }
 

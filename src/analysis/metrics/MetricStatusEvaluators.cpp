@@ -95,7 +95,7 @@ MetricStatus MetricStatus::evaluate(int metricId, std::optional<double> value, B
     case MetricId::AminoCoverage:
         return evaluateAminoCoverage(value, hasValue);
     case MetricId::WarningSeverity:
-        return fromBand(metricId, MetricStatusBand::Unknown, tr("Use evaluateWarningSeverity for warning severity."));
+        return fromBand(metricId, MetricStatusBand::Unknown, tr("Warning severity is rated from the recipe's warnings."));
     case MetricId::CarpAttraction:
         return evaluateCarpAttraction(value, hasValue, applicable);
     case MetricId::Hardness:
@@ -106,7 +106,7 @@ MetricStatus MetricStatus::evaluate(int metricId, std::optional<double> value, B
     MetricStatus s;
     s.band = MetricStatusBand::Informational;
     s.bandLabel = bandLabelFor(MetricStatusBand::Informational);
-    s.explanation = tr("No approved Phase 2B quality policy for this metric.");
+    s.explanation = tr("No quality rating applies to this metric.");
     if (usable(value, hasValue)) {
         s.value = *value;
         s.hasMarker = true;

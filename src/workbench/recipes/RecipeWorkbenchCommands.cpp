@@ -251,7 +251,7 @@ OperationStatus RecipeWorkbench::lockProducedVersion(int familyIndex, int versio
         draft.isLocked = false;
         draft.lockedAt = QDateTime();
         draft.isActive = true;
-        draft.versionNote = QStringLiteral("Draft created after production");
+        draft.versionNote = tr("Draft created after production");
         family.versions.append(draft);
     }
     family.normalizeActiveVersion();

@@ -138,8 +138,8 @@ private slots:
         QTest::addColumn<bool>("marker");
         QTest::addRow("confidence not applicable with a value") << 1 << false << 9 << "Confidence is not applicable"
                                                                 << false;
-        QTest::addRow("warning severity") << 4 << true << 8 << "Use evaluateWarningSeverity" << false;
-        QTest::addRow("no policy") << 9 << true << 5 << "No approved Phase 2B quality policy" << true;
+        QTest::addRow("warning severity") << 4 << true << 8 << "Warning severity is rated from the recipe" << false;
+        QTest::addRow("no policy") << 9 << true << 5 << "No quality rating applies" << true;
         QTest::addRow("unsupported id") << 13 << true << 8 << "Unsupported metric identifier." << false;
         QTest::addRow("amino coverage") << 3 << false << 2 << "Amino data coverage: 60%" << true;
     }
