@@ -402,6 +402,17 @@ bool QvnCategoryRegistry::validate(const CategoryRegistryData &r, QStringList &e
     QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Premium"),
     QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Sweet"),
     QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Preservative"),
+    // The tags only the shipped registry file carries.
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Amino Rich"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "High Energy"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Marine Source"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Binder"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "High Protein"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "High Oil"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Spicy"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Fruity"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Savoury"),
+    QT_TRANSLATE_NOOP("QvnCategoryRegistry", "Insect"),
 };
 
 
@@ -729,7 +740,7 @@ QString QvnCategoryRegistry::secondaryCategoryDisplayName(const QString &text)
 QString QvnCategoryRegistry::tagDisplayName(const QString &text)
 {
     const CategoryResolution r = resolveTag(text);
-    return resolvedDisplayName(r, "QvnTagRegistry", [this](const QString &id) {
+    return resolvedDisplayName(r, "QvnCategoryRegistry", [this](const QString &id) {
         const TagDef d = tagById(id);
         return d.displayKey.isEmpty() ? d.id : d.displayKey;
     });

@@ -74,6 +74,7 @@ QString tagGroupDisplayName(const QString &groupKey)
         {"NUTRITION", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Nutrition")},
         {"SOLUBILITY", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Solubility")},
         {"PROCESSING", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Processing")},
+        {"PROCESS", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Processing")},
         {"ATTRACTION", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Attraction")},
         {"FUNCTION", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Function")},
         {"FLAVOUR", QT_TRANSLATE_NOOP("IngredientTagFilterButton", "Flavour Profile")},

@@ -208,7 +208,7 @@ void TestIngredientFilterWidgets::tagMenuGroupsAndHeaders()
     for (QAction *action : button.tagMenu()->actions())
         if (!action->isSeparator() && !action->isEnabled())
             headers << action->text();
-    QCOMPARE(headers, (QStringList{"Attraction", "Condition", "Function", "PROCESS", "Quality", "Source",
+    QCOMPARE(headers, (QStringList{"Attraction", "Condition", "Function", "Processing", "Quality", "Source",
                                    "Matching:"}));
     QVERIFY(button.tagMenu()->actions().first()->font().bold());
     QCOMPARE(tagActions(button).size(), 20);
@@ -325,7 +325,8 @@ void TestIngredientFilterWidgets::groupLabels_data()
     QTest::addColumn<QString>("label");
     QTest::addRow("flavour") << "FLAVOUR" << "Flavour Profile";
     QTest::addRow("nutrition") << "NUTRITION" << "Nutrition";
-    QTest::addRow("unknown kept") << "PROCESS" << "PROCESS";
+    QTest::addRow("unknown kept") << "PACKAGING" << "PACKAGING";
+    QTest::addRow("the registry file's process facet") << "PROCESS" << "Processing";
     QTest::addRow("case matters") << "source" << "source";
 }
 
