@@ -12191,41 +12191,42 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Processing</source>
         <translation>Verarbeitung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Attraction</source>
         <translation>Lockwirkung</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Function</source>
         <translation>Funktion</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Flavour Profile</source>
         <translation>Flavourprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Condition</source>
         <translation>Zustand</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Quality</source>
         <translation>Qualität</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Source</source>
         <translation>Quelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
         <source>Physical</source>
         <translation>Physikalisch</translation>
     </message>
@@ -27277,6 +27278,56 @@ Trotzdem fortfahren?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
         <source>Preservative</source>
         <translation>Konservierungsmittel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <source>Amino Rich</source>
+        <translation>Aminoreich</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <source>High Energy</source>
+        <translation>Energiereich</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <source>Marine Source</source>
+        <translation>Meeresherkunft</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <source>Binder</source>
+        <translation>Bindemittel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <source>High Protein</source>
+        <translation>Proteinreich</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <source>High Oil</source>
+        <translation>Ölreich</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <source>Spicy</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <source>Fruity</source>
+        <translation>Fruchtig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <source>Savoury</source>
+        <translation>Herzhaft</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <source>Insect</source>
+        <translation>Insekten</translation>
     </message>
 </context>
 <context>

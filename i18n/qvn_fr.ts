@@ -12191,41 +12191,42 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Processing</source>
         <translation>Transformation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Function</source>
         <translation>Fonction</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Flavour Profile</source>
         <translation>Profil aromatique</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Condition</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Quality</source>
         <translation>Qualité</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
         <source>Physical</source>
         <translation>Physique</translation>
     </message>
@@ -27277,6 +27278,56 @@ Continuer quand même ?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
         <source>Preservative</source>
         <translation>Conservateur</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <source>Amino Rich</source>
+        <translation>Riche en acides aminés</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <source>High Energy</source>
+        <translation>Énergétique</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <source>Marine Source</source>
+        <translation>Origine marine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <source>Binder</source>
+        <translation>Liant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <source>High Protein</source>
+        <translation>Riche en protéines</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <source>High Oil</source>
+        <translation>Riche en huile</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <source>Spicy</source>
+        <translation>Épicé</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <source>Fruity</source>
+        <translation>Fruité</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <source>Savoury</source>
+        <translation>Salé</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <source>Insect</source>
+        <translation>Insecte</translation>
     </message>
 </context>
 <context>

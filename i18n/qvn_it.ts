@@ -12191,41 +12191,42 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Processing</source>
         <translation>Lavorazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Function</source>
         <translation>Funzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Flavour Profile</source>
         <translation>Profilo aromatico</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Condition</source>
         <translation>Condizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Quality</source>
         <translation>Qualità</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
         <source>Physical</source>
         <translation>Fisico</translation>
     </message>
@@ -27277,6 +27278,56 @@ Continuare comunque?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
         <source>Preservative</source>
         <translation>Conservante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <source>Amino Rich</source>
+        <translation>Ricco di aminoacidi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <source>High Energy</source>
+        <translation>Ad alta energia</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <source>Marine Source</source>
+        <translation>Origine marina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <source>Binder</source>
+        <translation>Legante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <source>High Protein</source>
+        <translation>Ricco di proteine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <source>High Oil</source>
+        <translation>Ricco di olio</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <source>Spicy</source>
+        <translation>Piccante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <source>Fruity</source>
+        <translation>Fruttato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <source>Savoury</source>
+        <translation>Sapido</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <source>Insect</source>
+        <translation>Insetti</translation>
     </message>
 </context>
 <context>

@@ -12191,41 +12191,42 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Processing</source>
         <translation>Verwerking</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Attraction</source>
         <translation>Aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Function</source>
         <translation>Functie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Flavour Profile</source>
         <translation>Smaakprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Condition</source>
         <translation>Conditie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Quality</source>
         <translation>Kwaliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Source</source>
         <translation>Bron</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
         <source>Physical</source>
         <translation>Fysiek</translation>
     </message>
@@ -27277,6 +27278,56 @@ Toch doorgaan?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
         <source>Preservative</source>
         <translation>Conserveermiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <source>Amino Rich</source>
+        <translation>Rijk aan aminozuren</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <source>High Energy</source>
+        <translation>Energierijk</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <source>Marine Source</source>
+        <translation>Mariene herkomst</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <source>Binder</source>
+        <translation>Bindmiddel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <source>High Protein</source>
+        <translation>Eiwitrijk</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <source>High Oil</source>
+        <translation>Oliërijk</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <source>Spicy</source>
+        <translation>Pittig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <source>Fruity</source>
+        <translation>Fruitig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <source>Savoury</source>
+        <translation>Hartig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <source>Insect</source>
+        <translation>Insect</translation>
     </message>
 </context>
 <context>

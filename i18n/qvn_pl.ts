@@ -12195,41 +12195,42 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="76"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
         <source>Processing</source>
         <translation>Przetworzenie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="77"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
         <source>Attraction</source>
         <translation>Przywabianie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="78"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
         <source>Function</source>
         <translation>Funkcja</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="79"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
         <source>Flavour Profile</source>
         <translation>Profil smakowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="80"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
         <source>Condition</source>
         <translation>Warunki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="81"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
         <source>Quality</source>
         <translation>Jakość</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="82"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
         <source>Source</source>
         <translation>Źródło</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="83"/>
+        <location filename="../src/ui/catalog/CategoryFilterCombos.cpp" line="84"/>
         <source>Physical</source>
         <translation>Fizyczne</translation>
     </message>
@@ -27331,6 +27332,56 @@ Kontynuować mimo to?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="404"/>
         <source>Preservative</source>
         <translation>Konserwant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="406"/>
+        <source>Amino Rich</source>
+        <translation>Bogaty w aminokwasy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="407"/>
+        <source>High Energy</source>
+        <translation>Wysokoenergetyczny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="408"/>
+        <source>Marine Source</source>
+        <translation>Pochodzenie morskie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="409"/>
+        <source>Binder</source>
+        <translation>Spoiwo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="410"/>
+        <source>High Protein</source>
+        <translation>Wysokobiałkowy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="411"/>
+        <source>High Oil</source>
+        <translation>Wysokotłuszczowy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="412"/>
+        <source>Spicy</source>
+        <translation>Ostry</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="413"/>
+        <source>Fruity</source>
+        <translation>Owocowy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="414"/>
+        <source>Savoury</source>
+        <translation>Wytrawny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
+        <source>Insect</source>
+        <translation>Owady</translation>
     </message>
 </context>
 <context>
