@@ -12184,7 +12184,7 @@ PLAIN['toasted_maize_meal'] = {
 }
 
 TECHNICAL['toasted_soya_flour'] = {
-    'identity.shortDefinition': "Farine de soja entier grillée ; aux notes de fruits secs et sucrée. Environ 38 pour cent de protéines et 20 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de soja entière grillée ; aux notes de fruits secs et sucrée. Environ 38 pour cent de protéines et 20 pour cent de matières grasses telle que livrée.",
     'primaryFunctions[0]': "Apporte une protéine végétale (38 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
     'primaryFunctions[1]': "Apporte de l'huile de soja pour l'énergie et un goût riche, sucré et de noisette.",
     'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
@@ -12201,7 +12201,7 @@ TECHNICAL['toasted_soya_flour'] = {
 }
 
 PLAIN['toasted_soya_flour'] = {
-    'whatIsIt': "Farine de soja entier grillée ; aux notes de fruits secs et sucrée. Environ 38 pour cent de protéines et 20 pour cent de matières grasses.",
+    'whatIsIt': "Farine de soja entière grillée ; aux notes de fruits secs et sucrée. Environ 38 pour cent de protéines et 20 pour cent de matières grasses.",
     'whyUseIt': "• Protéine végétale avantageuse\n• Huile de soja et un goût riche de noisette\n• Lie modérément",
     'inTheDough': "Absorbe pas mal de liquide ; la pâte est lisse et un peu huileuse.",
     'duringCooking': "Se raffermit avec l'œuf.",

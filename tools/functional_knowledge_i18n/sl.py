@@ -239,7 +239,7 @@ PLAIN["peanut_flour"] = {
 }
 
 TECHNICAL["semolina"] = {
-    'identity.shortDefinition': 'Groba zdrob iz trde pšenice: predvsem škrob s približno 12 odstotki beljakovin, med njimi beljakovine, ki tvorijo gluten.',
+    'identity.shortDefinition': 'Grob zdrob iz trde pšenice: predvsem škrob s približno 12 odstotki beljakovin, med njimi beljakovine, ki tvorijo gluten.',
     'primaryFunctions[0]': 'Osnovni mešanici da telo in grobo, odprto strukturo.',
     'primaryFunctions[1]': 'Doda škrob, ki se med kuhanjem strdi in pomaga držati vabo skupaj.',
     'mechanisms[0].summary': 'Škrob nabreka in želatinizira, ko se vaba kuha, kar utrdi skorjo in notranjost.',
