@@ -4024,7 +4024,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="185"/>
         <source>Data Confidence: %1 % %2</source>
-        <translation>Datensicherheit: %1 % %2</translation>
+        <translation>Datenvertrauen: %1 % %2</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="188"/>
@@ -6803,7 +6803,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="58"/>
         <source>About Data Confidence</source>
-        <translation>Über die Datensicherheit</translation>
+        <translation>Über die Datenvertrauen</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="59"/>
@@ -7108,7 +7108,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="162"/>
         <source>Character Clarity, Complexity and Character Confidence are separate from quality and from Data Confidence.</source>
-        <translation>Charakterklarheit, Komplexität und Charaktersicherheit sind getrennt von der Qualität und der Datensicherheit.</translation>
+        <translation>Charakterklarheit, Komplexität und Charaktersicherheit sind getrennt von der Qualität und der Datenvertrauen.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="164"/>
@@ -10604,7 +10604,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="89"/>
         <source>Confidence in this amino profile estimate — not recipe Data Confidence and not a quality verdict for the ingredient.</source>
-        <translation>Sicherheit dieser Aminoprofil-Schätzung — nicht die Datensicherheit des Rezepts und kein Qualitätsurteil über die Zutat.</translation>
+        <translation>Sicherheit dieser Aminoprofil-Schätzung — nicht die Datenvertrauen des Rezepts und kein Qualitätsurteil über die Zutat.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientDetailSections.cpp" line="93"/>
@@ -12596,7 +12596,7 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="115"/>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="115"/>
         <source>Data Confidence</source>
-        <translation>Datensicherheit</translation>
+        <translation>Datenvertrauen</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="424"/>
@@ -13329,12 +13329,12 @@ Vorherrschende Grundlage: %3</translation>
     <message>
         <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
-        <translation>Die Sicherheit der Aminoschätzung ist weder die Datensicherheit des Rezepts noch die Sicherheit der Kennzahlen.</translation>
+        <translation>Die Sicherheit der Aminoschätzung ist weder die Datenvertrauen des Rezepts noch die Sicherheit der Kennzahlen.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
         <source>Data confidence status: %1</source>
-        <translation>Status der Datensicherheit: %1</translation>
+        <translation>Status der Datenvertrauen: %1</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
@@ -13472,7 +13472,7 @@ Sicherheit: %3</translation>
         <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
-        <translation>Status der Datensicherheit: %1
+        <translation>Status der Datenvertrauen: %1
 Status der Abdeckung: %2</translation>
     </message>
     <message>
@@ -18646,7 +18646,7 @@ Pfad:
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="73"/>
         <source>Higher data confidence</source>
-        <translation>Höhere Datensicherheit</translation>
+        <translation>Höhere Datenvertrauen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricComparison.cpp" line="75"/>
@@ -18815,7 +18815,7 @@ Pfad:
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="53"/>
         <source>Data Confidence is recipe-wide catalog coverage and evidence quality — not fishing success, and not the same as metric confidence or amino estimate confidence. Metric confidence describes evidence quality for one analytical result only.</source>
-        <translation>Die Datensicherheit ist die Katalogabdeckung und Belegqualität des ganzen Rezepts — nicht der Angelerfolg und nicht dasselbe wie die Sicherheit der Kennzahlen oder der Aminoschätzung. Die Sicherheit einer Kennzahl beschreibt die Belegqualität nur eines analytischen Ergebnisses.</translation>
+        <translation>Die Datenvertrauen ist die Katalogabdeckung und Belegqualität des ganzen Rezepts — nicht der Angelerfolg und nicht dasselbe wie die Sicherheit der Kennzahlen oder der Aminoschätzung. Die Sicherheit einer Kennzahl beschreibt die Belegqualität nur eines analytischen Ergebnisses.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricEvidence.cpp" line="67"/>
@@ -20910,7 +20910,7 @@ Pop-up- und Wafter-Rezepte nutzen die Leistungsbewertung.</translation>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="187"/>
         <source>Data Confidence</source>
-        <translation>Datensicherheit</translation>
+        <translation>Datenvertrauen</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="192"/>
@@ -27505,7 +27505,7 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="69"/>
         <source>Character Confidence reflects mapped ingredient evidence and metadata coverage. It is separate from Data Confidence, Physics Confidence and Recipe Quality.</source>
-        <translation>Die Charaktersicherheit gibt die zugeordneten Zutatenbelege und die Abdeckung der Metadaten wieder. Sie ist getrennt von Datensicherheit, physikalischer Sicherheit und Rezeptqualität.</translation>
+        <translation>Die Charaktersicherheit gibt die zugeordneten Zutatenbelege und die Abdeckung der Metadaten wieder. Sie ist getrennt von Datenvertrauen, physikalischer Sicherheit und Rezeptqualität.</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterDescription.cpp" line="371"/>
@@ -29643,8 +29643,8 @@ Prüfen Sie Befeuchtung, Bindung und strukturelles Gleichgewicht.</translation>
         <location filename="../src/compare/RecipeCompareView.cpp" line="327"/>
         <source>Data confidence — A: %1 (%2%) · B: %3 (%4%)
 Higher data confidence means more reliable analysis, not a better recipe.</source>
-        <translation>Datensicherheit — A: %1 (%2%) · B: %3 (%4%)
-Höhere Datensicherheit bedeutet eine verlässlichere Analyse, kein besseres Rezept.</translation>
+        <translation>Datenvertrauen — A: %1 (%2%) · B: %3 (%4%)
+Höhere Datenvertrauen bedeutet eine verlässlichere Analyse, kein besseres Rezept.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeComparisonEngine.cpp" line="309"/>
@@ -30520,7 +30520,7 @@ Einen professionellen Excel-Bericht zur Dokumentation exportieren.</translation>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="54"/>
         <source>Data Confidence is separate from metric confidence (Why evidence) and from amino estimate confidence.</source>
-        <translation>Die Datensicherheit ist getrennt von der Sicherheit der Kennzahlen (Warum-Belege) und der Sicherheit der Aminoschätzung.</translation>
+        <translation>Die Datenvertrauen ist getrennt von der Sicherheit der Kennzahlen (Warum-Belege) und der Sicherheit der Aminoschätzung.</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/RecipeConfidenceDetailsDialog.cpp" line="57"/>
@@ -41097,7 +41097,7 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="132"/>
         <location filename="../src/ui/recipes/RecipeScoreColumn.cpp" line="109"/>
         <source>Data Confidence</source>
-        <translation>Datensicherheit</translation>
+        <translation>Datenvertrauen</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="88"/>
@@ -45349,7 +45349,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Data Safety &amp; Support</source>
-        <translation>Datensicherheit &amp; Support</translation>
+        <translation>Datenvertrauen &amp; Support</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
@@ -45412,7 +45412,7 @@ Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespei
     <message>
         <location filename="../src/workbench/settings/SettingsWorkbench.cpp" line="78"/>
         <source>The cost of an egg is an amount of 0 or more.</source>
-        <translation>Der Preis eines Eis ist ein Betrag von 0 oder mehr.</translation>
+        <translation>Der Preis pro Ei ist ein Betrag von 0 oder mehr.</translation>
     </message>
     <message>
         <location filename="../src/workbench/settings/SettingsWorkbench.cpp" line="83"/>

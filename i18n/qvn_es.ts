@@ -10710,7 +10710,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="70"/>
         <source>Compared with %1</source>
-        <translation>Comparado con %1</translation>
+        <translation>Comparado con: %1</translation>
     </message>
 </context>
 <context>
@@ -10768,7 +10768,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="150"/>
         <source>Compared with %1</source>
-        <translation>Comparado con %1</translation>
+        <translation>Comparado con: %1</translation>
     </message>
 </context>
 <context>

@@ -10710,7 +10710,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePlainPresenter.cpp" line="70"/>
         <source>Compared with %1</source>
-        <translation>Comparé à %1</translation>
+        <translation>Comparaison : %1</translation>
     </message>
 </context>
 <context>
@@ -10768,7 +10768,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     <message>
         <location filename="../src/analysis/functional/IngredientFunctionalKnowledgePresenter.cpp" line="150"/>
         <source>Compared with %1</source>
-        <translation>Comparé à %1</translation>
+        <translation>Comparaison : %1</translation>
     </message>
 </context>
 <context>

@@ -1535,7 +1535,7 @@ Controlla queste quantità nel magazzino.</translation>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="102"/>
         <source>Improves binding strength</source>
-        <translation>Migliora la forza di legatura</translation>
+        <translation>Migliora la forza di coesione</translation>
     </message>
     <message>
         <location filename="../src/optimizer/FinishedProblems.cpp" line="104"/>
@@ -1672,7 +1672,7 @@ Controlla queste quantità nel magazzino.</translation>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="27"/>
         <source>Binding support is weak</source>
-        <translation>Il supporto alla legatura è debole</translation>
+        <translation>Il supporto alla coesione è debole</translation>
     </message>
     <message>
         <location filename="../src/optimizer/OptimizationBaseline.cpp" line="45"/>
@@ -2365,7 +2365,7 @@ Nota: %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="198"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
-        <translation>Questo lotto di produzione usa scorte di esempio che non hai inserito: %1. Rimuovi le scorte di esempio in Il mio magazzino e inserisci le tue prima di registrare un lotto vero.</translation>
+        <translation>Questo lotto di produzione usa scorte di esempio che non hai inserito: %1. Rimuovi le scorte di esempio nel Mio magazzino e inserisci le tue prima di registrare un lotto vero.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="231"/>
@@ -2755,7 +2755,7 @@ Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lott
 Restock these ingredients in My Inventory before committing the batch.</source>
         <translation>%1
 
-Rifornisci questi ingredienti in Il mio magazzino prima di registrare il lotto.</translation>
+Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
@@ -3413,8 +3413,8 @@ Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
-        <translation>Nessun ingrediente è ancora stato aggiunto a I miei ingredienti.
-Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</translation>
+        <translation>Nessun ingrediente è ancora stato aggiunto ai Miei ingredienti.
+Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
@@ -3504,14 +3504,14 @@ Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</trans
 • Use search to filter ingredients
 • Enable Compact view to see more rows</source>
         <translation>• Fai clic su un ingrediente per vederne i dettagli
-• Fai doppio clic per aggiungerlo a Il mio magazzino (scorte)
+• Fai doppio clic per aggiungerlo al Mio magazzino (scorte)
 • Usa la ricerca per filtrare gli ingredienti
 • Attiva la vista compatta per vedere più righe</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
-        <translation>Aggiungi ingredienti a I miei ingredienti per costruire la tua raccolta personale. Questo non crea scorte in Il mio magazzino.</translation>
+        <translation>Aggiungi ingredienti ai Miei ingredienti per costruire la tua raccolta personale. Questo non crea scorte nel Mio magazzino.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
@@ -3521,7 +3521,7 @@ Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</trans
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
-        <translation>Il segno nella prima colonna indica gli ingredienti già in scorta in Il mio magazzino.</translation>
+        <translation>Il segno nella prima colonna indica gli ingredienti già in scorta nel Mio magazzino.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="670"/>
@@ -3569,27 +3569,27 @@ Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</trans
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="32"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="36"/>
         <source>Remove from My Ingredients</source>
-        <translation>Rimuovi da I miei ingredienti</translation>
+        <translation>Rimuovi dai Miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="34"/>
         <source>User-created ingredients always belong to My Ingredients.</source>
-        <translation>Gli ingredienti creati dall&apos;utente appartengono sempre a I miei ingredienti.</translation>
+        <translation>Gli ingredienti creati dall&apos;utente appartengono sempre ai Miei ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="37"/>
         <source>Remove this ingredient from your personal My Ingredients collection. Stock in My Inventory is not affected.</source>
-        <translation>Rimuovi questo ingrediente dalla tua raccolta personale I miei ingredienti. Le scorte in Il mio magazzino non vengono toccate.</translation>
+        <translation>Rimuovi questo ingrediente dalla tua raccolta personale I miei ingredienti. Le scorte nel Mio magazzino non vengono toccate.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="40"/>
         <source>Add to My Ingredients</source>
-        <translation>Aggiungi a I miei ingredienti</translation>
+        <translation>Aggiungi ai Miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="41"/>
         <source>Add this ingredient to your personal My Ingredients collection. This does not add stock to My Inventory.</source>
-        <translation>Aggiungi questo ingrediente alla tua raccolta personale I miei ingredienti. Questo non aggiunge scorte a Il mio magazzino.</translation>
+        <translation>Aggiungi questo ingrediente alla tua raccolta personale I miei ingredienti. Questo non aggiunge scorte al Mio magazzino.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="44"/>
@@ -3638,12 +3638,12 @@ Fai clic destro su un ingrediente e scegli Aggiungi a I miei ingredienti.</trans
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; added to My Ingredients</source>
-        <translation>&quot;%1&quot; aggiunto a I miei ingredienti</translation>
+        <translation>&quot;%1&quot; aggiunto ai Miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="87"/>
         <source>&quot;%1&quot; removed from My Ingredients</source>
-        <translation>&quot;%1&quot; rimosso da I miei ingredienti</translation>
+        <translation>&quot;%1&quot; rimosso dai Miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="90"/>
@@ -3917,7 +3917,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="106"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/advisor/ControlledImpactTexts.cpp" line="107"/>
@@ -4125,7 +4125,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
-        <translation>L&apos;applicazione a una ricetta di laboratorio non passa alla produzione. Copia prima la modifica in Le mie ricette, o applicala dalla scheda Ricette.</translation>
+        <translation>L&apos;applicazione a una ricetta di laboratorio non passa alla produzione. Copia prima la modifica nelle Mie ricette, o applicala dalla scheda Ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
@@ -5088,7 +5088,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="149"/>
         <source>Boilie recommendation: structural baseline (~7 eggs) with small hydration adjustment and dry-mix load (binder/cereal, protein, birdfood, fiber); light binding/oil trim → %1 eggs (~%2 ml liquid phase).</source>
-        <translation>Raccomandazione boilie: base strutturale (~7 uova) con piccola regolazione dell&apos;idratazione e carico del mix secco (legante/cereali, proteine, pastoncino, fibre); lieve correzione per legatura/olio → %1 uova (~%2 ml di fase liquida).</translation>
+        <translation>Raccomandazione boilie: base strutturale (~7 uova) con piccola regolazione dell&apos;idratazione e carico del mix secco (legante/cereali, proteine, pastoncino, fibre); lieve correzione per coesione/olio → %1 uova (~%2 ml di fase liquida).</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/EggRecommendation.cpp" line="152"/>
@@ -5193,7 +5193,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="17"/>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="68"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/FunctionalSystem.cpp" line="18"/>
@@ -5434,22 +5434,22 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="90"/>
         <source>Strong binding in a closed matrix holds back part of the release of soluble attractors.</source>
-        <translation>Una legatura forte in una matrice chiusa trattiene parte del rilascio degli attrattori solubili.</translation>
+        <translation>Una coesione forte in una matrice chiusa trattiene parte del rilascio degli attrattori solubili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="91"/>
         <source>Derived from the binding and porosity scores; release in water was not measured.</source>
-        <translation>Derivato dai punteggi di legatura e porosità; il rilascio in acqua non è stato misurato.</translation>
+        <translation>Derivato dai punteggi di coesione e porosità; il rilascio in acqua non è stato misurato.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="92"/>
         <source>Strong binding in a very dense matrix keeps most soluble attractors locked in the bait.</source>
-        <translation>Una legatura forte in una matrice molto densa tiene bloccata nell&apos;esca la maggior parte degli attrattori solubili.</translation>
+        <translation>Una coesione forte in una matrice molto densa tiene bloccata nell&apos;esca la maggior parte degli attrattori solubili.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="93"/>
         <source>Binders are stacked past what the dough needs (over-binding), or a binder is undone by another ingredient, so the binding system is in conflict.</source>
-        <translation>I leganti sono accumulati oltre quanto serve all&apos;impasto (eccesso di legatura), oppure un legante è annullato da un altro ingrediente, quindi il sistema legante è in conflitto.</translation>
+        <translation>I leganti sono accumulati oltre quanto serve all&apos;impasto (eccesso di coesione), oppure un legante è annullato da un altro ingrediente, quindi il sistema legante è in conflitto.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="94"/>
@@ -5926,7 +5926,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="220"/>
         <source>Prioritizes Binding and Hardness while limiting excessive Solubility. Does not directly optimize the Structure score.</source>
-        <translation>Privilegia legatura e durezza limitando una solubilità eccessiva. Non ottimizza direttamente il punteggio di struttura.</translation>
+        <translation>Privilegia coesione e durezza limitando una solubilità eccessiva. Non ottimizza direttamente il punteggio di struttura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="223"/>
@@ -5951,12 +5951,12 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="239"/>
         <source>Structural Robustness prioritizes Binding and Hardness while preferring lower Solubility. It does not optimize the analytical Structure score.</source>
-        <translation>Robustezza strutturale privilegia legatura e durezza preferendo una solubilità più bassa. Non ottimizza il punteggio analitico di struttura.</translation>
+        <translation>Robustezza strutturale privilegia coesione e durezza preferendo una solubilità più bassa. Non ottimizza il punteggio analitico di struttura.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="242"/>
         <source>Hardness prioritizes Hardness and Binding while preferring lower Leakage.</source>
-        <translation>Durezza privilegia durezza e legatura preferendo un rilascio più basso.</translation>
+        <translation>Durezza privilegia durezza e coesione preferendo un rilascio più basso.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
@@ -6773,7 +6773,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="45"/>
         <source>A compact overview of the key recipe metrics: protein, structure, binding, solubility, leakage, hardness, digestibility and energy.</source>
-        <translation>Una panoramica compatta delle metriche principali della ricetta: proteine, struttura, legatura, solubilità, rilascio, durezza, digeribilità ed energia.</translation>
+        <translation>Una panoramica compatta delle metriche principali della ricetta: proteine, struttura, coesione, solubilità, rilascio, durezza, digeribilità ed energia.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="47"/>
@@ -6848,7 +6848,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="73"/>
         <source>Hardness is not Binding: binding is how well the dough holds together while it is rolled and cooked.</source>
-        <translation>La durezza non è la legatura: la legatura indica quanto bene l&apos;impasto resta unito durante rullatura e cottura.</translation>
+        <translation>La durezza non è la coesione: la coesione indica quanto bene l&apos;impasto resta unito durante rullatura e cottura.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="75"/>
@@ -7943,7 +7943,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="130"/>
         <source>Weak binding</source>
-        <translation>Legatura debole</translation>
+        <translation>Coesione debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitExplanationCard.cpp" line="131"/>
@@ -8485,7 +8485,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="42"/>
         <source>Weak binding</source>
-        <translation>Legatura debole</translation>
+        <translation>Coesione debole</translation>
     </message>
     <message>
         <location filename="../src/ui/insights/HookbaitMechanicalPerformanceCard.cpp" line="43"/>
@@ -10851,7 +10851,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="407"/>
@@ -10901,12 +10901,12 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="412"/>
         <source>My Ingredients is your personal ingredient collection. It is separate from stock quantities in My Inventory.</source>
-        <translation>I miei ingredienti è la tua raccolta personale di ingredienti. È distinta dalle quantità in scorta in Il mio magazzino.</translation>
+        <translation>I miei ingredienti è la tua raccolta personale di ingredienti. È distinta dalle quantità in scorta nel Mio magazzino.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="415"/>
         <source>Shows whether this ingredient has a stock row in My Inventory, including quantity and cost.</source>
-        <translation>Mostra se questo ingrediente ha una riga di scorta in Il mio magazzino, con quantità e costo.</translation>
+        <translation>Mostra se questo ingrediente ha una riga di scorta nel Mio magazzino, con quantità e costo.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="500"/>
@@ -11002,12 +11002,12 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="721"/>
         <source>Member of My Ingredients</source>
-        <translation>Presente in I miei ingredienti</translation>
+        <translation>Presente nei Miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="722"/>
         <source>Not in My Ingredients</source>
-        <translation>Non presente in I miei ingredienti</translation>
+        <translation>Non presente nei Miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="725"/>
@@ -11017,7 +11017,7 @@ Descrizione di riferimento:
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="726"/>
         <source>A first start stocks each ingredient of the showcase recipes so that they can be tried. Set your own quantity, cost or supplier in My Inventory, or remove the row.</source>
-        <translation>Al primo avvio viene messo in scorta ogni ingrediente delle ricette dimostrative, così si possono provare. Imposta quantità, costo o fornitore in Il mio magazzino, oppure rimuovi la riga.</translation>
+        <translation>Al primo avvio viene messo in scorta ogni ingrediente delle ricette dimostrative, così si possono provare. Imposta quantità, costo o fornitore nel Mio magazzino, oppure rimuovi la riga.</translation>
     </message>
     <message>
         <location filename="../src/ui/catalog/IngredientInfoPanel.cpp" line="729"/>
@@ -11417,7 +11417,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="38"/>
         <source>Binding support</source>
-        <translation>Supporto alla legatura</translation>
+        <translation>Supporto alla coesione</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/IngredientRelationship.cpp" line="39"/>
@@ -12500,12 +12500,12 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
-        <translation>• Composizione / Struttura: Legatura (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, rilascio (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
+        <translation>• Composizione / Struttura: Coesione (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, rilascio (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
-        <translation>• DNA della ricetta: composizione per ruoli funzionali (la quota di legante non è il punteggio numerico di legatura); Contributo degli ingredienti evidenzia i contributi principali.</translation>
+        <translation>• DNA della ricetta: composizione per ruoli funzionali (la quota di legante non è il punteggio numerico di coesione); Contributo degli ingredienti evidenzia i contributi principali.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
@@ -12535,7 +12535,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
-        <translation>• Una legatura molto alta può far disgregare lentamente le esche sul fondo.</translation>
+        <translation>• Una coesione molto alta può far disgregare lentamente le esche sul fondo.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
@@ -12545,7 +12545,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
-        <translation>• Conservabilità: intervalli lunghi richiedono umettanti o conservanti formulati nel catalogo (ad es. glicole propilenico, sorbato di potassio, sale) — la sola legatura delle farine non li sostituisce.</translation>
+        <translation>• Conservabilità: intervalli lunghi richiedono umettanti o conservanti formulati nel catalogo (ad es. glicole propilenico, sorbato di potassio, sale) — la sola coesione delle farine non li sostituisce.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
@@ -12843,7 +12843,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="319"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
-        <translation>Spiega legatura, solubilità, digeribilità e grassi e oli con i registri di analisi esistenti.</translation>
+        <translation>Spiega coesione, solubilità, digeribilità e grassi e oli con i registri di analisi esistenti.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="323"/>
@@ -12852,12 +12852,12 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="516"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
-        <translation>Legatura / coesione prevista della formulazione: la capacità della ricetta di formare e mantenere una matrice coerente durante miscelazione e cottura. Include leganti, supporto strutturale secco e uova fresche. Non è la durezza finale né l&apos;integrità della matrice.</translation>
+        <translation>Coesione / coesione prevista della formulazione: la capacità della ricetta di formare e mantenere una matrice coerente durante miscelazione e cottura. Include leganti, supporto strutturale secco e uova fresche. Non è la durezza finale né l&apos;integrità della matrice.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="334"/>
@@ -12943,7 +12943,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="424"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
-        <translation>Il DNA della ricetta mostra la sagoma delle famiglie di composizione del mix. La quota di legante è una composizione per ruoli funzionali — non coincide con il punteggio numerico di legatura. Il DNA della ricetta è distinto dal Carattere della ricetta (identità interpretata).</translation>
+        <translation>Il DNA della ricetta mostra la sagoma delle famiglie di composizione del mix. La quota di legante è una composizione per ruoli funzionali — non coincide con il punteggio numerico di coesione. Il DNA della ricetta è distinto dal Carattere della ricetta (identità interpretata).</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="427"/>
@@ -13171,7 +13171,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima di applicare modifiche di produzione.</translation>
+        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
@@ -13676,7 +13676,7 @@ Stato della copertura: %2</translation>
     <message>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="469"/>
         <source>This bait has an open matrix. Water can enter more easily and carry soluble signals out faster. This can improve activation and attraction, but the bait may break down sooner if binding is too low.</source>
-        <translation>Questa esca ha una matrice aperta. L&apos;acqua può entrare più facilmente e portare fuori più in fretta i segnali solubili. Può migliorare attivazione e attrazione, ma l&apos;esca può disgregarsi prima se la legatura è troppo bassa.</translation>
+        <translation>Questa esca ha una matrice aperta. L&apos;acqua può entrare più facilmente e portare fuori più in fretta i segnali solubili. Può migliorare attivazione e attrazione, ma l&apos;esca può disgregarsi prima se la coesione è troppo bassa.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="474"/>
@@ -13691,7 +13691,7 @@ Stato della copertura: %2</translation>
     <message>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="480"/>
         <source>Monitor durability, because a very open structure with low binding can soften faster.</source>
-        <translation>Tieni d&apos;occhio la resistenza, perché una struttura molto aperta con poca legatura può ammorbidirsi più in fretta.</translation>
+        <translation>Tieni d&apos;occhio la resistenza, perché una struttura molto aperta con poca coesione può ammorbidirsi più in fretta.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="482"/>
@@ -14255,7 +14255,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <message>
         <location filename="../src/workbench/insights/InsightsWorkbench.cpp" line="599"/>
         <source>Recipe Lab recipe: analysis only. Save as My Recipe before production use.</source>
-        <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala in Le mie ricette prima dell&apos;uso in produzione.</translation>
+        <translation>Ricetta del Laboratorio ricette: solo analisi. Salvala nelle Mie ricette prima dell&apos;uso in produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabReference.cpp" line="118"/>
@@ -16238,7 +16238,7 @@ Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="353"/>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="354"/>
         <source>About My Inventory</source>
-        <translation>Informazioni su Il mio magazzino</translation>
+        <translation>Informazioni sul Mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventorySpreadsheets.cpp" line="78"/>
@@ -19135,7 +19135,7 @@ Percorso:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="92"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="94"/>
@@ -19252,7 +19252,7 @@ Percorso:
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="305"/>
         <source>Functional binding profile with dough cohesion, elasticity, and thermal-set axes.</source>
-        <translation>Profilo funzionale di legatura con gli assi coesione dell&apos;impasto, elasticità e presa termica.</translation>
+        <translation>Profilo funzionale di coesione con gli assi coesione dell&apos;impasto, elasticità e presa termica.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/MetricEvidenceLedgers.cpp" line="308"/>
@@ -19411,12 +19411,12 @@ Percorso:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="59"/>
         <source>This intact protein is not modelled as a structural binder for Binding, so it does not produce a meaningful Binding contribution here.</source>
-        <translation>Questa proteina intatta non è modellata come legante strutturale per la legatura, quindi qui non produce un contributo significativo alla legatura.</translation>
+        <translation>Questa proteina intatta non è modellata come legante strutturale per la coesione, quindi qui non produce un contributo significativo alla coesione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="63"/>
         <source>No structural Binding mechanism is evidenced for this ingredient in the current model.</source>
-        <translation>Nel modello attuale non è evidenziato alcun meccanismo strutturale di legatura per questo ingrediente.</translation>
+        <translation>Nel modello attuale non è evidenziato alcun meccanismo strutturale di coesione per questo ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="66"/>
@@ -19636,22 +19636,22 @@ Percorso:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="396"/>
         <source>EFFECT: Binding influence (mechanism attribution — not exact Binding Score points).</source>
-        <translation>EFFETTO: influenza sulla legatura (attribuzione per meccanismo — non punti esatti del punteggio di legatura).</translation>
+        <translation>EFFETTO: influenza sulla coesione (attribuzione per meccanismo — non punti esatti del punteggio di coesione).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="398"/>
         <source>WHY: Near-neutral means a tiny Binding influence at the current inclusion — not that the ingredient is useless or nutritionally empty.</source>
-        <translation>PERCHÉ: quasi neutro indica un&apos;influenza minima sulla legatura con l&apos;inclusione attuale — non che l&apos;ingrediente sia inutile o nutrizionalmente vuoto.</translation>
+        <translation>PERCHÉ: quasi neutro indica un&apos;influenza minima sulla coesione con l&apos;inclusione attuale — non che l&apos;ingrediente sia inutile o nutrizionalmente vuoto.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="403"/>
         <source>Combined structural support across several mechanisms results in a strong overall Binding influence. Exact Binding Score points are not assigned to this ingredient.</source>
-        <translation>Il supporto strutturale combinato di più meccanismi produce una forte influenza complessiva sulla legatura. A questo ingrediente non vengono assegnati punti esatti del punteggio di legatura.</translation>
+        <translation>Il supporto strutturale combinato di più meccanismi produce una forte influenza complessiva sulla coesione. A questo ingrediente non vengono assegnati punti esatti del punteggio di coesione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="406"/>
         <source>Overall strength combines Dough Cohesion, Thermal Set and Elasticity axis magnitudes for this ingredient (presentation aggregation — not exact Binding Score points).</source>
-        <translation>La forza complessiva combina le intensità degli assi coesione dell&apos;impasto, termofissazione ed elasticità per questo ingrediente (aggregazione di presentazione — non punti esatti del punteggio di legatura).</translation>
+        <translation>La forza complessiva combina le intensità degli assi coesione dell&apos;impasto, termofissazione ed elasticità per questo ingrediente (aggregazione di presentazione — non punti esatti del punteggio di coesione).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="411"/>
@@ -19686,7 +19686,7 @@ Percorso:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="425"/>
         <source>WHY: This ingredient supports Structure through Binding / Hardness mechanisms (heat-set protein and dough cohesion where applicable).</source>
-        <translation>PERCHÉ: questo ingrediente sostiene la struttura tramite meccanismi di legatura / durezza (proteine termofissanti e coesione dell&apos;impasto dove applicabile).</translation>
+        <translation>PERCHÉ: questo ingrediente sostiene la struttura tramite meccanismi di coesione / durezza (proteine termofissanti e coesione dell&apos;impasto dove applicabile).</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="428"/>
@@ -19725,7 +19725,7 @@ Percorso:
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="475"/>
         <source>CONTEXT: The final Structure score also includes recipe-level limiting factors (partial Binding/Hardness weighting, density, absorption, and Solubility openness). This ingredient&apos;s support is not an exact allocation of Structure points.</source>
-        <translation>CONTESTO: il punteggio finale di struttura include anche fattori limitanti a livello di ricetta (ponderazione parziale di legatura/durezza, densità, assorbimento e apertura della solubilità). Il supporto di questo ingrediente non è un&apos;assegnazione esatta di punti di struttura.</translation>
+        <translation>CONTESTO: il punteggio finale di struttura include anche fattori limitanti a livello di ricetta (ponderazione parziale di coesione/durezza, densità, assorbimento e apertura della solubilità). Il supporto di questo ingrediente non è un&apos;assegnazione esatta di punti di struttura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/BindingMechanismAttribution.cpp" line="481"/>
@@ -19745,12 +19745,12 @@ Percorso:
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="29"/>
         <source>Binding Effect</source>
-        <translation>Effetto sulla legatura</translation>
+        <translation>Effetto sulla coesione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricExplanationVocabulary.cpp" line="31"/>
@@ -19770,7 +19770,7 @@ Percorso:
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="134"/>
         <source>This ingredient contributes to the recipe&apos;s total liquid load. Liquid weakening of Binding is calculated at recipe level and is not uniquely assigned to this individual liquid.</source>
-        <translation>Questo ingrediente contribuisce al carico liquido totale della ricetta. L&apos;indebolimento della legatura dovuto ai liquidi è calcolato a livello di ricetta e non è attribuito in modo univoco a questo singolo liquido.</translation>
+        <translation>Questo ingrediente contribuisce al carico liquido totale della ricetta. L&apos;indebolimento della coesione dovuto ai liquidi è calcolato a livello di ricetta e non è attribuito in modo univoco a questo singolo liquido.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/IngredientEffectExplanation.cpp" line="139"/>
@@ -20169,17 +20169,17 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="70"/>
         <source>Binding describes the mix&apos;s ability to hold together. It is not finished Hardness and not Matrix Integrity. Very High Binding does not automatically mean maximum Structure or Hardness.</source>
-        <translation>La legatura descrive la capacità del mix di restare unito. Non è la durezza finale né l&apos;integrità della matrice. Una legatura molto alta non significa automaticamente struttura o durezza massime.</translation>
+        <translation>La coesione descrive la capacità del mix di restare unito. Non è la durezza finale né l&apos;integrità della matrice. Una coesione molto alta non significa automaticamente struttura o durezza massime.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="76"/>
         <source>Ingredient binding intelligence</source>
-        <translation>Informazioni sulla legatura degli ingredienti</translation>
+        <translation>Informazioni sulla coesione degli ingredienti</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="78"/>
         <source>Weighted binding intelligence from formulation ingredients.</source>
-        <translation>Informazioni ponderate sulla legatura dagli ingredienti della formulazione.</translation>
+        <translation>Informazioni ponderate sulla coesione dagli ingredienti della formulazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="79"/>
@@ -20209,17 +20209,17 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="87"/>
         <source>Dilutive liquids reduce binding retention.</source>
-        <translation>I liquidi diluenti riducono la tenuta della legatura.</translation>
+        <translation>I liquidi diluenti riducono la tenuta della coesione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="89"/>
         <source>Ingredient contributions summarise Functional Binding mechanisms (cohesion / thermal / elasticity). Exact Binding Score points are not allocated per ingredient.</source>
-        <translation>I contributi degli ingredienti riassumono i meccanismi di legatura funzionale (coesione / termica / elasticità). I punti esatti del punteggio di legatura non sono assegnati per ingrediente.</translation>
+        <translation>I contributi degli ingredienti riassumono i meccanismi di coesione funzionale (coesione / termica / elasticità). I punti esatti del punteggio di coesione non sono assegnati per ingrediente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="100"/>
         <source>Hardness represents formulation hardness potential—the tendency of the ingredient system to form a firm matrix. Actual finished-bait hardness can also change with cooking, drying, moisture loss and storage conditions. Hardness is not the same as Binding — thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>La durezza rappresenta il potenziale di durezza della formulazione, cioè la tendenza del sistema di ingredienti a formare una matrice compatta. La durezza reale dell&apos;esca finita può cambiare anche con cottura, essiccazione, perdita di umidità e conservazione. La durezza non è la legatura — termofissazione e comportamento della matrice sono valutati separatamente.</translation>
+        <translation>La durezza rappresenta il potenziale di durezza della formulazione, cioè la tendenza del sistema di ingredienti a formare una matrice compatta. La durezza reale dell&apos;esca finita può cambiare anche con cottura, essiccazione, perdita di umidità e conservazione. La durezza non è la coesione — termofissazione e comportamento della matrice sono valutati separatamente.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="108"/>
@@ -20269,17 +20269,17 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="129"/>
         <source>Strong Binding ingredients support Structure, but Structure is a weighted blend of Binding, Hardness, density and water absorption — not a direct sum of binder strength labels. A high Structure score is already strong intensity; preferred range is a separate target for the bait style.</source>
-        <translation>Gli ingredienti con legatura forte sostengono la struttura, ma la struttura è una combinazione ponderata di legatura, durezza, densità e assorbimento d&apos;acqua — non una somma diretta delle etichette di forza dei leganti. Un punteggio di struttura alto è già un&apos;intensità forte; l&apos;intervallo preferito è un obiettivo separato per lo stile di esca.</translation>
+        <translation>Gli ingredienti con coesione forte sostengono la struttura, ma la struttura è una combinazione ponderata di coesione, durezza, densità e assorbimento d&apos;acqua — non una somma diretta delle etichette di forza dei leganti. Un punteggio di struttura alto è già un&apos;intensità forte; l&apos;intervallo preferito è un obiettivo separato per lo stile di esca.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="142"/>
         <source>Binding contribution</source>
-        <translation>Contributo della legatura</translation>
+        <translation>Contributo della coesione</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="143"/>
         <source>Supports cohesion and integrity of the matrix. Structure uses only a partial share of the Binding score.</source>
-        <translation>Sostiene coesione e integrità della matrice. La struttura usa solo una quota parziale del punteggio di legatura.</translation>
+        <translation>Sostiene coesione e integrità della matrice. La struttura usa solo una quota parziale del punteggio di coesione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="146"/>
@@ -20299,7 +20299,7 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="150"/>
         <source>Functional density contributes a separate Structure share beyond Binding and Hardness.</source>
-        <translation>La densità funzionale contribuisce con una quota di struttura separata oltre a legatura e durezza.</translation>
+        <translation>La densità funzionale contribuisce con una quota di struttura separata oltre a coesione e durezza.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="152"/>
@@ -20314,12 +20314,12 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="156"/>
         <source>Partial Binding / Hardness weighting</source>
-        <translation>Ponderazione parziale di legatura / durezza</translation>
+        <translation>Ponderazione parziale di coesione / durezza</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="157"/>
         <source>Even strong Binding and Hardness contributors only partially drive Structure; density and absorption still share the remaining score.</source>
-        <translation>Anche contributi forti di legatura e durezza determinano la struttura solo in parte; densità e assorbimento si dividono il punteggio restante.</translation>
+        <translation>Anche contributi forti di coesione e durezza determinano la struttura solo in parte; densità e assorbimento si dividono il punteggio restante.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="162"/>
@@ -20354,12 +20354,12 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="175"/>
         <source>Liquid weakening (via Binding)</source>
-        <translation>Indebolimento da liquidi (tramite la legatura)</translation>
+        <translation>Indebolimento da liquidi (tramite la coesione)</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="176"/>
         <source>Dilutive liquids reduce Binding retention at recipe level; that weaker Binding feed-through also limits Structure.</source>
-        <translation>I liquidi diluenti riducono la tenuta della legatura a livello di ricetta; la legatura più debole limita di conseguenza anche la struttura.</translation>
+        <translation>I liquidi diluenti riducono la tenuta della coesione a livello di ricetta; la coesione più debole limita di conseguenza anche la struttura.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="181"/>
@@ -20384,7 +20384,7 @@ ATTRIBUZIONE: i totali esatti delle fasi di qualità della ricetta non vengono r
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="193"/>
         <source>Structure is a composite recipe-level assessment. Ingredient rows show Binding/Hardness mechanisms that support Structure; exact Structure points are not allocated to individual ingredients.</source>
-        <translation>La struttura è una valutazione composita a livello di ricetta. Le righe degli ingredienti mostrano i meccanismi di legatura/durezza che sostengono la struttura; i punti esatti di struttura non sono assegnati ai singoli ingredienti.</translation>
+        <translation>La struttura è una valutazione composita a livello di ricetta. Le righe degli ingredienti mostrano i meccanismi di coesione/durezza che sostengono la struttura; i punti esatti di struttura non sono assegnati ai singoli ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/presentation/metricexplanations/MetricInsightExplanation.cpp" line="203"/>
@@ -21431,7 +21431,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="231"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Inserisci la scorta che acquisti in Il mio magazzino prima di preparare un lotto.</translation>
+        <translation>Inserisci la scorta che acquisti nel Mio magazzino prima di preparare un lotto.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
@@ -21451,7 +21451,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
-        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima di applicare modifiche di produzione.</translation>
+        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="139"/>
@@ -21730,7 +21730,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
@@ -21867,7 +21867,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="118"/>
         <source>%1 was evaluated but predicted Binding would move in the wrong direction.</source>
-        <translation>%1 è stato valutato, ma la legatura prevista andrebbe nella direzione sbagliata.</translation>
+        <translation>%1 è stato valutato, ma la coesione prevista andrebbe nella direzione sbagliata.</translation>
     </message>
 </context>
 <context>
@@ -22216,7 +22216,7 @@ Le mie ricette riparte vuoto; le tue ricette si trovano nel file conservato.</tr
         <source>Recipe autosave is damaged and could not be set aside.
 Autosave of My Recipes is paused so the file is not overwritten.</source>
         <translation>Il salvataggio automatico delle ricette è danneggiato e non è stato possibile metterlo da parte.
-Il salvataggio automatico di Le mie ricette è sospeso per non sovrascrivere il file.</translation>
+Il salvataggio automatico delle Mie ricette è sospeso per non sovrascrivere il file.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="106"/>
@@ -22947,7 +22947,7 @@ Viene conservata e completata al prossimo avvio.</translation>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="275"/>
         <source>No inventory ingredients yet. Add ingredients to My Inventory to follow their supplier prices here.</source>
-        <translation>Non ci sono ancora ingredienti in magazzino. Aggiungi ingredienti a Il mio magazzino per seguirne qui i prezzi dei fornitori.</translation>
+        <translation>Non ci sono ancora ingredienti in magazzino. Aggiungi ingredienti al Mio magazzino per seguirne qui i prezzi dei fornitori.</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDashboardTab.cpp" line="336"/>
@@ -26147,17 +26147,17 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="265"/>
         <source>Indicates bait firmness after setting. Higher values mean harder bait, not necessarily better performance. Hardness is not the same as Binding; thermal-set and matrix behaviour are assessed separately.</source>
-        <translation>Indica la compattezza dell&apos;esca dopo la fissazione. Valori più alti indicano un&apos;esca più dura, non necessariamente prestazioni migliori. La durezza non è la legatura; termofissazione e comportamento della matrice sono valutati separatamente.</translation>
+        <translation>Indica la compattezza dell&apos;esca dopo la fissazione. Valori più alti indicano un&apos;esca più dura, non necessariamente prestazioni migliori. La durezza non è la coesione; termofissazione e comportamento della matrice sono valutati separatamente.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="270"/>
         <source>Indicates matrix cohesion. Higher values mean a more strongly bound bait, not automatically better. Very High Binding does not automatically mean maximum Structure or maximum Hardness.</source>
-        <translation>Indica la coesione della matrice. Valori più alti indicano un&apos;esca più legata, non automaticamente migliore. Una legatura molto alta non significa automaticamente struttura o durezza massime.</translation>
+        <translation>Indica la coesione della matrice. Valori più alti indicano un&apos;esca più legata, non automaticamente migliore. Una coesione molto alta non significa automaticamente struttura o durezza massime.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="274"/>
         <source>Indicates structural closure of the bait matrix. Higher values mean a stronger / more closed structure, not a quality grade or school score. Structure blends Binding, Hardness, density, water absorption and matrix closure — it is not a direct sum of binder strength labels.</source>
-        <translation>Indica la chiusura strutturale della matrice dell&apos;esca. Valori più alti indicano una struttura più forte / più chiusa, non un voto di qualità. La struttura combina legatura, durezza, densità, assorbimento d&apos;acqua e chiusura della matrice — non è una somma diretta delle etichette di forza dei leganti.</translation>
+        <translation>Indica la chiusura strutturale della matrice dell&apos;esca. Valori più alti indicano una struttura più forte / più chiusa, non un voto di qualità. La struttura combina coesione, durezza, densità, assorbimento d&apos;acqua e chiusura della matrice — non è una somma diretta delle etichette di forza dei leganti.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/PropertyMetricSemantics.cpp" line="279"/>
@@ -26992,7 +26992,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="17"/>
         <source>Browse the Ingredient Catalog to see all ingredients available in QVN. Optionally add ingredients to My Ingredients for your personal collection.</source>
-        <translation>Sfoglia il catalogo ingredienti per vedere tutti gli ingredienti disponibili in QVN. Se vuoi, aggiungi ingredienti a I miei ingredienti per la tua raccolta personale.</translation>
+        <translation>Sfoglia il catalogo ingredienti per vedere tutti gli ingredienti disponibili in QVN. Se vuoi, aggiungi ingredienti ai Miei ingredienti per la tua raccolta personale.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="19"/>
@@ -27007,7 +27007,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="21"/>
         <source>Add the ingredients you currently have in stock to My Inventory, including quantity and cost, so recipes can reflect availability and cost.</source>
-        <translation>Aggiungi a Il mio magazzino gli ingredienti che hai in scorta, con quantità e costo, così le ricette possono riflettere disponibilità e costi.</translation>
+        <translation>Aggiungi al Mio magazzino gli ingredienti che hai in scorta, con quantità e costo, così le ricette possono riflettere disponibilità e costi.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="23"/>
@@ -27022,7 +27022,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="25"/>
         <source>Start a new recipe in My Recipes, or open an existing one to review and adjust it.</source>
-        <translation>Inizia una nuova ricetta in Le mie ricette, oppure aprine una esistente per rivederla e modificarla.</translation>
+        <translation>Inizia una nuova ricetta nelle Mie ricette, oppure aprine una esistente per rivederla e modificarla.</translation>
     </message>
     <message>
         <location filename="../src/support/QuickStartGuide.cpp" line="27"/>
@@ -28893,7 +28893,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="86"/>
         <source>Functional systems indicate structure or binding is limited.</source>
-        <translation>I sistemi funzionali indicano che la struttura o la legatura è limitata.</translation>
+        <translation>I sistemi funzionali indicano che la struttura o la coesione è limitata.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="88"/>
@@ -28958,7 +28958,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="300"/>
         <source>Structure score already supports this wafter/popup; binding-metric advice should not be read as rapid softening.</source>
-        <translation>Il punteggio di struttura supporta già questo wafter/pop-up; i consigli sulla metrica di legatura non vanno letti come rapido ammorbidimento.</translation>
+        <translation>Il punteggio di struttura supporta già questo wafter/pop-up; i consigli sulla metrica di coesione non vanno letti come rapido ammorbidimento.</translation>
     </message>
     <message>
         <location filename="../src/advisor/RecipeCoachOpportunities.cpp" line="303"/>
@@ -29026,12 +29026,12 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="155"/>
         <source>%1 was added at %2 %3/kg, supporting binding and protein structure.</source>
-        <translation>%1 è stato aggiunto a %2 %3/kg, sostenendo legatura e struttura proteica.</translation>
+        <translation>%1 è stato aggiunto a %2 %3/kg, sostenendo coesione e struttura proteica.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="156"/>
         <source>%1 was removed, reducing binding support.</source>
-        <translation>%1 è stato rimosso, riducendo il supporto alla legatura.</translation>
+        <translation>%1 è stato rimosso, riducendo il supporto alla coesione.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="157"/>
@@ -29041,7 +29041,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="158"/>
         <source>%1 decreased by %2 %3/kg, reducing binding support.</source>
-        <translation>%1 è diminuito di %2 %3/kg, riducendo il supporto alla legatura.</translation>
+        <translation>%1 è diminuito di %2 %3/kg, riducendo il supporto alla coesione.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="161"/>
@@ -29169,7 +29169,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="334"/>
         <source>Binding fell while liquid rose — review structure.</source>
-        <translation>La legatura è calata mentre il liquido è aumentato — rivedi la struttura.</translation>
+        <translation>La coesione è calata mentre il liquido è aumentato — rivedi la struttura.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExplanation.cpp" line="336"/>
@@ -29583,7 +29583,7 @@ Continuare comunque?</translation>
         <source>⚠ Functional formulation drift detected.
 Review hydration, binding and structural balance.</source>
         <translation>⚠ Rilevata una deriva funzionale della formulazione.
-Rivedi idratazione, legatura ed equilibrio strutturale.</translation>
+Rivedi idratazione, coesione ed equilibrio strutturale.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
@@ -30618,7 +30618,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <location filename="../src/presentation/diagnosis/CriticalPointsPresentation.cpp" line="132"/>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="113"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/RecipeDiagnosisRows.cpp" line="114"/>
@@ -32182,7 +32182,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="157"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="176"/>
         <source>Binding improvement options could not be evaluated for this recipe.</source>
-        <translation>Non è stato possibile valutare le opzioni di miglioramento della legatura per questa ricetta.</translation>
+        <translation>Non è stato possibile valutare le opzioni di miglioramento della coesione per questa ricetta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceMerging.cpp" line="93"/>
@@ -32261,13 +32261,13 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="173"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="407"/>
         <source>Improve Binding</source>
-        <translation>Migliora la legatura</translation>
+        <translation>Migliora la coesione</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="66"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="135"/>
         <source>Fine-tune Binding</source>
-        <translation>Affina la legatura</translation>
+        <translation>Affina la coesione</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="67"/>
@@ -32360,7 +32360,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="179"/>
         <source>System note: leakage/release expression appears restricted by the binding or structure system. Address expression before increasing soluble load.</source>
-        <translation>Nota sul sistema: l&apos;espressione di rilascio/fuoriuscita sembra limitata dal sistema di legatura o di struttura. Intervieni sull&apos;espressione prima di aumentare il carico solubile.</translation>
+        <translation>Nota sul sistema: l&apos;espressione di rilascio/fuoriuscita sembra limitata dal sistema di coesione o di struttura. Intervieni sull&apos;espressione prima di aumentare il carico solubile.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
@@ -32904,12 +32904,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="410"/>
         <source>Binding support may be insufficient under higher liquid load, so the bait can break down more quickly.</source>
-        <translation>Il supporto alla legatura potrebbe essere insufficiente con un carico liquido più alto, quindi l&apos;esca può disgregarsi più in fretta.</translation>
+        <translation>Il supporto alla coesione potrebbe essere insufficiente con un carico liquido più alto, quindi l&apos;esca può disgregarsi più in fretta.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="412"/>
         <source>Binding appears moderate; review binder balance if liquids are increased.</source>
-        <translation>La legatura sembra moderata; rivedi l&apos;equilibrio dei leganti se aumenti i liquidi.</translation>
+        <translation>La coesione sembra moderata; rivedi l&apos;equilibrio dei leganti se aumenti i liquidi.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="417"/>
@@ -32919,7 +32919,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="425"/>
         <source>Predicted Binding improvement: +%1 (simulated whole-recipe analysis).</source>
-        <translation>Miglioramento previsto della legatura: +%1 (analisi simulata dell&apos;intera ricetta).</translation>
+        <translation>Miglioramento previsto della coesione: +%1 (analisi simulata dell&apos;intera ricetta).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="432"/>
@@ -33009,12 +33009,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="255"/>
         <source>Higher egg content can improve binding but may make the bait denser or more rubbery.</source>
-        <translation>Un contenuto di uova più alto può migliorare la legatura ma può rendere l&apos;esca più densa o gommosa.</translation>
+        <translation>Un contenuto di uova più alto può migliorare la coesione ma può rendere l&apos;esca più densa o gommosa.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="257"/>
         <source>Reducing egg may improve texture and leakage, but can reduce binding and durability.</source>
-        <translation>Ridurre le uova può migliorare consistenza e rilascio, ma può ridurre legatura e resistenza.</translation>
+        <translation>Ridurre le uova può migliorare consistenza e rilascio, ma può ridurre coesione e resistenza.</translation>
     </message>
     <message>
         <location filename="../src/advisor/WarningListAdvice.cpp" line="263"/>
@@ -33045,13 +33045,13 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="143"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="174"/>
         <source>No suitable binder candidate was available, so QVN could not evaluate an additional Binding replacement recommendation for this warning.</source>
-        <translation>Non era disponibile alcun legante candidato idoneo, quindi QVN non ha potuto valutare un&apos;ulteriore raccomandazione di sostituzione per la legatura per questo avviso.</translation>
+        <translation>Non era disponibile alcun legante candidato idoneo, quindi QVN non ha potuto valutare un&apos;ulteriore raccomandazione di sostituzione per la coesione per questo avviso.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="162"/>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="178"/>
         <source>No tested ingredient change produced a meaningful Binding improvement at the current suggested dosage.</source>
-        <translation>Nessuna modifica di ingrediente provata ha prodotto un miglioramento significativo della legatura al dosaggio suggerito attuale.</translation>
+        <translation>Nessuna modifica di ingrediente provata ha prodotto un miglioramento significativo della coesione al dosaggio suggerito attuale.</translation>
     </message>
     <message>
         <location filename="../src/advisor/BackgroundAdviceServices.cpp" line="168"/>
@@ -33082,7 +33082,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/CandidateDecisionExplanations.cpp" line="124"/>
         <source>%1 was evaluated but showed negligible predicted Binding improvement (%2).</source>
-        <translation>%1 è stato valutato ma il miglioramento previsto della legatura era trascurabile (%2).</translation>
+        <translation>%1 è stato valutato ma il miglioramento previsto della coesione era trascurabile (%2).</translation>
     </message>
 </context>
 <context>
@@ -33515,7 +33515,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="62"/>
         <source>Binding &amp; matrix: Dough %1 · Heat set %2 · Finished matrix %3</source>
-        <translation>Legatura e matrice: impasto %1 · termofissazione %2 · matrice finita %3</translation>
+        <translation>Coesione e matrice: impasto %1 · termofissazione %2 · matrice finita %3</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/BindingMatrixDescription.cpp" line="68"/>
@@ -33665,7 +33665,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="146"/>
         <source>Binding strength is very low. Mix may crumble.</source>
-        <translation>La forza di legatura è molto bassa. Il mix potrebbe sbriciolarsi.</translation>
+        <translation>La forza di coesione è molto bassa. Il mix potrebbe sbriciolarsi.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="149"/>
@@ -33705,7 +33705,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="175"/>
         <source>High binding combined with low solubility may reduce bait leakage</source>
-        <translation>Una legatura alta unita a una bassa solubilità può ridurre il rilascio dell&apos;esca</translation>
+        <translation>Una coesione alta unita a una bassa solubilità può ridurre il rilascio dell&apos;esca</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="178"/>
@@ -33765,7 +33765,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="376"/>
         <source>Semolina + egg albumin strongly improves binding strength</source>
-        <translation>Semola + albume migliorano molto la forza di legatura</translation>
+        <translation>Semola + albume migliorano molto la forza di coesione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="382"/>
@@ -33831,12 +33831,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="502"/>
         <source>Low binding may cause crumbly boilies</source>
-        <translation>Una legatura bassa può rendere le boilies friabili</translation>
+        <translation>Una coesione bassa può rendere le boilies friabili</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="504"/>
         <source>Very strong binding may reduce leakage</source>
-        <translation>Una legatura molto forte può ridurre il rilascio</translation>
+        <translation>Una coesione molto forte può ridurre il rilascio</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/CompositionWarnings.cpp" line="506"/>
@@ -34083,7 +34083,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="685"/>
         <source>%1 supports binding</source>
-        <translation>%1 sostiene la legatura</translation>
+        <translation>%1 sostiene la coesione</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/IngredientEvaluation.cpp" line="688"/>
@@ -34507,7 +34507,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="88"/>
         <source>This recipe is marked as a feeding boilie, but structure/binding may be weak for production use.</source>
-        <translation>Questa ricetta è indicata come boilie da pasturazione, ma struttura/legatura potrebbero essere deboli per l&apos;uso in produzione.</translation>
+        <translation>Questa ricetta è indicata come boilie da pasturazione, ma struttura/coesione potrebbero essere deboli per l&apos;uso in produzione.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="94"/>
@@ -34537,7 +34537,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/analysis/insights/UsagePurposeWarnings.cpp" line="122"/>
         <source>This recipe is marked as a hard hookbait, but structure/binding may be weak for long rig exposure.</source>
-        <translation>Questa ricetta è indicata come innesco duro, ma struttura/legatura potrebbero essere deboli per una lunga permanenza sul terminale.</translation>
+        <translation>Questa ricetta è indicata come innesco duro, ma struttura/coesione potrebbero essere deboli per una lunga permanenza sul terminale.</translation>
     </message>
     <message>
         <location filename="../src/analysis/insights/WafterScorer.cpp" line="123"/>
@@ -34784,7 +34784,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="72"/>
         <source>Structure and binding</source>
-        <translation>Struttura e legatura</translation>
+        <translation>Struttura e coesione</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="74"/>
@@ -34962,7 +34962,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="244"/>
         <source>Structure or binding is limiting overall balance.</source>
-        <translation>Struttura o legatura limitano l&apos;equilibrio complessivo.</translation>
+        <translation>Struttura o coesione limitano l&apos;equilibrio complessivo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/recipetexts/BreakdownReport.cpp" line="246"/>
@@ -35529,7 +35529,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="99"/>
         <source>Binding is moderate; the bait may soften if liquids are increased.</source>
-        <translation>La legatura è moderata; l&apos;esca può ammorbidirsi se si aumentano i liquidi.</translation>
+        <translation>La coesione è moderata; l&apos;esca può ammorbidirsi se si aumentano i liquidi.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="103"/>
@@ -35549,7 +35549,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="110"/>
         <source>Mix looks dry; binding and rollability may need attention.</source>
-        <translation>Il mix sembra secco; legatura e rullabilità potrebbero richiedere attenzione.</translation>
+        <translation>Il mix sembra secco; coesione e rullabilità potrebbero richiedere attenzione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/insighttexts/RecipeScoreExplanation.cpp" line="115"/>
@@ -36408,7 +36408,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="255"/>
         <source>Binding warning</source>
-        <translation>Avviso legatura</translation>
+        <translation>Avviso coesione</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="256"/>
@@ -36779,7 +36779,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="209"/>
         <source>• Binding: %1</source>
-        <translation>• Legatura: %1</translation>
+        <translation>• Coesione: %1</translation>
     </message>
     <message>
         <location filename="../src/analysis/nutrition/QuickDiagnostics.cpp" line="210"/>
@@ -37626,7 +37626,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="67"/>
         <source>watch binding vs solubility</source>
-        <translation>attenzione a legatura rispetto a solubilità</translation>
+        <translation>attenzione a coesione rispetto a solubilità</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedItemAmounts.cpp" line="115"/>
@@ -38258,7 +38258,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/guided/GuidedSupportTexts.cpp" line="130"/>
         <source>check binding strength</source>
-        <translation>controlla la forza della legatura</translation>
+        <translation>controlla la forza della coesione</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedDialogRules.cpp" line="61"/>
@@ -39701,7 +39701,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="60"/>
         <source>The new recipe starts without eggs and without liquid. Set the egg source and the extra water in the recipe&apos;s egg panel; until then the analysis reads Structure and Binding as low.</source>
-        <translation>La nuova ricetta parte senza uova e senza liquidi. Imposta la fonte delle uova e l&apos;acqua aggiuntiva nel pannello uova della ricetta; fino ad allora l&apos;analisi indica Struttura e Legatura come basse.</translation>
+        <translation>La nuova ricetta parte senza uova e senza liquidi. Imposta la fonte delle uova e l&apos;acqua aggiuntiva nel pannello uova della ricetta; fino ad allora l&apos;analisi indica Struttura e Coesione come basse.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="98"/>
@@ -39740,7 +39740,7 @@ Carico liquido: %2 %
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="229"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="287"/>
         <source>Save as My Recipe</source>
-        <translation>Salva in Le mie ricette</translation>
+        <translation>Salva nelle Mie ricette</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="229"/>
@@ -39750,7 +39750,7 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Saved as My Recipe.</source>
-        <translation>Salvata in Le mie ricette.</translation>
+        <translation>Salvata nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
@@ -39989,7 +39989,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
-        <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla in Le mie ricette.</translation>
+        <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
@@ -40004,7 +40004,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
-        <translation>Crea una ricetta o importane una per iniziare a lavorare in Le mie ricette.</translation>
+        <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="151"/>
@@ -40106,7 +40106,7 @@ v%2 • %3</translation>
     <message>
         <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="556"/>
         <source>No matching ingredients in My Ingredients</source>
-        <translation>Nessun ingrediente corrispondente in I miei ingredienti</translation>
+        <translation>Nessun ingrediente corrispondente nei Miei ingredienti</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeIngredientPicker.cpp" line="559"/>
@@ -40499,7 +40499,7 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="128"/>
         <source>Recipe Lab is a design-only workspace where you can test ideas using the full Ingredient Catalog before saving them as My Recipes.</source>
-        <translation>Il Laboratorio ricette è uno spazio solo di progettazione in cui provare idee con l&apos;intero catalogo ingredienti prima di salvarle in Le mie ricette.</translation>
+        <translation>Il Laboratorio ricette è uno spazio solo di progettazione in cui provare idee con l&apos;intero catalogo ingredienti prima di salvarle nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="131"/>
@@ -40513,7 +40513,7 @@ Recipe Lab is for testing ideas with catalog ingredients that are not in your In
 Lab recipes are saved separately and can be analysed like any recipe, but they must be saved as My Recipes before production.</source>
         <translation>Le mie ricette è per le ricette che possiedi, produci, esporti e registri con il normale flusso dei lotti di produzione.
 Il Laboratorio ricette serve a provare idee con ingredienti del catalogo non ancora nel tuo magazzino.
-Le ricette di laboratorio sono salvate a parte e si possono analizzare come qualsiasi ricetta, ma devono essere salvate in Le mie ricette prima della produzione.</translation>
+Le ricette di laboratorio sono salvate a parte e si possono analizzare come qualsiasi ricetta, ma devono essere salvate nelle Mie ricette prima della produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="138"/>
@@ -40526,7 +40526,7 @@ Le ricette di laboratorio sono salvate a parte e si possono analizzare come qual
 Enter amounts in grams per kilogram or as percentages; percentage mode uses the dry + flavour basis.
 Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
-        <translation>Crea una ricetta e aggiungi ingredienti dal magazzino in Le mie ricette, o dal catalogo ingredienti nel Laboratorio ricette.
+        <translation>Crea una ricetta e aggiungi ingredienti dal magazzino nelle Mie ricette, o dal catalogo ingredienti nel Laboratorio ricette.
 Inserisci le quantità in grammi per chilogrammo o in percentuale; la modalità percentuale usa la base secchi + aromi.
 Usa le Note per la tua strategia, i risultati dei lotti o la documentazione dei preset.
 Gli ingredienti aggiunti nel Laboratorio ricette partono da 0.</translation>
@@ -40571,7 +40571,7 @@ The scale factor updates wet mass, yield and cost.
 Lab recipes are not used for batch production until they are saved as My Recipes.</source>
         <translation>Scala a qualsiasi dimensione del lotto mantenendo invariata la ricetta di base.
 Il fattore di scala aggiorna massa umida, resa e costo.
-Le ricette di laboratorio non vengono usate per la produzione finché non sono salvate in Le mie ricette.</translation>
+Le ricette di laboratorio non vengono usate per la produzione finché non sono salvate nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="158"/>
@@ -40628,7 +40628,7 @@ Le fasce di conservabilità sono stime, non certificazioni di sicurezza alimenta
 Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add Missing Ingredients to Inventory.
 Commit batches from the Batches tab.</source>
         <translation>La modalità Le mie ricette mostra Importa ricetta, Esporta ricetta, Esporta scheda di produzione e le azioni del flusso di produzione.
-Il Laboratorio ricette nasconde le azioni di produzione e di importazione/esportazione e mantiene Salva in Le mie ricette e Aggiungi ingredienti mancanti al magazzino.
+Il Laboratorio ricette nasconde le azioni di produzione e di importazione/esportazione e mantiene Salva nelle Mie ricette e Aggiungi ingredienti mancanti al magazzino.
 Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     </message>
     <message>
@@ -40767,7 +40767,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="220"/>
         <source>This removes the recipe and all of its versions from My Recipes / Recipe Lab.</source>
-        <translation>Questa azione rimuove la ricetta e tutte le sue versioni da Le mie ricette / Laboratorio ricette.</translation>
+        <translation>Questa azione rimuove la ricetta e tutte le sue versioni dalle Mie ricette / Laboratorio ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="305"/>
@@ -40777,7 +40777,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="305"/>
         <source>Version History is available in My Recipes.</source>
-        <translation>Lo storico delle versioni è disponibile in Le mie ricette.</translation>
+        <translation>Lo storico delle versioni è disponibile nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="339"/>
@@ -40833,7 +40833,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="144"/>
         <source>Experiment with a temporary formulation before saving it to My Recipes.</source>
-        <translation>Sperimenta una formulazione temporanea prima di salvarla in Le mie ricette.</translation>
+        <translation>Sperimenta una formulazione temporanea prima di salvarla nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="147"/>
@@ -40951,7 +40951,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="340"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
-        <translation>Crea una ricetta salvata in Le mie ricette da questa formulazione di laboratorio. Non registra produzione né consuma magazzino.</translation>
+        <translation>Crea una ricetta salvata nelle Mie ricette da questa formulazione di laboratorio. Non registra produzione né consuma magazzino.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
@@ -41118,7 +41118,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="119"/>
         <source>This resets the active My Recipes layout only. Recipe data is not changed.</source>
-        <translation>Viene ripristinata solo la disposizione attiva di Le mie ricette. I dati delle ricette non cambiano.</translation>
+        <translation>Viene ripristinata solo la disposizione attiva delle Mie ricette. I dati delle ricette non cambiano.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaceLayout.cpp" line="129"/>
@@ -41128,7 +41128,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="32"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before production actions.</source>
-        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale in Le mie ricette prima delle azioni di produzione.</translation>
+        <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima delle azioni di produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="89"/>
@@ -41158,12 +41158,12 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
-        <translation>Apri una ricetta di laboratorio prima di salvarla in Le mie ricette.</translation>
+        <translation>Apri una ricetta di laboratorio prima di salvarla nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
-        <translation>Passa al Laboratorio ricette per usare Salva in Le mie ricette.</translation>
+        <translation>Passa al Laboratorio ricette per usare Salva nelle Mie ricette.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="105"/>
@@ -42027,7 +42027,7 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="144"/>
         <source>Controls whether Guided suggestions prefer or restrict to ingredients in My Ingredients or currently in stock in My Inventory.</source>
-        <translation>Stabilisce se i suggerimenti guidati preferiscono o si limitano agli ingredienti in I miei ingredienti o attualmente disponibili in Il mio magazzino.</translation>
+        <translation>Stabilisce se i suggerimenti guidati preferiscono o si limitano agli ingredienti nei Miei ingredienti o attualmente disponibili nel Mio magazzino.</translation>
     </message>
     <message>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="81"/>
@@ -43008,7 +43008,7 @@ Usa il Costruttore guidato come punto di partenza, poi affina la ricetta con App
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="101"/>
         <source>No tested ingredient change produced a meaningful predicted Binding improvement at the evaluated dosages.</source>
-        <translation>Nessuna modifica di ingrediente provata ha prodotto un miglioramento previsto significativo della legatura ai dosaggi valutati.</translation>
+        <translation>Nessuna modifica di ingrediente provata ha prodotto un miglioramento previsto significativo della coesione ai dosaggi valutati.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceWarningEvidence.cpp" line="117"/>
@@ -43534,7 +43534,7 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="30"/>
         <source>Binding</source>
-        <translation>Legatura</translation>
+        <translation>Coesione</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileTexts.cpp" line="31"/>
@@ -46329,7 +46329,7 @@ Requisito obbligatorio soddisfatto: %8</translation>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
         <source>2. Add to My Inventory</source>
-        <translation>2. Aggiungi a Il mio magazzino</translation>
+        <translation>2. Aggiungi al Mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="85"/>
@@ -46419,7 +46419,7 @@ Requisito obbligatorio soddisfatto: %8</translation>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="146"/>
         <source>Added stock to My Inventory</source>
-        <translation>Scorte aggiunte a Il mio magazzino</translation>
+        <translation>Scorte aggiunte al Mio magazzino</translation>
     </message>
     <message>
         <location filename="../src/ui/help/WelcomeDialog.cpp" line="147"/>

@@ -2369,7 +2369,7 @@ Uwaga: %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="198"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
-        <translation>Ta partia produkcyjna korzysta z przykładowego stanu, którego nie wprowadzono: %1. Usuń przykładowy stan w Mój magazyn i wprowadź własny, zanim zatwierdzisz prawdziwą partię.</translation>
+        <translation>Ta partia produkcyjna korzysta z przykładowego stanu, którego nie wprowadzono: %1. Usuń przykładowy stan w Moim magazynie i wprowadź własny, zanim zatwierdzisz prawdziwą partię.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="231"/>
@@ -2759,7 +2759,7 @@ Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</tr
 Restock these ingredients in My Inventory before committing the batch.</source>
         <translation>%1
 
-Uzupełnij te składniki w Mój magazyn, zanim zatwierdzisz partię.</translation>
+Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
@@ -21470,7 +21470,7 @@ Typ receptury: Wafter
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="231"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Przed przygotowaniem partii wpisz kupiony zapas w Mój magazyn.</translation>
+        <translation>Przed przygotowaniem partii wpisz kupiony zapas w Moim magazynie.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>

@@ -11541,7 +11541,7 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="21"/>
         <source>Robin Red&apos;s peppers and yeast extract give the savoury, spicy profile that birdfood baits are known for.</source>
-        <translation>Paprika v Robin Red in kvasni ekstrakt dajeta slani, pikantni profil, po katerem so znane vabe iz hrane za ptice.</translation>
+        <translation>Paprika v Robin Red in kvasni ekstrakt dajeta slani profil, po katerem so znane vabe iz hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="22"/>
@@ -12069,7 +12069,7 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="157"/>
         <source>Robin Red and yeast extract give the classic savoury, spicy birdfood profile.</source>
-        <translation>Robin Red in kvasni ekstrakt dajeta klasičen slani, pikantni profil hrane za ptice.</translation>
+        <translation>Robin Red in kvasni ekstrakt dajeta klasičen slani profil hrane za ptice.</translation>
     </message>
     <message>
         <location filename="../src/analysis/knowledge/KnowledgeFileTexts.cpp" line="158"/>
