@@ -94,7 +94,7 @@ private slots:
         installImprovementAdviceStage();
         const QString error = TestSupport::loadBuiltInCatalogAndKnowledge(&m_catalog);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        m_recipe = showcaseEliteBalancedFishmeal();
+        m_recipe = solubleFishmealBoilie();
         m_config.catalog = &m_catalog;
         m_config.catalogRevision = 11;
         m_config.inventoryRevision = 3;
@@ -307,7 +307,7 @@ private slots:
         };
         // Glycol, sorbate and salt: its scores come from the preservation copy.
         QTest::addRow("boilie with preservation lines, breakdown search")
-            << showcaseEliteBalancedFishmeal() << "improve.high_solubility";
+            << solubleFishmealBoilie() << "improve.high_solubility";
         // The solubility search finds an attractor, whose trial is analysed
         // again in full for the item's outcome.
         QTest::addRow("low-solubility boilie, solubility search")
@@ -355,6 +355,15 @@ private slots:
 
 private:
     /** `recipe` cut or filled to `lines` lines: every seventh catalog row not yet used, 10 g/kg dry. */
+    // The elite fishmeal showcase with its solubles raised: soluble enough for
+    // the advice to search doses.
+    static Recipe solubleFishmealBoilie()
+    {
+        Recipe recipe = showcaseEliteBalancedFishmeal();
+        TestSupport::raiseShowcaseSolubles(recipe.items);
+        return recipe;
+    }
+
     // The elite fishmeal showcase with more solubles and twice its liquids: a
     // paste that binds poorly.
     static Recipe looseFishmealBoilie()
