@@ -646,7 +646,7 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
     m_nutritionRows[FatRow].value->setText(percentText(ingredient.fat));
     m_nutritionRows[FiberRow].value->setText(percentText(ingredient.fiber));
     m_nutritionRows[DensityRow].value->setText(
-        ingredient.density.isSet() ? tr("%1 g/ml").arg(displayNumber(ingredient.density.value, 1)) : kDash);
+        ingredient.density.isSet() ? tr("%1 g/ml").arg(displayNumber(ingredient.density.value, 2)) : kDash);
     const bool noLocalNutrition = !ingredient.protein.isSet() && !ingredient.fat.isSet() && !ingredient.fiber.isSet();
     m_localNutritionCaption->setText(usable && noLocalNutrition
                                          ? tr("Local nutrition not set. Recipe calculations use the product’s locally "

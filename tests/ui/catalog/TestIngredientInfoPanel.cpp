@@ -212,8 +212,10 @@ void TestIngredientInfoPanel::stockAndDensityTexts_data()
     QTest::addColumn<double>("density");
     QTest::addColumn<QString>("stockText");
     QTest::addColumn<QString>("densityText");
-    QTest::addRow("own stock") << true << false << 0.6 << "In stock" << "0.6 g/ml";
-    QTest::addRow("showcase stock") << true << true << 1.04 << "Showcase example stock" << "1.0 g/ml";
+    QTest::addRow("own stock") << true << false << 0.6 << "In stock" << "0.60 g/ml";
+    QTest::addRow("showcase stock") << true << true << 1.04 << "Showcase example stock" << "1.04 g/ml";
+    // Lift materials are lighter than a tenth of a gram per millilitre.
+    QTest::addRow("a lift material") << true << false << 0.05 << "In stock" << "0.05 g/ml";
     QTest::addRow("no stock, no density") << false << true << -1.0 << "Not in stock" << kDash;
 }
 
