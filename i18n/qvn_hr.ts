@@ -15622,17 +15622,17 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="154"/>
         <source>All stock of this ingredient is in lots; batches take it from the lots, the lot that expires first first.</source>
-        <translation>Sva zaliha ovog sastojka je u serijama; proizvodne serije uzimaju iz serija, najprije onu kojoj rok ističe prva.</translation>
+        <translation>Sva zaliha ovog sastojka je u šaržama; proizvodne serije uzimaju iz šarži, najprije onu kojoj rok ističe prva.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="157"/>
         <source>Part of the stock is not in any lot; batches use that part first, then the lots, the lot that expires first first.</source>
-        <translation>Dio zalihe nije ni u jednoj seriji; proizvodne serije najprije troše taj dio, zatim serije, najprije onu kojoj rok ističe prva.</translation>
+        <translation>Dio zalihe nije ni u jednoj šarži; proizvodne serije najprije troše taj dio, zatim šarže, najprije onu kojoj rok ističe prva.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="161"/>
         <source>The stock is one quantity without lots; batches take from it directly.</source>
-        <translation>Zaliha je jedna količina bez serija; proizvodne serije uzimaju izravno iz nje.</translation>
+        <translation>Zaliha je jedna količina bez šarži; proizvodne serije uzimaju izravno iz nje.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="212"/>
@@ -15790,7 +15790,7 @@ Ipak spremiti ovaj trošak po %7?</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
-        <translation>Jedna serija preuzima cijelu trenutačnu zalihu; nakon toga proizvodne serije uzimaju iz serija.</translation>
+        <translation>Jedna šarža preuzima cijelu trenutačnu zalihu; nakon toga proizvodne serije uzimaju iz šarži.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
@@ -16811,7 +16811,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation>Nedovoljna zaliha praćena po serijama za potvrdu proizvodne serije.</translation>
+        <translation>Nedovoljna zaliha praćena po šaržama za potvrdu proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
@@ -16899,7 +16899,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="25"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
-        <translation>Revizijski trag samo za čitanje. Ukupna stanja i stanja serija vraćaju se samo poništavanjem / brisanjem proizvodne serije izvorne transakcije.</translation>
+        <translation>Revizijski trag samo za čitanje. Ukupna stanja i stanja šarži vraćaju se samo poništavanjem / brisanjem proizvodne serije izvorne transakcije.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="33"/>
@@ -16981,7 +16981,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
-        <translation>Još nema zabilježenih kretanja zalihe. Ovdje se prikazuju proizvodne serije, promjene serija sirovina, ispravci i uvozi.</translation>
+        <translation>Još nema zabilježenih kretanja zalihe. Ovdje se prikazuju proizvodne serije, promjene šarži sirovina, ispravci i uvozi.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
@@ -18332,7 +18332,7 @@ Nadopunite zalihu ovog sastojka prije potvrde proizvodne serije.</translation>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="369"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation>Proizvodna serija %1 potvrđena (serija %2). Zabilježeno u dnevniku proizvodnje. Zaliha ažurirana.</translation>
+        <translation>Proizvodna serija %1 potvrđena (šarža %2). Zabilježeno u dnevniku proizvodnje. Zaliha ažurirana.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
@@ -24152,9 +24152,9 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <location filename="../src/production/ProductionIntelligence.cpp" line="269"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
-            <numerusform>%n proizvodna serija upućuje na seriju %1.</numerusform>
-            <numerusform>%n proizvodne serije upućuju na seriju %1.</numerusform>
-            <numerusform>%n proizvodnih serija upućuje na seriju %1.</numerusform>
+            <numerusform>%n proizvodna serija upućuje na šaržu %1.</numerusform>
+            <numerusform>%n proizvodne serije upućuju na šaržu %1.</numerusform>
+            <numerusform>%n proizvodnih serija upućuje na šaržu %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -25007,7 +25007,7 @@ Promijenite filtre ili raspon datuma.</translation>
 Together these fields support audits and recall lookups.</source>
         <translation>Svaki ciklus pohranjuje:
 • datum i vrijeme proizvodnje
-• ID serije i ID proizvodne serije
+• ID šarže i ID proizvodne serije
 • naziv i verziju recepta
 • težinu proizvodne serije (kg)
 • operatera
@@ -25024,7 +25024,7 @@ Zajedno ova polja podržavaju revizije i pretraživanja pri povlačenju proizvod
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Koristite polje za pretraživanje za naziv recepta, operatera, ID proizvodne serije ili verziju.
-Padajući izbornici recepta, operatera i serije sužavaju tablicu na odgovarajuće retke.</translation>
+Padajući izbornici recepta, operatera i šarže sužavaju tablicu na odgovarajuće retke.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>

@@ -15622,17 +15622,17 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="154"/>
         <source>All stock of this ingredient is in lots; batches take it from the lots, the lot that expires first first.</source>
-        <translation>Cały stan tego składnika jest w partiach; partie produkcyjne pobierają go z partii, najpierw z tej, która wcześniej traci ważność.</translation>
+        <translation>Cały stan tego składnika jest w partiach dostaw; partie produkcyjne pobierają go z partii dostaw, najpierw z tej, która wcześniej traci ważność.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="157"/>
         <source>Part of the stock is not in any lot; batches use that part first, then the lots, the lot that expires first first.</source>
-        <translation>Część stanu nie jest w żadnej partii; partie produkcyjne zużywają najpierw tę część, potem partie, najpierw tę, która wcześniej traci ważność.</translation>
+        <translation>Część stanu nie należy do żadnej partii dostawy; partie produkcyjne zużywają najpierw tę część, potem partie dostaw, najpierw tę, która wcześniej traci ważność.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="161"/>
         <source>The stock is one quantity without lots; batches take from it directly.</source>
-        <translation>Stan to jedna ilość bez partii; partie produkcyjne pobierają z niej bezpośrednio.</translation>
+        <translation>Stan to jedna ilość bez partii dostaw; partie produkcyjne pobierają z niej bezpośrednio.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="212"/>
@@ -15790,7 +15790,7 @@ Zapisać mimo to ten koszt za %7?</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
-        <translation>Jedna partia przejmuje cały bieżący stan; odtąd partie produkcyjne pobierają z partii.</translation>
+        <translation>Jedna partia dostawy przejmuje cały bieżący stan; odtąd partie produkcyjne pobierają z partii dostaw.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
@@ -16811,7 +16811,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation>Niewystarczający stan śledzony partiami do zatwierdzenia partii produkcyjnej.</translation>
+        <translation>Niewystarczający stan śledzony według partii dostaw do zatwierdzenia partii produkcyjnej.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
@@ -16899,7 +16899,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="25"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
-        <translation>Dziennik kontrolny tylko do odczytu. Salda łączne i partii są przywracane wyłącznie przez wycofanie / usunięcie partii produkcyjnej pierwotnej transakcji.</translation>
+        <translation>Dziennik kontrolny tylko do odczytu. Salda łączne i salda partii dostaw są przywracane wyłącznie przez wycofanie / usunięcie partii produkcyjnej pierwotnej transakcji.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="33"/>
@@ -16981,7 +16981,7 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
-        <translation>Nie zapisano jeszcze ruchów magazynowych. Pojawią się tu partie, zmiany partii surowców, korekty i importy.</translation>
+        <translation>Nie zapisano jeszcze ruchów magazynowych. Pojawią się tu partie, zmiany partii dostaw, korekty i importy.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
@@ -18332,7 +18332,7 @@ Uzupełnij ten składnik przed zatwierdzeniem partii.</translation>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="369"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation>Partia produkcyjna %1 zatwierdzona (partia %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
+        <translation>Partia produkcyjna %1 zatwierdzona (partia dostawy %2). Zapisano w Dzienniku produkcji. Magazyn zaktualizowany.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
@@ -24152,9 +24152,9 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
         <location filename="../src/production/ProductionIntelligence.cpp" line="269"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
-            <numerusform>%n partia produkcyjna odwołuje się do partii %1.</numerusform>
-            <numerusform>%n partie produkcyjne odwołują się do partii %1.</numerusform>
-            <numerusform>%n partii produkcyjnych odwołuje się do partii %1.</numerusform>
+            <numerusform>%n partia produkcyjna odwołuje się do partii dostawy %1.</numerusform>
+            <numerusform>%n partie produkcyjne odwołują się do partii dostawy %1.</numerusform>
+            <numerusform>%n partii produkcyjnych odwołuje się do partii dostawy %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -25007,7 +25007,7 @@ Zmień filtry lub zakres dat.</translation>
 Together these fields support audits and recall lookups.</source>
         <translation>Każdy przebieg zapisuje:
 • datę i godzinę produkcji
-• identyfikator partii i partii produkcyjnej
+• identyfikator partii dostawy i partii produkcyjnej
 • nazwę i wersję receptury
 • wagę partii produkcyjnej (kg)
 • operatora
@@ -25024,7 +25024,7 @@ Razem te pola wspierają audyty i wyszukiwanie przy wycofaniu.</translation>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Użyj pola wyszukiwania dla nazwy receptury, operatora, identyfikatora partii produkcyjnej lub wersji.
-Listy receptur, operatorów i partii zawężają tabelę do pasujących wierszy.</translation>
+Listy receptur, operatorów i partii dostaw zawężają tabelę do pasujących wierszy.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>

@@ -15645,17 +15645,17 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="154"/>
         <source>All stock of this ingredient is in lots; batches take it from the lots, the lot that expires first first.</source>
-        <translation>Vsa zaloga te sestavine je v serijah; proizvodne serije jemljejo iz serij, najprej iz tiste, ki ji rok poteče prva.</translation>
+        <translation>Vsa zaloga te sestavine je v šaržah; proizvodne serije jemljejo iz šarž, najprej iz tiste, ki ji rok poteče prva.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="157"/>
         <source>Part of the stock is not in any lot; batches use that part first, then the lots, the lot that expires first first.</source>
-        <translation>Del zaloge ni v nobeni seriji; proizvodne serije najprej porabijo ta del, nato serije, najprej tisto, ki ji rok poteče prva.</translation>
+        <translation>Del zaloge ni v nobeni šarži; proizvodne serije najprej porabijo ta del, nato šarže, najprej tisto, ki ji rok poteče prva.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="161"/>
         <source>The stock is one quantity without lots; batches take from it directly.</source>
-        <translation>Zaloga je ena količina brez serij; proizvodne serije jemljejo neposredno iz nje.</translation>
+        <translation>Zaloga je ena količina brez šarž; proizvodne serije jemljejo neposredno iz nje.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="212"/>
@@ -15813,7 +15813,7 @@ Vseeno shraniti ta strošek na %7?</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
-        <translation>Ena serija prevzame vso trenutno zalogo; nato proizvodne serije jemljejo iz serij.</translation>
+        <translation>Ena šarža prevzame vso trenutno zalogo; nato proizvodne serije jemljejo iz šarž.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
@@ -16841,7 +16841,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
-        <translation>Zaloga, ki se spremlja po serijah, ne zadostuje za potrditev proizvodne serije.</translation>
+        <translation>Zaloga, ki se spremlja po šaržah, ne zadostuje za potrditev proizvodne serije.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
@@ -16929,7 +16929,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="25"/>
         <source>Read-only audit trail. Aggregate and lot balances are restored only via rollback / batch delete of the original transaction.</source>
-        <translation>Revizijska sled samo za branje. Skupna stanja in stanja serij se obnovijo samo s povrnitvijo / izbrisom proizvodne serije izvirne transakcije.</translation>
+        <translation>Revizijska sled samo za branje. Skupna stanja in stanja šarž se obnovijo samo s povrnitvijo / izbrisom proizvodne serije izvirne transakcije.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="33"/>
@@ -17011,7 +17011,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
-        <translation>Premikov zaloge še ni zabeleženih. Tu se prikažejo proizvodne serije, spremembe serij surovin, popravki in uvozi.</translation>
+        <translation>Premikov zaloge še ni zabeleženih. Tu se prikažejo proizvodne serije, spremembe šarž surovin, popravki in uvozi.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
@@ -18370,7 +18370,7 @@ Pred potrditvijo proizvodne serije dopolnite zalogo te sestavine.</translation>
     <message>
         <location filename="../src/production/BatchCommitService.cpp" line="369"/>
         <source>Batch %1 committed (lot %2). Recorded in Production Log. Inventory updated.</source>
-        <translation>Proizvodna serija %1 je potrjena (serija %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
+        <translation>Proizvodna serija %1 je potrjena (šarža %2). Zabeleženo v dnevniku proizvodnje. Zaloga je posodobljena.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionService.cpp" line="49"/>
@@ -24204,10 +24204,10 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <location filename="../src/production/ProductionIntelligence.cpp" line="269"/>
         <source>%n batch(es) reference lot %1.</source>
         <translation>
-            <numerusform>Proizvodne serije, ki se sklicujejo na serijo %1: %n.</numerusform>
-            <numerusform>Proizvodne serije, ki se sklicujejo na serijo %1: %n.</numerusform>
-            <numerusform>Proizvodne serije, ki se sklicujejo na serijo %1: %n.</numerusform>
-            <numerusform>Proizvodne serije, ki se sklicujejo na serijo %1: %n.</numerusform>
+            <numerusform>Proizvodne serije, ki se sklicujejo na šaržo %1: %n.</numerusform>
+            <numerusform>Proizvodne serije, ki se sklicujejo na šaržo %1: %n.</numerusform>
+            <numerusform>Proizvodne serije, ki se sklicujejo na šaržo %1: %n.</numerusform>
+            <numerusform>Proizvodne serije, ki se sklicujejo na šaržo %1: %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -25061,7 +25061,7 @@ Spremenite filtre ali časovno obdobje.</translation>
 Together these fields support audits and recall lookups.</source>
         <translation>Vsak zagon shrani:
 • datum in čas proizvodnje
-• ID serije in ID proizvodne serije
+• ID šarže in ID proizvodne serije
 • ime in različico recepta
 • težo proizvodne serije (kg)
 • izvajalca
@@ -25078,7 +25078,7 @@ Skupaj ta polja podpirajo revizije in iskanje ob odpoklicu.</translation>
         <source>Use the search field for recipe name, operator, batch ID, or version.
 Recipe, operator, and lot dropdowns narrow the table to matching rows.</source>
         <translation>Iskalno polje uporabite za ime recepta, izvajalca, ID proizvodne serije ali različico.
-Spustni seznami za recept, izvajalca in serijo zožijo tabelo na ujemajoče se vrstice.</translation>
+Spustni seznami za recept, izvajalca in šaržo zožijo tabelo na ujemajoče se vrstice.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="755"/>
