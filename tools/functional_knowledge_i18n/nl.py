@@ -134,7 +134,7 @@ PLAIN["tiger_nut_flour"] = {
     "inTheDough": "Glad en dorstig; bindt zwak.",
     "duringCooking": "Wordt zacht bij het koken; de zoetheid komt door.",
     "finishedBait": "Zoet aas met een suikerige afgifte.",
-    "watchOut": "• Laat het deeg staan voordat u vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
+    "watchOut": "• Laat het deeg staan voordat je vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
     "comparedWith[0].text": "Gemalen tijgernoten zijn grover.",
 }
 
@@ -146,7 +146,7 @@ TECHNICAL["whey_protein"] = {
     'mechanisms[0].summary': 'Wei-eiwitten, vooral bèta-lactoglobuline, lossen op in het deeg en ontvouwen zich boven ongeveer 70 graden Celsius tot een door hitte gestolde gel die het aas steviger maakt.',
     'mechanisms[1].summary': 'De oplosbare eiwitten en de resterende lactose lossen op en diffunderen uit het aas.',
     'practicalUses.summary': '3 tot 20 procent van de droge mix als oplosbaar, romig melkeiwit dat een beetje bindt en goed afgeeft; het compenseert de hardheid van caseïne of een groot aandeel vismeel.',
-    'doughEffects.summary': 'Wei-eiwit lost op in de eieren en maakt het deeg eerst plakkerig; het wordt steviger naarmate de meelsoorten het vocht opnemen, dus laat het deeg rusten voordat u meer droge mix toevoegt.',
+    'doughEffects.summary': 'Wei-eiwit lost op in de eieren en maakt het deeg eerst plakkerig; het wordt steviger naarmate de meelsoorten het vocht opnemen, dus laat het deeg rusten voordat je meer droge mix toevoegt.',
     'cookingEffects.summary': 'Stolt bij het koken met het ei; het aas wordt stevig maar blijft minder rubberachtig dan met caseïne.',
     'finishedBaitEffects.summary': 'Goed verteerbaar aas met een milde, gelijkmatige melkachtige afgifte.',
     'limitations[0]': 'De aantrekkingskracht is mild; het is eerder een kwaliteitseiwit dan een sterke lokstof.',
@@ -496,7 +496,7 @@ PLAIN["maize_flour"] = {
     'whyUseIt': '• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is',
     'inTheDough': 'Maakt het deeg glad; heeft griesmeel of ei nodig om te houden.',
     'duringCooking': 'Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.',
-    'finishedBait': 'Stevig aas met een fijne structuur dat uw smaakstoffen draagt.',
+    'finishedBait': 'Stevig aas met een fijne structuur dat je smaakstoffen draagt.',
     'watchOut': '• Een drager, geen lokstof\n• Te veel geeft zwaar aas',
     'comparedWith[0].text': 'Maïzena is zuiver zetmeel en bindt sterker.',
 }
@@ -545,8 +545,8 @@ TECHNICAL["acid_casein"] = {
 PLAIN["acid_casein"] = {
     "whatIsIt": "Een melkeiwitpoeder, gemaakt door magere melk met zuur te laten stremmen. Bijna helemaal eiwit, bijna geen vet.",
     "whyUseIt": "• Verhoogt het eiwit van een basismix\n• Maakt aas steviger en langer houdbaar in het water\n• Neutrale bulk voor melkeiwitmixen",
-    "inTheDough": "Neemt vloeistof langzaam op. Laat het deeg een paar minuten rusten voordat u meer vloeistof toevoegt.",
-    "duringCooking": "Het ei eromheen stolt bij het koken stevig en rubberachtig. Hoe langer u kookt, hoe harder het aas.",
+    "inTheDough": "Neemt vloeistof langzaam op. Laat het deeg een paar minuten rusten voordat je meer vloeistof toevoegt.",
+    "duringCooking": "Het ei eromheen stolt bij het koken stevig en rubberachtig. Hoe langer je kookt, hoe harder het aas.",
     "finishedBait": "Hard, duurzaam aas waar kleine vis moeilijk doorheen komt. Op zichzelf geeft het weinig smaak af.",
     "watchOut": "• Te veel geeft keihard aas\n• Voeg lokstoffen toe: het heeft weinig eigen smaak",
     "comparedWith[0].text": "Natriumcaseïnaat lost op en plakt het deeg aan elkaar; zuurcaseïne blijft korrelig en maakt het stevig.",
@@ -1706,7 +1706,7 @@ PLAIN['buckwheat_flour'] = {
     'whyUseIt': "• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is",
     'inTheDough': "Donker en kort; het bindt op zichzelf weinig.",
     'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
-    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'finishedBait': "Stevig aas met een fijne structuur dat je smaakstoffen draagt.",
     'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar aas",
     'comparedWith[0].text': "Rijstmeel is milder; boekweit is nootachtiger.",
 }
@@ -1968,7 +1968,7 @@ TECHNICAL['casein'] = {
     'mechanisms[0].summary': "Caseïne in de met zuur neergeslagen vorm lost niet op bij de pH van aasdeeg; de deeltjes nemen water uit de eieren op en zwellen langzaam.",
     'mechanisms[1].summary': "Gehydrateerde caseïnedeeltjes zwellen en pakken zich op tot een dichte, rubberachtige massa; caseïne is hittebestendig en stolt niet bij het koken, maar het ei dat eromheen stolt geeft een van de stevigste structuren in het aasmaken.",
     'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in melkeiwitmixen en mixen voor hard haakaas, meestal in balans gebracht met een oplosbaar caseïnaat, wei of een hydrolysaat dat de aantrekking brengt.",
-    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat u de vloeistof bijstelt.",
+    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat je de vloeistof bijstelt.",
     'cookingEffects.summary': "Het koken laat het ei rond de gezwollen caseïne stollen en geeft een taaie, rubberachtige huid; lang koken maakt het aas duidelijk harder.",
     'finishedBaitEffects.summary': "Hard, lang meegaand aas dat bestand is tegen witvis en langzaam afbreekt, met weinig eigen afgifte.",
     'limitations[0]': "Hoge doseringen maken het aas erg hard, rubberachtig en traag afbrekend.",
@@ -1980,8 +1980,8 @@ TECHNICAL['casein'] = {
 PLAIN['casein'] = {
     'whatIsIt': "Melkzuurcaseïne, het klassieke verstevigende melkeiwit. Ongeveer 88 procent eiwit, bijna geen vet.",
     'whyUseIt': "• Maakt aas stevig en lang meegaand\n• Veel eiwit, bijna geen vet\n• Bindt zodra het nat is",
-    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat u meer vloeistof toevoegt.",
-    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer u kookt, hoe harder het wordt.",
+    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat je meer vloeistof toevoegt.",
+    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer je kookt, hoe harder het wordt.",
     'finishedBait': "Hard, duurzaam aas waar kleine vis moeite mee heeft; weinig eigen smaak.",
     'watchOut': "• Te veel geeft keihard aas\n• Voeg lokstoffen toe: het smaakt naar weinig\n• Fijne kwaliteiten rollen makkelijker",
     'comparedWith[0].text': "Natriumcaseïnaat lost op en geeft af; caseïne blijft korrelig en maakt aas hard.",
@@ -2009,7 +2009,7 @@ PLAIN['casein_hydrolysate'] = {
     'inTheDough': "Lost op en maakt het deeg zachter; het bindt niet.",
     'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
     'finishedBait': "Een snelle afgifte en een snellere afbraak.",
-    'watchOut': "• Bitter als u er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
+    'watchOut': "• Bitter als je er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
     'comparedWith[0].text': "Caseïne maakt aas hard; het hydrolysaat laat het afgeven.",
 }
 
@@ -4767,7 +4767,7 @@ TECHNICAL['ground_tiger_nuts'] = {
     'primaryFunctions[2]': "Geeft structuur en energie.",
     'mechanisms[0].summary': "Tijgernoten zijn knollen vol suikers, zetmeel, vezels en een olie die veel op olijfolie lijkt; de suikers lossen op en komen vrij terwijl de deeltjes water opnemen.",
     'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix, direct in de mix: de deeltjes worden zacht in het deeg en bij het koken.",
-    'doughEffects.summary': "Grof en open; de deeltjes nemen langzaam vloeistof op, dus laat het deeg staan voordat u meer toevoegt.",
+    'doughEffects.summary': "Grof en open; de deeltjes nemen langzaam vloeistof op, dus laat het deeg staan voordat je meer toevoegt.",
     'cookingEffects.summary': "De deeltjes worden zacht bij het koken; de zoete smaak komt door.",
     'finishedBaitEffects.summary': "Zoet, licht knapperig aas met een suikerige afgifte.",
     'limitations[0]': "De deeltjes blijven na het mengen vocht opnemen: beoordeel het deeg pas als het heeft gestaan.",
@@ -4779,10 +4779,10 @@ TECHNICAL['ground_tiger_nuts'] = {
 PLAIN['ground_tiger_nuts'] = {
     'whatIsIt': "Grofgemalen hele tijgernoten.",
     'whyUseIt': "• Zoete, nootachtige smaak waar karpers dol op zijn\n• Zuigt vloeistoffen en smaakstoffen op\n• Structuur en energie",
-    'inTheDough': "Grof en open; laat het staan voordat u vloeistof toevoegt.",
+    'inTheDough': "Grof en open; laat het staan voordat je vloeistof toevoegt.",
     'duringCooking': "Wordt zacht bij het koken; de zoetheid komt door.",
     'finishedBait': "Zoet aas met een suikerige afgifte.",
-    'watchOut': "• Laat het deeg staan voordat u vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
+    'watchOut': "• Laat het deeg staan voordat je vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
     'comparedWith[0].text': "Het meel is fijn; gemalen noten geven knapperigheid.",
 }
 
@@ -5421,7 +5421,7 @@ PLAIN['hydrolysed_milk_protein'] = {
     'inTheDough': "Lost op en maakt het deeg zachter; het bindt niet.",
     'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
     'finishedBait': "Een snelle afgifte en een snellere afbraak.",
-    'watchOut': "• Bitter als u er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
+    'watchOut': "• Bitter als je er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
     'comparedWith[0].text': "Caseïnehydrolysaat is zeer vergelijkbaar.",
 }
 
@@ -5680,7 +5680,7 @@ TECHNICAL['kelp_granules'] = {
     'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
     'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
     'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
-    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[0]': "Zeer rijk aan jodium: houd je aan de dosering.",
     'limitations[1]': "Zout; tel het mee bij de andere zouten.",
     'comparisons[0].summary': "Kelppoeder geeft snel af; {{ingredient:kelp_granules}} geven langzaam af.",
 }
@@ -5704,7 +5704,7 @@ TECHNICAL['kelp_meal'] = {
     'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
     'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
     'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
-    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[0]': "Zeer rijk aan jodium: houd je aan de dosering.",
     'limitations[1]': "Zout; tel het mee bij de andere zouten.",
     'comparisons[0].summary': "Kelppoeder is fijner en verdeelt zich gelijkmatiger; {{ingredient:kelp_meal}} is grover.",
 }
@@ -5728,7 +5728,7 @@ TECHNICAL['kelp_powder'] = {
     'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
     'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
     'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
-    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[0]': "Zeer rijk aan jodium: houd je aan de dosering.",
     'limitations[1]': "Zout; tel het mee bij de andere zouten.",
     'comparisons[0].summary': "Kelpmeel is grover; {{ingredient:kelp_powder}} mengt gelijkmatig en geeft sneller af.",
 }
@@ -5752,7 +5752,7 @@ TECHNICAL['kelp_seaweed_meal'] = {
     'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
     'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
     'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
-    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[0]': "Zeer rijk aan jodium: houd je aan de dosering.",
     'limitations[1]': "Zout; tel het mee bij de andere zouten.",
     'comparisons[0].summary': "Kelppoeder is fijn; {{ingredient:kelp_seaweed_meal}} geeft zichtbare grove spikkels.",
 }
@@ -6708,7 +6708,7 @@ PLAIN['liquid_fish_protein_concentrate'] = {
     'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
     'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
     'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
-    'comparedWith[0].text': "Vishydrolysaat is zwakker, dus u hebt er meer van nodig.",
+    'comparedWith[0].text': "Vishydrolysaat is zwakker, dus je hebt er meer van nodig.",
 }
 
 TECHNICAL['liquid_kelp'] = {
@@ -7493,7 +7493,7 @@ PLAIN['marine_protein_concentrate'] = {
     'inTheDough': "Neemt vloeistof op en geeft een glad deeg dat bij elkaar blijft.",
     'duringCooking': "Stolt met het ei en verstevigt het aas.",
     'finishedBait': "Stevig aas met een gelijkmatige, matige visafgifte.",
-    'watchOut': "• Prijzig voor zijn aantrekking\n• Voeg een snel afgevende lokstof toe als u die wilt",
+    'watchOut': "• Prijzig voor zijn aantrekking\n• Voeg een snel afgevende lokstof toe als je die wilt",
     'comparedWith[0].text': "Gehydrolyseerd viseiwit geeft meteen af maar maakt het aas zachter; dit bindt en geeft langzaam af.",
 }
 
@@ -7657,7 +7657,7 @@ TECHNICAL['micellar_casein'] = {
     'mechanisms[0].summary': "De natieve micellen verdelen zich langzaam in water in plaats van als harde korrels te blijven, zodat het eiwit geleidelijk hydrateert en het deeg verdikt.",
     'mechanisms[1].summary': "Gehydrateerde caseïnedeeltjes zwellen en pakken zich op tot een dichte, rubberachtige massa; caseïne is hittebestendig en stolt niet bij het koken, maar het ei dat eromheen stolt geeft een van de stevigste structuren in het aasmaken.",
     'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in melkeiwitmixen en mixen voor hard haakaas, meestal in balans gebracht met een oplosbaar caseïnaat, wei of een hydrolysaat dat de aantrekking brengt.",
-    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat u de vloeistof bijstelt.",
+    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat je de vloeistof bijstelt.",
     'cookingEffects.summary': "Het koken laat het ei rond de gezwollen caseïne stollen en geeft een taaie, rubberachtige huid; lang koken maakt het aas duidelijk harder.",
     'finishedBaitEffects.summary': "Hard, lang meegaand aas dat bestand is tegen witvis en langzaam afbreekt, met weinig eigen afgifte.",
     'limitations[0]': "Hoge doseringen maken het aas erg hard, rubberachtig en traag afbrekend.",
@@ -7669,8 +7669,8 @@ TECHNICAL['micellar_casein'] = {
 PLAIN['micellar_casein'] = {
     'whatIsIt': "Natieve micellaire caseïne, uit melk gefilterd; mild en langzaam oplosbaar. Ongeveer 85 procent eiwit, bijna geen vet.",
     'whyUseIt': "• Maakt aas stevig en lang meegaand\n• Veel eiwit, bijna geen vet\n• Bindt zodra het nat is",
-    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat u meer vloeistof toevoegt.",
-    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer u kookt, hoe harder het wordt.",
+    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat je meer vloeistof toevoegt.",
+    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer je kookt, hoe harder het wordt.",
     'finishedBait': "Hard, duurzaam aas waar kleine vis moeite mee heeft; weinig eigen smaak.",
     'watchOut': "• Te veel geeft keihard aas\n• Voeg lokstoffen toe: het smaakt naar weinig\n• Fijne kwaliteiten rollen makkelijker",
     'comparedWith[0].text': "Gewone caseïne is korreliger en wordt harder.",
@@ -7789,7 +7789,7 @@ TECHNICAL['milk_protein_concentrate'] = {
     'cookingEffects.summary': "Wordt met het ei stevig zonder de extreme taaiheid van stremselcaseïne.",
     'finishedBaitEffects.summary': "Stevig aas met een milde romige afgifte.",
     'limitations[0]': "Mild in aantrekking.",
-    'limitations[1]': "Neemt veel vloeistof op; laat het deeg rusten voordat u het bijstelt.",
+    'limitations[1]': "Neemt veel vloeistof op; laat het deeg rusten voordat je het bijstelt.",
     'comparisons[0].summary': "{{ingredient:casein}} alleen wordt harder en geeft minder af; het concentraat voegt het oplosbare weideel toe.",
 }
 
@@ -7799,7 +7799,7 @@ PLAIN['milk_protein_concentrate'] = {
     'inTheDough': "Wordt steviger als het rust; beoordeel de vloeistof na een paar minuten.",
     'duringCooking': "Wordt met het ei stevig, niet keihard.",
     'finishedBait': "Stevig aas met een milde romige afgifte.",
-    'watchOut': "• Milde smaak\n• Dorstig: laat het deeg rusten voordat u vloeistof toevoegt",
+    'watchOut': "• Milde smaak\n• Dorstig: laat het deeg rusten voordat je vloeistof toevoegt",
     'comparedWith[0].text': "Caseïne alleen is harder; het concentraat bevat ook wei.",
 }
 
@@ -7814,7 +7814,7 @@ TECHNICAL['milk_protein_isolate'] = {
     'cookingEffects.summary': "Wordt met het ei stevig zonder de extreme taaiheid van stremselcaseïne.",
     'finishedBaitEffects.summary': "Stevig aas met een milde romige afgifte.",
     'limitations[0]': "Mild in aantrekking.",
-    'limitations[1]': "Neemt veel vloeistof op; laat het deeg rusten voordat u het bijstelt.",
+    'limitations[1]': "Neemt veel vloeistof op; laat het deeg rusten voordat je het bijstelt.",
     'comparisons[0].summary': "{{ingredient:milk_protein_concentrate}} is iets minder zuiver en goedkoper; ze gedragen zich in een deeg hetzelfde.",
 }
 
@@ -7824,7 +7824,7 @@ PLAIN['milk_protein_isolate'] = {
     'inTheDough': "Neemt gelijkmatig vloeistof op en geeft een glad deeg.",
     'duringCooking': "Wordt met het ei stevig, niet keihard.",
     'finishedBait': "Stevig aas met een milde romige afgifte.",
-    'watchOut': "• Milde smaak\n• Dorstig: laat het deeg rusten voordat u vloeistof toevoegt",
+    'watchOut': "• Milde smaak\n• Dorstig: laat het deeg rusten voordat je vloeistof toevoegt",
     'comparedWith[0].text': "Het concentraat gedraagt zich hetzelfde en kost minder.",
 }
 
@@ -7864,7 +7864,7 @@ TECHNICAL['mineral_premix_aquaculture'] = {
     'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
     'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
     'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
-    'limitations[0]': "Houd u aan de dosering op het etiket.",
+    'limitations[0]': "Houd je aan de dosering op het etiket.",
     'limitations[1]': "Brengt geen eigen aantrekking mee.",
     'comparisons[0].summary': "De gecombineerde premix brengt ook vitaminen; {{ingredient:mineral_premix_aquaculture}} brengt alleen mineralen.",
 }
@@ -7875,7 +7875,7 @@ PLAIN['mineral_premix_aquaculture'] = {
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Verandert niet bij het koken.",
     'finishedBait': "Geen verandering in smaak of textuur.",
-    'watchOut': "• Houd u aan de dosering op het etiket\n• Geen eigen aantrekking",
+    'watchOut': "• Houd je aan de dosering op het etiket\n• Geen eigen aantrekking",
     'comparedWith[0].text': "De gecombineerde premix bevat ook vitaminen.",
 }
 
@@ -8198,7 +8198,7 @@ TECHNICAL['natural_dye_blend'] = {
     'finishedBaitEffects.summary': "Gekleurd aas; geen voedingswaarde en geen smaak in deze doseringen.",
     'limitations[0]': "Tint en hittebestendigheid hangen af van het mengsel.",
     'limitations[1]': "Alleen kleur: het voegt geen aantrekking door smaak toe.",
-    'comparisons[0].summary': "Losse natuurlijke kleurstoffen laten u zelf een tint mengen; het {{ingredient:natural_dye_blend}} komt kant-en-klaar gemengd.",
+    'comparisons[0].summary': "Losse natuurlijke kleurstoffen laten je zelf een tint mengen; het {{ingredient:natural_dye_blend}} komt kant-en-klaar gemengd.",
 }
 
 PLAIN['natural_dye_blend'] = {
@@ -8208,7 +8208,7 @@ PLAIN['natural_dye_blend'] = {
     'duringCooking': "Houdt bij het koken het grootste deel van zijn kleur.",
     'finishedBait': "Gekleurd aas.",
     'watchOut': "• Mengsels verschillen\n• Alleen kleur, geen smaak",
-    'comparedWith[0].text': "Met losse kleurstoffen mengt u uw eigen tint.",
+    'comparedWith[0].text': "Met losse kleurstoffen meng je je eigen tint.",
 }
 
 TECHNICAL['natural_dyes'] = {
@@ -8268,7 +8268,7 @@ TECHNICAL['neutral_buoyancy_base'] = {
     'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
     'mechanisms[0].summary': "De met ei gestolde eiwitkruim is afgestemd op een dichtheid dicht bij die van water, zodat het aas langzaam zinkt.",
     'practicalUses.summary': "30 tot 100 procent van de droge mix; voeg alleen eieren en flavour toe.",
-    'doughEffects.summary': "Rolt tot een gladde pasta; laat het rusten voordat u de vloeistof bijstelt.",
+    'doughEffects.summary': "Rolt tot een gladde pasta; laat het rusten voordat je de vloeistof bijstelt.",
     'cookingEffects.summary': "Normaal koken maakt het stevig; de balans wordt na het koken gecontroleerd.",
     'finishedBaitEffects.summary': "Langzaam zinkend haakaas dat zacht over de montage neerdaalt.",
     'limitations[0]': "De balans verandert met de haak en het koken; test elke batch.",
@@ -8282,7 +8282,7 @@ PLAIN['neutral_buoyancy_base'] = {
     'inTheDough': "Voeg de vloeistof langzaam toe; de pasta wordt steviger als ze rust.",
     'duringCooking': "Kook kort om de drijfkracht te behouden.",
     'finishedBait': "Langzaam zinkend haakaas dat zacht over de montage neerdaalt.",
-    'watchOut': "• Test de balans op uw haak\n• Het recept van de fabrikant: controleer het etiket",
+    'watchOut': "• Test de balans op je haak\n• Het recept van de fabrikant: controleer het etiket",
     'comparedWith[0].text': "De sterk drijvende basis drijft.",
 }
 
@@ -8378,7 +8378,7 @@ PLAIN['oat_flour'] = {
     'whyUseIt': "• Goedkope bulk die al het andere draagt\n• Rolt makkelijk\n• Voegt havervet en een zachte, zoete toon toe",
     'inTheDough': "Zacht en licht plakkerig; wat samenhang, geen rek.",
     'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
-    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'finishedBait': "Stevig aas met een fijne structuur dat je smaakstoffen draagt.",
     'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar aas",
     'comparedWith[0].text': "Grof havermeel is grover; havermeel is glad.",
 }
@@ -9212,7 +9212,7 @@ TECHNICAL['popup_plain_base_mix'] = {
     'mechanisms[0].summary': "Eiwitpoeder en de toegevoegde eieren stollen door hitte rond de fijne caseïnes en meelsoorten en sluiten lucht in een lichte, stevige kruim in.",
     'mechanisms[1].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
     'practicalUses.summary': "30 tot 100 procent van de droge mix: het geheel van een pop-up, ongeveer een derde van een wafter aangelengd met bodemaasmix; voeg alleen eieren en flavour toe.",
-    'doughEffects.summary': "Rolt met eieren tot een gladde, lichte pasta; laat het een paar minuten rusten voordat u de vloeistof beoordeelt.",
+    'doughEffects.summary': "Rolt met eieren tot een gladde, lichte pasta; laat het een paar minuten rusten voordat je de vloeistof beoordeelt.",
     'cookingEffects.summary': "Kort koken of stomen maakt de huid stevig en houdt de binnenkant licht.",
     'finishedBaitEffects.summary': "Licht, stevig haakaas dat opdrijft; de drijfkracht hangt af van het koken.",
     'limitations[0]': "Lang koken vermindert de drijfkracht.",
@@ -9221,7 +9221,7 @@ TECHNICAL['popup_plain_base_mix'] = {
 }
 
 PLAIN['popup_plain_base_mix'] = {
-    'whatIsIt': "Een kant-en-klare pop-up basismix; u voegt de eieren toe.",
+    'whatIsIt': "Een kant-en-klare pop-up basismix; je voegt de eieren toe.",
     'whyUseIt': "• Een kant-en-klare basis voor pop-uphaakaas\n• Wordt stevig bij kort koken\n• Gebruik 30–100 % van de droge mix",
     'inTheDough': "Voeg de vloeistof langzaam toe; de pasta wordt steviger als ze rust.",
     'duringCooking': "Kook kort om de drijfkracht te behouden.",
@@ -9825,7 +9825,7 @@ TECHNICAL['rennet_casein'] = {
     'mechanisms[0].summary': "Stremmen met stremsel houdt het calcium in de caseïne, zodat de deeltjes onoplosbaar blijven en langzaam water opnemen.",
     'mechanisms[1].summary': "Gehydrateerde caseïnedeeltjes zwellen en pakken zich op tot een dichte, rubberachtige massa; caseïne is hittebestendig en stolt niet bij het koken, maar het ei dat eromheen stolt geeft een van de stevigste structuren in het aasmaken.",
     'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in melkeiwitmixen en mixen voor hard haakaas, meestal in balans gebracht met een oplosbaar caseïnaat, wei of een hydrolysaat dat de aantrekking brengt.",
-    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat u de vloeistof bijstelt.",
+    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat je de vloeistof bijstelt.",
     'cookingEffects.summary': "Het koken laat het ei rond de gezwollen caseïne stollen en geeft een taaie, rubberachtige huid; lang koken maakt het aas duidelijk harder.",
     'finishedBaitEffects.summary': "Hard, lang meegaand aas dat bestand is tegen witvis en langzaam afbreekt, met weinig eigen afgifte.",
     'limitations[0]': "Hoge doseringen maken het aas erg hard, rubberachtig en traag afbrekend.",
@@ -9837,8 +9837,8 @@ TECHNICAL['rennet_casein'] = {
 PLAIN['rennet_casein'] = {
     'whatIsIt': "Met stremsel gestolde caseïne; de taaiste caseïne. Ongeveer 86 procent eiwit, bijna geen vet.",
     'whyUseIt': "• Maakt aas stevig en lang meegaand\n• Veel eiwit, bijna geen vet\n• Bindt zodra het nat is",
-    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat u meer vloeistof toevoegt.",
-    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer u kookt, hoe harder het wordt.",
+    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat je meer vloeistof toevoegt.",
+    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer je kookt, hoe harder het wordt.",
     'finishedBait': "Hard, duurzaam aas waar kleine vis moeite mee heeft; weinig eigen smaak.",
     'watchOut': "• Te veel geeft keihard aas\n• Voeg lokstoffen toe: het smaakt naar weinig\n• Fijne kwaliteiten rollen makkelijker",
     'comparedWith[0].text': "Gewone caseïne is iets minder taai.",
@@ -9864,7 +9864,7 @@ PLAIN['rice_flour'] = {
     'whyUseIt': "• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is",
     'inTheDough': "Glad en kort; ei houdt het bij elkaar.",
     'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
-    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'finishedBait': "Stevig aas met een fijne structuur dat je smaakstoffen draagt.",
     'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar aas",
     'comparedWith[0].text': "Tarwebloem is rekbaarder; rijstmeel is glutenvrij.",
 }
@@ -10089,7 +10089,7 @@ PLAIN['rye_flour'] = {
     'whyUseIt': "• Goedkope bulk die al het andere draagt\n• Rolt makkelijk\n• Geeft een kleverig deeg: de pentosangommen houden water vast",
     'inTheDough': "Dicht en licht kleverig; neemt veel vloeistof op.",
     'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
-    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'finishedBait': "Stevig aas met een fijne structuur dat je smaakstoffen draagt.",
     'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar aas",
     'comparedWith[0].text': "Tarwebloem rolt schoner; rogge is kleveriger.",
 }
@@ -10497,7 +10497,7 @@ TECHNICAL['seaweed_meal'] = {
     'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
     'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
     'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
-    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[0]': "Zeer rijk aan jodium: houd je aan de dosering.",
     'limitations[1]': "Zout; tel het mee bij de andere zouten.",
     'comparisons[0].summary': "Kelpmeel is één gedefinieerde soort; {{ingredient:seaweed_meal}} verschilt met de mix van zeewieren.",
 }
@@ -11049,7 +11049,7 @@ PLAIN['sorbitol'] = {
     'inTheDough': "Maakt het deeg zachter en wat plakkerig.",
     'duringCooking': "Stabiel bij het koken en kleurt het aas niet bruin.",
     'finishedBait': "Zacht, licht zoet aas.",
-    'watchOut': "• Het voegt water toe aan uw deeg\n• Zwakker dan glycerine en geen conserveermiddel",
+    'watchOut': "• Het voegt water toe aan je deeg\n• Zwakker dan glycerine en geen conserveermiddel",
     'comparedWith[0].text': "Glycerine doet hetzelfde werk per gram sterker.",
 }
 
@@ -12101,7 +12101,7 @@ TECHNICAL['tiger_nut_meal'] = {
     'primaryFunctions[2]': "Geeft structuur en energie.",
     'mechanisms[0].summary': "Tijgernoten zijn knollen vol suikers, zetmeel, vezels en een olie die veel op olijfolie lijkt; de suikers lossen op en komen vrij terwijl de deeltjes water opnemen.",
     'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix, direct in de mix: de deeltjes worden zacht in het deeg en bij het koken.",
-    'doughEffects.summary': "Grof en open; de deeltjes nemen langzaam vloeistof op, dus laat het deeg staan voordat u meer toevoegt.",
+    'doughEffects.summary': "Grof en open; de deeltjes nemen langzaam vloeistof op, dus laat het deeg staan voordat je meer toevoegt.",
     'cookingEffects.summary': "De deeltjes worden zacht bij het koken; de zoete smaak komt door.",
     'finishedBaitEffects.summary': "Zoet, licht knapperig aas met een suikerige afgifte.",
     'limitations[0]': "De deeltjes blijven na het mengen vocht opnemen: beoordeel het deeg pas als het heeft gestaan.",
@@ -12113,10 +12113,10 @@ TECHNICAL['tiger_nut_meal'] = {
 PLAIN['tiger_nut_meal'] = {
     'whatIsIt': "Middelgrof gemalen tijgernotenmeel.",
     'whyUseIt': "• Zoete, nootachtige smaak waar karpers dol op zijn\n• Zuigt vloeistoffen en smaakstoffen op\n• Structuur en energie",
-    'inTheDough': "Grof en open; laat het staan voordat u vloeistof toevoegt.",
+    'inTheDough': "Grof en open; laat het staan voordat je vloeistof toevoegt.",
     'duringCooking': "Wordt zacht bij het koken; de zoetheid komt door.",
     'finishedBait': "Zoet aas met een suikerige afgifte.",
-    'watchOut': "• Laat het deeg staan voordat u vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
+    'watchOut': "• Laat het deeg staan voordat je vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
     'comparedWith[0].text': "Het fijne meel is fijner.",
 }
 
@@ -12232,7 +12232,7 @@ TECHNICAL['trace_mineral_blends'] = {
     'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
     'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
     'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
-    'limitations[0]': "Overdoseren van sporenelementen zoals koper en selenium is schadelijk; houd u aan het etiket.",
+    'limitations[0]': "Overdoseren van sporenelementen zoals koper en selenium is schadelijk; houd je aan het etiket.",
     'limitations[1]': "Brengt geen eigen aantrekking mee.",
     'comparisons[0].summary': "Beide leveren sporenelementen; een premix is op een drager verdund voor gelijkmatig mengen.",
 }
@@ -12243,7 +12243,7 @@ PLAIN['trace_mineral_blends'] = {
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Verandert niet bij het koken.",
     'finishedBait': "Geen verandering in smaak of textuur.",
-    'watchOut': "• Houd u aan de dosering op het etiket\n• Geen eigen aantrekking",
+    'watchOut': "• Houd je aan de dosering op het etiket\n• Geen eigen aantrekking",
     'comparedWith[0].text': "Een premix is op een drager verdund.",
 }
 
@@ -12256,7 +12256,7 @@ TECHNICAL['trace_mineral_premix'] = {
     'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
     'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
     'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
-    'limitations[0]': "Houd u aan de dosering op het etiket.",
+    'limitations[0]': "Houd je aan de dosering op het etiket.",
     'limitations[1]': "Brengt geen eigen aantrekking mee.",
     'comparisons[0].summary': "Het mengsel is geconcentreerder; {{ingredient:trace_mineral_premix}} is makkelijker gelijkmatig te mengen.",
 }
@@ -12267,7 +12267,7 @@ PLAIN['trace_mineral_premix'] = {
     'inTheDough': "Het deeg verandert niet.",
     'duringCooking': "Verandert niet bij het koken.",
     'finishedBait': "Geen verandering in smaak of textuur.",
-    'watchOut': "• Houd u aan de dosering op het etiket\n• Geen eigen aantrekking",
+    'watchOut': "• Houd je aan de dosering op het etiket\n• Geen eigen aantrekking",
     'comparedWith[0].text': "Het mengsel is per gram sterker.",
 }
 
@@ -12723,7 +12723,7 @@ PLAIN['wheat_flour'] = {
     'whyUseIt': "• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is",
     'inTheDough': "Maakt het deeg gladder en geeft een beetje rek.",
     'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
-    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'finishedBait': "Stevig aas met een fijne structuur dat je smaakstoffen draagt.",
     'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar, klef aas\n• Bewerk het deeg niet te lang",
     'comparedWith[0].text': "Volkorenmeel is grover en opener.",
 }
@@ -12771,7 +12771,7 @@ TECHNICAL['wheat_gluten'] = {
 PLAIN['wheat_gluten'] = {
     'whatIsIt': "Tarwe-eiwitpoeder (gluten), ongeveer 77 procent eiwit.",
     'whyUseIt': "• Bindt zeer sterk\n• Taai, duurzaam aas\n• Voegt eiwit toe",
-    'inTheDough': "Maakt het deeg rekbaar; hoe meer u kneedt, hoe taaier het wordt.",
+    'inTheDough': "Maakt het deeg rekbaar; hoe meer je kneedt, hoe taaier het wordt.",
     'duringCooking': "Wordt taai en kauwbaar stevig.",
     'finishedBait': "Taai aas dat lang meegaat en langzaam afbreekt.",
     'watchOut': "• Te veel geeft rubberachtig aas\n• Slechte eiwitkwaliteit\n• Niet te lang kneden",
@@ -12826,7 +12826,7 @@ PLAIN['whey_hydrolysate'] = {
     'inTheDough': "Lost op en maakt het deeg zachter; het bindt niet.",
     'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
     'finishedBait': "Een snelle afgifte en een snellere afbraak.",
-    'watchOut': "• Bitter als u er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
+    'watchOut': "• Bitter als je er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
     'comparedWith[0].text': "Wei-eiwit bindt nog; het hydrolysaat geeft alleen af.",
 }
 
@@ -12960,7 +12960,7 @@ PLAIN['wholemeal_flour'] = {
     'whyUseIt': "• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is",
     'inTheDough': "Neemt makkelijk vloeistof op en rolt schoon; iets rekbaar.",
     'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
-    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'finishedBait': "Stevig aas met een fijne structuur dat je smaakstoffen draagt.",
     'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar, klef aas\n• Bewerk het deeg niet te lang",
     'comparedWith[0].text': "Witte bloem is gladder; volkorenmeel breekt sneller af.",
 }
