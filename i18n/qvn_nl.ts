@@ -2365,7 +2365,7 @@ Notitie: %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="198"/>
         <source>This batch draws on example stock that you did not enter: %1. Remove the example stock in My Inventory and enter your own before committing a real batch.</source>
-        <translation>Deze batch gebruikt voorbeeldvoorraad die u niet hebt ingevoerd: %1. Verwijder de voorbeeldvoorraad in Mijn voorraad en voer uw eigen voorraad in voordat u een echte batch vastlegt.</translation>
+        <translation>Deze batch gebruikt voorbeeldvoorraad die je niet hebt ingevoerd: %1. Verwijder de voorbeeldvoorraad in Mijn voorraad en voer je eigen voorraad in voordat je een echte batch vastlegt.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="231"/>
@@ -2755,7 +2755,7 @@ De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</tr
 Restock these ingredients in My Inventory before committing the batch.</source>
         <translation>%1
 
-Vul deze ingrediënten aan in Mijn voorraad voordat u de batch vastlegt.</translation>
+Vul deze ingrediënten aan in Mijn voorraad voordat je de batch vastlegt.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
@@ -4445,7 +4445,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
-        <translation>De beschadigde versie is bewaard als %1; houd die tot uw gegevens kloppen.</translation>
+        <translation>De beschadigde versie is bewaard als %1; houd die tot je gegevens kloppen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
@@ -4455,7 +4455,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
-        <translation>Dit zijn beschadigde versies die opzij zijn gezet toen een goede kopie werd teruggezet. Bewaar ze tot uw gegevens kloppen en verwijder ze daarna.</translation>
+        <translation>Dit zijn beschadigde versies die opzij zijn gezet toen een goede kopie werd teruggezet. Bewaar ze tot je gegevens kloppen en verwijder ze daarna.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
@@ -4465,12 +4465,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
-        <translation>Zorg dat uw gebruikersaccount in die map mag schrijven en start Quorvane daarna opnieuw.</translation>
+        <translation>Zorg dat je gebruikersaccount in die map mag schrijven en start Quorvane daarna opnieuw.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>Install Quorvane again; your own data is not touched.</source>
-        <translation>Installeer Quorvane opnieuw; uw eigen gegevens blijven onaangeroerd.</translation>
+        <translation>Installeer Quorvane opnieuw; je eigen gegevens blijven onaangeroerd.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
@@ -4485,7 +4485,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
-        <translation>De schijf met uw gegevens is bijna vol (minder dan 50 MB vrij); opslaan kan mislukken.</translation>
+        <translation>De schijf met je gegevens is bijna vol (minder dan 50 MB vrij); opslaan kan mislukken.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
@@ -4495,17 +4495,17 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
-        <translation>Er kan niet in de gegevensmap worden geschreven, dus uw wijzigingen kunnen niet worden opgeslagen.</translation>
+        <translation>Er kan niet in de gegevensmap worden geschreven, dus je wijzigingen kunnen niet worden opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
-        <translation>Uw receptenbestand %1 ontbreekt, hoewel het al eerder is opgeslagen.</translation>
+        <translation>Je receptenbestand %1 ontbreekt, hoewel het al eerder is opgeslagen.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
-        <translation>Uw ingrediëntencatalogus bevat minder ingrediënten of aminozuurprofielen dan de catalogus die met Quorvane is geïnstalleerd.</translation>
+        <translation>Je ingrediëntencatalogus bevat minder ingrediënten of aminozuurprofielen dan de catalogus die met Quorvane is geïnstalleerd.</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
@@ -4560,7 +4560,7 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
         <source>What you can do: %1</source>
-        <translation>Wat u kunt doen: %1</translation>
+        <translation>Wat je kunt doen: %1</translation>
     </message>
     <message>
         <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
@@ -15779,7 +15779,7 @@ Deze kosten per %7 toch opslaan?</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
-        <translation>De voorraad die in geen enkele partij zit, wordt op nul gezet; alleen de partijen die u ontvangt tellen.</translation>
+        <translation>De voorraad die in geen enkele partij zit, wordt op nul gezet; alleen de partijen die je ontvangt tellen.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
@@ -16057,14 +16057,14 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Voorbeeldvoorraad: bij de eerste start toegevoegd zodat de showcase-recepten uitgeprobeerd kunnen worden. Het is geen voorraad die u hebt ingevoerd; een eigen hoeveelheid of een partij maakt het de uwe.</translation>
+        <translation>Voorbeeldvoorraad: bij de eerste start toegevoegd zodat de showcase-recepten uitgeprobeerd kunnen worden. Het is geen voorraad die je hebt ingevoerd; een eigen hoeveelheid of een partij maakt het de uwe.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
         <source>%n item(s) are example stock, put in so the showcase recipes can be tried. Batches draw on them like on your own stock.</source>
         <translation>
-            <numerusform>%n artikel is voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van uw eigen voorraad.</numerusform>
-            <numerusform>%n artikelen zijn voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van uw eigen voorraad.</numerusform>
+            <numerusform>%n artikel is voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
+            <numerusform>%n artikelen zijn voorbeeldvoorraad, toegevoegd om de showcase-recepten uit te proberen. Batches nemen ervan zoals van je eigen voorraad.</numerusform>
         </translation>
     </message>
     <message>
@@ -16470,7 +16470,7 @@ De voorraad bevat dan alleen wat de partijen bevatten (%4 %2). De wijziging word
     <message>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="117"/>
         <source>Only the example stock put in at the first start is removed. Stock you entered, recipes and catalog ingredients stay as they are.</source>
-        <translation>Alleen de voorbeeldvoorraad van de eerste start wordt verwijderd. Uw eigen voorraad, recepten en catalogusingrediënten blijven zoals ze zijn.</translation>
+        <translation>Alleen de voorbeeldvoorraad van de eerste start wordt verwijderd. Je eigen voorraad, recepten en catalogusingrediënten blijven zoals ze zijn.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="125"/>
@@ -21431,7 +21431,7 @@ Doelbron: %6
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="231"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Voer de voorraad die u koopt in bij Mijn voorraad voordat u een batch maakt.</translation>
+        <translation>Voer de voorraad die je koopt in bij Mijn voorraad voordat je een batch maakt.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
@@ -30856,7 +30856,7 @@ Exporteer een professioneel Excel-rapport voor documentatie.</translation>
     <message>
         <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="662"/>
         <source>Preview exact improvement before applying</source>
-        <translation>Bekijk de exacte verbetering voordat u die toepast</translation>
+        <translation>Bekijk de exacte verbetering voordat je die toepast</translation>
     </message>
     <message>
         <location filename="../src/ui/explain/ContextualHelp.cpp" line="65"/>
@@ -42057,7 +42057,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="232"/>
         <source>These choices only filter the ingredients suggested in the last step. The recipe will use the reference base only, plus the extras you tick there.</source>
-        <translation>Deze keuzes filteren alleen de ingrediënten die in de laatste stap worden voorgesteld. Het recept gebruikt alleen de referentiebasis, plus de extra&apos;s die u daar aanvinkt.</translation>
+        <translation>Deze keuzes filteren alleen de ingrediënten die in de laatste stap worden voorgesteld. Het recept gebruikt alleen de referentiebasis, plus de extra&apos;s die je daar aanvinkt.</translation>
     </message>
     <message>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="105"/>
@@ -42138,7 +42138,7 @@ Een aangevinkte droge extra vervangt een deel van de referentiebasis; een vloeis
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
-        <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. U kunt ze daarna bewerken.</translation>
+        <translation>Voegt de gekozen voorgestelde ingrediënten toe met voorzichtige starthoeveelheden. Je kunt ze daarna bewerken.</translation>
     </message>
     <message>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="149"/>
@@ -42414,7 +42414,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="275"/>
         <source>You selected additive extras in addition to Economy substitutions. This can change the recipe more strongly.</source>
-        <translation>U hebt naast de voordelige vervangingen ook additieven gekozen. Dat kan het recept sterker veranderen.</translation>
+        <translation>Je hebt naast de voordelige vervangingen ook additieven gekozen. Dat kan het recept sterker veranderen.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="288"/>
@@ -42459,7 +42459,7 @@ Gekozen regels worden bij het maken als basisvervanging toegepast.</translation>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="332"/>
         <source>Note: You replaced a core identity/base ingredient. Check buoyancy, structure, and attraction after creation.</source>
-        <translation>Let op: u hebt een basisingrediënt vervangen dat de identiteit van het recept bepaalt. Controleer na het aanmaken drijfvermogen, structuur en aantrekking.</translation>
+        <translation>Let op: je hebt een basisingrediënt vervangen dat de identiteit van het recept bepaalt. Controleer na het aanmaken drijfvermogen, structuur en aantrekking.</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReviewPage.cpp" line="339"/>
