@@ -137,7 +137,8 @@ QString RecipeCharacter::clarityLabel(int clarity)
 {
     switch (clarity) {
     case CharacterClarity::Clear:
-        return QCoreApplication::translate("RecipeCharacter", "Clear");
+        // An adjective (a clear character), not the verb of a button.
+        return QCoreApplication::translate("RecipeCharacter", "Clear", "character clarity level");
     case CharacterClarity::Moderate:
         return QCoreApplication::translate("RecipeCharacter", "Moderate");
     case CharacterClarity::Mixed:
