@@ -11,7 +11,7 @@ TECHNICAL = {
             "Les cellules de levure séchées apportent protéines, vitamines B et parois cellulaires ; la partie "
             "soluble et savoureuse diffuse peu à peu tandis que les parois cellulaires restent dans l'appât.",
         "practicalUses.summary":
-            "1 à 10 pour cent du mélange sec ; telle que livrée, environ 50 pour cent de protéines et 1 pour cent "
+            "1 à 10 pour cent du mélange sec ; à la livraison, environ 50 pour cent de protéines et 1 pour cent "
             "de matières grasses.",
         "doughEffects.summary":
             "La partie soluble se dissout dans les œufs tandis que les parois cellulaires absorbent le liquide : "
@@ -73,7 +73,7 @@ TECHNICAL["yeast_extract_powder"] = {
     'primaryFunctions[0]': "Apporte une attraction de levure forte et savoureuse, efficace toute l'année.",
     "primaryFunctions[1]": "Augmente les protéines et les vitamines B.",
     'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
-    "practicalUses.summary": "1 à 5 pour cent du mélange sec ; tel que livré, environ 60 pour cent de protéines et 0,5 pour cent de matières grasses.",
+    "practicalUses.summary": "1 à 5 pour cent du mélange sec ; à la livraison, environ 60 pour cent de protéines et 0,5 pour cent de matières grasses.",
     "doughEffects.summary": "La poudre se dissout dans les œufs et rend la pâte brune et un peu collante ; elle apporte du goût, pas de structure.",
     'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
     "finishedBaitEffects.summary": "Forte diffusion savoureuse, surtout juste après le lancer.",
@@ -83,7 +83,7 @@ TECHNICAL["yeast_extract_powder"] = {
 }
 
 TECHNICAL["tiger_nut_flour"] = {
-    "identity.shortDefinition": "Farine de noix tigrée : tubercules de Cyperus esculentus finement moulus ; sucrée, au goût de noisette et riche en fibres. Environ 24 pour cent de matières grasses et 7 pour cent de fibres tels que livrés ; naturellement sucrée.",
+    "identity.shortDefinition": "Farine de noix tigrée : tubercules de Cyperus esculentus finement moulus ; sucrée, au goût de noisette et riche en fibres. Environ 24 pour cent de matières grasses et 7 pour cent de fibres à la livraison ; naturellement sucrée.",
     "primaryFunctions[0]": "Apporte un goût sucré de noisette que les carpes prennent volontiers.",
     "primaryFunctions[1]": "Absorbe les liquides et les arômes.",
     "primaryFunctions[2]": "Apporte texture et énergie.",
@@ -140,7 +140,7 @@ PLAIN["tiger_nut_flour"] = {
 }
 
 TECHNICAL["whey_protein"] = {
-    'identity.shortDefinition': 'Concentré de protéines de lactosérum à environ 80 pour cent de protéines ; soluble, sucré et très digeste. Environ 80 pour cent de protéines et 6 pour cent de matières grasses tel que livré.',
+    'identity.shortDefinition': 'Concentré de protéines de lactosérum à environ 80 pour cent de protéines ; soluble, sucré et très digeste. Environ 80 pour cent de protéines et 6 pour cent de matières grasses à la livraison.',
     'primaryFunctions[0]': 'Apporte une protéine de lait soluble et très digeste, à la note lactée sucrée.',
     'primaryFunctions[1]': "Coagule à la chaleur et aide à lier et raffermir l'appât.",
     'primaryFunctions[2]': 'Diffuse un signal lacté doux.',
@@ -257,7 +257,7 @@ TECHNICAL["yeast_extract_brocacel"] = {
     'primaryFunctions[0]': "Apporte une attraction de levure forte et savoureuse, efficace toute l'année.",
     'primaryFunctions[1]': 'Augmente les protéines et les vitamines B.',
     'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
-    'practicalUses.summary': '1 à 5 pour cent du mélange sec ; tel que livré, environ 58 pour cent de protéines et 1 pour cent de matières grasses.',
+    'practicalUses.summary': '1 à 5 pour cent du mélange sec ; à la livraison, environ 58 pour cent de protéines et 1 pour cent de matières grasses.',
     'doughEffects.summary': 'Une poudre de levure légère et fluide qui se répartit sans grumeaux ; elle fonce un peu la pâte et prend un peu de liquide.',
     'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': 'Forte diffusion savoureuse, surtout juste après le lancer.',
@@ -267,7 +267,7 @@ TECHNICAL["yeast_extract_brocacel"] = {
 }
 
 TECHNICAL["milk_powder"] = {
-    'identity.shortDefinition': 'Lait entier en poudre séché par atomisation ; crémeux, sucré et riche en matière grasse laitière. Environ 26 pour cent de protéines et 26 pour cent de matières grasses tel que livré.',
+    'identity.shortDefinition': 'Lait entier en poudre séché par atomisation ; crémeux, sucré et riche en matière grasse laitière. Environ 26 pour cent de protéines et 26 pour cent de matières grasses à la livraison.',
     'primaryFunctions[0]': 'Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.',
     'primaryFunctions[1]': "Apporte une matière grasse laitière qui attendrit l'appât et porte les arômes de crème.",
     'primaryFunctions[2]': 'Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.',
@@ -313,7 +313,7 @@ PLAIN["milk_powder"] = {
 }
 
 TECHNICAL["clo_birdfood"] = {
-    'identity.shortDefinition': 'CLO : une pâtée aux œufs jaune belge de marque, au miel ; sucrée et très fine. Environ 17 pour cent de protéines et 12 pour cent de matières grasses tel que livré.',
+    'identity.shortDefinition': 'CLO : une pâtée aux œufs jaune belge de marque, au miel ; sucrée et très fine. Environ 17 pour cent de protéines et 12 pour cent de matières grasses à la livraison.',
     'primaryFunctions[0]': 'Apporte douceur, couleur et une base tendre et digeste.',
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': 'Porte bien les arômes et les huiles.',
@@ -330,7 +330,7 @@ TECHNICAL["clo_birdfood"] = {
 }
 
 TECHNICAL["red_factor_birdfood"] = {
-    'identity.shortDefinition': "Pâtée de coloration pour canaris à facteur rouge ; riche en capsicum, épicée et d'un rouge profond. Environ 15 pour cent de protéines et 9 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Pâtée de coloration pour canaris à facteur rouge ; riche en capsicum, épicée et d'un rouge profond. Environ 15 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': 'Colore les appâts en rouge et ajoute une note épicée et sucrée.',
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': 'Porte bien les arômes et les huiles.',
@@ -367,7 +367,7 @@ PLAIN["red_factor_birdfood"] = {
 }
 
 TECHNICAL["lt94_fishmeal"] = {
-    'identity.shortDefinition': 'Farine de poisson norvégienne séchée à basse température, classée à une digestibilité protéique de 94 pour cent ; la qualité premium des farines de poisson pour appâts. Environ 70 pour cent de protéines et 11 pour cent de matières grasses telle que livrée.',
+    'identity.shortDefinition': 'Farine de poisson norvégienne séchée à basse température, classée à une digestibilité protéique de 94 pour cent ; la qualité premium des farines de poisson pour appâts. Environ 70 pour cent de protéines et 11 pour cent de matières grasses à la livraison.',
     'primaryFunctions[0]': 'Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.',
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Apporte de l'huile de poisson (11 pour cent) qui ajoute de l'énergie et une traînée huileuse qui s'étend lentement.",
@@ -386,7 +386,7 @@ TECHNICAL["lt94_fishmeal"] = {
 }
 
 TECHNICAL["krill_meal"] = {
-    'identity.shortDefinition': "Farine de krill entier, une protéine marine riche en acides aminés libres et d'une couleur rose naturelle. Environ 58 pour cent de protéines et 12 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de krill entier, une protéine marine riche en acides aminés libres et d'une couleur rose naturelle. Environ 58 pour cent de protéines et 12 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': 'Apporte une forte attraction naturelle de crustacé, riche en acides aminés libres.',
     'primaryFunctions[1]': 'Apporte une protéine marine (58 pour cent) et une huile riche en acides gras oméga-3.',
     'primaryFunctions[2]': "Colore les appâts du rose à l'orange grâce à son astaxanthine naturelle.",
@@ -440,7 +440,7 @@ TECHNICAL["potassium_sorbate"] = {
 }
 
 TECHNICAL["soya_flour_full_fat"] = {
-    'identity.shortDefinition': 'Farine de soja entière traitée à la chaleur ; protéine végétale sucrée et riche en matières grasses. Environ 37 pour cent de protéines et 20 pour cent de matières grasses telle que livrée.',
+    'identity.shortDefinition': 'Farine de soja entière traitée à la chaleur ; protéine végétale sucrée et riche en matières grasses. Environ 37 pour cent de protéines et 20 pour cent de matières grasses à la livraison.',
     'primaryFunctions[0]': 'Apporte une protéine végétale (37 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.',
     'primaryFunctions[1]': "Apporte de l'huile de soja pour l'énergie et un goût riche, sucré et de noisette.",
     'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
@@ -457,7 +457,7 @@ TECHNICAL["soya_flour_full_fat"] = {
 }
 
 TECHNICAL["maize_flour"] = {
-    'identity.shortDefinition': 'Maïs entier moulu fin ; un support lisse et sucré. Environ 7 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.',
+    'identity.shortDefinition': 'Maïs entier moulu fin ; un support lisse et sucré. Environ 7 pour cent de protéines et 3 pour cent de matières grasses à la livraison.',
     'primaryFunctions[0]': 'Porte les autres ingrédients comme base de volume bon marché.',
     'primaryFunctions[1]': 'Permet à la pâte de se rouler facilement et proprement.',
     'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
@@ -683,7 +683,7 @@ PLAIN['almond_flavour'] = {
 }
 
 TECHNICAL['almond_flour'] = {
-    'identity.shortDefinition': "Amandes blanchies finement moulues ; sucrées, riches et grasses. Environ 21 pour cent de protéines et 50 pour cent de matières grasses telles que livrées.",
+    'identity.shortDefinition': "Amandes blanchies finement moulues ; sucrées, riches et grasses. Environ 21 pour cent de protéines et 50 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût sucré d'amande et une huile de fruits secs qui diffusent lentement.",
     'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
     'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
@@ -709,7 +709,7 @@ PLAIN['almond_flour'] = {
 }
 
 TECHNICAL['almond_meal'] = {
-    'identity.shortDefinition': "Amandes entières moulues avec la peau ; grossière et grasse. Environ 21 pour cent de protéines et 50 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Amandes entières moulues avec la peau ; grossière et grasse. Environ 21 pour cent de protéines et 50 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût sucré d'amande et une huile de fruits secs qui diffusent lentement.",
     'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
     'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
@@ -762,7 +762,7 @@ PLAIN['amino_liquid_compounds'] = {
 }
 
 TECHNICAL['amino_peptide_liquid'] = {
-    'identity.shortDefinition': "Peptides solubles et acides aminés libres sous forme liquide ; environ 15 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Peptides solubles et acides aminés libres sous forme liquide ; environ 15 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Diffuse vite des peptides et des acides aminés libres.",
     'primaryFunctions[1]': "Renforce les trempages, les glugs et les pâtes.",
     'mechanisms[0].summary': "Les peptides et les acides aminés libres dissous diffusent hors de l'appât et agissent comme stimulants gustatifs.",
@@ -810,7 +810,7 @@ PLAIN['aminol_powder'] = {
 }
 
 TECHNICAL['anchovy_meal'] = {
-    'identity.shortDefinition': "Farine de poisson séchée à la vapeur, d'anchois entiers, l'espèce derrière la plupart des farines fourragères d'Amérique du Sud. Environ 65 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson séchée à la vapeur, d'anchois entiers, l'espèce derrière la plupart des farines fourragères d'Amérique du Sud. Environ 65 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -890,7 +890,7 @@ PLAIN['aniseed_flavour'] = {
 }
 
 TECHNICAL['antarctic_krill_meal'] = {
-    'identity.shortDefinition': "Farine de krill antarctique entier (Euphausia superba), la qualité de krill haut de gamme. Environ 60 pour cent de protéines et 14 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de krill antarctique entier (Euphausia superba), la qualité de krill haut de gamme. Environ 60 pour cent de protéines et 14 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une forte attraction naturelle de crustacé, riche en acides aminés libres.",
     'primaryFunctions[1]': "Apporte des protéines marines (60 pour cent) et une huile riche en acides gras oméga-3.",
     'primaryFunctions[2]': "Colore les appâts du rose à l'orange grâce à son astaxanthine naturelle.",
@@ -1101,7 +1101,7 @@ TECHNICAL['barley_malt_syrup'] = {
     'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
     'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
     'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
-    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât devient un peu plus tendre.",
     'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
     'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
     'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
@@ -1119,7 +1119,7 @@ PLAIN['barley_malt_syrup'] = {
 }
 
 TECHNICAL['beef_liver_extract'] = {
-    'identity.shortDefinition': "Extrait liquide de foie de bœuf ; savoureux, soluble et rouge sang. Environ 12 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait liquide de foie de bœuf ; savoureux, soluble et rouge sang. Environ 12 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
     'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
     'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
@@ -1146,7 +1146,7 @@ PLAIN['beef_liver_extract'] = {
 }
 
 TECHNICAL['belachan_shrimp_paste'] = {
-    'identity.shortDefinition': "Belachan : pâte de crevettes fermentée malaisienne, pressée en blocs et séchée ; forte et savoureuse. Environ 30 pour cent de protéines telle que livrée ; salée.",
+    'identity.shortDefinition': "Belachan : pâte de crevettes fermentée malaisienne, pressée en blocs et séchée ; forte et savoureuse. Environ 30 pour cent de protéines à la livraison ; salée.",
     'primaryFunctions[0]': "Apporte, en très petite part, une note de crevette fermentée forte et savoureuse.",
     'primaryFunctions[1]': "Renforce les profils de goût crustacés et épicés.",
     'mechanisms[0].summary': "Les crevettes salées fermentent pendant des semaines ; leurs propres enzymes et les microbes dégradent les protéines en acides aminés libres, surtout le glutamate, et produisent des amines à l'odeur forte.",
@@ -1260,7 +1260,7 @@ TECHNICAL['betaine_hcl'] = {
 PLAIN['betaine_hcl'] = {
     'whatIsIt': "La forme acide de la bétaïne.",
     'whyUseIt': "• Un déclencheur d'alimentation\n• Rend l'appât légèrement acide\n• 0,5–2 % du mélange sec",
-    'inTheDough': "Se dissout ; une pâte très acide prend un peu plus tendre.",
+    'inTheDough': "Se dissout ; une pâte très acide devient un peu plus tendre.",
     'duringCooking': "Résiste à la cuisson.",
     'finishedBait': "Un goût qui diffuse vite, à la note plus vive.",
     'watchOut': "• Trop ramollit les appâts liés à l'œuf\n• Garder l'emballage bien fermé",
@@ -1268,7 +1268,7 @@ PLAIN['betaine_hcl'] = {
 }
 
 TECHNICAL['birdfood_egg_biscuit'] = {
-    'identity.shortDefinition': "Biscuit aux œufs pour canaris et oiseaux insectivores ; jaune, sucré et très digeste. Environ 18 pour cent de protéines et 8 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Biscuit aux œufs pour canaris et oiseaux insectivores ; jaune, sucré et très digeste. Environ 18 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -1295,7 +1295,7 @@ PLAIN['birdfood_egg_biscuit'] = {
 }
 
 TECHNICAL['birdfood_mixes'] = {
-    'identity.shortDefinition': "Mélange courant de pâtée molle pour oiseaux, de biscuit, de graines et de miel ; la composition varie selon les produits. Environ 15 pour cent de protéines et 10 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Mélange courant de pâtée molle pour oiseaux, de biscuit, de graines et de miel ; la composition varie selon les produits. Environ 15 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -1322,7 +1322,7 @@ PLAIN['birdfood_mixes'] = {
 }
 
 TECHNICAL['birdfood_red'] = {
-    'identity.shortDefinition': "Pâtée pour oiseaux rouge au biscuit et au paprika ; épicée, sucrée et colorée. Environ 16 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Pâtée pour oiseaux rouge au biscuit et au paprika ; épicée, sucrée et colorée. Environ 16 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Colore les appâts en rouge et ajoute une note épicée et sucrée.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -1349,7 +1349,7 @@ PLAIN['birdfood_red'] = {
 }
 
 TECHNICAL['biscuit_meal'] = {
-    'identity.shortDefinition': "Biscuit sucré moulu ; un support sucré et beurré. Environ 9 pour cent de protéines et 12 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Biscuit sucré moulu ; un support sucré et beurré. Environ 9 pour cent de protéines et 12 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Allège le mélange et aide l'appât à se dégrader vite.",
     'primaryFunctions[1]': "Apporte une note sucrée de biscuit cuit.",
     'primaryFunctions[2]': "Absorbe les attractants liquides.",
@@ -1429,7 +1429,7 @@ TECHNICAL['black_soldier_fly_hydrolysate'] = {
     'primaryFunctions[0]': "Apporte une protéine d'insecte soluble, à la note savoureuse et terreuse.",
     'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
     'mechanisms[0].summary': "L'hydrolyse découpe la protéine d'insecte en peptides solubles et en acides aminés libres qui se dissolvent et diffusent vite.",
-    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 60 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 60 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Se dissout et rend la pâte collante.",
     'cookingEffects.summary': "Ne fait rien prendre ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts savoureux à diffusion rapide.",
@@ -1453,7 +1453,7 @@ TECHNICAL['black_soldier_fly_meal'] = {
     'primaryFunctions[0]': "Apporte une protéine d'insecte savoureuse, à la note savoureuse et terreuse.",
     'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
     'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
-    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 50 pour cent de protéines et 15 pour cent de matières grasses telle que livrée.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 50 pour cent de protéines et 15 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Prend modérément le liquide ; la matière grasse la rend un peu grasse.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts savoureux de fermeté moyenne.",
@@ -1573,7 +1573,7 @@ PLAIN['bloodworm_hydrolysate_liquid'] = {
 }
 
 TECHNICAL['blue_whiting_meal'] = {
-    'identity.shortDefinition': "Farine de poisson de merlan bleu, un poisson blanc maigre de l'Atlantique Nord ; odeur douce et peu d'huile. Environ 70 pour cent de protéines et 6 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de merlan bleu, un poisson blanc maigre de l'Atlantique Nord ; odeur douce et peu d'huile. Environ 70 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Apporte une protéine marine peu huileuse, pour des appâts qui se conservent bien et libèrent proprement en eau froide.",
@@ -1626,7 +1626,7 @@ PLAIN['blueberry_flavour'] = {
 }
 
 TECHNICAL['brazil_nut_meal'] = {
-    'identity.shortDefinition': "Noix du Brésil moulues ; très grasses, riches en méthionine et en sélénium. Environ 14 pour cent de protéines et 66 pour cent de matières grasses telles que livrées.",
+    'identity.shortDefinition': "Noix du Brésil moulues ; très grasses, riches en méthionine et en sélénium. Environ 14 pour cent de protéines et 66 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût crémeux de noix et une huile de fruits secs qui diffusent lentement.",
     'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
     'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
@@ -1656,7 +1656,7 @@ TECHNICAL['brewers_yeast'] = {
     'primaryFunctions[0]': "Apporte une attraction de levure savoureuse, un peu amère, efficace toute l'année.",
     'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
     'mechanisms[0].summary': "Les cellules de levure séchées apportent protéines, vitamines B et parois cellulaires ; la partie soluble et savoureuse diffuse peu à peu tandis que les parois cellulaires restent dans l'appât.",
-    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 45 pour cent de protéines et 2 pour cent de matières grasses telle que livrée.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 45 pour cent de protéines et 2 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Prend modérément le liquide ; pas de vraie liaison.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts savoureux, riches en vitamines B, à diffusion régulière.",
@@ -1680,7 +1680,7 @@ TECHNICAL['brewers_yeast_excell'] = {
     'primaryFunctions[0]': "Apporte une attraction de levure douce et savoureuse, efficace toute l'année.",
     'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
     'mechanisms[0].summary': "Les cellules de levure séchées apportent protéines, vitamines B et parois cellulaires ; la partie soluble et savoureuse diffuse peu à peu tandis que les parois cellulaires restent dans l'appât.",
-    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 48 pour cent de protéines et 2 pour cent de matières grasses telle que livrée.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 48 pour cent de protéines et 2 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Prend modérément le liquide ; pas de vraie liaison.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts savoureux, riches en vitamines B, à diffusion régulière.",
@@ -1700,7 +1700,7 @@ PLAIN['brewers_yeast_excell'] = {
 }
 
 TECHNICAL['buckwheat_flour'] = {
-    'identity.shortDefinition': "Farine de sarrasin sans gluten, à la note terreuse de noisette. Environ 12,5 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de sarrasin sans gluten, à la note terreuse de noisette. Environ 12,5 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
     'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
     'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
@@ -1773,7 +1773,7 @@ PLAIN['calcium_carbonate'] = {
 }
 
 TECHNICAL['calcium_caseinate'] = {
-    'identity.shortDefinition': "Caséinate de calcium : caséine neutralisée à l'hydroxyde de calcium puis séchée ; se disperse dans l'eau et prend plus ferme que le caséinate de sodium. Environ 90 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Caséinate de calcium : caséine neutralisée à l'hydroxyde de calcium puis séchée ; se disperse dans l'eau et prend plus ferme que le caséinate de sodium. Environ 90 pour cent de protéines et 1,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Lie fortement la pâte et raffermit la peau des appâts cuits.",
     'primaryFunctions[1]': "Émulsionne les huiles et les attractants liquides dans la pâte.",
     'primaryFunctions[2]': "Apporte une protéine de lait soluble qui diffuse une note crémeuse.",
@@ -1847,7 +1847,7 @@ PLAIN['canthaxanthin'] = {
 }
 
 TECHNICAL['capelin_meal'] = {
-    'identity.shortDefinition': "Farine de poisson de capelan des pêcheries islandaises et norvégiennes, en général séchée à basse température ; riche en protéines, modérément huileuse. Environ 68 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de capelan des pêcheries islandaises et norvégiennes, en général séchée à basse température ; riche en protéines, modérément huileuse. Environ 68 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (68 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -1974,7 +1974,7 @@ PLAIN['carrageenan'] = {
 }
 
 TECHNICAL['casein'] = {
-    'identity.shortDefinition': "Caséine lactique : protéine de lait précipitée du lait écrémé par acidification lactique, lavée et séchée ; la protéine de lait raffermissante classique des mélanges d'appâts. Environ 88 pour cent de protéines et 1,2 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Caséine lactique : protéine de lait précipitée du lait écrémé par acidification lactique, lavée et séchée ; la protéine de lait raffermissante classique des mélanges d'appâts. Environ 88 pour cent de protéines et 1,2 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Construit des appâts fermes et durables, comme base dense de protéines de lait.",
     'primaryFunctions[1]': "Augmente la teneur en protéines (88 pour cent) presque sans matières grasses ni lactose.",
     'primaryFunctions[2]': "Lie une fois hydratée et tient une pâte pauvre en farine.",
@@ -2001,7 +2001,7 @@ PLAIN['casein'] = {
 }
 
 TECHNICAL['casein_hydrolysate'] = {
-    'identity.shortDefinition': "Caséine hydrolysée par voie enzymatique ; peptides solubles et acides aminés libres. Environ 80 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Caséine hydrolysée par voie enzymatique ; peptides solubles et acides aminés libres. Environ 80 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite des peptides de lait et des acides aminés solubles, pour l'attraction en eau froide.",
     'primaryFunctions[1]': "Attendrit les mélanges fermes aux protéines de lait et accélère leur dégradation.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine de lait en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; ils ne lient ni ne prennent plus.",
@@ -2027,7 +2027,7 @@ PLAIN['casein_hydrolysate'] = {
 }
 
 TECHNICAL['caseinate_blend'] = {
-    'identity.shortDefinition': "Mélange de caséinates de sodium et de calcium, qui équilibre solubilité et prise. Environ 88 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Mélange de caséinates de sodium et de calcium, qui équilibre solubilité et prise. Environ 88 pour cent de protéines et 1,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Lie fortement la pâte et raffermit la peau des appâts cuits.",
     'primaryFunctions[1]': "Émulsionne les huiles et les attractants liquides dans la pâte.",
     'primaryFunctions[2]': "Apporte une protéine de lait soluble qui diffuse une note crémeuse.",
@@ -2103,7 +2103,7 @@ PLAIN['cherry_flavour'] = {
 }
 
 TECHNICAL['chickpea_flour'] = {
-    'identity.shortDefinition': "Farine de pois chiche moulue à partir de pois chiches secs ; goût sucré de légumineuse, liante une fois cuite. Environ 22 pour cent de protéines, 6 pour cent de matières grasses et 2,5 pour cent de fibres telle que livrée.",
+    'identity.shortDefinition': "Farine de pois chiche moulue à partir de pois chiches secs ; goût sucré de légumineuse, liante une fois cuite. Environ 22 pour cent de protéines, 6 pour cent de matières grasses et 2,5 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine végétale bon marché (22 pour cent) et du corps.",
     'primaryFunctions[1]': "Aide à lier l'appât cuit grâce à son amidon et à ses protéines.",
     'primaryFunctions[2]': "Donne une note sucrée de légumineuse et de fruits secs.",
@@ -2130,7 +2130,7 @@ PLAIN['chickpea_flour'] = {
 }
 
 TECHNICAL['chilean_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson chilienne d'anchois et de chinchard, en général de qualité prime séchée à la vapeur. Environ 66 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson chilienne d'anchois et de chinchard, en général de qualité prime séchée à la vapeur. Environ 66 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (66 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -2207,7 +2207,7 @@ PLAIN['chilli_flavour'] = {
 }
 
 TECHNICAL['chlorella_powder'] = {
-    'identity.shortDefinition': "Chlorella séchée, une microalgue verte ; protéine riche en vitamines. Environ 58 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Chlorella séchée, une microalgue verte ; protéine riche en vitamines. Environ 58 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Colore les appâts d'un vert profond.",
     'primaryFunctions[1]': "Apporte, en petite part, des protéines digestes, des pigments et des vitamines.",
     'primaryFunctions[2]': "Donne une fine note marine et végétale.",
@@ -2356,7 +2356,7 @@ PLAIN['cmc_binder'] = {
 }
 
 TECHNICAL['coarse_birdfood'] = {
-    'identity.shortDefinition': "Pâtée molle grossière pour oiseaux, avec des morceaux de graines et de biscuit ; la composition varie selon les produits. Environ 15 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Pâtée molle grossière pour oiseaux, avec des morceaux de graines et de biscuit ; la composition varie selon les produits. Environ 15 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -2383,7 +2383,7 @@ PLAIN['coarse_birdfood'] = {
 }
 
 TECHNICAL['coarse_bread_crumb'] = {
-    'identity.shortDefinition': "Chapelure grillée grossière ; ouvre la texture. Environ 11 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Chapelure grillée grossière ; ouvre la texture. Environ 11 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Allège le mélange et aide l'appât à se dégrader vite.",
     'primaryFunctions[1]': "Sert de support léger et bon marché.",
     'primaryFunctions[2]': "Absorbe les attractants liquides.",
@@ -2518,7 +2518,7 @@ TECHNICAL['condensed_milk'] = {
     'mechanisms[1].summary': "Les protéines et les sucres du lait brunissent à la chaleur et donnent une note de caramel.",
     'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides.",
     'doughEffects.summary': "Épais et collant : il rend la pâte lisse et collante. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
-    'cookingEffects.summary': "Brunit légèrement ; l'appât prend un peu plus tendre.",
+    'cookingEffects.summary': "Brunit légèrement ; l'appât devient un peu plus tendre.",
     'finishedBaitEffects.summary': "Appâts sucrés, crémeux et souples.",
     'limitations[0]': "Trop donne des appâts collants et mous.",
     'limitations[1]': "S'altère une fois ouvert : l'utiliser frais.",
@@ -2714,7 +2714,7 @@ PLAIN['corn_gluten'] = {
 }
 
 TECHNICAL['corn_steep_liquor_liquid'] = {
-    'identity.shortDefinition': "Liqueur de maïs liquide à environ 50 pour cent de matière sèche ; acidulée, soluble et fermentée. Environ 22 pour cent de protéines telle que livrée.",
+    'identity.shortDefinition': "Liqueur de maïs liquide à environ 50 pour cent de matière sèche ; acidulée, soluble et fermentée. Environ 22 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût acidulé et fermenté, riche en acides aminés et en peptides solubles.",
     'primaryFunctions[1]': "Diffuse fortement, aussi en eau froide.",
     'primaryFunctions[2]': "Acidifie légèrement l'appât.",
@@ -2764,7 +2764,7 @@ PLAIN['corn_steep_liquor_powder'] = {
 }
 
 TECHNICAL['cornmeal_coarse'] = {
-    'identity.shortDefinition': "Maïs jaune moulu grossièrement ; donne une texture ouverte et friable qui se dégrade. Environ 8,5 pour cent de protéines et 3,6 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Maïs jaune moulu grossièrement ; donne une texture ouverte et friable qui se dégrade. Environ 8,5 pour cent de protéines et 3,6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
     'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
     'primaryFunctions[2]': "Sert de support familier et bon marché pour les appâts de type graines.",
@@ -2790,7 +2790,7 @@ PLAIN['cornmeal_coarse'] = {
 }
 
 TECHNICAL['crab_egg_extract'] = {
-    'identity.shortDefinition': "Extrait liquide d'œufs de crabe, riche en acides aminés libres et en caroténoïdes. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait liquide d'œufs de crabe, riche en acides aminés libres et en caroténoïdes. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crabe, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -2843,7 +2843,7 @@ PLAIN['crab_flavour'] = {
 }
 
 TECHNICAL['crab_meal'] = {
-    'identity.shortDefinition': "Crabe séché et moulu avec sa carapace ; riche en chitine et en calcium, de texture grossière. Environ 32 pour cent de protéines, 3 pour cent de matières grasses et 14 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'identity.shortDefinition': "Crabe séché et moulu avec sa carapace ; riche en chitine et en calcium, de texture grossière. Environ 32 pour cent de protéines, 3 pour cent de matières grasses et 14 pour cent de fibres, surtout de la chitine, à la livraison.",
     'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
     'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
     'primaryFunctions[2]': "Apporte une quantité modérée de protéines (32 pour cent).",
@@ -2870,7 +2870,7 @@ PLAIN['crab_meal'] = {
 }
 
 TECHNICAL['crayfish_hydrolysate_liquid'] = {
-    'identity.shortDefinition': "Hydrolysat d'écrevisse liquide ; un attractant crustacé pour trempages et pâtes. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat d'écrevisse liquide ; un attractant crustacé pour trempages et pâtes. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble d'écrevisse, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -2897,7 +2897,7 @@ PLAIN['crayfish_hydrolysate_liquid'] = {
 }
 
 TECHNICAL['crayfish_meal'] = {
-    'identity.shortDefinition': "Écrevisse séchée et moulue avec sa carapace ; un attractant crustacé aux caroténoïdes naturels. Environ 40 pour cent de protéines, 6 pour cent de matières grasses et 12 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'identity.shortDefinition': "Écrevisse séchée et moulue avec sa carapace ; un attractant crustacé aux caroténoïdes naturels. Environ 40 pour cent de protéines, 6 pour cent de matières grasses et 12 pour cent de fibres, surtout de la chitine, à la livraison.",
     'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
     'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
     'primaryFunctions[2]': "Apporte une quantité modérée de protéines (40 pour cent).",
@@ -2976,7 +2976,7 @@ PLAIN['cream_flavours'] = {
 }
 
 TECHNICAL['crustacean_extract_concentrate'] = {
-    'identity.shortDefinition': "Extrait concentré de crevette et de crabe soluble dans l'eau, pour dips et pâtes. Environ 20 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait concentré de crevette et de crabe soluble dans l'eau, pour dips et pâtes. Environ 20 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crustacé, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -3003,7 +3003,7 @@ PLAIN['crustacean_extract_concentrate'] = {
 }
 
 TECHNICAL['csl'] = {
-    'identity.shortDefinition': "Liqueur de maïs (CSL) : eau acide et fermentée issue du trempage du maïs en mouture humide, riche en protéines solubles et en acides aminés. Environ 22 pour cent de protéines telle que livrée.",
+    'identity.shortDefinition': "Liqueur de maïs (CSL) : eau acide et fermentée issue du trempage du maïs en mouture humide, riche en protéines solubles et en acides aminés. Environ 22 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût acidulé et fermenté, riche en acides aminés et en peptides solubles.",
     'primaryFunctions[1]': "Diffuse fortement, aussi en eau froide.",
     'primaryFunctions[2]': "Acidifie légèrement l'appât.",
@@ -3055,7 +3055,7 @@ PLAIN['custard_flavour'] = {
 }
 
 TECHNICAL['dairy_creamer'] = {
-    'identity.shortDefinition': "Mélange de crème et de sirop de glucose séché par atomisation ; riche en matières grasses et crémeux. Environ 5 pour cent de protéines et 30 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Mélange de crème et de sirop de glucose séché par atomisation ; riche en matières grasses et crémeux. Environ 5 pour cent de protéines et 30 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
     'primaryFunctions[1]': "Apporte une matière grasse laitière qui attendrit l'appât et porte les arômes de crème.",
     'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
@@ -3081,7 +3081,7 @@ PLAIN['dairy_creamer'] = {
 }
 
 TECHNICAL['danish_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson danoise séchée à basse température, de lançon et de sprat ; une qualité haut de gamme, très digeste. Environ 71 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson danoise séchée à basse température, de lançon et de sprat ; une qualité haut de gamme, très digeste. Environ 71 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (71 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -3109,7 +3109,7 @@ PLAIN['danish_fishmeal'] = {
 }
 
 TECHNICAL['defatted_soya_flour'] = {
-    'identity.shortDefinition': "Farine de soja dégraissée par extraction au solvant, à environ 50 pour cent de protéines. Environ 50 pour cent de protéines et 1,5 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de soja dégraissée par extraction au solvant, à environ 50 pour cent de protéines. Environ 50 pour cent de protéines et 1,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine végétale (50 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
     'primaryFunctions[1]': "Apporte une note de fond sucrée de légumineuse et du corps.",
     'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
@@ -3256,7 +3256,7 @@ PLAIN['dmpt'] = {
 }
 
 TECHNICAL['dried_bread_powder'] = {
-    'identity.shortDefinition': "Pain séché finement moulu ; un support léger qui se dégrade vite. Environ 12 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Pain séché finement moulu ; un support léger qui se dégrade vite. Environ 12 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Allège le mélange et aide l'appât à se dégrader vite.",
     'primaryFunctions[1]': "Sert de support léger et bon marché.",
     'primaryFunctions[2]': "Absorbe les attractants liquides.",
@@ -3305,7 +3305,7 @@ PLAIN['egg_albumin'] = {
 }
 
 TECHNICAL['egg_biscuit'] = {
-    'identity.shortDefinition': "Biscuit aux œufs émietté ; un aliment d'élevage pour oiseaux, sucré et jaune. Environ 14 pour cent de protéines et 9 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Biscuit aux œufs émietté ; un aliment d'élevage pour oiseaux, sucré et jaune. Environ 14 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -3432,7 +3432,7 @@ PLAIN['egg_yolk_powder'] = {
 }
 
 TECHNICAL['eggfood_birdfood_coarse'] = {
-    'identity.shortDefinition': "Pâtée aux œufs grossière et friable pour oiseaux de cage : miel, œuf et biscuit. Environ 16 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Pâtée aux œufs grossière et friable pour oiseaux de cage : miel, œuf et biscuit. Environ 16 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -3459,7 +3459,7 @@ PLAIN['eggfood_birdfood_coarse'] = {
 }
 
 TECHNICAL['eggfood_birdfood_fine'] = {
-    'identity.shortDefinition': "Pâtée aux œufs fine et humide pour oiseaux de cage : miel, œuf et biscuit. Environ 17 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Pâtée aux œufs fine et humide pour oiseaux de cage : miel, œuf et biscuit. Environ 17 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -3510,7 +3510,7 @@ PLAIN['electrolyte_mineral_blend'] = {
 }
 
 TECHNICAL['enzyme_protein_ppd'] = {
-    'identity.shortDefinition': "Poudre de protéines marines de marque prédigérées par des enzymes (PPD), pour une libération rapide des acides aminés. Environ 75 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Poudre de protéines marines de marque prédigérées par des enzymes (PPD), pour une libération rapide des acides aminés. Environ 75 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -3537,7 +3537,7 @@ PLAIN['enzyme_protein_ppd'] = {
 }
 
 TECHNICAL['enzyme_treated_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson traitée aux protéases pour ouvrir la protéine ; elle diffuse et se digère plus vite. Environ 70 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson traitée aux protéases pour ouvrir la protéine ; elle diffuse et se digère plus vite. Environ 70 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -3637,7 +3637,7 @@ PLAIN['ethyl_maltol'] = {
 }
 
 TECHNICAL['extruded_full_fat_soy_meal'] = {
-    'identity.shortDefinition': "Tourteau de soja entier extrudé ; cuit sous pression, digeste et riche en matières grasses. Environ 36 pour cent de protéines et 19 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Tourteau de soja entier extrudé ; cuit sous pression, digeste et riche en matières grasses. Environ 36 pour cent de protéines et 19 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine végétale (36 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
     'primaryFunctions[1]': "Apporte de l'huile de soja pour l'énergie et un goût riche, sucré et de noisette.",
     'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
@@ -3664,7 +3664,7 @@ PLAIN['extruded_full_fat_soy_meal'] = {
 }
 
 TECHNICAL['fenugreek'] = {
-    'identity.shortDefinition': "Graines entières de fenugrec à l'arôme d'érable et de curry. Environ 23 pour cent de protéines et 10 pour cent de fibres telles que livrées.",
+    'identity.shortDefinition': "Graines entières de fenugrec à l'arôme d'érable et de curry. Environ 23 pour cent de protéines et 10 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fort arôme d'érable et de curry qui diffuse bien.",
     'primaryFunctions[1]': "Donne un caractère épicé et savoureux aux appâts à la pâtée pour oiseaux et aux épices.",
     'mechanisms[0].summary': "Son arôme vient surtout du sotolon, qui sent l'érable et le curry à très faible concentration et se dissout dans l'eau.",
@@ -3689,7 +3689,7 @@ PLAIN['fenugreek'] = {
 }
 
 TECHNICAL['fenugreek_powder'] = {
-    'identity.shortDefinition': "Graines de fenugrec moulues ; fort arôme d'érable et de curry. Environ 23 pour cent de protéines et 10 pour cent de fibres tel que livré.",
+    'identity.shortDefinition': "Graines de fenugrec moulues ; fort arôme d'érable et de curry. Environ 23 pour cent de protéines et 10 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fort arôme d'érable et de curry qui diffuse bien.",
     'primaryFunctions[1]': "Donne un caractère épicé et savoureux aux appâts à la pâtée pour oiseaux et aux épices.",
     'mechanisms[0].summary': "Son arôme vient surtout du sotolon, qui sent l'érable et le curry à très faible concentration et se dissout dans l'eau.",
@@ -3714,7 +3714,7 @@ PLAIN['fenugreek_powder'] = {
 }
 
 TECHNICAL['fermented_fish_extract'] = {
-    'identity.shortDefinition': "Extrait de poisson fermenté liquide ; fort, savoureux et très soluble. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait de poisson fermenté liquide ; fort, savoureux et très soluble. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble et savoureux de poisson, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -3741,7 +3741,7 @@ PLAIN['fermented_fish_extract'] = {
 }
 
 TECHNICAL['fermented_fish_powder'] = {
-    'identity.shortDefinition': "Poisson fermenté séché, à la protéine en partie prédigérée et à l'arôme très fort. Environ 60 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Poisson fermenté séché, à la protéine en partie prédigérée et à l'arôme très fort. Environ 60 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -3768,7 +3768,7 @@ PLAIN['fermented_fish_powder'] = {
 }
 
 TECHNICAL['fermented_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson fermentée par des bactéries lactiques ; acidulée, à la protéine en partie prédigérée. Environ 65 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson fermentée par des bactéries lactiques ; acidulée, à la protéine en partie prédigérée. Environ 65 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -3819,7 +3819,7 @@ PLAIN['fermented_grain_liquid'] = {
 }
 
 TECHNICAL['fermented_shrimp_paste'] = {
-    'identity.shortDefinition': "Crevettes moulues, fermentées et salées, en pâte ; très fortes. Environ 25 pour cent de protéines telle que livrée ; salée.",
+    'identity.shortDefinition': "Crevettes moulues, fermentées et salées, en pâte ; très fortes. Environ 25 pour cent de protéines à la livraison ; salée.",
     'primaryFunctions[0]': "Apporte, en très petite part, une note de crevette fermentée forte et savoureuse.",
     'primaryFunctions[1]': "Renforce les profils de goût crustacés et épicés.",
     'mechanisms[0].summary': "Les crevettes salées fermentent pendant des semaines ; leurs propres enzymes et les microbes dégradent les protéines en acides aminés libres, surtout le glutamate, et produisent des amines à l'odeur forte.",
@@ -3868,7 +3868,7 @@ PLAIN['fermented_soy_extract'] = {
 }
 
 TECHNICAL['fermented_soybean_powder'] = {
-    'identity.shortDefinition': "Tourteau de soja fermenté par des bactéries ; en partie prédigéré et acidulé. Environ 48 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Tourteau de soja fermenté par des bactéries ; en partie prédigéré et acidulé. Environ 48 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine végétale plus digeste que le tourteau de soja ordinaire.",
     'primaryFunctions[1]': "Apporte une note fermentée, acidulée et savoureuse qui diffuse plus vite.",
     'mechanisms[0].summary': "La fermentation bactérienne dégrade une partie de la protéine en peptides et en acides aminés libres, et une bonne partie des inhibiteurs de trypsine et des sucres indigestes du soja cru.",
@@ -3892,7 +3892,7 @@ PLAIN['fermented_soybean_powder'] = {
 }
 
 TECHNICAL['fine_bread_meal'] = {
-    'identity.shortDefinition': "Chapelure grillée fine ; un support à dégradation rapide pour les mélanges de type amorce. Environ 11 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Chapelure grillée fine ; un support à dégradation rapide pour les mélanges de type amorce. Environ 11 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Allège le mélange et aide l'appât à se dégrader vite.",
     'primaryFunctions[1]': "Sert de support léger et bon marché.",
     'primaryFunctions[2]': "Absorbe les attractants liquides.",
@@ -3968,7 +3968,7 @@ PLAIN['fish_amino_compound'] = {
 }
 
 TECHNICAL['fish_hydrolysate'] = {
-    'identity.shortDefinition': "Hydrolysat liquide de poisson entier stabilisé à l'acide, un additif classique pour trempages et pâtes. Environ 12 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat liquide de poisson entier stabilisé à l'acide, un additif classique pour trempages et pâtes. Environ 12 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -3995,7 +3995,7 @@ PLAIN['fish_hydrolysate'] = {
 }
 
 TECHNICAL['fish_hydrolysate_powder'] = {
-    'identity.shortDefinition': "Hydrolysat enzymatique de protéines de poisson séché par atomisation ; peptides très solubles. Environ 80 pour cent de protéines et 4 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Hydrolysat enzymatique de protéines de poisson séché par atomisation ; peptides très solubles. Environ 80 pour cent de protéines et 4 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -4049,7 +4049,7 @@ PLAIN['fish_oil'] = {
 }
 
 TECHNICAL['fish_protein_hydrolysate'] = {
-    'identity.shortDefinition': "Hydrolysat enzymatique liquide de protéines de poisson ; des peptides solubles qui diffusent vite. Environ 16 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat enzymatique liquide de protéines de poisson ; des peptides solubles qui diffusent vite. Environ 16 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -4076,7 +4076,7 @@ PLAIN['fish_protein_hydrolysate'] = {
 }
 
 TECHNICAL['fish_sauce_powder'] = {
-    'identity.shortDefinition': "Sauce de poisson fermentée séchée ; intensément savoureuse et fortement assaisonnée. Environ 25 pour cent de protéines telle que livrée.",
+    'identity.shortDefinition': "Sauce de poisson fermentée séchée ; intensément savoureuse et fortement assaisonnée. Environ 25 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût savoureux de poisson immédiat qui sort de l'appât en se dissolvant.",
     'primaryFunctions[1]': "Renforce les bases aux crustacés et au poisson avec une petite part.",
     'mechanisms[0].summary': "La cuisson extrait les petits composés solubles de la chair - acides aminés libres, nucléotides, bétaïne et sels - sans beaucoup de protéines intactes : presque tout se dissout.",
@@ -4101,7 +4101,7 @@ PLAIN['fish_sauce_powder'] = {
 }
 
 TECHNICAL['fish_solubles_liquid'] = {
-    'identity.shortDefinition': "Solubles de poisson concentrés à environ 50 pour cent de matière sèche ; épais, forts et très solubles. Environ 30 pour cent de protéines tels que livrés.",
+    'identity.shortDefinition': "Solubles de poisson concentrés à environ 50 pour cent de matière sèche ; épais, forts et très solubles. Environ 30 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -4128,7 +4128,7 @@ PLAIN['fish_solubles_liquid'] = {
 }
 
 TECHNICAL['fish_solubles_powder'] = {
-    'identity.shortDefinition': "Solubles de poisson concentrés séchés : peptides solubles, amines et acides aminés libres. Environ 65 pour cent de protéines et 8 pour cent de matières grasses tels que livrés.",
+    'identity.shortDefinition': "Solubles de poisson concentrés séchés : peptides solubles, amines et acides aminés libres. Environ 65 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -4179,7 +4179,7 @@ PLAIN['fish_stim'] = {
 }
 
 TECHNICAL['fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson de qualité courante : poissons entiers et parures de poisson d'espèces mélangées, cuits, pressés, séchés et moulus. Environ 64 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de qualité courante : poissons entiers et parures de poisson d'espèces mélangées, cuits, pressés, séchés et moulus. Environ 64 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (64 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -4331,7 +4331,7 @@ PLAIN['fructose'] = {
 }
 
 TECHNICAL['gammarus_powder'] = {
-    'identity.shortDefinition': "Gammares séchés et moulus (crevettes d'eau douce), une nourriture naturelle de la carpe. Environ 45 pour cent de protéines, 6 pour cent de matières grasses et 8 pour cent de fibres, surtout de la chitine, tels que livrés.",
+    'identity.shortDefinition': "Gammares séchés et moulus (crevettes d'eau douce), une nourriture naturelle de la carpe. Environ 45 pour cent de protéines, 6 pour cent de matières grasses et 8 pour cent de fibres, surtout de la chitine, à la livraison.",
     'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
     'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
     'primaryFunctions[2]': "Apporte une quantité modérée de protéines (45 pour cent).",
@@ -4460,7 +4460,7 @@ PLAIN['glass_bubbles_microspheres'] = {
 }
 
 TECHNICAL['glm_powder'] = {
-    'identity.shortDefinition': "Poudre de moule verte de Nouvelle-Zélande (Perna canaliculus) lyophilisée ; un puissant attractant de coquillage. Environ 55 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Poudre de moule verte de Nouvelle-Zélande (Perna canaliculus) lyophilisée ; un puissant attractant de coquillage. Environ 55 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
     'primaryFunctions[1]': "Apporte une protéine marine digeste (55 pour cent).",
     'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
@@ -4519,7 +4519,7 @@ TECHNICAL['glucose_syrup'] = {
     'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
     'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
     'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
-    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât devient un peu plus tendre.",
     'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
     'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
     'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
@@ -4642,7 +4642,7 @@ PLAIN['glycine'] = {
 }
 
 TECHNICAL['goat_milk_powder'] = {
-    'identity.shortDefinition': "Lait de chèvre entier séché par atomisation, à la note lactée acidulée caractéristique. Environ 25 pour cent de protéines et 26 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Lait de chèvre entier séché par atomisation, à la note lactée acidulée caractéristique. Environ 25 pour cent de protéines et 26 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
     'primaryFunctions[1]': "Apporte une matière grasse laitière qui attendrit l'appât et porte les arômes de crème.",
     'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
@@ -4694,7 +4694,7 @@ PLAIN['grape_flavour'] = {
 }
 
 TECHNICAL['grated_dry_coconut_flakes'] = {
-    'identity.shortDefinition': "Noix de coco râpée : chair de noix de coco râpée et séchée ; sucrée, grasse et à mâcher. Environ 7 pour cent de protéines et 62 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Noix de coco râpée : chair de noix de coco râpée et séchée ; sucrée, grasse et à mâcher. Environ 7 pour cent de protéines et 62 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût sucré de coco et une huile de fruits secs qui diffusent lentement.",
     'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
     'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
@@ -4720,7 +4720,7 @@ PLAIN['grated_dry_coconut_flakes'] = {
 }
 
 TECHNICAL['green_lipped_mussel_extract_liquid'] = {
-    'identity.shortDefinition': "Extrait aqueux de moule verte pour trempages, dips et pâtes. Environ 8 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait aqueux de moule verte pour trempages, dips et pâtes. Environ 8 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de moule verte, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -4747,7 +4747,7 @@ PLAIN['green_lipped_mussel_extract_liquid'] = {
 }
 
 TECHNICAL['green_lipped_mussel_meal'] = {
-    'identity.shortDefinition': "Chair de moule verte séchée et moulue, avec des fines de coquille. Environ 50 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Chair de moule verte séchée et moulue, avec des fines de coquille. Environ 50 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
     'primaryFunctions[1]': "Apporte une protéine marine digeste (50 pour cent).",
     'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
@@ -4774,7 +4774,7 @@ PLAIN['green_lipped_mussel_meal'] = {
 }
 
 TECHNICAL['ground_tiger_nuts'] = {
-    'identity.shortDefinition': "Noix tigrées entières moulues grossièrement ; sucrées, croquantes et fibreuses. Environ 24 pour cent de matières grasses et 8 pour cent de fibres telles que livrées ; naturellement sucrées.",
+    'identity.shortDefinition': "Noix tigrées entières moulues grossièrement ; sucrées, croquantes et fibreuses. Environ 24 pour cent de matières grasses et 8 pour cent de fibres à la livraison ; naturellement sucrées.",
     'primaryFunctions[0]': "Apporte un goût sucré de noisette que les carpes prennent volontiers.",
     'primaryFunctions[1]': "Absorbe les liquides et les arômes.",
     'primaryFunctions[2]': "Apporte texture et énergie.",
@@ -4897,7 +4897,7 @@ PLAIN['haiths_gtp_spice'] = {
 }
 
 TECHNICAL['haiths_ready_mix'] = {
-    'identity.shortDefinition': "Haiths Ready Mix : un mélange de marque de pâtée molle pour oiseaux, de biscuit, de farines de graines et d'épices. Environ 18 pour cent de protéines et 10 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Haiths Ready Mix : un mélange de marque de pâtée molle pour oiseaux, de biscuit, de farines de graines et d'épices. Environ 18 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -4924,7 +4924,7 @@ PLAIN['haiths_ready_mix'] = {
 }
 
 TECHNICAL['haiths_super_red'] = {
-    'identity.shortDefinition': "Haiths Super Red : un aliment colorant rouge intense de marque, au capsicum ; épicé et rouge profond. Environ 14 pour cent de protéines et 8 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Haiths Super Red : un aliment colorant rouge intense de marque, au capsicum ; épicé et rouge profond. Environ 14 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Colore les appâts en rouge profond et diffuse un nuage rouge épicé.",
     'primaryFunctions[1]': "Apporte un goût chaud et épicé.",
     'primaryFunctions[2]': "Sert de part aromatique dans les appâts à la pâtée pour oiseaux et à la farine de poisson.",
@@ -5004,7 +5004,7 @@ PLAIN['hazelnut_flavour'] = {
 }
 
 TECHNICAL['hazelnut_meal'] = {
-    'identity.shortDefinition': "Noisettes grillées moulues ; une farine de fruits secs sucrée et toastée. Environ 15 pour cent de protéines et 60 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Noisettes grillées moulues ; une farine de fruits secs sucrée et toastée. Environ 15 pour cent de protéines et 60 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût de noisette grillée et une huile de fruits secs qui diffusent lentement.",
     'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
     'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
@@ -5056,7 +5056,7 @@ PLAIN['hemp_flavour'] = {
 }
 
 TECHNICAL['hemp_meal_partially_defatted'] = {
-    'identity.shortDefinition': "Tourteau de chènevis partiellement dégraissé ; plus de protéines et moins de matières grasses que la graine entière. Environ 33 pour cent de protéines, 9 pour cent de matières grasses et 26 pour cent de fibres tel que livré.",
+    'identity.shortDefinition': "Tourteau de chènevis partiellement dégraissé ; plus de protéines et moins de matières grasses que la graine entière. Environ 33 pour cent de protéines, 9 pour cent de matières grasses et 26 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fond végétal aux notes de fruits secs et une protéine végétale (33 pour cent).",
     'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
@@ -5106,7 +5106,7 @@ PLAIN['hemp_oil'] = {
 }
 
 TECHNICAL['hemp_protein'] = {
-    'identity.shortDefinition': "Protéine de chanvre en poudre issue du chènevis pressé ; verte et terreuse. Environ 50 pour cent de protéines, 10 pour cent de matières grasses et 18 pour cent de fibres telle que livrée.",
+    'identity.shortDefinition': "Protéine de chanvre en poudre issue du chènevis pressé ; verte et terreuse. Environ 50 pour cent de protéines, 10 pour cent de matières grasses et 18 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine végétale riche en arginine.",
     'primaryFunctions[1]': "Donne une note terreuse de fruits secs et une couleur vert-brun.",
     'primaryFunctions[2]': "Ouvre la texture grâce à ses fibres.",
@@ -5131,7 +5131,7 @@ PLAIN['hemp_protein'] = {
 }
 
 TECHNICAL['hemp_seed_meal'] = {
-    'identity.shortDefinition': "Tourteau de chènevis d'expeller ; aux notes de fruits secs et végétal, riche en arginine. Environ 31 pour cent de protéines, 10 pour cent de matières grasses et 27 pour cent de fibres tel que livré.",
+    'identity.shortDefinition': "Tourteau de chènevis d'expeller ; aux notes de fruits secs et végétal, riche en arginine. Environ 31 pour cent de protéines, 10 pour cent de matières grasses et 27 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fond végétal aux notes de fruits secs et une protéine végétale (31 pour cent).",
     'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
@@ -5157,7 +5157,7 @@ PLAIN['hemp_seed_meal'] = {
 }
 
 TECHNICAL['herring_meal'] = {
-    'identity.shortDefinition': "Farine de poisson de hareng de l'Atlantique Nord, un poisson pélagique gras, qui donne une farine riche en protéines à l'odeur prononcée. Environ 70 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de hareng de l'Atlantique Nord, un poisson pélagique gras, qui donne une farine riche en protéines à l'odeur prononcée. Environ 70 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -5221,7 +5221,7 @@ TECHNICAL['high_buoyancy_pop_up_base'] = {
     'cookingEffects.summary': "Cuire brièvement seulement : les cuissons plus longues laissent entrer l'eau et font perdre de la flottabilité.",
     'finishedBaitEffects.summary': "Esches très flottantes ; elles soutiennent de petits poids.",
     'limitations[0]': "Les cuissons longues font perdre de la flottabilité.",
-    'limitations[1]': "Environ 35 pour cent de protéines et 6 pour cent de matières grasses telle que livrée ; la composition appartient au fabricant.",
+    'limitations[1]': "Environ 35 pour cent de protéines et 6 pour cent de matières grasses à la livraison ; la composition appartient au fabricant.",
     'comparisons[0].summary': "Le mix pop-up ordinaire flotte moins ; {{ingredient:high_buoyancy_pop_up_base}} est plus légère.",
 }
 
@@ -5269,7 +5269,7 @@ TECHNICAL['honey'] = {
     'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
     'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
     'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
-    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât devient un peu plus tendre.",
     'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
     'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
     'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
@@ -5335,7 +5335,7 @@ PLAIN['hookbait_resin_system'] = {
 }
 
 TECHNICAL['hydrolysed_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson partiellement hydrolysée par des enzymes, pour une libération plus rapide et une digestion plus facile. Environ 72 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson partiellement hydrolysée par des enzymes, pour une libération plus rapide et une digestion plus facile. Environ 72 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -5362,7 +5362,7 @@ PLAIN['hydrolysed_fishmeal'] = {
 }
 
 TECHNICAL['hydrolysed_liver_liquid'] = {
-    'identity.shortDefinition': "Foie hydrolysé par voie enzymatique, sous forme liquide ; des peptides savoureux qui diffusent vite. Environ 12 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Foie hydrolysé par voie enzymatique, sous forme liquide ; des peptides savoureux qui diffusent vite. Environ 12 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
     'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
     'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
@@ -5413,7 +5413,7 @@ PLAIN['hydrolysed_liver_powder'] = {
 }
 
 TECHNICAL['hydrolysed_milk_protein'] = {
-    'identity.shortDefinition': "Protéine de lait hydrolysée par voie enzymatique ; des peptides qui se dissolvent vite. Environ 78 pour cent de protéines telle que livrée.",
+    'identity.shortDefinition': "Protéine de lait hydrolysée par voie enzymatique ; des peptides qui se dissolvent vite. Environ 78 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite des peptides de lait et des acides aminés solubles, pour l'attraction en eau froide.",
     'primaryFunctions[1]': "Attendrit les mélanges fermes aux protéines de lait et accélère leur dégradation.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine de lait en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; ils ne lient ni ne prennent plus.",
@@ -5439,7 +5439,7 @@ PLAIN['hydrolysed_milk_protein'] = {
 }
 
 TECHNICAL['hydrolyzed_fish_protein'] = {
-    'identity.shortDefinition': "Hydrolysat soluble de protéines de poisson séché par atomisation, à environ 85 pour cent de protéines. Environ 85 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Hydrolysat soluble de protéines de poisson séché par atomisation, à environ 85 pour cent de protéines. Environ 85 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -5518,7 +5518,7 @@ TECHNICAL['insect_meal'] = {
     'primaryFunctions[0]': "Apporte une protéine d'insecte savoureuse, à la note savoureuse et terreuse.",
     'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
     'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
-    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 55 pour cent de protéines et 12 pour cent de matières grasses telle que livrée.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 55 pour cent de protéines et 12 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Prend modérément le liquide.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts savoureux, moyennement fermes.",
@@ -5542,7 +5542,7 @@ TECHNICAL['insect_meals'] = {
     'primaryFunctions[0]': "Apporte un mélange de protéines d'insectes, à la note savoureuse et terreuse.",
     'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
     'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
-    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 52 pour cent de protéines et 18 pour cent de matières grasses tel que livré.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 52 pour cent de protéines et 18 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Prend modérément le liquide ; un peu gras.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts savoureux, moyennement fermes.",
@@ -5591,7 +5591,7 @@ TECHNICAL['insect_protein_concentrate'] = {
     'primaryFunctions[0]': "Apporte une protéine d'insecte concentrée, à la note savoureuse et terreuse.",
     'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
     'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
-    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 65 pour cent de protéines et 8 pour cent de matières grasses tel que livré.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 65 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Prend bien le liquide ; la pâte se raffermit au repos.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts fermes et savoureux.",
@@ -5615,7 +5615,7 @@ TECHNICAL['insect_protein_hydrolysate'] = {
     'primaryFunctions[0]': "Apporte une protéine d'insecte soluble, à la note savoureuse et terreuse.",
     'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
     'mechanisms[0].summary': "L'hydrolyse découpe la protéine d'insecte en peptides solubles et en acides aminés libres qui se dissolvent et diffusent vite.",
-    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 65 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 65 pour cent de protéines et 5 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Se dissout et rend la pâte collante.",
     'cookingEffects.summary': "Ne fait rien prendre ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts savoureux à diffusion rapide.",
@@ -5643,7 +5643,7 @@ TECHNICAL['invert_sugar'] = {
     'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
     'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec aux appâts sucrés pour un goût sucré net et fort qui reste liquide ; le compter comme ingrédient liquide.",
     'doughEffects.summary': "Fluide et très sucré, il détend la pâte et la rend collante ; le compter avec les liquides et s'attendre à une prise un peu plus tendre.",
-    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât devient un peu plus tendre.",
     'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
     'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
     'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
@@ -5879,7 +5879,7 @@ PLAIN['krill_flavour'] = {
 }
 
 TECHNICAL['krill_hydrolysate'] = {
-    'identity.shortDefinition': "Hydrolysat enzymatique liquide de krill antarctique ; un attractant soluble pour trempages et pâtes. Environ 12 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat enzymatique liquide de krill antarctique ; un attractant soluble pour trempages et pâtes. Environ 12 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de krill, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -5906,7 +5906,7 @@ PLAIN['krill_hydrolysate'] = {
 }
 
 TECHNICAL['krill_hydrolysate_powder'] = {
-    'identity.shortDefinition': "Hydrolysat enzymatique de krill antarctique séché par atomisation ; un attractant rose soluble. Environ 70 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Hydrolysat enzymatique de krill antarctique séché par atomisation ; un attractant rose soluble. Environ 70 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de krill rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -6392,7 +6392,7 @@ PLAIN['l_valine'] = {
 }
 
 TECHNICAL['lactalbumin'] = {
-    'identity.shortDefinition': "Lactalbumine : protéine de lactosérum précipitée par la chaleur, insoluble et à prise ferme. Environ 80 pour cent de protéines et 2 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Lactalbumine : protéine de lactosérum précipitée par la chaleur, insoluble et à prise ferme. Environ 80 pour cent de protéines et 2 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine de lait très nourrissante, à la texture ferme et ouverte.",
     'primaryFunctions[1]': "Donne du corps sans rendre l'appât aussi caoutchouteux que la caséine.",
     'primaryFunctions[2]': "Prend le liquide et raffermit l'appât cuit.",
@@ -6418,7 +6418,7 @@ PLAIN['lactalbumin'] = {
 }
 
 TECHNICAL['lactolam_85_15'] = {
-    'identity.shortDefinition': "Lactolam 85/15 : un mélange de marque de protéines de lait, 85 parts de lactalbumine pour 15 parts de caséinate. Environ 84 pour cent de protéines et 2 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Lactolam 85/15 : un mélange de marque de protéines de lait, 85 parts de lactalbumine pour 15 parts de caséinate. Environ 84 pour cent de protéines et 2 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine de lait très nourrissante, à la texture ferme et ouverte.",
     'primaryFunctions[1]': "Donne du corps sans rendre l'appât aussi caoutchouteux que la caséine.",
     'primaryFunctions[2]': "Lie bien dans l'appât cuit.",
@@ -6571,7 +6571,7 @@ PLAIN['lime_flavour'] = {
 }
 
 TECHNICAL['linseed_meal'] = {
-    'identity.shortDefinition': "Tourteau de lin d'expeller ; son mucilage fixe l'eau et rend la pâte glissante. Environ 33 pour cent de protéines, 9 pour cent de matières grasses et 9 pour cent de fibres tel que livré.",
+    'identity.shortDefinition': "Tourteau de lin d'expeller ; son mucilage fixe l'eau et rend la pâte glissante. Environ 33 pour cent de protéines, 9 pour cent de matières grasses et 9 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fond doux de fruits secs et une protéine végétale (33 pour cent).",
     'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
@@ -6671,7 +6671,7 @@ PLAIN['liquid_bloodworm_extract'] = {
 }
 
 TECHNICAL['liquid_crustacean_extract'] = {
-    'identity.shortDefinition': "Extrait liquide de crevette et de crabe. Environ 8 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait liquide de crevette et de crabe. Environ 8 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crustacé, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -6698,7 +6698,7 @@ PLAIN['liquid_crustacean_extract'] = {
 }
 
 TECHNICAL['liquid_fish_protein_concentrate'] = {
-    'identity.shortDefinition': "Hydrolysat liquide concentré de protéines de poisson, environ 20 pour cent de protéines. Environ 20 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat liquide concentré de protéines de poisson, environ 20 pour cent de protéines. Environ 20 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -6773,7 +6773,7 @@ PLAIN['liquid_lecithin'] = {
 }
 
 TECHNICAL['liquid_liver'] = {
-    'identity.shortDefinition': "Attractant liquide au foie ; savoureux, rouge sang et très soluble. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Attractant liquide au foie ; savoureux, rouge sang et très soluble. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
     'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
     'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
@@ -6800,7 +6800,7 @@ PLAIN['liquid_liver'] = {
 }
 
 TECHNICAL['liquid_liver_extract'] = {
-    'identity.shortDefinition': "Extrait à l'eau concentré de foie. Environ 12 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait à l'eau concentré de foie. Environ 12 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
     'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
     'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
@@ -6827,7 +6827,7 @@ PLAIN['liquid_liver_extract'] = {
 }
 
 TECHNICAL['liquid_mussel_extract'] = {
-    'identity.shortDefinition': "Extrait liquide de cuisson de moules ; goût naturel de coquillage. Environ 6 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait liquide de cuisson de moules ; goût naturel de coquillage. Environ 6 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de moule, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -6854,7 +6854,7 @@ PLAIN['liquid_mussel_extract'] = {
 }
 
 TECHNICAL['liquid_oyster_extract'] = {
-    'identity.shortDefinition': "Extrait de cuisson d'huître ; une note sucrée de coquillage. Environ 6 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait de cuisson d'huître ; une note sucrée de coquillage. Environ 6 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble et sucré de coquillage, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -6881,7 +6881,7 @@ PLAIN['liquid_oyster_extract'] = {
 }
 
 TECHNICAL['liquid_predigested_fish'] = {
-    'identity.shortDefinition': "Poisson entier prédigéré sous forme liquide ; des peptides qui diffusent vite. Environ 14 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Poisson entier prédigéré sous forme liquide ; des peptides qui diffusent vite. Environ 14 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -6908,7 +6908,7 @@ PLAIN['liquid_predigested_fish'] = {
 }
 
 TECHNICAL['liquid_squid_extract'] = {
-    'identity.shortDefinition': "Extrait liquide de calmar ; un attractant soluble sucré-salé. Environ 8 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait liquide de calmar ; un attractant soluble sucré-salé. Environ 8 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de calmar, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -6986,7 +6986,7 @@ PLAIN['liquid_sweet_fruit_amino'] = {
 }
 
 TECHNICAL['liquid_yeast'] = {
-    'identity.shortDefinition': "Suspension de levure liquide ; un attractant savoureux riche en vitamines B. Environ 8 pour cent de protéines telle que livrée.",
+    'identity.shortDefinition': "Suspension de levure liquide ; un attractant savoureux riche en vitamines B. Environ 8 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût de levure savoureux et umami, riche en nucléotides.",
     'primaryFunctions[1]': "Apporte des vitamines B.",
     'primaryFunctions[2]': "Diffuse fortement.",
@@ -7011,7 +7011,7 @@ PLAIN['liquid_yeast'] = {
 }
 
 TECHNICAL['liquid_yeast_extract'] = {
-    'identity.shortDefinition': "Extrait de levure liquide : le contenu dissous de cellules de levure éclatées ; savoureux, soluble et riche en nucléotides. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait de levure liquide : le contenu dissous de cellules de levure éclatées ; savoureux, soluble et riche en nucléotides. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût de levure savoureux et umami, riche en nucléotides.",
     'primaryFunctions[1]': "Apporte des vitamines B.",
     'primaryFunctions[2]': "Diffuse fortement.",
@@ -7036,7 +7036,7 @@ PLAIN['liquid_yeast_extract'] = {
 }
 
 TECHNICAL['liver_extract_liquid'] = {
-    'identity.shortDefinition': "Concentré épais d'extrait de foie pour pâtes et trempages. Environ 15 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Concentré épais d'extrait de foie pour pâtes et trempages. Environ 15 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
     'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
     'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
@@ -7113,7 +7113,7 @@ PLAIN['liver_hydrolysate_powder'] = {
 }
 
 TECHNICAL['low_temperature_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson séchée à basse température pour que la protéine reste très digeste. Environ 70 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson séchée à basse température pour que la protéine reste très digeste. Environ 70 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -7141,7 +7141,7 @@ PLAIN['low_temperature_fishmeal'] = {
 }
 
 TECHNICAL['lupin_flour'] = {
-    'identity.shortDefinition': "Farine de lupin doux ; riche en protéines et en fibres, pauvre en amidon. Environ 38 pour cent de protéines, 6 pour cent de matières grasses et 13 pour cent de fibres telle que livrée.",
+    'identity.shortDefinition': "Farine de lupin doux ; riche en protéines et en fibres, pauvre en amidon. Environ 38 pour cent de protéines, 6 pour cent de matières grasses et 13 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine végétale bon marché (38 pour cent) et du corps.",
     'primaryFunctions[1]': "Aide à lier l'appât cuit grâce à son amidon et à ses protéines.",
     'primaryFunctions[2]': "Apporte protéines et fibres avec peu d'amidon.",
@@ -7168,7 +7168,7 @@ PLAIN['lupin_flour'] = {
 }
 
 TECHNICAL['mackerel_meal'] = {
-    'identity.shortDefinition': "Farine de poisson de maquereau, un poisson pélagique gras ; riche en matières grasses et forte. Environ 65 pour cent de protéines et 12 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de maquereau, un poisson pélagique gras ; riche en matières grasses et forte. Environ 65 pour cent de protéines et 12 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Apporte de l'huile de poisson (12 pour cent) qui ajoute de l'énergie et une traînée huileuse qui se répand lentement.",
@@ -7196,7 +7196,7 @@ PLAIN['mackerel_meal'] = {
 }
 
 TECHNICAL['maize_grits'] = {
-    'identity.shortDefinition': "Gruau de maïs dégermé grossier ; croquant et lent à ramollir. Environ 8 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Gruau de maïs dégermé grossier ; croquant et lent à ramollir. Environ 8 pour cent de protéines et 1 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
     'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
     'primaryFunctions[2]': "Donne une texture croquante.",
@@ -7222,7 +7222,7 @@ PLAIN['maize_grits'] = {
 }
 
 TECHNICAL['maize_meal'] = {
-    'identity.shortDefinition': "Maïs entier moulu ; support jaune vif et sucré, à la texture un peu ouverte. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Maïs entier moulu ; support jaune vif et sucré, à la texture un peu ouverte. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
     'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
     'primaryFunctions[2]': "Sert de support familier et bon marché pour les appâts de type graines.",
@@ -7256,7 +7256,7 @@ TECHNICAL['malt_extract'] = {
     'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
     'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
     'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
-    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât devient un peu plus tendre.",
     'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
     'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
     'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
@@ -7332,7 +7332,7 @@ TECHNICAL['maple_syrup'] = {
     'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
     'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
     'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
-    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât devient un peu plus tendre.",
     'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
     'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
     'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
@@ -7431,7 +7431,7 @@ PLAIN['marine_blend_oil'] = {
 }
 
 TECHNICAL['marine_peptide_powder'] = {
-    'identity.shortDefinition': "Poudre de peptides de poisson de faible poids moléculaire, issue d'une hydrolyse enzymatique. Environ 85 pour cent de protéines et 2 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Poudre de peptides de poisson de faible poids moléculaire, issue d'une hydrolyse enzymatique. Environ 85 pour cent de protéines et 2 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -7540,7 +7540,7 @@ TECHNICAL['mealworm_meal'] = {
     'primaryFunctions[0]': "Apporte une protéine d'insecte riche en matières grasses, à la note savoureuse et terreuse.",
     'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
     'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
-    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 52 pour cent de protéines et 28 pour cent de matières grasses telle que livrée.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 52 pour cent de protéines et 28 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Grasse ; elle prend moins de liquide que les farines plus maigres.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts savoureux riches, à la texture tendre.",
@@ -7636,7 +7636,7 @@ PLAIN['melon_flavour'] = {
 }
 
 TECHNICAL['menhaden_meal'] = {
-    'identity.shortDefinition': "Farine de poisson américaine de menhaden, un poisson gras proche du hareng ; riche en matières grasses, à l'odeur forte. Environ 62 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson américaine de menhaden, un poisson gras proche du hareng ; riche en matières grasses, à l'odeur forte. Environ 62 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (62 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -7663,7 +7663,7 @@ PLAIN['menhaden_meal'] = {
 }
 
 TECHNICAL['micellar_casein'] = {
-    'identity.shortDefinition': "Caséine micellaire : micelles de caséine natives séparées du lait écrémé par filtration, non par acide ni présure. Environ 85 pour cent de protéines et 1,5 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Caséine micellaire : micelles de caséine natives séparées du lait écrémé par filtration, non par acide ni présure. Environ 85 pour cent de protéines et 1,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Construit des appâts fermes et durables, comme base dense de protéines de lait.",
     'primaryFunctions[1]': "Augmente la teneur en protéines (85 pour cent) presque sans matières grasses ni lactose.",
     'primaryFunctions[2]': "Lie une fois hydratée et tient une pâte pauvre en farine.",
@@ -7714,7 +7714,7 @@ PLAIN['micro_glitter'] = {
 }
 
 TECHNICAL['micronized_maize'] = {
-    'identity.shortDefinition': "Maïs micronisé : maïs en flocons cuit aux infrarouges, dont l'amidon est déjà gélatinisé, pour une digestion plus rapide. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Maïs micronisé : maïs en flocons cuit aux infrarouges, dont l'amidon est déjà gélatinisé, pour une digestion plus rapide. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
     'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
     'primaryFunctions[2]': "L'amidon précuit se digère plus vite et lie un peu plus.",
@@ -7740,7 +7740,7 @@ PLAIN['micronized_maize'] = {
 }
 
 TECHNICAL['milk_b'] = {
-    'identity.shortDefinition': "Milk B : une poudre attractante de marque au lait sucré, pour appâts crémeux et fruités. Environ 20 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Milk B : une poudre attractante de marque au lait sucré, pour appâts crémeux et fruités. Environ 20 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
     'primaryFunctions[1]': "Apporte une matière grasse laitière qui attendrit l'appât et porte les arômes de crème.",
     'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
@@ -7792,7 +7792,7 @@ PLAIN['milk_flavour'] = {
 }
 
 TECHNICAL['milk_protein_concentrate'] = {
-    'identity.shortDefinition': "Concentré de protéines de lait (MPC85) : protéine de lait écrémé ultrafiltrée, caséine et lactosérum dans les proportions du lait. Environ 85 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Concentré de protéines de lait (MPC85) : protéine de lait écrémé ultrafiltrée, caséine et lactosérum dans les proportions du lait. Environ 85 pour cent de protéines et 1,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Lie fermement et donne du corps, caséine et lactosérum agissant ensemble.",
     'primaryFunctions[1]': "Apporte une protéine de lait de haute qualité (85 pour cent) à la note crémeuse.",
     'mechanisms[0].summary': "Les micelles de caséine prennent l'eau et épaississent la pâte, et les protéines de lactosérum prennent à la chaleur ; ensemble, elles lient fermement.",
@@ -7817,7 +7817,7 @@ PLAIN['milk_protein_concentrate'] = {
 }
 
 TECHNICAL['milk_protein_isolate'] = {
-    'identity.shortDefinition': "Isolat de protéines de lait à environ 89 pour cent de protéines, caséine et lactosérum ensemble. Environ 89 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Isolat de protéines de lait à environ 89 pour cent de protéines, caséine et lactosérum ensemble. Environ 89 pour cent de protéines et 1,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Lie fermement et donne du corps, caséine et lactosérum agissant ensemble.",
     'primaryFunctions[1]': "Apporte une protéine de lait de haute qualité (89 pour cent) à la note crémeuse.",
     'mechanisms[0].summary': "Les micelles de caséine prennent l'eau et épaississent la pâte, et les protéines de lactosérum prennent à la chaleur ; ensemble, elles lient fermement.",
@@ -7925,7 +7925,7 @@ TECHNICAL['molasses'] = {
     'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
     'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec aux appâts sucrés, à la pâtée pour oiseaux et aux graines, comptée comme liquide ; elle sert aussi d'enrobage collant pour l'amorce et les pellets.",
     'doughEffects.summary': "Épaisse et sombre : la mélasse colore la pâte en brun, la rend collante et compte comme liquide : retenir un peu d'œuf ; trop laisse une pâte qui ne se roule pas proprement.",
-    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât devient un peu plus tendre.",
     'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
     'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
     'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
@@ -7967,7 +7967,7 @@ PLAIN['molasses_powder'] = {
 }
 
 TECHNICAL['mollusc_extract_concentrate'] = {
-    'identity.shortDefinition': "Extrait de cuisson concentré de moules et de palourdes. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait de cuisson concentré de moules et de palourdes. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de mollusque, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -8068,7 +8068,7 @@ PLAIN['multi_vitamin_compound'] = {
 }
 
 TECHNICAL['mussel_extract_sd'] = {
-    'identity.shortDefinition': "Extrait de cuisson de moules séché par atomisation ; un extrait de cuisson, pas un hydrolysat. Environ 45 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait de cuisson de moules séché par atomisation ; un extrait de cuisson, pas un hydrolysat. Environ 45 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût de moule immédiat qui sort de l'appât en se dissolvant.",
     'primaryFunctions[1]': "Renforce les bases aux crustacés et au poisson avec une petite part.",
     'mechanisms[0].summary': "La cuisson extrait les petits composés solubles de la chair - acides aminés libres, nucléotides, bétaïne et sels - sans beaucoup de protéines intactes : presque tout se dissout.",
@@ -8093,7 +8093,7 @@ PLAIN['mussel_extract_sd'] = {
 }
 
 TECHNICAL['mussel_hydrolysate'] = {
-    'identity.shortDefinition': "Hydrolysat enzymatique liquide de moule ; un attractant de coquillage soluble. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat enzymatique liquide de moule ; un attractant de coquillage soluble. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de moule, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -8120,7 +8120,7 @@ PLAIN['mussel_hydrolysate'] = {
 }
 
 TECHNICAL['mussel_hydrolysate_powder'] = {
-    'identity.shortDefinition': "Hydrolysat enzymatique de moule séché par atomisation ; un attractant de coquillage soluble. Environ 60 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Hydrolysat enzymatique de moule séché par atomisation ; un attractant de coquillage soluble. Environ 60 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de moule rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -8147,7 +8147,7 @@ PLAIN['mussel_hydrolysate_powder'] = {
 }
 
 TECHNICAL['mussel_meal'] = {
-    'identity.shortDefinition': "Chair de moule bleue séchée et moulue ; une protéine de coquillage naturelle. Environ 55 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Chair de moule bleue séchée et moulue ; une protéine de coquillage naturelle. Environ 55 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
     'primaryFunctions[1]': "Apporte une protéine marine digeste (55 pour cent).",
     'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
@@ -8174,7 +8174,7 @@ PLAIN['mussel_meal'] = {
 }
 
 TECHNICAL['mussel_powder_vilsund'] = {
-    'identity.shortDefinition': "Poudre de chair de moule bleue danoise séchée d'un producteur (Vilsund) ; une protéine de coquillage naturelle. Environ 58 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Poudre de chair de moule bleue danoise séchée d'un producteur (Vilsund) ; une protéine de coquillage naturelle. Environ 58 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
     'primaryFunctions[1]': "Apporte une protéine marine digeste (58 pour cent).",
     'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
@@ -8249,7 +8249,7 @@ PLAIN['natural_dyes'] = {
 }
 
 TECHNICAL['nectarblend'] = {
-    'identity.shortDefinition': "Nectarblend : une pâtée molle de marque au miel et au sucre pour oiseaux nectarivores ; très sucrée et très soluble. Environ 9 pour cent de protéines et 6 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Nectarblend : une pâtée molle de marque au miel et au sucre pour oiseaux nectarivores ; très sucrée et très soluble. Environ 9 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -8285,7 +8285,7 @@ TECHNICAL['neutral_buoyancy_base'] = {
     'cookingEffects.summary': "Une cuisson normale la fait prendre ; l'équilibre se vérifie après la cuisson.",
     'finishedBaitEffects.summary': "Esches à descente lente qui se posent doucement sur le montage.",
     'limitations[0]': "L'équilibre change avec l'hameçon et la cuisson ; tester chaque lot de fabrication.",
-    'limitations[1]': "Environ 45 pour cent de protéines et 6 pour cent de matières grasses telle que livrée ; la composition appartient au fabricant.",
+    'limitations[1]': "Environ 45 pour cent de protéines et 6 pour cent de matières grasses à la livraison ; la composition appartient au fabricant.",
     'comparisons[0].summary': "La base haute flottabilité flotte ; {{ingredient:neutral_buoyancy_base}} coule lentement.",
 }
 
@@ -8372,7 +8372,7 @@ PLAIN['nutmeg_powder'] = {
 }
 
 TECHNICAL['oat_flour'] = {
-    'identity.shortDefinition': "Avoine finement moulue ; un support tendre, légèrement sucré, avec un peu de matières grasses. Environ 13 pour cent de protéines et 7 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Avoine finement moulue ; un support tendre, légèrement sucré, avec un peu de matières grasses. Environ 13 pour cent de protéines et 7 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
     'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
     'primaryFunctions[2]': "Apporte la matière grasse de l'avoine et une note douce et sucrée.",
@@ -8397,7 +8397,7 @@ PLAIN['oat_flour'] = {
 }
 
 TECHNICAL['oatmeal'] = {
-    'identity.shortDefinition': "Avoine roulée et moulue grossièrement ; environ 13 pour cent de protéines et 7 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Avoine roulée et moulue grossièrement ; environ 13 pour cent de protéines et 7 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Ouvre la texture et absorbe l'humidité.",
     'primaryFunctions[1]': "Apporte la matière grasse de l'avoine, des fibres solubles et une note sucrée de céréale.",
     'primaryFunctions[2]': "Porte les attractants liquides.",
@@ -8422,7 +8422,7 @@ PLAIN['oatmeal'] = {
 }
 
 TECHNICAL['octopus_meal'] = {
-    'identity.shortDefinition': "Poulpe séché et moulu ; une protéine de céphalopode très proche du calmar. Environ 70 pour cent de protéines et 5 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Poulpe séché et moulu ; une protéine de céphalopode très proche du calmar. Environ 70 pour cent de protéines et 5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine marine très riche et très digeste (70 pour cent) avec peu d'huile.",
     'primaryFunctions[1]': "Donne un goût marin sucré et savoureux qui s'accorde bien avec les farines de coquillages et de poisson.",
     'primaryFunctions[2]': "Sert de base marine nette, pauvre en cendres, à côté ou à la place de la farine de poisson.",
@@ -8449,7 +8449,7 @@ PLAIN['octopus_meal'] = {
 }
 
 TECHNICAL['octopus_powder'] = {
-    'identity.shortDefinition': "Chair de poulpe finement moulue pour des pâtes et des esches lisses. Environ 72 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Chair de poulpe finement moulue pour des pâtes et des esches lisses. Environ 72 pour cent de protéines et 5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine marine très riche et très digeste (72 pour cent) avec peu d'huile.",
     'primaryFunctions[1]': "Donne un goût marin sucré et savoureux qui s'accorde bien avec les farines de coquillages et de poisson.",
     'primaryFunctions[2]': "Apporte liaison et lissé aux pâtes mieux que les farines de poisson riches en os.",
@@ -8527,7 +8527,7 @@ PLAIN['orange_flavour'] = {
 }
 
 TECHNICAL['oyster_hydrolysate'] = {
-    'identity.shortDefinition': "Hydrolysat d'huître liquide ; un attractant de coquillage sucré. Environ 8 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat d'huître liquide ; un attractant de coquillage sucré. Environ 8 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble et sucré de coquillage, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -8554,7 +8554,7 @@ PLAIN['oyster_hydrolysate'] = {
 }
 
 TECHNICAL['oyster_hydrolysate_powder'] = {
-    'identity.shortDefinition': "Hydrolysat d'huître séché par atomisation ; un attractant de coquillage soluble et sucré. Environ 55 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Hydrolysat d'huître séché par atomisation ; un attractant de coquillage soluble et sucré. Environ 55 pour cent de protéines et 5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût sucré de coquillage rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -8581,7 +8581,7 @@ PLAIN['oyster_hydrolysate_powder'] = {
 }
 
 TECHNICAL['oyster_meal'] = {
-    'identity.shortDefinition': "Chair d'huître séchée et moulue ; une protéine de coquillage riche en zinc, à la note sucrée. Environ 45 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Chair d'huître séchée et moulue ; une protéine de coquillage riche en zinc, à la note sucrée. Environ 45 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
     'primaryFunctions[1]': "Apporte une protéine marine digeste (45 pour cent).",
     'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
@@ -8680,7 +8680,7 @@ PLAIN['paprika_powder'] = {
 }
 
 TECHNICAL['pdfm_100_fish_protein'] = {
-    'identity.shortDefinition': "Protéine de farine de poisson prédigérée de marque (PDFM 100) ; protéine marine soluble à diffusion rapide. Environ 80 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Protéine de farine de poisson prédigérée de marque (PDFM 100) ; protéine marine soluble à diffusion rapide. Environ 80 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -8707,7 +8707,7 @@ PLAIN['pdfm_100_fish_protein'] = {
 }
 
 TECHNICAL['pea_flour'] = {
-    'identity.shortDefinition': "Farine de pois jaunes entiers ; une protéine végétale riche en amidon. Environ 22 pour cent de protéines, 1,5 pour cent de matières grasses et 6 pour cent de fibres telle que livrée.",
+    'identity.shortDefinition': "Farine de pois jaunes entiers ; une protéine végétale riche en amidon. Environ 22 pour cent de protéines, 1,5 pour cent de matières grasses et 6 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine végétale bon marché (22 pour cent) et du corps.",
     'primaryFunctions[1]': "Aide à lier l'appât cuit grâce à son amidon et à ses protéines.",
     'primaryFunctions[2]': "Apporte de l'amidon pour une prise plus ferme.",
@@ -8734,7 +8734,7 @@ PLAIN['pea_flour'] = {
 }
 
 TECHNICAL['pea_protein'] = {
-    'identity.shortDefinition': "Concentré de protéine de pois à environ 80 pour cent de protéines. Environ 80 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Concentré de protéine de pois à environ 80 pour cent de protéines. Environ 80 pour cent de protéines et 5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Augmente les protéines (80 pour cent) avec peu d'amidon ou de matières grasses.",
     'primaryFunctions[1]': "Fixe l'eau et apporte une liaison modérée.",
     'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
@@ -8761,7 +8761,7 @@ PLAIN['pea_protein'] = {
 }
 
 TECHNICAL['pea_protein_hydrolysate'] = {
-    'identity.shortDefinition': "Protéine de pois hydrolysée ; peptides végétaux solubles. Environ 78 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Protéine de pois hydrolysée ; peptides végétaux solubles. Environ 78 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de pois solubles et des acides aminés libres.",
     'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
@@ -8787,7 +8787,7 @@ PLAIN['pea_protein_hydrolysate'] = {
 }
 
 TECHNICAL['pea_protein_isolate'] = {
-    'identity.shortDefinition': "Isolat de protéine de pois à environ 85 pour cent de protéines. Environ 85 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Isolat de protéine de pois à environ 85 pour cent de protéines. Environ 85 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Augmente les protéines (85 pour cent) avec peu d'amidon ou de matières grasses.",
     'primaryFunctions[1]': "Fixe l'eau et apporte une liaison modérée.",
     'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
@@ -8866,7 +8866,7 @@ PLAIN['peanut_flavour'] = {
 }
 
 TECHNICAL['peanut_hydrolysate'] = {
-    'identity.shortDefinition': "Protéine d'arachide hydrolysée ; peptides solubles au goût sucré de fruit sec. Environ 70 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Protéine d'arachide hydrolysée ; peptides solubles au goût sucré de fruit sec. Environ 70 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite hors de l'appât des peptides solubles au goût de fruit sec et des acides aminés libres.",
     'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
@@ -8967,7 +8967,7 @@ PLAIN['pectin'] = {
 }
 
 TECHNICAL['peruvian_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson séchée à la vapeur, d'anchois du Pérou, la qualité fourragère standard à 65 pour cent vendue dans le monde entier. Environ 65 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson séchée à la vapeur, d'anchois du Pérou, la qualité fourragère standard à 65 pour cent vendue dans le monde entier. Environ 65 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -9043,7 +9043,7 @@ PLAIN['phosphorus_calcium_blend'] = {
 }
 
 TECHNICAL['phytoplankton_powder'] = {
-    'identity.shortDefinition': "Microalgues marines séchées de type Nannochloropsis ; environ 42 pour cent de protéines et 16 pour cent de matières grasses tel que livré, vert profond.",
+    'identity.shortDefinition': "Microalgues marines séchées de type Nannochloropsis ; environ 42 pour cent de protéines et 16 pour cent de matières grasses à la livraison, vert profond.",
     'primaryFunctions[0]': "Colore les appâts d'un vert profond.",
     'primaryFunctions[1]': "Apporte à très faible dose une fine note marine et une huile d'algue riche en oméga-3.",
     'mechanisms[0].summary': "Les cellules contiennent protéines, chlorophylle, caroténoïdes et une huile riche en acide gras oméga-3 EPA ; leurs parois résistantes libèrent le contenu lentement.",
@@ -9094,7 +9094,7 @@ PLAIN['pineapple_flavour'] = {
 }
 
 TECHNICAL['plankton_hydro_calanus_liquid'] = {
-    'identity.shortDefinition': "Hydrolysat liquide du copépode Calanus finmarchicus, un attractant naturel de zooplancton. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat liquide du copépode Calanus finmarchicus, un attractant naturel de zooplancton. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de zooplancton, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -9195,7 +9195,7 @@ PLAIN['polysorbate_80_emulsifier'] = {
 }
 
 TECHNICAL['poppy_seed_meal'] = {
-    'identity.shortDefinition': "Graines de pavot entières moulues ; riches en matières grasses, au goût doux de fruit sec. Environ 18 pour cent de protéines et 42 pour cent de matières grasses telles que livrées.",
+    'identity.shortDefinition': "Graines de pavot entières moulues ; riches en matières grasses, au goût doux de fruit sec. Environ 18 pour cent de protéines et 42 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte huile de graine, énergie et un goût sucré de fruit sec.",
     'primaryFunctions[1]': "Attendrit l'appât et porte les arômes liposolubles.",
     'mechanisms[0].summary': "Graines entières moulues, pas un tourteau : environ 42 pour cent d'huile y restent et se libèrent à mesure que les cellules des graines sont brisées.",
@@ -9229,7 +9229,7 @@ TECHNICAL['popup_plain_base_mix'] = {
     'cookingEffects.summary': "Une cuisson courte ou à la vapeur fait prendre la peau tout en gardant l'intérieur léger.",
     'finishedBaitEffects.summary': "Esches légères et fermes qui remontent ; la flottabilité dépend de la cuisson.",
     'limitations[0]': "Les cuissons longues réduisent la flottabilité.",
-    'limitations[1]': "Environ 40 pour cent de protéines et 5 pour cent de matières grasses tel que livré ; la composition appartient au fabricant.",
+    'limitations[1]': "Environ 40 pour cent de protéines et 5 pour cent de matières grasses à la livraison ; la composition appartient au fabricant.",
     'comparisons[0].summary': "La version à l'œuf contient déjà 20 pour cent d'œuf en poudre et ne demande que de l'eau ; {{ingredient:popup_plain_base_mix}} demande des œufs frais.",
 }
 
@@ -9254,7 +9254,7 @@ TECHNICAL['popup_plain_base_mix_whole_egg_powder'] = {
     'cookingEffects.summary': "Une cuisson courte fait prendre la peau ; la matière grasse de l'œuf garde l'intérieur plus tendre.",
     'finishedBaitEffects.summary': "Esches légères et fermes ; un peu plus riches que le mix nature.",
     'limitations[0]': "La matière grasse de l'œuf la rend un peu moins flottante.",
-    'limitations[1]': "Environ 42 pour cent de protéines et 12 pour cent de matières grasses tel que livré ; la composition appartient au fabricant.",
+    'limitations[1]': "Environ 42 pour cent de protéines et 12 pour cent de matières grasses à la livraison ; la composition appartient au fabricant.",
     'comparisons[0].summary': "Le mix nature demande des œufs frais ; {{ingredient:popup_plain_base_mix_whole_egg_powder}} seulement de l'eau.",
 }
 
@@ -9293,7 +9293,7 @@ PLAIN['potato_flour'] = {
 }
 
 TECHNICAL['potato_protein'] = {
-    'identity.shortDefinition': "Concentré de protéine de pomme de terre, bien équilibré en acides aminés essentiels. Environ 78 pour cent de protéines et 2 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Concentré de protéine de pomme de terre, bien équilibré en acides aminés essentiels. Environ 78 pour cent de protéines et 2 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Augmente les protéines (78 pour cent) avec peu d'amidon ou de matières grasses.",
     'primaryFunctions[1]': "Fixe l'eau et lie bien la pâte.",
     'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
@@ -9319,7 +9319,7 @@ PLAIN['potato_protein'] = {
 }
 
 TECHNICAL['potato_protein_hydrolysate'] = {
-    'identity.shortDefinition': "Protéine de pomme de terre hydrolysée ; peptides solubles au spectre d'acides aminés équilibré. Environ 75 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Protéine de pomme de terre hydrolysée ; peptides solubles au spectre d'acides aminés équilibré. Environ 75 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de pomme de terre solubles et des acides aminés libres.",
     'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
@@ -9393,7 +9393,7 @@ PLAIN['poultry_meal'] = {
 }
 
 TECHNICAL['prawn_meal'] = {
-    'identity.shortDefinition': "Crevettes roses séchées et moulues avec leur carapace ; goût sucré de crustacé. Environ 48 pour cent de protéines, 6 pour cent de matières grasses et 8 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'identity.shortDefinition': "Crevettes roses séchées et moulues avec leur carapace ; goût sucré de crustacé. Environ 48 pour cent de protéines, 6 pour cent de matières grasses et 8 pour cent de fibres, surtout de la chitine, à la livraison.",
     'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
     'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
     'primaryFunctions[2]': "Apporte une quantité modérée de protéines (48 pour cent).",
@@ -9444,7 +9444,7 @@ PLAIN['pre_cooked_semolina'] = {
 }
 
 TECHNICAL['pre_digested_fishmeal'] = {
-    'identity.shortDefinition': "Concentré de protéines de poisson prédigérées par des enzymes, de peptides solubles et d'acides aminés libres. Environ 82 pour cent de protéines et 10 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Concentré de protéines de poisson prédigérées par des enzymes, de peptides solubles et d'acides aminés libres. Environ 82 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -9471,7 +9471,7 @@ PLAIN['pre_digested_fishmeal'] = {
 }
 
 TECHNICAL['predigested_fish_liquid'] = {
-    'identity.shortDefinition': "Protéine de poisson liquide prédigérée par des enzymes ; des peptides solubles qui diffusent vite. Environ 14 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Protéine de poisson liquide prédigérée par des enzymes ; des peptides solubles qui diffusent vite. Environ 14 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -9498,7 +9498,7 @@ PLAIN['predigested_fish_liquid'] = {
 }
 
 TECHNICAL['predigested_marine_meal'] = {
-    'identity.shortDefinition': "Concentré soluble de protéines de poisson de marque (CPSP 90), prédigéré par des enzymes pour que la plus grande partie de sa protéine soit soluble. Environ 82 pour cent de protéines et 10 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Concentré soluble de protéines de poisson de marque (CPSP 90), prédigéré par des enzymes pour que la plus grande partie de sa protéine soit soluble. Environ 82 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -9576,7 +9576,7 @@ PLAIN['psyllium_husk_powder'] = {
 }
 
 TECHNICAL['ptx'] = {
-    'identity.shortDefinition': "PTX : un aliment tonique d'élevage pour oiseaux, de marque, épicé, à la note chaude et aromatique ; environ 14 pour cent de protéines et 7 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "PTX : un aliment tonique d'élevage pour oiseaux, de marque, épicé, à la note chaude et aromatique ; environ 14 pour cent de protéines et 7 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une note chaude, épicée et aromatique.",
     'primaryFunctions[1]': "Sert de part aromatique dans les appâts à la pâtée pour oiseaux et à la farine de poisson.",
     'mechanisms[0].summary': "Des épices sur une base de biscuit et de graines libèrent dans l'eau des composés aromatiques un peu piquants ; le mélange d'épices appartient au fabricant.",
@@ -9600,7 +9600,7 @@ PLAIN['ptx'] = {
 }
 
 TECHNICAL['pumpkin_seed_flour'] = {
-    'identity.shortDefinition': "Farine protéique de graines de courge dégraissée, finement moulue. Environ 60 pour cent de protéines, 8 pour cent de matières grasses et 5 pour cent de fibres telle que livrée.",
+    'identity.shortDefinition': "Farine protéique de graines de courge dégraissée, finement moulue. Environ 60 pour cent de protéines, 8 pour cent de matières grasses et 5 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fond végétal aux notes de fruits secs et une protéine végétale (60 pour cent).",
     'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
@@ -9625,7 +9625,7 @@ PLAIN['pumpkin_seed_flour'] = {
 }
 
 TECHNICAL['pumpkin_seed_meal'] = {
-    'identity.shortDefinition': "Tourteau de graines de courge pressé ; végétal, aux notes de fruits secs et riche en protéines. Environ 55 pour cent de protéines, 10 pour cent de matières grasses et 5 pour cent de fibres tel que livré.",
+    'identity.shortDefinition': "Tourteau de graines de courge pressé ; végétal, aux notes de fruits secs et riche en protéines. Environ 55 pour cent de protéines, 10 pour cent de matières grasses et 5 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fond végétal aux notes de fruits secs et une protéine végétale (55 pour cent).",
     'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
@@ -9698,7 +9698,7 @@ PLAIN['pva_fibers'] = {
 }
 
 TECHNICAL['rapeseed_meal'] = {
-    'identity.shortDefinition': "Tourteau de colza d'expeller ; riche en protéines, à la note un peu amère. Environ 35 pour cent de protéines, 3 pour cent de matières grasses et 12 pour cent de fibres tel que livré.",
+    'identity.shortDefinition': "Tourteau de colza d'expeller ; riche en protéines, à la note un peu amère. Environ 35 pour cent de protéines, 3 pour cent de matières grasses et 12 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fond terreux un peu amer et une protéine végétale (35 pour cent).",
     'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
@@ -9750,7 +9750,7 @@ PLAIN['raspberry_flavour'] = {
 }
 
 TECHNICAL['red_biscuit_meal'] = {
-    'identity.shortDefinition': "Biscuit sucré émietté coloré en rouge, au paprika. Environ 12 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Biscuit sucré émietté coloré en rouge, au paprika. Environ 12 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Colore les appâts en rouge et ajoute une note épicée et sucrée.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -9831,7 +9831,7 @@ PLAIN['refined_krill_oil'] = {
 }
 
 TECHNICAL['rennet_casein'] = {
-    'identity.shortDefinition': "Caséine présure : protéine de lait coagulée à la présure, lavée et séchée ; riche en calcium, la plus coriace des caséines. Environ 86 pour cent de protéines et 1 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Caséine présure : protéine de lait coagulée à la présure, lavée et séchée ; riche en calcium, la plus coriace des caséines. Environ 86 pour cent de protéines et 1 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Construit des appâts fermes et durables, comme base dense de protéines de lait.",
     'primaryFunctions[1]': "Augmente la teneur en protéines (86 pour cent) presque sans matières grasses ni lactose.",
     'primaryFunctions[2]': "Lie une fois hydratée et tient une pâte pauvre en farine.",
@@ -9858,7 +9858,7 @@ PLAIN['rennet_casein'] = {
 }
 
 TECHNICAL['rice_flour'] = {
-    'identity.shortDefinition': "Farine de riz blanc fine ; un support lisse et sans gluten qui se roule proprement. Environ 7 pour cent de protéines et 1,4 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de riz blanc fine ; un support lisse et sans gluten qui se roule proprement. Environ 7 pour cent de protéines et 1,4 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
     'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
     'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
@@ -9883,7 +9883,7 @@ PLAIN['rice_flour'] = {
 }
 
 TECHNICAL['rice_protein_hydrolysate'] = {
-    'identity.shortDefinition': "Protéine de riz hydrolysée ; peptides solubles doux. Environ 75 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Protéine de riz hydrolysée ; peptides solubles doux. Environ 75 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de riz doux et solubles et des acides aminés libres.",
     'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
@@ -9909,7 +9909,7 @@ PLAIN['rice_protein_hydrolysate'] = {
 }
 
 TECHNICAL['river_crab_meal'] = {
-    'identity.shortDefinition': "Farine de crabe d'eau douce avec sa carapace ; protéine de crustacé et minéraux de carapace. Environ 35 pour cent de protéines, 4 pour cent de matières grasses et 12 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'identity.shortDefinition': "Farine de crabe d'eau douce avec sa carapace ; protéine de crustacé et minéraux de carapace. Environ 35 pour cent de protéines, 4 pour cent de matières grasses et 12 pour cent de fibres, surtout de la chitine, à la livraison.",
     'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
     'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
     'primaryFunctions[2]': "Apporte une quantité modérée de protéines (35 pour cent).",
@@ -9940,7 +9940,7 @@ TECHNICAL['rna_yeast_extract'] = {
     'primaryFunctions[0]': "Apporte une attraction de levure savoureuse, riche en umami, efficace toute l'année.",
     'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
     'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
-    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 55 pour cent de protéines et 0,5 pour cent de matières grasses tel que livré.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 55 pour cent de protéines et 0,5 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Se dissout et rend la pâte collante.",
     'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Forte diffusion savoureuse, surtout juste après le lancer.",
@@ -9960,7 +9960,7 @@ PLAIN['rna_yeast_extract'] = {
 }
 
 TECHNICAL['robin_red'] = {
-    'identity.shortDefinition': "Robin Red : un aliment d'élevage rouge épicé de marque pour oiseaux, à base de capsicum ; un attractant classique d'eau chaude. Environ 12 pour cent de protéines et 8 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Robin Red : un aliment d'élevage rouge épicé de marque pour oiseaux, à base de capsicum ; un attractant classique d'eau chaude. Environ 12 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Colore les appâts en rouge profond et diffuse un nuage rouge épicé.",
     'primaryFunctions[1]': "Apporte un goût chaud et épicé.",
     'primaryFunctions[2]': "Sert de part aromatique dans les appâts à la pâtée pour oiseaux et à la farine de poisson.",
@@ -10083,7 +10083,7 @@ PLAIN['rosemary_extract'] = {
 }
 
 TECHNICAL['rye_flour'] = {
-    'identity.shortDefinition': "Farine de seigle type moyen ; collante, dense et légèrement acide. Environ 9 pour cent de protéines et 1,5 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de seigle type moyen ; collante, dense et légèrement acide. Environ 9 pour cent de protéines et 1,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
     'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
     'primaryFunctions[2]': "Donne une pâte collante : ses gommes de pentosanes retiennent l'eau.",
@@ -10182,7 +10182,7 @@ PLAIN['salmon_flavour'] = {
 }
 
 TECHNICAL['salmon_hydro_extract'] = {
-    'identity.shortDefinition': "Hydrolysat liquide de protéines de saumon à l'arôme riche de saumon. Environ 12 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat liquide de protéines de saumon à l'arôme riche de saumon. Environ 12 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de saumon, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -10209,7 +10209,7 @@ PLAIN['salmon_hydro_extract'] = {
 }
 
 TECHNICAL['salmon_meal'] = {
-    'identity.shortDefinition': "Farine de poisson issue des parures de la transformation du saumon ; grasse, teintée de rose et très aromatique. Environ 65 pour cent de protéines et 12 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson issue des parures de la transformation du saumon ; grasse, teintée de rose et très aromatique. Environ 65 pour cent de protéines et 12 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Apporte de l'huile de poisson (12 pour cent) qui ajoute de l'énergie et une traînée huileuse qui se répand lentement.",
@@ -10264,7 +10264,7 @@ PLAIN['salmon_oil'] = {
 }
 
 TECHNICAL['sardine_anchovy_meal'] = {
-    'identity.shortDefinition': "Farine de poisson mélangée de sardine et d'anchois ; une qualité standard forte. Environ 65 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson mélangée de sardine et d'anchois ; une qualité standard forte. Environ 65 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -10291,7 +10291,7 @@ PLAIN['sardine_anchovy_meal'] = {
 }
 
 TECHNICAL['sardine_meal'] = {
-    'identity.shortDefinition': "Farine de poisson de sardine de l'Atlantique ou du Pacifique (pilchard) ; forte et assez huileuse. Environ 64 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de sardine de l'Atlantique ou du Pacifique (pilchard) ; forte et assez huileuse. Environ 64 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (64 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -10369,7 +10369,7 @@ PLAIN['savoury_palatant_powder'] = {
 }
 
 TECHNICAL['scandinavian_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson de hareng et de merlan bleu de la mer du Nord, séchée à basse température. Environ 70 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de hareng et de merlan bleu de la mer du Nord, séchée à basse température. Environ 70 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -10526,7 +10526,7 @@ PLAIN['seaweed_meal'] = {
 }
 
 TECHNICAL['sesame_seed_meal'] = {
-    'identity.shortDefinition': "Tourteau de sésame d'expeller ; toasté, aux notes de fruits secs et riche en méthionine. Environ 40 pour cent de protéines, 10 pour cent de matières grasses et 6 pour cent de fibres tel que livré.",
+    'identity.shortDefinition': "Tourteau de sésame d'expeller ; toasté, aux notes de fruits secs et riche en méthionine. Environ 40 pour cent de protéines, 10 pour cent de matières grasses et 6 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fond toasté aux notes de fruits secs et une protéine végétale (40 pour cent).",
     'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
@@ -10602,7 +10602,7 @@ PLAIN['shellfish_amino_compound'] = {
 }
 
 TECHNICAL['shellfish_extract_powder'] = {
-    'identity.shortDefinition': "Extrait de cuisson de moules et de crevettes séché par atomisation ; un extrait de cuisson, pas un hydrolysat. Environ 50 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait de cuisson de moules et de crevettes séché par atomisation ; un extrait de cuisson, pas un hydrolysat. Environ 50 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût de coquillage immédiat qui sort de l'appât en se dissolvant.",
     'primaryFunctions[1]': "Renforce les bases aux crustacés et au poisson avec une petite part.",
     'mechanisms[0].summary': "La cuisson extrait les petits composés solubles de la chair - acides aminés libres, nucléotides, bétaïne et sels - sans beaucoup de protéines intactes : presque tout se dissout.",
@@ -10654,7 +10654,7 @@ PLAIN['shellfish_oil_blend'] = {
 }
 
 TECHNICAL['shore_crab_extract_7419'] = {
-    'identity.shortDefinition': "Extrait liquide de crabe vert (Carcinus maenas), référence produit 7419. Environ 8 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait liquide de crabe vert (Carcinus maenas), référence produit 7419. Environ 8 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crabe, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -10707,7 +10707,7 @@ PLAIN['shrimp_flavour'] = {
 }
 
 TECHNICAL['shrimp_hydrolysate'] = {
-    'identity.shortDefinition': "Hydrolysat liquide de protéines de crevette pour trempages, dips et pâtes. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat liquide de protéines de crevette pour trempages, dips et pâtes. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crevette, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -10734,7 +10734,7 @@ PLAIN['shrimp_hydrolysate'] = {
 }
 
 TECHNICAL['shrimp_hydrolysate_powder'] = {
-    'identity.shortDefinition': "Hydrolysat de protéines de crevette séché par atomisation ; un attractant de crustacé soluble. Environ 60 pour cent de protéines et 4 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Hydrolysat de protéines de crevette séché par atomisation ; un attractant de crustacé soluble. Environ 60 pour cent de protéines et 4 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de crustacé rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -10761,7 +10761,7 @@ PLAIN['shrimp_hydrolysate_powder'] = {
 }
 
 TECHNICAL['shrimp_meal'] = {
-    'identity.shortDefinition': "Têtes et carapaces de crevettes séchées et moulues ; un attractant de crustacé à la couleur naturelle. Environ 45 pour cent de protéines, 5 pour cent de matières grasses et 9 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'identity.shortDefinition': "Têtes et carapaces de crevettes séchées et moulues ; un attractant de crustacé à la couleur naturelle. Environ 45 pour cent de protéines, 5 pour cent de matières grasses et 9 pour cent de fibres, surtout de la chitine, à la livraison.",
     'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
     'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
     'primaryFunctions[2]': "Apporte une quantité modérée de protéines (45 pour cent).",
@@ -10788,7 +10788,7 @@ PLAIN['shrimp_meal'] = {
 }
 
 TECHNICAL['shrimp_powder'] = {
-    'identity.shortDefinition': "Crevettes entières séchées finement moulues, avec moins de carapace que la farine de crevette. Environ 55 pour cent de protéines, 5 pour cent de matières grasses et 6 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'identity.shortDefinition': "Crevettes entières séchées finement moulues, avec moins de carapace que la farine de crevette. Environ 55 pour cent de protéines, 5 pour cent de matières grasses et 6 pour cent de fibres, surtout de la chitine, à la livraison.",
     'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
     'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
     'primaryFunctions[2]': "Apporte une quantité modérée de protéines (55 pour cent).",
@@ -10819,7 +10819,7 @@ TECHNICAL['silkworm_pupae_meal'] = {
     'primaryFunctions[0]': "Apporte une protéine d'insecte forte, à la note savoureuse et terreuse.",
     'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
     'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
-    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 70 pour cent de protéines et 4 pour cent de matières grasses telle que livrée.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 70 pour cent de protéines et 4 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Prend bien le liquide.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts savoureux à l'odeur forte et prononcée.",
@@ -10839,7 +10839,7 @@ PLAIN['silkworm_pupae_meal'] = {
 }
 
 TECHNICAL['skimmed_milk_powder'] = {
-    'identity.shortDefinition': "Lait écrémé séché par atomisation ; sucré par son lactose, avec 35 pour cent de protéines et presque sans matières grasses. Environ 35 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Lait écrémé séché par atomisation ; sucré par son lactose, avec 35 pour cent de protéines et presque sans matières grasses. Environ 35 pour cent de protéines et 1 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
     'primaryFunctions[1]': "Apporte des matières sèches de lait solubles avec peu de matières grasses.",
     'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
@@ -10939,7 +10939,7 @@ PLAIN['sodium_benzoate'] = {
 }
 
 TECHNICAL['sodium_caseinate'] = {
-    'identity.shortDefinition': "Caséinate de sodium : caséine neutralisée à l'hydroxyde de sodium puis séchée ; se dissout dans l'eau et émulsionne les graisses. Environ 90 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Caséinate de sodium : caséine neutralisée à l'hydroxyde de sodium puis séchée ; se dissout dans l'eau et émulsionne les graisses. Environ 90 pour cent de protéines et 1,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Lie fortement la pâte et raffermit la peau des appâts cuits.",
     'primaryFunctions[1]': "Émulsionne les huiles et les attractants liquides dans la pâte.",
     'primaryFunctions[2]': "Apporte une protéine de lait soluble qui diffuse une note crémeuse.",
@@ -10965,7 +10965,7 @@ PLAIN['sodium_caseinate'] = {
 }
 
 TECHNICAL['soluble_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson enrichie en solubles de poisson concentrés ; soluble et rapide à diffuser. Environ 70 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson enrichie en solubles de poisson concentrés ; soluble et rapide à diffuser. Environ 70 pour cent de protéines et 9 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
     'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
     'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
@@ -10992,7 +10992,7 @@ PLAIN['soluble_fishmeal'] = {
 }
 
 TECHNICAL['soluble_marine_protein'] = {
-    'identity.shortDefinition': "Fraction hydrosoluble des protéines de poisson qui se dissout et diffuse vite, même en eau froide. Environ 78 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Fraction hydrosoluble des protéines de poisson qui se dissout et diffuse vite, même en eau froide. Environ 78 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -11023,7 +11023,7 @@ TECHNICAL['soluble_yeast_extract'] = {
     'primaryFunctions[0]': "Apporte une attraction de levure forte et savoureuse, efficace toute l'année.",
     'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
     'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
-    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 62 pour cent de protéines et 0,3 pour cent de matières grasses tel que livré.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 62 pour cent de protéines et 0,3 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Se dissout et rend la pâte collante.",
     'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Forte diffusion savoureuse, surtout juste après le lancer.",
@@ -11091,7 +11091,7 @@ PLAIN['soy_lecithin_powder'] = {
 }
 
 TECHNICAL['soy_protein_concentrate'] = {
-    'identity.shortDefinition': "Concentré de protéine de soja lavé à l'alcool, à 65 pour cent de protéines. Environ 65 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Concentré de protéine de soja lavé à l'alcool, à 65 pour cent de protéines. Environ 65 pour cent de protéines et 1 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Augmente les protéines (65 pour cent) avec peu d'amidon ou de matières grasses.",
     'primaryFunctions[1]': "Fixe l'eau et apporte une liaison modérée.",
     'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
@@ -11117,7 +11117,7 @@ PLAIN['soy_protein_concentrate'] = {
 }
 
 TECHNICAL['soy_protein_hydrolysate'] = {
-    'identity.shortDefinition': "Protéine de soja hydrolysée par voie enzymatique ; peptides solubles savoureux. Environ 80 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Protéine de soja hydrolysée par voie enzymatique ; peptides solubles savoureux. Environ 80 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de soja solubles et des acides aminés libres.",
     'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
@@ -11143,7 +11143,7 @@ PLAIN['soy_protein_hydrolysate'] = {
 }
 
 TECHNICAL['soya_flour'] = {
-    'identity.shortDefinition': "Farine de soja toastée qui garde un peu de matière grasse ; une protéine végétale au goût sucré de légumineuse. Environ 46 pour cent de protéines et 6 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de soja toastée qui garde un peu de matière grasse ; une protéine végétale au goût sucré de légumineuse. Environ 46 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine végétale (46 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
     'primaryFunctions[1]': "Apporte une note de fond sucrée de légumineuse et du corps.",
     'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
@@ -11170,7 +11170,7 @@ PLAIN['soya_flour'] = {
 }
 
 TECHNICAL['soya_isolate'] = {
-    'identity.shortDefinition': "Isolat de protéine de soja à environ 90 pour cent de protéines ; au goût neutre et qui fixe l'eau. Environ 90 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Isolat de protéine de soja à environ 90 pour cent de protéines ; au goût neutre et qui fixe l'eau. Environ 90 pour cent de protéines et 1 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Augmente les protéines (90 pour cent) avec peu d'amidon ou de matières grasses.",
     'primaryFunctions[1]': "Fixe l'eau et lie bien la pâte.",
     'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
@@ -11246,7 +11246,7 @@ PLAIN['spice_flavour'] = {
 }
 
 TECHNICAL['spirulina'] = {
-    'identity.shortDefinition': "Spiruline séchée (Arthrospira) en paillettes ; verte et très digeste. Environ 60 pour cent de protéines et 7 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Spiruline séchée (Arthrospira) en paillettes ; verte et très digeste. Environ 60 pour cent de protéines et 7 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Colore les appâts d'un vert profond.",
     'primaryFunctions[1]': "Apporte, en petite part, des protéines digestes, des pigments et des vitamines.",
     'primaryFunctions[2]': "Donne une fine note marine et végétale.",
@@ -11271,7 +11271,7 @@ PLAIN['spirulina'] = {
 }
 
 TECHNICAL['spirulina_powder'] = {
-    'identity.shortDefinition': "Poudre fine de spiruline (Arthrospira) ; vert profond, à la note marine. Environ 60 pour cent de protéines et 7 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Poudre fine de spiruline (Arthrospira) ; vert profond, à la note marine. Environ 60 pour cent de protéines et 7 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Colore les appâts d'un vert profond.",
     'primaryFunctions[1]': "Apporte, en petite part, des protéines digestes, des pigments et des vitamines.",
     'primaryFunctions[2]': "Donne une fine note marine et végétale.",
@@ -11296,7 +11296,7 @@ PLAIN['spirulina_powder'] = {
 }
 
 TECHNICAL['sprat_meal'] = {
-    'identity.shortDefinition': "Farine de poisson de sprat de la Baltique et de la mer du Nord, en général séchée à basse température ; riche et aromatique. Environ 68 pour cent de protéines et 11 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de sprat de la Baltique et de la mer du Nord, en général séchée à basse température ; riche et aromatique. Environ 68 pour cent de protéines et 11 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (68 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Apporte de l'huile de poisson (11 pour cent) qui ajoute de l'énergie et une traînée huileuse qui s'étend lentement.",
@@ -11351,7 +11351,7 @@ PLAIN['squid_flavour'] = {
 }
 
 TECHNICAL['squid_hydrolysate'] = {
-    'identity.shortDefinition': "Hydrolysat liquide de protéines de calmar ; un attractant soluble sucré-salé. Environ 12 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Hydrolysat liquide de protéines de calmar ; un attractant soluble sucré-salé. Environ 12 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de calmar, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -11378,7 +11378,7 @@ PLAIN['squid_hydrolysate'] = {
 }
 
 TECHNICAL['squid_hydrolysate_powder'] = {
-    'identity.shortDefinition': "Hydrolysat de protéines de calmar séché par atomisation ; un attractant soluble sucré-salé. Environ 75 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Hydrolysat de protéines de calmar séché par atomisation ; un attractant soluble sucré-salé. Environ 75 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Libère un goût de calmar sucré-salé rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
     'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
     'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
@@ -11432,7 +11432,7 @@ PLAIN['squid_liver_powder'] = {
 }
 
 TECHNICAL['squid_meal'] = {
-    'identity.shortDefinition': "Calmar séché et moulu ; une protéine de céphalopode sucrée et savoureuse. Environ 75 pour cent de protéines et 6 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Calmar séché et moulu ; une protéine de céphalopode sucrée et savoureuse. Environ 75 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine marine très riche et très digeste (75 pour cent) avec peu d'huile.",
     'primaryFunctions[1]': "Donne un goût marin sucré et savoureux qui s'accorde bien avec les farines de coquillages et de poisson.",
     'primaryFunctions[2]': "Sert de base marine nette, pauvre en cendres, à côté ou à la place de la farine de poisson.",
@@ -11486,7 +11486,7 @@ PLAIN['squid_oil'] = {
 }
 
 TECHNICAL['squid_powder'] = {
-    'identity.shortDefinition': "Manteau de calmar finement moulu ; se mélange lisse dans les pâtes fines. Environ 78 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Manteau de calmar finement moulu ; se mélange lisse dans les pâtes fines. Environ 78 pour cent de protéines et 5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine marine très riche et très digeste (78 pour cent) avec peu d'huile.",
     'primaryFunctions[1]': "Donne un goût marin sucré et savoureux qui s'accorde bien avec les farines de coquillages et de poisson.",
     'primaryFunctions[2]': "Apporte liaison et lissé aux pâtes mieux que les farines de poisson riches en os.",
@@ -11537,7 +11537,7 @@ PLAIN['squid_stim'] = {
 }
 
 TECHNICAL['squid_stim_extract'] = {
-    'identity.shortDefinition': "Extrait liquide de calmar avec des stimulants gustatifs ajoutés ; les composés ajoutés suivent la recette du produit. Environ 6 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait liquide de calmar avec des stimulants gustatifs ajoutés ; les composés ajoutés suivent la recette du produit. Environ 6 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Porte dans l'appât un goût soluble de calmar, qui en diffuse vite.",
     'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
     'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
@@ -11739,7 +11739,7 @@ PLAIN['summer_amino_compound'] = {
 }
 
 TECHNICAL['sunflower_kernel_meal'] = {
-    'identity.shortDefinition': "Amandes de tournesol décortiquées et moulues ; riches en matières grasses, aux notes de fruits secs et sucrées. Environ 24 pour cent de protéines et 50 pour cent de matières grasses telles que livrées.",
+    'identity.shortDefinition': "Amandes de tournesol décortiquées et moulues ; riches en matières grasses, aux notes de fruits secs et sucrées. Environ 24 pour cent de protéines et 50 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte huile de graine, énergie et un goût sucré de fruit sec.",
     'primaryFunctions[1]': "Attendrit l'appât et porte les arômes liposolubles.",
     'mechanisms[0].summary': "Graines entières moulues, pas un tourteau : environ 50 pour cent d'huile y restent et se libèrent à mesure que les cellules des graines sont brisées.",
@@ -11763,7 +11763,7 @@ PLAIN['sunflower_kernel_meal'] = {
 }
 
 TECHNICAL['sunflower_meal'] = {
-    'identity.shortDefinition': "Tourteau de tournesol extrait au solvant, avec les coques ; une protéine végétale fibreuse et bon marché. Environ 32 pour cent de protéines, 2 pour cent de matières grasses et 22 pour cent de fibres tel que livré.",
+    'identity.shortDefinition': "Tourteau de tournesol extrait au solvant, avec les coques ; une protéine végétale fibreuse et bon marché. Environ 32 pour cent de protéines, 2 pour cent de matières grasses et 22 pour cent de fibres à la livraison.",
     'primaryFunctions[0]': "Apporte un fond doux de fruits secs et une protéine végétale (32 pour cent).",
     'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
@@ -11864,7 +11864,7 @@ PLAIN['sweet_cream_flavour'] = {
 }
 
 TECHNICAL['sweet_whey_powder'] = {
-    'identity.shortDefinition': "Lactosérum doux séché issu de la fromagerie : surtout du lactose, avec 12 pour cent de protéines. Environ 12 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Lactosérum doux séché issu de la fromagerie : surtout du lactose, avec 12 pour cent de protéines. Environ 12 pour cent de protéines et 1 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
     'primaryFunctions[1]': "Apporte des matières sèches de lait solubles avec peu de matières grasses.",
     'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
@@ -12108,7 +12108,7 @@ PLAIN['tiger_nut_flavour'] = {
 }
 
 TECHNICAL['tiger_nut_meal'] = {
-    'identity.shortDefinition': "Noix tigrée moulue moyennement ; sucrée, à la texture ouverte. Environ 24 pour cent de matières grasses et 8 pour cent de fibres telle que livrée ; naturellement sucrée.",
+    'identity.shortDefinition': "Noix tigrée moulue moyennement ; sucrée, à la texture ouverte. Environ 24 pour cent de matières grasses et 8 pour cent de fibres à la livraison ; naturellement sucrée.",
     'primaryFunctions[0]': "Apporte un goût sucré de noisette que les carpes prennent volontiers.",
     'primaryFunctions[1]': "Absorbe les liquides et les arômes.",
     'primaryFunctions[2]': "Apporte texture et énergie.",
@@ -12158,7 +12158,7 @@ PLAIN['titanium_dioxide'] = {
 }
 
 TECHNICAL['toasted_maize_meal'] = {
-    'identity.shortDefinition': "Maïs moulu grillé à l'arôme de biscuit et de caramel. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Maïs moulu grillé à l'arôme de biscuit et de caramel. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
     'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
     'primaryFunctions[2]': "Apporte un arôme grillé et caramélisé.",
@@ -12184,7 +12184,7 @@ PLAIN['toasted_maize_meal'] = {
 }
 
 TECHNICAL['toasted_soya_flour'] = {
-    'identity.shortDefinition': "Farine de soja entière grillée ; aux notes de fruits secs et sucrée. Environ 38 pour cent de protéines et 20 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de soja entière grillée ; aux notes de fruits secs et sucrée. Environ 38 pour cent de protéines et 20 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine végétale (38 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
     'primaryFunctions[1]': "Apporte de l'huile de soja pour l'énergie et un goût riche, sucré et de noisette.",
     'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
@@ -12337,7 +12337,7 @@ PLAIN['tuna_flavour'] = {
 }
 
 TECHNICAL['tuna_liver_extract_liquid'] = {
-    'identity.shortDefinition': "Extrait liquide de foie de thon ; un attractant marin riche et savoureux. Environ 10 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Extrait liquide de foie de thon ; un attractant marin riche et savoureux. Environ 10 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
     'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
     'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
@@ -12364,7 +12364,7 @@ PLAIN['tuna_liver_extract_liquid'] = {
 }
 
 TECHNICAL['tuna_meal'] = {
-    'identity.shortDefinition': "Farine de poisson issue des sous-produits de conserverie de thon comme les têtes, les arêtes et la chair sombre ; sombre, savoureuse et riche en histidine. Environ 60 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson issue des sous-produits de conserverie de thon comme les têtes, les arêtes et la chair sombre ; sombre, savoureuse et riche en histidine. Environ 60 pour cent de protéines et 10 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (60 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
@@ -12541,7 +12541,7 @@ PLAIN['vanilla_powder'] = {
 }
 
 TECHNICAL['vitamenalo_protein'] = {
-    'identity.shortDefinition': "Vitamealo : un mélange d'appât de marque aux protéines de lait, avec des vitamines ajoutées et un goût crémeux ; environ 60 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Vitamealo : un mélange d'appât de marque aux protéines de lait, avec des vitamines ajoutées et un goût crémeux ; environ 60 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Lie et apporte des protéines de lait à une base.",
     'primaryFunctions[1]': "Donne un goût crémeux et sucré.",
     'primaryFunctions[2]': "Apporte des vitamines au mélange.",
@@ -12639,7 +12639,7 @@ PLAIN['vitamin_premix_aquaculture'] = {
 }
 
 TECHNICAL['walnut_meal'] = {
-    'identity.shortDefinition': "Noix moulues ; une farine de fruits secs très grasse, un peu amère. Environ 15 pour cent de protéines et 65 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Noix moulues ; une farine de fruits secs très grasse, un peu amère. Environ 15 pour cent de protéines et 65 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte un goût riche de noix et une huile de fruits secs qui diffusent lentement.",
     'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
     'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
@@ -12715,7 +12715,7 @@ PLAIN['wheat_bran'] = {
 }
 
 TECHNICAL['wheat_flour'] = {
-    'identity.shortDefinition': "Farine de blé blanche ordinaire ; un support tendre, facile à rouler, au gluten modéré. Environ 11 pour cent de protéines et 1,2 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de blé blanche ordinaire ; un support tendre, facile à rouler, au gluten modéré. Environ 11 pour cent de protéines et 1,2 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
     'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
     'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
@@ -12792,7 +12792,7 @@ PLAIN['wheat_gluten'] = {
 }
 
 TECHNICAL['wheat_protein_hydrolysate'] = {
-    'identity.shortDefinition': "Gluten de blé hydrolysé par voie enzymatique ; peptides solubles savoureux, riches en glutamine. Environ 80 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Gluten de blé hydrolysé par voie enzymatique ; peptides solubles savoureux, riches en glutamine. Environ 80 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de blé solubles et des acides aminés libres.",
     'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
@@ -12818,7 +12818,7 @@ PLAIN['wheat_protein_hydrolysate'] = {
 }
 
 TECHNICAL['whey_hydrolysate'] = {
-    'identity.shortDefinition': "Protéine de lactosérum hydrolysée par voie enzymatique ; peptides solubles à la légère amertume. Environ 80 pour cent de protéines tel que livré.",
+    'identity.shortDefinition': "Protéine de lactosérum hydrolysée par voie enzymatique ; peptides solubles à la légère amertume. Environ 80 pour cent de protéines à la livraison.",
     'primaryFunctions[0]': "Libère vite des peptides de lait et des acides aminés solubles, pour l'attraction en eau froide.",
     'primaryFunctions[1]': "Attendrit les mélanges fermes aux protéines de lait et accélère leur dégradation.",
     'mechanisms[0].summary': "Les enzymes découpent la protéine de lait en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; ils ne lient ni ne prennent plus.",
@@ -12844,7 +12844,7 @@ PLAIN['whey_hydrolysate'] = {
 }
 
 TECHNICAL['whey_protein_concentrate'] = {
-    'identity.shortDefinition': "Concentré de protéine de lactosérum ultrafiltré à 78 à 80 pour cent de protéines. Environ 78 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Concentré de protéine de lactosérum ultrafiltré à 78 à 80 pour cent de protéines. Environ 78 pour cent de protéines et 6 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine de lait soluble et très digeste, à la note lactée sucrée.",
     'primaryFunctions[1]': "Coagule à la chaleur et aide à lier et raffermir l'appât.",
     'primaryFunctions[2]': "Diffuse un signal lacté doux.",
@@ -12870,7 +12870,7 @@ PLAIN['whey_protein_concentrate'] = {
 }
 
 TECHNICAL['whey_protein_isolate'] = {
-    'identity.shortDefinition': "Isolat de protéine de lactosérum à environ 90 pour cent de protéines, avec peu de lactose ou de matières grasses. Environ 90 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Isolat de protéine de lactosérum à environ 90 pour cent de protéines, avec peu de lactose ou de matières grasses. Environ 90 pour cent de protéines et 1 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte une protéine de lait soluble et très digeste, à la note lactée sucrée.",
     'primaryFunctions[1]': "Coagule à la chaleur et aide à lier et raffermir l'appât.",
     'primaryFunctions[2]': "Diffuse un signal lacté doux.",
@@ -12896,7 +12896,7 @@ PLAIN['whey_protein_isolate'] = {
 }
 
 TECHNICAL['white_fishmeal'] = {
-    'identity.shortDefinition': "Farine de poisson de poissons blancs maigres comme le cabillaud et le merlu, surtout des carcasses de filetage ; odeur douce, peu d'huile et plus de cendres osseuses que les farines de poissons gras. Environ 65 pour cent de protéines et 5 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de poisson de poissons blancs maigres comme le cabillaud et le merlu, surtout des carcasses de filetage ; odeur douce, peu d'huile et plus de cendres osseuses que les farines de poissons gras. Environ 65 pour cent de protéines et 5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
     'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
     'primaryFunctions[2]': "Apporte une protéine marine peu huileuse, pour des appâts qui se conservent bien et libèrent proprement en eau froide.",
@@ -12952,7 +12952,7 @@ PLAIN['whole_egg_powder'] = {
 }
 
 TECHNICAL['wholemeal_flour'] = {
-    'identity.shortDefinition': "Farine de blé complète moulue à la meule ; plus grossière et plus ouverte que la farine blanche. Environ 13 pour cent de protéines et 2,5 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Farine de blé complète moulue à la meule ; plus grossière et plus ouverte que la farine blanche. Environ 13 pour cent de protéines et 2,5 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
     'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
     'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
@@ -13033,7 +13033,7 @@ TECHNICAL['yeast_culture_brocacel'] = {
     'primaryFunctions[0]': "Apporte une attraction de levure fermentée et savoureuse, efficace toute l'année.",
     'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
     'mechanisms[0].summary': "Les cellules de levure séchées apportent protéines, vitamines B et parois cellulaires ; la partie soluble et savoureuse diffuse peu à peu tandis que les parois cellulaires restent dans l'appât.",
-    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 30 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 30 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Prend modérément le liquide ; pas de vraie liaison.",
     'cookingEffects.summary': "Peu de changement à la cuisson.",
     'finishedBaitEffects.summary': "Appâts savoureux, riches en vitamines B, à diffusion régulière.",
@@ -13083,7 +13083,7 @@ TECHNICAL['yeast_hydrolysate'] = {
     'primaryFunctions[0]': "Apporte une attraction de levure forte et savoureuse, efficace toute l'année.",
     'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
     'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
-    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 55 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 55 pour cent de protéines et 1 pour cent de matières grasses à la livraison.",
     'doughEffects.summary': "Se dissout et rend la pâte collante.",
     'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Forte diffusion savoureuse, surtout juste après le lancer.",
@@ -13127,7 +13127,7 @@ PLAIN['yeast_nucleotides'] = {
 }
 
 TECHNICAL['yellow_biscuit_meal'] = {
-    'identity.shortDefinition': "Biscuit sucré jaune émietté, dans le style du biscuit aux œufs. Environ 12 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'identity.shortDefinition': "Biscuit sucré jaune émietté, dans le style du biscuit aux œufs. Environ 12 pour cent de protéines et 8 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
     'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
     'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
@@ -13154,7 +13154,7 @@ PLAIN['yellow_biscuit_meal'] = {
 }
 
 TECHNICAL['yellow_pea_protein_isolate'] = {
-    'identity.shortDefinition': "Isolat de protéine de pois jaune, environ 84 pour cent de protéines. Environ 84 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'identity.shortDefinition': "Isolat de protéine de pois jaune, environ 84 pour cent de protéines. Environ 84 pour cent de protéines et 3 pour cent de matières grasses à la livraison.",
     'primaryFunctions[0]': "Augmente les protéines (84 pour cent) avec peu d'amidon ou de matières grasses.",
     'primaryFunctions[1]': "Fixe l'eau et apporte une liaison modérée.",
     'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
