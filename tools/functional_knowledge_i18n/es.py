@@ -5307,7 +5307,7 @@ PLAIN["hookbait_preservative_liquids"] = {
     "duringCooking": "Resiste la cocción.",
     "finishedBait": "Los cebos de anzuelo se conservan mucho tiempo en el tarro.",
     "watchOut": "• Los productos varían: siga la etiqueta\n• El almacenamiento largo ablanda los cebos",
-    "comparedWith[0].text": "El conservante líquido para cebos es para lotes enteros; este es para unos pocos cebos de anzuelo.",
+    "comparedWith[0].text": "El conservante líquido para cebos es para lotes de fabricación enteros; este es para unos pocos cebos de anzuelo.",
 }
 
 TECHNICAL["hookbait_resin_system"] = {

@@ -5307,7 +5307,7 @@ PLAIN['hookbait_preservative_liquids'] = {
     'duringCooking': "Résiste à la cuisson.",
     'finishedBait': "Les esches se gardent longtemps dans le bocal.",
     'watchOut': "• Les produits diffèrent : suivre l'étiquette\n• Un long stockage ramollit les appâts",
-    'comparedWith[0].text': "Le conservateur liquide pour appâts sert aux lots entiers ; celui-ci à quelques esches.",
+    'comparedWith[0].text': "Le conservateur liquide pour appâts sert aux lots de fabrication entiers ; celui-ci à quelques esches.",
 }
 
 TECHNICAL['hookbait_resin_system'] = {

@@ -5307,7 +5307,7 @@ PLAIN["hookbait_preservative_liquids"] = {
     "duringCooking": "Resiste alla bollitura.",
     "finishedBait": "Gli inneschi si conservano a lungo nel barattolo.",
     "watchOut": "• I prodotti variano: seguire l'etichetta\n• La conservazione lunga rende le esche morbide",
-    "comparedWith[0].text": "Il conservante liquido per esche è per interi lotti; questo è per pochi inneschi.",
+    "comparedWith[0].text": "Il conservante liquido per esche è per interi lotti di produzione; questo è per pochi inneschi.",
 }
 
 TECHNICAL["hookbait_resin_system"] = {
