@@ -2370,7 +2370,7 @@ Nota: %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="231"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
-        <translation>Faltan %1 %2: %3 %2 en existencias, el lote necesita %4 %2.</translation>
+        <translation>Faltan %1 %2: %3 %2 en existencias, el lote de fabricación necesita %4 %2.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
@@ -2392,7 +2392,7 @@ Nota: %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="267"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
-        <translation>Las líneas secas de la receta suman %1 g por kg, así que un lote de %2 kg son %3 kg de mezcla seca.</translation>
+        <translation>Las líneas secas de la receta suman %1 g por kg, así que un lote de fabricación de %2 kg son %3 kg de mezcla seca.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="274"/>
@@ -2452,7 +2452,7 @@ Humedad (est.): %1%</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Not enough stock for this batch:</source>
-        <translation>No hay existencias suficientes para este lote:</translation>
+        <translation>No hay existencias suficientes para este lote de fabricación:</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="351"/>
@@ -2721,7 +2721,7 @@ Humedad (est.): %1%</translation>
 Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Esta receta se calculó con datos de inventario desactualizados.
 
-¿Aceptar los precios actuales del inventario para esta receta y registrar el lote?</translation>
+¿Aceptar los precios actuales del inventario para esta receta y registrar el lote de fabricación?</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
@@ -2755,7 +2755,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Restock these ingredients in My Inventory before committing the batch.</source>
         <translation>%1
 
-Reponga estos ingredientes en Mi inventario antes de registrar el lote.</translation>
+Reponga estos ingredientes en Mi inventario antes de registrar el lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
@@ -21431,7 +21431,7 @@ Origen del objetivo: %6
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="231"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Anote las existencias que compre en Mi inventario antes de preparar un lote.</translation>
+        <translation>Anote las existencias que compre en Mi inventario antes de preparar un lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
@@ -21904,8 +21904,8 @@ Origen del objetivo: %6
         <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
-            <numerusform>Muy pocos lotes para juzgar la estabilidad: %n registrado este mes, se necesitan %1.</numerusform>
-            <numerusform>Muy pocos lotes para juzgar la estabilidad: %n registrados este mes, se necesitan %1.</numerusform>
+            <numerusform>Muy pocos lotes de fabricación para juzgar la estabilidad: %n registrado este mes, se necesitan %1.</numerusform>
+            <numerusform>Muy pocos lotes de fabricación para juzgar la estabilidad: %n registrados este mes, se necesitan %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21964,12 +21964,12 @@ Origen del objetivo: %6
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Log more batches</source>
-        <translation>Registrar más lotes</translation>
+        <translation>Registrar más lotes de fabricación</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="150"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>La estabilidad se puede juzgar a partir de %1 lotes al mes. Registre el resultado de cada lote.</translation>
+        <translation>La estabilidad se puede juzgar a partir de %1 lotes de fabricación al mes. Registre el resultado de cada lote de fabricación.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="154"/>
@@ -23988,7 +23988,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
         <source>Batch size (kg)</source>
-        <translation>Tamaño del lote (kg)</translation>
+        <translation>Tamaño del lote de fabricación (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
@@ -25070,7 +25070,7 @@ carpetas de calidad o archivos a largo plazo junto a las copias de seguridad de 
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
-        <translation>Buscar receta / operario / ID de lote / versión…</translation>
+        <translation>Buscar receta / operario / ID de lote de fabricación / versión…</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
@@ -36363,7 +36363,7 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="216"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
-        <translation>Revíselo en pruebas con lotes pequeños y ajuste los aglutinantes solo si el hinchamiento causa problemas de manejo.</translation>
+        <translation>Revíselo en pruebas con lotes de fabricación pequeños y ajuste los aglutinantes solo si el hinchamiento causa problemas de manejo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="219"/>
@@ -40528,7 +40528,7 @@ Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
         <translation>Cree una receta y añada ingredientes del inventario en Mis recetas o del catálogo de ingredientes en el laboratorio de recetas.
 Introduzca cantidades en gramos por kilogramo o como porcentajes; el modo de porcentaje usa la base seca + aroma.
-Use las notas para su estrategia, resultados de lotes o documentación de plantillas.
+Use las notas para su estrategia, resultados de lotes de fabricación o documentación de plantillas.
 Los ingredientes añadidos en el laboratorio de recetas empiezan en 0.</translation>
     </message>
     <message>
@@ -40601,7 +40601,7 @@ Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and m
         <translation>La puntuación principal es el mismo índice de calidad de la receta que en Perspectivas para esta versión, redondeado para mostrarlo.
 El diagnóstico y los factores de coste muestran qué limita la receta y cuánto cuesta.
 Los gráficos de equilibrio del mix son solo indicaciones estructurales.
-La nutrición del mix seco es por kilogramo de mix seco; las líneas de pasta húmeda, cebo terminado y humedad siguen el lote escalado.</translation>
+La nutrición del mix seco es por kilogramo de mix seco; las líneas de pasta húmeda, cebo terminado y humedad siguen el lote de fabricación escalado.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="170"/>

@@ -2370,7 +2370,7 @@ Note : %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="231"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
-        <translation>Manque %1 %2 : %3 %2 en stock, le lot en demande %4 %2.</translation>
+        <translation>Manque %1 %2 : %3 %2 en stock, le lot de fabrication en demande %4 %2.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
@@ -2392,7 +2392,7 @@ Note : %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="267"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
-        <translation>Les lignes sèches de la recette font %1 g par kg : un lot de %2 kg représente donc %3 kg de mix sec.</translation>
+        <translation>Les lignes sèches de la recette font %1 g par kg : un lot de fabrication de %2 kg représente donc %3 kg de mix sec.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="274"/>
@@ -2452,7 +2452,7 @@ Humidité (est.) : %1%</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Not enough stock for this batch:</source>
-        <translation>Stock insuffisant pour ce lot :</translation>
+        <translation>Stock insuffisant pour ce lot de fabrication :</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="351"/>
@@ -2721,7 +2721,7 @@ Humidité (est.) : %1%</translation>
 Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Cette recette a été calculée avec des données de stock dépassées.
 
-Accepter les prix actuels du stock pour cette recette et valider le lot ?</translation>
+Accepter les prix actuels du stock pour cette recette et valider le lot de fabrication ?</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
@@ -2741,7 +2741,7 @@ Accepter les prix actuels du stock pour cette recette et valider le lot ?</trans
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
         <source>Review the batch quantities and inventory, then try again.</source>
-        <translation>Vérifiez les quantités du lot et le stock, puis réessayez.</translation>
+        <translation>Vérifiez les quantités du lot de fabrication et le stock, puis réessayez.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
@@ -2755,7 +2755,7 @@ Accepter les prix actuels du stock pour cette recette et valider le lot ?</trans
 Restock these ingredients in My Inventory before committing the batch.</source>
         <translation>%1
 
-Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot.</translation>
+Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
@@ -2876,7 +2876,7 @@ Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydra
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Batch size &amp; scaling</source>
-        <translation>Taille du lot et mise à l&apos;échelle</translation>
+        <translation>Taille du lot de fabrication et mise à l&apos;échelle</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
@@ -6923,12 +6923,12 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="99"/>
         <source>About Batch Scaling</source>
-        <translation>À propos de la mise à l&apos;échelle des lots</translation>
+        <translation>À propos de la mise à l&apos;échelle des lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="100"/>
         <source>Previews the ingredient and liquid quantities for a target batch size.</source>
-        <translation>Prévisualise les quantités d&apos;ingrédients et de liquides pour une taille de lot cible.</translation>
+        <translation>Prévisualise les quantités d&apos;ingrédients et de liquides pour une taille de lot de fabrication cible.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="101"/>
@@ -16507,7 +16507,7 @@ Units are fixed per ingredient (g or ml).
 Batch commits automatically deduct used amounts.</source>
         <translation>Modifiez la colonne quantité pour refléter votre stock actuel.
 Les unités sont fixes par ingrédient (g ou ml).
-La validation d&apos;un lot déduit automatiquement les quantités utilisées.</translation>
+La validation d&apos;un lot de fabrication déduit automatiquement les quantités utilisées.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="192"/>
@@ -16710,12 +16710,12 @@ Ctrl+Z → annuler le dernier retrait</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="49"/>
         <source>Batch commit</source>
-        <translation>Validation de lot</translation>
+        <translation>Validation de lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="50"/>
         <source>Batch delete</source>
-        <translation>Suppression de lot</translation>
+        <translation>Suppression de lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="51"/>
@@ -21431,7 +21431,7 @@ Source de la cible : %6
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="231"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Saisissez le stock acheté dans Mon stock avant de préparer un lot.</translation>
+        <translation>Saisissez le stock acheté dans Mon stock avant de préparer un lot de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
@@ -21904,8 +21904,8 @@ Source de la cible : %6
         <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
-            <numerusform>Trop peu de lots pour juger la stabilité : %n enregistré ce mois-ci, %1 nécessaires.</numerusform>
-            <numerusform>Trop peu de lots pour juger la stabilité : %n enregistrés ce mois-ci, %1 nécessaires.</numerusform>
+            <numerusform>Trop peu de lots de fabrication pour juger la stabilité : %n enregistré ce mois-ci, %1 nécessaires.</numerusform>
+            <numerusform>Trop peu de lots de fabrication pour juger la stabilité : %n enregistrés ce mois-ci, %1 nécessaires.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21959,17 +21959,17 @@ Source de la cible : %6
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="145"/>
         <source>No batches recorded this month. Produce batches to generate insights and track performance.</source>
-        <translation>Aucun lot enregistré ce mois-ci. Produisez des lots pour obtenir des indications et suivre les performances.</translation>
+        <translation>Aucun lot de fabrication enregistré ce mois-ci. Produisez des lots de fabrication pour obtenir des indications et suivre les performances.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Log more batches</source>
-        <translation>Enregistrer plus de lots</translation>
+        <translation>Enregistrer plus de lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="150"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>La stabilité se juge à partir de %1 lots par mois. Enregistrez le résultat de chaque lot.</translation>
+        <translation>La stabilité se juge à partir de %1 lots de fabrication par mois. Enregistrez le résultat de chaque lot de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="154"/>
@@ -23988,7 +23988,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
         <source>Batch size (kg)</source>
-        <translation>Taille du lot (kg)</translation>
+        <translation>Taille du lot de fabrication (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
@@ -24554,7 +24554,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
         <location filename="../src/production/ProductionLogView.cpp" line="76"/>
         <source>Batch kg</source>
-        <translation>Lot kg</translation>
+        <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="159"/>
@@ -24638,7 +24638,7 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="296"/>
         <source>Not recorded for this legacy batch. Provenance: historical data unavailable.</source>
-        <translation>Non enregistrée pour cet ancien lot. Provenance : données historiques indisponibles.</translation>
+        <translation>Non enregistrée pour cet ancien lot de fabrication. Provenance : données historiques indisponibles.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="307"/>
@@ -24705,7 +24705,7 @@ Modifiez les filtres ou la période.</translation>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="335"/>
         <source>Provenance: Frozen at batch commit</source>
-        <translation>Provenance : figée à la validation du lot</translation>
+        <translation>Provenance : figée à la validation du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogView.cpp" line="337"/>
@@ -24736,7 +24736,7 @@ Modifiez les filtres ou la période.</translation>
         <location filename="../src/production/ProductionLogView.cpp" line="347"/>
         <source>Hookbait Performance (Frozen at batch commit)
 %1</source>
-        <translation>Performance de l&apos;esche (figée à la validation du lot)
+        <translation>Performance de l&apos;esche (figée à la validation du lot de fabrication)
 %1</translation>
     </message>
     <message>
@@ -24784,7 +24784,7 @@ Modifiez les filtres ou la période.</translation>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="243"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="561"/>
         <source>Open batch details</source>
-        <translation>Ouvrir les détails du lot</translation>
+        <translation>Ouvrir les détails du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="248"/>
@@ -24997,7 +24997,7 @@ Combinez les filtres de date avec la recherche de texte pour des sélections pr�
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="757"/>
         <source>Opening batch details</source>
-        <translation>Ouvrir les détails du lot</translation>
+        <translation>Ouvrir les détails du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="758"/>
@@ -25070,7 +25070,7 @@ les dossiers qualité ou l&apos;archivage à long terme à côté des sauvegarde
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="334"/>
         <source>Search recipe / operator / batch ID / version…</source>
-        <translation>Rechercher recette / opérateur / ID de lot / version…</translation>
+        <translation>Rechercher recette / opérateur / ID de lot de fabrication / version…</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="391"/>
@@ -26648,7 +26648,7 @@ Continuer quand même ?</translation>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="109"/>
         <source>Batch size: %1 kg</source>
-        <translation>Taille du lot : %1 kg</translation>
+        <translation>Taille du lot de fabrication : %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
@@ -33118,7 +33118,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="72"/>
         <source>Suggestions are advisory only. Test changes in small batches and re-check the recipe after editing.</source>
-        <translation>Les suggestions sont indicatives. Testez les modifications sur de petits lots et revérifiez la recette après modification.</translation>
+        <translation>Les suggestions sont indicatives. Testez les modifications sur de petits lots de fabrication et revérifiez la recette après modification.</translation>
     </message>
     <message>
         <location filename="../src/ui/diagnosis/RecipeImprovementDialog.cpp" line="115"/>
@@ -36363,7 +36363,7 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="216"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
-        <translation>Vérifiez-le lors d&apos;essais en petits lots et n&apos;ajustez les liants que si le gonflement gêne la manipulation.</translation>
+        <translation>Vérifiez-le lors d&apos;essais en petits lots de fabrication et n&apos;ajustez les liants que si le gonflement gêne la manipulation.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="219"/>
@@ -39143,7 +39143,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="93"/>
         <source>Eggs total (batch)</source>
-        <translation>Total des œufs (lot)</translation>
+        <translation>Total des œufs (lot de fabrication)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="94"/>
@@ -39359,7 +39359,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="212"/>
         <source>Batch size (kg):</source>
-        <translation>Taille du lot (kg) :</translation>
+        <translation>Taille du lot de fabrication (kg) :</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="214"/>
@@ -39389,7 +39389,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="238"/>
         <source>Batch Cost:</source>
-        <translation>Coût du lot :</translation>
+        <translation>Coût du lot de fabrication :</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="243"/>
@@ -39536,7 +39536,7 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="123"/>
         <source>Batch Scaling</source>
-        <translation>Mise à l&apos;échelle du lot</translation>
+        <translation>Mise à l&apos;échelle du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeBatchPanel.cpp" line="124"/>
@@ -40165,7 +40165,7 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="102"/>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="218"/>
         <source>Batch cost</source>
-        <translation>Coût du lot</translation>
+        <translation>Coût du lot de fabrication</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeInformationPanel.cpp" line="222"/>
@@ -40286,7 +40286,7 @@ v%2 • %3</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
-        <translation>Impossible d&apos;exporter le PDF car la taille du lot doit être supérieure à zéro.</translation>
+        <translation>Impossible d&apos;exporter le PDF car la taille du lot de fabrication doit être supérieure à zéro.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
@@ -40528,7 +40528,7 @@ Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
         <translation>Créez une recette et ajoutez des ingrédients du stock dans Mes recettes, ou du catalogue dans le laboratoire.
 Saisissez les quantités en grammes par kilogramme ou en pourcentages ; le mode pourcentage utilise la base sec + arômes.
-Utilisez les notes pour votre stratégie, les résultats de lots ou la documentation.
+Utilisez les notes pour votre stratégie, les résultats de lots de fabrication ou la documentation.
 Les ingrédients ajoutés dans le laboratoire démarrent à 0.</translation>
     </message>
     <message>
@@ -40562,7 +40562,7 @@ Les œufs et l&apos;eau supplémentaire modifient la phase de pâte sans réécr
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="154"/>
         <source>Batch scaling</source>
-        <translation>Mise à l&apos;échelle des lots</translation>
+        <translation>Mise à l&apos;échelle des lots de fabrication</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="155"/>
@@ -40601,7 +40601,7 @@ Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and m
         <translation>Le score principal est la même valeur d&apos;indice de qualité de la recette que dans Aperçus pour cette version, arrondie pour l&apos;affichage.
 Le diagnostic et les facteurs de coût montrent ce qui limite la recette et ce qu&apos;elle coûte.
 Les graphiques d&apos;équilibre du mix ne sont que des indications structurelles.
-La nutrition du mix sec est par kilogramme de mix sec ; les lignes pâte humide, appât fini et humidité suivent le lot mis à l&apos;échelle.</translation>
+La nutrition du mix sec est par kilogramme de mix sec ; les lignes pâte humide, appât fini et humidité suivent le lot de fabrication mis à l&apos;échelle.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="170"/>
@@ -40893,7 +40893,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="163"/>
         <source>Recipe Lab mode: test recipes are design-only and cannot be used for batch production.</source>
-        <translation>Mode laboratoire : les recettes de test servent uniquement à la conception et ne peuvent pas être produites en lot.</translation>
+        <translation>Mode laboratoire : les recettes de test servent uniquement à la conception et ne peuvent pas être produites en lot de fabrication.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesHeaderRow.cpp" line="164"/>

@@ -2370,7 +2370,7 @@ Nota: %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="231"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
-        <translation>Mancano %1 %2: %3 %2 in magazzino, il lotto ne richiede %4 %2.</translation>
+        <translation>Mancano %1 %2: %3 %2 in magazzino, il lotto di produzione ne richiede %4 %2.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="239"/>
@@ -2392,7 +2392,7 @@ Nota: %1</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="267"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
-        <translation>Le righe secche della ricetta fanno %1 g per kg, quindi un lotto di %2 kg sono %3 kg di mix secco.</translation>
+        <translation>Le righe secche della ricetta fanno %1 g per kg, quindi un lotto di produzione di %2 kg sono %3 kg di mix secco.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="274"/>
@@ -2452,7 +2452,7 @@ Umidità (stima): %1%</translation>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="349"/>
         <source>Not enough stock for this batch:</source>
-        <translation>Scorte insufficienti per questo lotto:</translation>
+        <translation>Scorte insufficienti per questo lotto di produzione:</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="351"/>
@@ -2721,7 +2721,7 @@ Umidità (stima): %1%</translation>
 Accept the current inventory prices for this recipe and commit the batch?</source>
         <translation>Questa ricetta è stata calcolata con dati di magazzino non aggiornati.
 
-Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto?</translation>
+Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto di produzione?</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
@@ -2755,7 +2755,7 @@ Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lott
 Restock these ingredients in My Inventory before committing the batch.</source>
         <translation>%1
 
-Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto.</translation>
+Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
@@ -2876,7 +2876,7 @@ Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali d
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Batch size &amp; scaling</source>
-        <translation>Dimensione del lotto e scalatura</translation>
+        <translation>Dimensione del lotto di produzione e scalatura</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
@@ -6928,7 +6928,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="100"/>
         <source>Previews the ingredient and liquid quantities for a target batch size.</source>
-        <translation>Mostra in anteprima le quantità di ingredienti e liquidi per una dimensione del lotto obiettivo.</translation>
+        <translation>Mostra in anteprima le quantità di ingredienti e liquidi per una dimensione del lotto di produzione obiettivo.</translation>
     </message>
     <message>
         <location filename="../src/ui/common/HelpContent.cpp" line="101"/>
@@ -18244,7 +18244,7 @@ La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla c
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
         <source>Batch label</source>
-        <translation>Etichetta del lotto</translation>
+        <translation>Etichetta del lotto di produzione</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
@@ -21431,7 +21431,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="231"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
-        <translation>Inserisci la scorta che acquisti nel Mio magazzino prima di preparare un lotto.</translation>
+        <translation>Inserisci la scorta che acquisti nel Mio magazzino prima di preparare un lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
@@ -21904,8 +21904,8 @@ Fonte dell&apos;obiettivo: %6
         <location filename="../src/production/ProductionOverview.cpp" line="109"/>
         <source>Too few batches to judge stability: %n logged this month, %1 needed.</source>
         <translation>
-            <numerusform>Troppo pochi lotti per giudicare la stabilità: %n registrato questo mese, ne servono %1.</numerusform>
-            <numerusform>Troppo pochi lotti per giudicare la stabilità: %n registrati questo mese, ne servono %1.</numerusform>
+            <numerusform>Troppo pochi lotti di produzione per giudicare la stabilità: %n registrato questo mese, ne servono %1.</numerusform>
+            <numerusform>Troppo pochi lotti di produzione per giudicare la stabilità: %n registrati questo mese, ne servono %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21964,12 +21964,12 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="149"/>
         <source>Log more batches</source>
-        <translation>Registra altri lotti</translation>
+        <translation>Registra altri lotti di produzione</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="150"/>
         <source>Stability can be judged from %1 batches a month on. Log the outcome of each batch.</source>
-        <translation>La stabilità si giudica a partire da %1 lotti al mese. Registra l&apos;esito di ogni lotto.</translation>
+        <translation>La stabilità si giudica a partire da %1 lotti di produzione al mese. Registra l&apos;esito di ogni lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionOverview.cpp" line="154"/>
@@ -23988,7 +23988,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="214"/>
         <source>Batch size (kg)</source>
-        <translation>Dimensione del lotto (kg)</translation>
+        <translation>Dimensione del lotto di produzione (kg)</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligenceVocabulary.cpp" line="215"/>
@@ -24172,7 +24172,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="549"/>
         <source>Observation only — more comparable batches are needed before describing consistency.</source>
-        <translation>Solo osservazione — servono più lotti confrontabili prima di descrivere la coerenza.</translation>
+        <translation>Solo osservazione — servono più lotti di produzione confrontabili prima di descrivere la coerenza.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="552"/>
@@ -24235,7 +24235,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="707"/>
         <source>Record final moisture consistently for comparable batches.</source>
-        <translation>Registra l&apos;umidità finale in modo coerente per i lotti confrontabili.</translation>
+        <translation>Registra l&apos;umidità finale in modo coerente per i lotti di produzione confrontabili.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="709"/>
@@ -36363,7 +36363,7 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="216"/>
         <source>Review this during small-batch testing and adjust binders only if swelling causes handling problems.</source>
-        <translation>Verificalo nelle prove con piccoli lotti e modifica i leganti solo se il rigonfiamento crea problemi di manipolazione.</translation>
+        <translation>Verificalo nelle prove con piccoli lotti di produzione e modifica i leganti solo se il rigonfiamento crea problemi di manipolazione.</translation>
     </message>
     <message>
         <location filename="../src/presentation/diagnosis/FindingClassification.cpp" line="219"/>
@@ -40528,7 +40528,7 @@ Use Notes for your strategy, batch outcomes or preset documentation.
 Ingredients added in Recipe Lab start at 0.</source>
         <translation>Crea una ricetta e aggiungi ingredienti dal magazzino nelle Mie ricette, o dal catalogo ingredienti nel Laboratorio ricette.
 Inserisci le quantità in grammi per chilogrammo o in percentuale; la modalità percentuale usa la base secchi + aromi.
-Usa le Note per la tua strategia, i risultati dei lotti o la documentazione dei preset.
+Usa le Note per la tua strategia, i risultati dei lotti di produzione o la documentazione dei preset.
 Gli ingredienti aggiunti nel Laboratorio ricette partono da 0.</translation>
     </message>
     <message>
@@ -40601,7 +40601,7 @@ Dry mix nutrition is per kilogram of dry mix; the wet dough, finished bait and m
         <translation>Il punteggio principale è lo stesso valore dell&apos;Indice di qualità della ricetta mostrato in Approfondimenti per questa versione, arrotondato.
 Diagnostica e voci di costo mostrano cosa limita la ricetta e quanto costa.
 I grafici di equilibrio del mix sono solo indicazioni strutturali.
-I valori nutrizionali del mix secco sono per chilogrammo di mix secco; le righe di impasto umido, esca finita e umidità seguono il lotto scalato.</translation>
+I valori nutrizionali del mix secco sono per chilogrammo di mix secco; le righe di impasto umido, esca finita e umidità seguono il lotto di produzione scalato.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="170"/>
