@@ -20857,13 +20857,13 @@ Rolle: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
-        <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation>Verwenden Sie evaluateWarningSeverity für den Schweregrad von Warnungen.</translation>
+        <source>Warning severity is rated from the recipe&apos;s warnings.</source>
+        <translation>Der Schweregrad der Warnungen ergibt sich aus den Warnungen des Rezepts.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
-        <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation>Für diese Kennzahl gibt es keine freigegebene Qualitätsregel der Phase 2B.</translation>
+        <source>No quality rating applies to this metric.</source>
+        <translation>Für diesen Messwert gibt es keine Qualitätsbewertung.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
@@ -27539,49 +27539,49 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Mollusc</source>
         <translation>Weichtiere</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Liver / meat</source>
         <translation>Leber / Fleisch</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="401"/>
         <source>Insect</source>
         <translation>Insekten</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Dairy</source>
         <translation>Milchprodukte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Birdfood</source>
         <translation>Vogelfutter</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Cereal / seed</source>
         <translation>Getreide / Saaten</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Plant protein</source>
         <translation>Pflanzenprotein</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Yeast</source>
         <translation>Hefe</translation>
     </message>
@@ -27604,9 +27604,9 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="50"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="160"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="161"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="227"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="288"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -27633,7 +27633,7 @@ Trotzdem fortfahren?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
         <source>Spicy</source>
-        <translation>Würzig</translation>
+        <translation>Scharf</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
@@ -27682,7 +27682,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Technical neutral base</source>
         <translation>Technisch neutrale Basis</translation>
     </message>
@@ -27896,13 +27896,13 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="199"/>
         <source>Supporting</source>
         <translation>Unterstützend</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="201"/>
         <source>Accent</source>
         <translation>Akzent</translation>
     </message>
@@ -27977,285 +27977,286 @@ Trotzdem fortfahren?</translation>
         <translation>Der Rezeptcharakter ist eine abgeleitete Analyse des aktuellen Zustands, erstellt beim Export. Er ist nicht die Rezeptqualität und sagt keine Fangergebnisse voraus.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="141"/>
         <source>Clear</source>
+        <comment>character clarity level</comment>
         <translation>Klar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="143"/>
         <source>Moderate</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="145"/>
         <source>Mixed</source>
         <translation>Gemischt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="147"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="175"/>
         <source>Insufficient</source>
         <translation>Unzureichend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="155"/>
         <source>Simple</source>
         <translation>Einfach</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="157"/>
         <source>Layered</source>
         <translation>Geschichtet</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="159"/>
         <source>Complex</source>
         <translation>Komplex</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="169"/>
         <source>High</source>
         <translation>Hoch</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="171"/>
         <source>Medium</source>
         <translation>Mittel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="173"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="183"/>
         <source>Detailed profile</source>
         <translation>Detailliertes Profil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="185"/>
         <source>Catalog match</source>
         <translation>Katalogtreffer</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="187"/>
         <source>Estimated</source>
         <translation>Geschätzt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="189"/>
         <source>Limited evidence</source>
         <translation>Begrenzte Belege</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="197"/>
         <source>Dominant</source>
         <translation>Vorherrschend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
         <source>Minor</source>
         <translation>Gering</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="214"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="221"/>
         <source>Base</source>
         <translation>Basis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="223"/>
         <source>Sensory</source>
         <translation>Sensorik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="225"/>
         <source>Functional</source>
         <translation>Funktion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="235"/>
         <source>Comparable</source>
         <translation>Vergleichbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="237"/>
         <source>Partially Comparable</source>
         <translation>Teilweise vergleichbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="239"/>
         <source>Not Comparable</source>
         <translation>Nicht vergleichbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="241"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="257"/>
         <source>Comparison Unknown</source>
         <translation>Vergleich unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="249"/>
         <source>Character Preserved</source>
         <translation>Charakter erhalten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="251"/>
         <source>Slightly Shifted</source>
         <translation>Leicht verschoben</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="253"/>
         <source>Meaningfully Changed</source>
         <translation>Deutlich verändert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="255"/>
         <source>Fundamentally Changed</source>
         <translation>Grundlegend verändert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="265"/>
         <source>Added</source>
         <translation>Hinzugefügt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="267"/>
         <source>Removed</source>
         <translation>Entfernt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="269"/>
         <source>Increased</source>
         <translation>Erhöht</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="271"/>
         <source>Decreased</source>
         <translation>Verringert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="273"/>
         <source>Became Dominant</source>
         <translation>Wurde vorherrschend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="275"/>
         <source>No Longer Dominant</source>
         <translation>Nicht mehr vorherrschend</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="277"/>
         <source>Role strengthened</source>
         <translation>Rolle gestärkt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="279"/>
         <source>Role reduced</source>
         <translation>Rolle verringert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="281"/>
         <source>Unchanged</source>
         <translation>Unverändert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="298"/>
         <source>Since previous version: Character preserved</source>
         <translation>Seit der vorherigen Version: Charakter erhalten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="300"/>
         <source>Since previous version: Slightly shifted</source>
         <translation>Seit der vorherigen Version: leicht verschoben</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="302"/>
         <source>Since previous version: Meaningfully changed</source>
         <translation>Seit der vorherigen Version: deutlich verändert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="304"/>
         <source>Since previous version: Fundamentally changed</source>
         <translation>Seit der vorherigen Version: grundlegend verändert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="306"/>
         <source>Previous-version comparison unavailable</source>
         <translation>Vergleich mit der vorherigen Version nicht verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="314"/>
         <source>%1 changed a contribution: %2 (%3).</source>
         <translation>%1 hat einen Beitrag geändert: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From exact ingredient classification</source>
         <translation>Aus genauer Zutateneinstufung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From ingredient intelligence</source>
         <translation>Aus dem Zutatenwissen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From a controlled fallback</source>
         <translation>Aus einem kontrollierten Ersatzwert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="328"/>
         <source>From ingredient catalog</source>
         <translation>Aus dem Zutatenkatalog</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="340"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Es gelten weitere Einschränkungen der Charakterbelege.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="347"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Dieses Rezept bildet derzeit eine technische Basis. Eine endgültige Futter- oder Sensorikrichtung ist noch nicht klar festgelegt.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="351"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Mehrere Charakterrichtungen treten ähnlich stark hervor.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="366"/>
         <source>Mixed recipe character</source>
         <translation>Gemischter Rezeptcharakter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="369"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="408"/>
         <source>Recipe character unknown</source>
         <translation>Rezeptcharakter unbekannt</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Spicy birdfood</source>
         <translation>Würziges Vogelfutter</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="379"/>
         <source>Sweet creamy</source>
         <translation>Süß und cremig</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Marine fishmeal</source>
         <translation>Meeresfischmehl</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Crustacean and shellfish</source>
         <translation>Krebs- und Schalentiere</translation>
     </message>
@@ -32763,18 +32764,18 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
-        <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie, harte Binder zu reduzieren oder teilweise durch lösliche Milch-/Hefebestandteile zu ersetzen (−20–40 g/kg).</translation>
+        <source>No predicted change: consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation>Keine vorhergesagte Änderung: Erwägen Sie, harte Binder zu reduzieren oder teilweise durch lösliche Milch-/Hefebestandteile zu ersetzen (−20–40 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
-        <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie Hefeextrakt, hydrolysiertes Fischprotein oder Leberpulver (+10–25 g/kg).</translation>
+        <source>No predicted change: consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation>Keine vorhergesagte Änderung: Erwägen Sie Hefeextrakt, hydrolysiertes Fischprotein oder Leberpulver (+10–25 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
-        <translation>MANUAL_ADVISORY (keine vorhergesagte Änderung): Erwägen Sie Hartweizengrieß oder Eiklarpulver, um den Zerfall zu verlangsamen (+10–30 g/kg).</translation>
+        <source>No predicted change: consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation>Keine vorhergesagte Änderung: Erwägen Sie Hartweizengrieß oder Eiklarpulver, um den Zerfall zu verlangsamen (+10–30 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
@@ -34175,47 +34176,47 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>%1 bestimmt %2% des funktionellen Einflusses des Rezepts</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="231"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
         <translation>Auftriebsstärke: hoch — starke Schwimmneigung aus der Mixphysik</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="233"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
         <translation>Auftriebsstärke: mittel — typischer Pop-up-Auftrieb</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="236"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
         <translation>Auftriebsstärke: gering — erwägen Sie mehr schwimmfähige / leichte Bestandteile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
         <translation>Auftriebsstabilität (~%1 h Soak-Vorschau): stark — behält den Großteil des Auftriebs</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="245"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
         <translation>Auftriebsstabilität (~%1 h Soak-Vorschau): mittel — merklicher Auftriebsverlust zu erwarten</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="249"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
         <translation>Auftriebsstabilität (~%1 h Soak-Vorschau): begrenzt — der Auftrieb kann im Wasser schnell nachlassen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="255"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
         <translation>Auslaugungskurve: langsam — Lockstoffe werden allmählich freigesetzt (längere Signalspur)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="258"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
         <translation>Auslaugungskurve: ausgewogen — gleichmäßige Auswaschung für aktives Angeln</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="261"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
         <translation>Auslaugungskurve: aggressiv — schnelle Auswaschung; beobachten Sie die Haltbarkeit des Hakenköders</translation>
     </message>
@@ -36537,6 +36538,11 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
         <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Ein Rezept braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="254"/>
+        <source>Draft created after production</source>
+        <translation>Entwurf nach der Produktion erstellt</translation>
     </message>
 </context>
 <context>
@@ -38928,7 +38934,7 @@ Flüssigkeitsmenge: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
         <source>Spicy</source>
-        <translation>Würzig</translation>
+        <translation>Scharf</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>

@@ -1965,7 +1965,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="334"/>
         <source>Batch size: %1 kg</source>
-        <translation>Taille du lot : %1 kg</translation>
+        <translation>Taille du lot de fabrication : %1 kg</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="336"/>
@@ -2088,7 +2088,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="226"/>
         <source>Batch size: %1 kg</source>
-        <translation>Taille du lot : %1 kg</translation>
+        <translation>Taille du lot de fabrication : %1 kg</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="230"/>
@@ -20857,13 +20857,13 @@ Rôle : %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
-        <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation>Utilisez evaluateWarningSeverity pour la gravité des avertissements.</translation>
+        <source>Warning severity is rated from the recipe&apos;s warnings.</source>
+        <translation>La gravité des avertissements est évaluée à partir des avertissements de la recette.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
-        <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation>Aucune règle de qualité approuvée de la phase 2B pour cet indicateur.</translation>
+        <source>No quality rating applies to this metric.</source>
+        <translation>Aucune évaluation de qualité ne s&apos;applique à cet indicateur.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
@@ -21476,7 +21476,7 @@ Source de la cible : %6
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
-        <translation>Les scores sont calculés sur le mix ramené à 1000 g ; ramenez les lignes sèches à 1000 g après l&apos;application, sinon un lot ne sera pas ce qu&apos;ils décrivent.</translation>
+        <translation>Les scores sont calculés sur le mix ramené à 1000 g ; ramenez les lignes sèches à 1000 g après l&apos;application, sinon un lot de fabrication ne sera pas ce qu&apos;ils décrivent.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="246"/>
@@ -21912,8 +21912,8 @@ Source de la cible : %6
         <location filename="../src/production/ProductionOverview.cpp" line="113"/>
         <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
         <translation>
-            <numerusform>Trop peu de lots pesés pour juger la stabilité : %n sur %1 pesé ce mois-ci, %2 nécessaires.</numerusform>
-            <numerusform>Trop peu de lots pesés pour juger la stabilité : %n sur %1 pesés ce mois-ci, %2 nécessaires.</numerusform>
+            <numerusform>Trop peu de lots de fabrication pesés pour juger la stabilité : %n sur %1 pesé ce mois-ci, %2 nécessaires.</numerusform>
+            <numerusform>Trop peu de lots de fabrication pesés pour juger la stabilité : %n sur %1 pesés ce mois-ci, %2 nécessaires.</numerusform>
         </translation>
     </message>
     <message>
@@ -27539,49 +27539,49 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Mollusc</source>
         <translation>Mollusques</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Liver / meat</source>
         <translation>Foie / viande</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="401"/>
         <source>Insect</source>
-        <translation>Insectes</translation>
+        <translation>Insecte</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Dairy</source>
         <translation>Produits laitiers</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Birdfood</source>
         <translation>Pâtée pour oiseaux</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Cereal / seed</source>
         <translation>Céréales / graines</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Plant protein</source>
         <translation>Protéines végétales</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Yeast</source>
         <translation>Levure</translation>
     </message>
@@ -27604,9 +27604,9 @@ Continuer quand même ?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="50"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="160"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="161"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="227"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="288"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
@@ -27682,7 +27682,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Technical neutral base</source>
         <translation>Base technique neutre</translation>
     </message>
@@ -27896,13 +27896,13 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="199"/>
         <source>Supporting</source>
         <translation>De soutien</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="201"/>
         <source>Accent</source>
         <translation>Accent</translation>
     </message>
@@ -27977,285 +27977,286 @@ Continuer quand même ?</translation>
         <translation>Le caractère de la recette est une analyse dérivée de l&apos;état actuel, générée à l&apos;export. Ce n&apos;est pas la qualité de la recette et il ne prédit pas les prises.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="141"/>
         <source>Clear</source>
+        <comment>character clarity level</comment>
         <translation>Net</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="143"/>
         <source>Moderate</source>
         <translation>Modéré</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="145"/>
         <source>Mixed</source>
         <translation>Mitigé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="147"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="175"/>
         <source>Insufficient</source>
         <translation>Insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="155"/>
         <source>Simple</source>
         <translation>Simple</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="157"/>
         <source>Layered</source>
         <translation>Étagé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="159"/>
         <source>Complex</source>
         <translation>Complexe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="169"/>
         <source>High</source>
         <translation>Élevée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="171"/>
         <source>Medium</source>
         <translation>Moyenne</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="173"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="183"/>
         <source>Detailed profile</source>
         <translation>Profil détaillé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="185"/>
         <source>Catalog match</source>
         <translation>Correspondance catalogue</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="187"/>
         <source>Estimated</source>
         <translation>Estimé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="189"/>
         <source>Limited evidence</source>
         <translation>Preuves limitées</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="197"/>
         <source>Dominant</source>
         <translation>Dominant</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
         <source>Minor</source>
         <translation>Mineur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="214"/>
         <source>General</source>
         <translation>Général</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="221"/>
         <source>Base</source>
         <translation>Base</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="223"/>
         <source>Sensory</source>
         <translation>Sensoriel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="225"/>
         <source>Functional</source>
         <translation>Fonctionnel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="235"/>
         <source>Comparable</source>
         <translation>Comparable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="237"/>
         <source>Partially Comparable</source>
         <translation>Partiellement comparable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="239"/>
         <source>Not Comparable</source>
         <translation>Non comparable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="241"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="257"/>
         <source>Comparison Unknown</source>
         <translation>Comparaison inconnue</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="249"/>
         <source>Character Preserved</source>
         <translation>Caractère préservé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="251"/>
         <source>Slightly Shifted</source>
         <translation>Légèrement décalé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="253"/>
         <source>Meaningfully Changed</source>
         <translation>Nettement modifié</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="255"/>
         <source>Fundamentally Changed</source>
         <translation>Fondamentalement modifié</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="265"/>
         <source>Added</source>
         <translation>Ajouté</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="267"/>
         <source>Removed</source>
         <translation>Supprimé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="269"/>
         <source>Increased</source>
         <translation>Augmenté</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="271"/>
         <source>Decreased</source>
         <translation>Diminué</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="273"/>
         <source>Became Dominant</source>
         <translation>Devenu dominant</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="275"/>
         <source>No Longer Dominant</source>
         <translation>N&apos;est plus dominant</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="277"/>
         <source>Role strengthened</source>
         <translation>Rôle renforcé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="279"/>
         <source>Role reduced</source>
         <translation>Rôle réduit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="281"/>
         <source>Unchanged</source>
         <translation>Inchangé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="298"/>
         <source>Since previous version: Character preserved</source>
         <translation>Depuis la version précédente : caractère préservé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="300"/>
         <source>Since previous version: Slightly shifted</source>
         <translation>Depuis la version précédente : légèrement décalé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="302"/>
         <source>Since previous version: Meaningfully changed</source>
         <translation>Depuis la version précédente : nettement modifié</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="304"/>
         <source>Since previous version: Fundamentally changed</source>
         <translation>Depuis la version précédente : fondamentalement modifié</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="306"/>
         <source>Previous-version comparison unavailable</source>
         <translation>Comparaison avec la version précédente indisponible</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="314"/>
         <source>%1 changed a contribution: %2 (%3).</source>
         <translation>%1 a modifié une contribution : %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From exact ingredient classification</source>
         <translation>D&apos;après le classement exact de l&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From ingredient intelligence</source>
         <translation>D&apos;après les connaissances sur les ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From a controlled fallback</source>
         <translation>D&apos;après un repli contrôlé</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="328"/>
         <source>From ingredient catalog</source>
         <translation>D&apos;après le catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="340"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>D&apos;autres limites des preuves de caractère s&apos;appliquent.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="347"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Cette recette forme actuellement une base technique. Aucune direction alimentaire ou sensorielle finale n&apos;est encore clairement établie.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="351"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Plusieurs directions de caractère ressortent de façon similaire.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="366"/>
         <source>Mixed recipe character</source>
         <translation>Caractère de recette mixte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="369"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="408"/>
         <source>Recipe character unknown</source>
         <translation>Caractère de recette inconnu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Spicy birdfood</source>
         <translation>Pâtée pour oiseaux épicée</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="379"/>
         <source>Sweet creamy</source>
         <translation>Sucré crémeux</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Marine fishmeal</source>
         <translation>Farine de poisson marine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Crustacean and shellfish</source>
         <translation>Crustacés et fruits de mer</translation>
     </message>
@@ -32763,18 +32764,18 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
-        <translation>MANUAL_ADVISORY (aucun changement prévu) : envisagez de réduire les liants durs ou d&apos;en remplacer une partie par des composants solubles de lait/levure (−20–40 g/kg).</translation>
+        <source>No predicted change: consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation>Aucun changement prévu : envisagez de réduire les liants durs ou d&apos;en remplacer une partie par des composants solubles de lait/levure (−20–40 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
-        <translation>MANUAL_ADVISORY (aucun changement prévu) : envisagez l&apos;extrait de levure, la protéine de poisson hydrolysée ou la poudre de foie (+10–25 g/kg).</translation>
+        <source>No predicted change: consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation>Aucun changement prévu : envisagez l&apos;extrait de levure, la protéine de poisson hydrolysée ou la poudre de foie (+10–25 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
-        <translation>MANUAL_ADVISORY (aucun changement prévu) : envisagez la semoule ou l&apos;albumine d&apos;œuf pour ralentir la désagrégation (+10–30 g/kg).</translation>
+        <source>No predicted change: consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation>Aucun changement prévu : envisagez la semoule ou l&apos;albumine d&apos;œuf pour ralentir la désagrégation (+10–30 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
@@ -34175,47 +34176,47 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>%1 représente %2% de l&apos;influence fonctionnelle de la recette</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="231"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
         <translation>Force de portance : élevée — forte tendance à flotter due à la physique du mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="233"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
         <translation>Force de portance : modérée — portance typique d&apos;un pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="236"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
         <translation>Force de portance : faible — envisagez des composants plus flottants / moins denses</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
         <translation>Stabilité de la flottabilité (aperçu de trempage ~%1 h) : forte — garde l&apos;essentiel de la portance</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="245"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
         <translation>Stabilité de la flottabilité (aperçu de trempage ~%1 h) : modérée — perte de portance sensible à prévoir</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="249"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
         <translation>Stabilité de la flottabilité (aperçu de trempage ~%1 h) : limitée — la portance peut baisser vite dans l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="255"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
         <translation>Courbe de diffusion : lente — les attractants sont libérés progressivement (signal plus durable)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="258"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
         <translation>Courbe de diffusion : équilibrée — lessivage régulier pour la pêche active</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="261"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
         <translation>Courbe de diffusion : agressive — lessivage rapide ; surveillez la durabilité de l&apos;esche</translation>
     </message>
@@ -36537,6 +36538,11 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
         <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Une recette a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="254"/>
+        <source>Draft created after production</source>
+        <translation>Brouillon créé après la production</translation>
     </message>
 </context>
 <context>
@@ -38922,7 +38928,7 @@ Charge liquide : %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="215"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="67"/>
         <source>Insect</source>
-        <translation>Insectes</translation>
+        <translation>Insecte</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
@@ -40671,12 +40677,12 @@ Validez les lots depuis l&apos;onglet Lots de fabrication.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="128"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Le mix sec de cette version pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot est pesé avec les quantités telles qu&apos;elles sont.</translation>
+        <translation>Le mix sec de cette version pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot de fabrication est pesé avec les quantités telles qu&apos;elles sont.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="130"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Le mix sec de cette version pèse %1 g, soit %2 g en dessous d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot est pesé avec les quantités telles qu&apos;elles sont.</translation>
+        <translation>Le mix sec de cette version pèse %1 g, soit %2 g en dessous d&apos;un kilogramme. Ses scores ont été calculés sur le mix ramené à 1000 g ; un lot de fabrication est pesé avec les quantités telles qu&apos;elles sont.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="133"/>

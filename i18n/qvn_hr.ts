@@ -2164,7 +2164,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
-        <translation>Neki sastojci ove proizvodne serije vode se po serijama zalihe. Proizvodna serija uzima ono što je navedeno ispod: serije kojima rok istječe prve (Prihvati FEFO) ili one primljene prve (Prihvati FIFO). Količinu možete promijeniti. Ništa se ne izdvaja dok se proizvodna serija ne knjiži.</translation>
+        <translation>Neki sastojci ove proizvodne serije vode se po šaržama. Proizvodna serija uzima ono što je navedeno ispod: šarže kojima rok istječe prve (Prihvati FEFO) ili one primljene prve (Prihvati FIFO). Količinu možete promijeniti. Ništa se ne izdvaja dok se proizvodna serija ne knjiži.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
@@ -20896,13 +20896,13 @@ Uloga: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
-        <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation>Za ozbiljnost upozorenja koristite evaluateWarningSeverity.</translation>
+        <source>Warning severity is rated from the recipe&apos;s warnings.</source>
+        <translation>Ozbiljnost upozorenja procjenjuje se iz upozorenja recepta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
-        <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation>Za ovu metriku nema odobrene politike kvalitete faze 2B.</translation>
+        <source>No quality rating applies to this metric.</source>
+        <translation>Za ovaj pokazatelj ne primjenjuje se ocjena kvalitete.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
@@ -22581,7 +22581,7 @@ Ploče recepata počinju u zadanoj veličini.</translation>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
         <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
-        <translation>Quorvane se zaustavio dok se spremala proizvodna serija %1. Knjiženje je dovršeno iz njegova dnevnika: zaliha, serije, povijest proizvodnih serija i dnevnik proizvodnje sadrže seriju %1.</translation>
+        <translation>Quorvane se zaustavio dok se spremala proizvodna serija %1. Knjiženje je dovršeno iz njegova dnevnika: zaliha, šarže, povijest proizvodnih serija i dnevnik proizvodnje sadrže seriju %1.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
@@ -27594,49 +27594,49 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Mollusc</source>
         <translation>Mekušci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Liver / meat</source>
         <translation>Jetra / meso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="401"/>
         <source>Insect</source>
         <translation>Kukci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Dairy</source>
         <translation>Mliječno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Cereal / seed</source>
         <translation>Žitarice / sjemenke</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Plant protein</source>
         <translation>Biljni protein</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Yeast</source>
         <translation>Kvasac</translation>
     </message>
@@ -27659,9 +27659,9 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="50"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="160"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="161"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="227"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="288"/>
         <source>Unknown</source>
         <translation>Nepoznato</translation>
     </message>
@@ -27688,7 +27688,7 @@ Ipak nastaviti?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
         <source>Spicy</source>
-        <translation>Začinjeno</translation>
+        <translation>Ljuto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
@@ -27737,7 +27737,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Technical neutral base</source>
         <translation>Tehnički neutralna baza</translation>
     </message>
@@ -27951,13 +27951,13 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="199"/>
         <source>Supporting</source>
         <translation>Podržavajuće</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="201"/>
         <source>Accent</source>
         <translation>Naglasak</translation>
     </message>
@@ -28032,285 +28032,286 @@ Ipak nastaviti?</translation>
         <translation>Karakter recepta izvedena je analiza trenutnog stanja izrađena pri izvozu. To nije kvaliteta recepta i ne predviđa rezultate ulova.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="141"/>
         <source>Clear</source>
-        <translation>Jasan</translation>
+        <comment>character clarity level</comment>
+        <translation>Jasno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="143"/>
         <source>Moderate</source>
         <translation>Umjereno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="145"/>
         <source>Mixed</source>
         <translation>Miješano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="147"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="175"/>
         <source>Insufficient</source>
         <translation>Nedovoljno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="155"/>
         <source>Simple</source>
         <translation>Jednostavno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="157"/>
         <source>Layered</source>
         <translation>Slojevito</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="159"/>
         <source>Complex</source>
         <translation>Složeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="169"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="171"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="173"/>
         <source>Low</source>
         <translation>Nisko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="183"/>
         <source>Detailed profile</source>
         <translation>Detaljan profil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="185"/>
         <source>Catalog match</source>
         <translation>Podudaranje s katalogom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="187"/>
         <source>Estimated</source>
         <translation>Procijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="189"/>
         <source>Limited evidence</source>
         <translation>Ograničeni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="197"/>
         <source>Dominant</source>
         <translation>Dominantno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
         <source>Minor</source>
         <translation>Manje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="214"/>
         <source>General</source>
         <translation>Općenito</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="221"/>
         <source>Base</source>
         <translation>Osnova</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="223"/>
         <source>Sensory</source>
         <translation>Osjetilno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="225"/>
         <source>Functional</source>
         <translation>Funkcionalno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="235"/>
         <source>Comparable</source>
         <translation>Usporedivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="237"/>
         <source>Partially Comparable</source>
         <translation>Djelomično usporedivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="239"/>
         <source>Not Comparable</source>
         <translation>Nije usporedivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="241"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="257"/>
         <source>Comparison Unknown</source>
         <translation>Usporedivost nepoznata</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="249"/>
         <source>Character Preserved</source>
         <translation>Karakter očuvan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="251"/>
         <source>Slightly Shifted</source>
         <translation>Blago pomaknut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="253"/>
         <source>Meaningfully Changed</source>
         <translation>Značajno promijenjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="255"/>
         <source>Fundamentally Changed</source>
         <translation>Temeljno promijenjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="265"/>
         <source>Added</source>
         <translation>Dodano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="267"/>
         <source>Removed</source>
         <translation>Uklonjeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="269"/>
         <source>Increased</source>
         <translation>Povećano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="271"/>
         <source>Decreased</source>
         <translation>Smanjeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="273"/>
         <source>Became Dominant</source>
         <translation>Postalo prevladavajuće</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="275"/>
         <source>No Longer Dominant</source>
         <translation>Više nije prevladavajuće</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="277"/>
         <source>Role strengthened</source>
         <translation>Uloga ojačana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="279"/>
         <source>Role reduced</source>
         <translation>Uloga smanjena</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="281"/>
         <source>Unchanged</source>
         <translation>Nepromijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="298"/>
         <source>Since previous version: Character preserved</source>
         <translation>Od prethodne verzije: karakter očuvan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="300"/>
         <source>Since previous version: Slightly shifted</source>
         <translation>Od prethodne verzije: blago pomaknut</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="302"/>
         <source>Since previous version: Meaningfully changed</source>
         <translation>Od prethodne verzije: značajno promijenjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="304"/>
         <source>Since previous version: Fundamentally changed</source>
         <translation>Od prethodne verzije: temeljno promijenjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="306"/>
         <source>Previous-version comparison unavailable</source>
         <translation>Usporedba s prethodnom verzijom nije dostupna</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="314"/>
         <source>%1 changed a contribution: %2 (%3).</source>
         <translation>%1 je promijenio doprinos: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From exact ingredient classification</source>
         <translation>Iz točnog razvrstavanja sastojka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From ingredient intelligence</source>
         <translation>Iz baze znanja o sastojcima</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From a controlled fallback</source>
         <translation>Iz kontrolirane zamjenske vrijednosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="328"/>
         <source>From ingredient catalog</source>
         <translation>Iz kataloga sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="340"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Primjenjuju se dodatna ograničenja dokaza o karakteru.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="347"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Ovaj recept trenutno čini tehničku bazu. Konačni prehrambeni ili osjetilni smjer još nije jasno utvrđen.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="351"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Nekoliko smjerova karaktera podjednako je istaknuto.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="366"/>
         <source>Mixed recipe character</source>
         <translation>Mješoviti karakter recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="369"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="408"/>
         <source>Recipe character unknown</source>
         <translation>Karakter recepta nepoznat</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Spicy birdfood</source>
         <translation>Začinska hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="379"/>
         <source>Sweet creamy</source>
         <translation>Slatko kremasto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Marine fishmeal</source>
         <translation>Morsko riblje brašno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Crustacean and shellfish</source>
         <translation>Rakovi i školjkaši</translation>
     </message>
@@ -32825,18 +32826,18 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
-        <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o smanjenju tvrdih veziva ili zamjeni dijela topljivim mliječnim/kvaščevim sastojcima (−20–40 g/kg).</translation>
+        <source>No predicted change: consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation>Bez predviđene promjene: Razmislite o smanjenju tvrdih veziva ili zamjeni dijela topljivim mliječnim/kvaščevim sastojcima (−20–40 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
-        <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o ekstraktu kvasca, hidroliziranom ribljem proteinu ili jetri u prahu (+10–25 g/kg).</translation>
+        <source>No predicted change: consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation>Bez predviđene promjene: Razmislite o ekstraktu kvasca, hidroliziranom ribljem proteinu ili jetri u prahu (+10–25 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
-        <translation>MANUAL_ADVISORY (bez predviđene promjene): Razmislite o grizu od tvrde pšenice ili albuminu jajeta za sporije raspadanje (+10–30 g/kg).</translation>
+        <source>No predicted change: consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation>Bez predviđene promjene: Razmislite o grizu od tvrde pšenice ili albuminu jajeta za sporije raspadanje (+10–30 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
@@ -34237,47 +34238,47 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>%1 pokreće %2% funkcionalnog utjecaja recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="231"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
         <translation>Jakost uzgona: visoka — snažna sklonost plutanju prema fizici smjese</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="233"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
         <translation>Jakost uzgona: umjerena — uobičajen uzgon pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="236"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
         <translation>Jakost uzgona: niska — razmislite o plovnijim komponentama / komponentama niske gustoće</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
         <translation>Stabilnost plovnosti (pregled namakanja ~%1 h): jaka — zadržava većinu uzgona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="245"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
         <translation>Stabilnost plovnosti (pregled namakanja ~%1 h): umjerena — očekujte primjetan gubitak uzgona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="249"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
         <translation>Stabilnost plovnosti (pregled namakanja ~%1 h): ograničena — uzgon u vodi može brzo slabiti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="255"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
         <translation>Krivulja otpuštanja: spora — atraktori se otpuštaju postupno (dulji rep signala)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="258"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
         <translation>Krivulja otpuštanja: uravnotežena — ravnomjerno ispiranje za aktivan ribolov</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="261"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
         <translation>Krivulja otpuštanja: agresivna — brzo ispiranje; pratite izdržljivost mamca za udicu</translation>
     </message>
@@ -36599,6 +36600,11 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
         <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Recept treba naziv.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="254"/>
+        <source>Draft created after production</source>
+        <translation>Nacrt izrađen nakon proizvodnje</translation>
     </message>
 </context>
 <context>
@@ -38990,7 +38996,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
         <source>Spicy</source>
-        <translation>Začinjeno</translation>
+        <translation>Ljuto</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>

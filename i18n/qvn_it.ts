@@ -1781,7 +1781,7 @@ Controlla queste quantità nel magazzino.</translation>
     <message>
         <location filename="../src/production/BatchCommitAgreement.cpp" line="76"/>
         <source>Restore a backup from before this batch, or put the deducted amounts back in My Inventory (Transaction History shows them under batch %1) and commit the batch again.</source>
-        <translation>Ripristinate un backup precedente a questo lotto, oppure rimettete le quantità scalate in Il mio magazzino (lo Storico movimenti le mostra sotto il lotto %1) e registrate di nuovo il lotto.</translation>
+        <translation>Ripristinate un backup precedente a questo lotto di produzione, oppure rimettete le quantità scalate in &quot;Il mio magazzino&quot; (lo Storico movimenti le mostra sotto il lotto di produzione %1) e registrate di nuovo il lotto di produzione.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchCommitAgreement.cpp" line="80"/>
@@ -20857,13 +20857,13 @@ Ruolo: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
-        <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation>Usa evaluateWarningSeverity per la gravità degli avvisi.</translation>
+        <source>Warning severity is rated from the recipe&apos;s warnings.</source>
+        <translation>La gravità degli avvisi si valuta dagli avvisi della ricetta.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
-        <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation>Nessuna regola di qualità Phase 2B approvata per questa metrica.</translation>
+        <source>No quality rating applies to this metric.</source>
+        <translation>Per questo indicatore non si applica alcuna valutazione di qualità.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
@@ -21476,7 +21476,7 @@ Fonte dell&apos;obiettivo: %6
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
-        <translation>I punteggi sono calcolati sul mix riportato a 1000 g; dopo l&apos;applicazione porta le righe secche a 1000 g, altrimenti un lotto non sarà ciò che descrivono.</translation>
+        <translation>I punteggi sono calcolati sul mix riportato a 1000 g; dopo l&apos;applicazione porta le righe secche a 1000 g, altrimenti un lotto di produzione non sarà ciò che descrivono.</translation>
     </message>
     <message>
         <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="246"/>
@@ -21912,8 +21912,8 @@ Fonte dell&apos;obiettivo: %6
         <location filename="../src/production/ProductionOverview.cpp" line="113"/>
         <source>Too few weighed batches to judge stability: %n of %1 weighed this month, %2 needed.</source>
         <translation>
-            <numerusform>Troppo pochi lotti pesati per giudicare la stabilità: %n su %1 pesato questo mese, ne servono %2.</numerusform>
-            <numerusform>Troppo pochi lotti pesati per giudicare la stabilità: %n su %1 pesati questo mese, ne servono %2.</numerusform>
+            <numerusform>Troppo pochi lotti di produzione pesati per giudicare la stabilità: %n su %1 pesato questo mese, ne servono %2.</numerusform>
+            <numerusform>Troppo pochi lotti di produzione pesati per giudicare la stabilità: %n su %1 pesati questo mese, ne servono %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -27539,49 +27539,49 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Mollusc</source>
         <translation>Molluschi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Liver / meat</source>
         <translation>Fegato / carne</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="401"/>
         <source>Insect</source>
         <translation>Insetti</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Dairy</source>
         <translation>Latticini</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Birdfood</source>
         <translation>Pastoncino</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Cereal / seed</source>
         <translation>Cereali / semi</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Plant protein</source>
         <translation>Proteine vegetali</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Yeast</source>
         <translation>Lievito</translation>
     </message>
@@ -27604,9 +27604,9 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="50"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="160"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="161"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="227"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="288"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
@@ -27633,7 +27633,7 @@ Continuare comunque?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
         <source>Spicy</source>
-        <translation>Speziato</translation>
+        <translation>Piccante</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
@@ -27682,7 +27682,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Technical neutral base</source>
         <translation>Base tecnica neutra</translation>
     </message>
@@ -27896,13 +27896,13 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="199"/>
         <source>Supporting</source>
         <translation>Di supporto</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="201"/>
         <source>Accent</source>
         <translation>Accento</translation>
     </message>
@@ -27977,285 +27977,286 @@ Continuare comunque?</translation>
         <translation>Il carattere della ricetta è un&apos;analisi derivata dello stato attuale, generata al momento dell&apos;esportazione. Non è la qualità della ricetta e non prevede i risultati di cattura.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="141"/>
         <source>Clear</source>
+        <comment>character clarity level</comment>
         <translation>Chiaro</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="143"/>
         <source>Moderate</source>
         <translation>Moderato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="145"/>
         <source>Mixed</source>
         <translation>Misto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="147"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="175"/>
         <source>Insufficient</source>
         <translation>Insufficiente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="155"/>
         <source>Simple</source>
         <translation>Semplice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="157"/>
         <source>Layered</source>
         <translation>Stratificato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="159"/>
         <source>Complex</source>
         <translation>Complesso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="169"/>
         <source>High</source>
         <translation>Alto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="171"/>
         <source>Medium</source>
         <translation>Medio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="173"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="183"/>
         <source>Detailed profile</source>
         <translation>Profilo dettagliato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="185"/>
         <source>Catalog match</source>
         <translation>Corrispondenza nel catalogo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="187"/>
         <source>Estimated</source>
         <translation>Stimato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="189"/>
         <source>Limited evidence</source>
         <translation>Evidenze limitate</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="197"/>
         <source>Dominant</source>
         <translation>Dominante</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
         <source>Minor</source>
         <translation>Secondario</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="214"/>
         <source>General</source>
         <translation>Generale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="221"/>
         <source>Base</source>
         <translation>Base</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="223"/>
         <source>Sensory</source>
         <translation>Sensoriale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="225"/>
         <source>Functional</source>
         <translation>Funzionale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="235"/>
         <source>Comparable</source>
         <translation>Confrontabile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="237"/>
         <source>Partially Comparable</source>
         <translation>Parzialmente confrontabile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="239"/>
         <source>Not Comparable</source>
         <translation>Non confrontabile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="241"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="257"/>
         <source>Comparison Unknown</source>
         <translation>Confronto sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="249"/>
         <source>Character Preserved</source>
         <translation>Carattere mantenuto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="251"/>
         <source>Slightly Shifted</source>
         <translation>Leggermente spostato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="253"/>
         <source>Meaningfully Changed</source>
         <translation>Cambiato in modo significativo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="255"/>
         <source>Fundamentally Changed</source>
         <translation>Cambiato radicalmente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="265"/>
         <source>Added</source>
         <translation>Aggiunto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="267"/>
         <source>Removed</source>
         <translation>Rimosso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="269"/>
         <source>Increased</source>
         <translation>Aumentato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="271"/>
         <source>Decreased</source>
         <translation>Diminuito</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="273"/>
         <source>Became Dominant</source>
         <translation>Diventato dominante</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="275"/>
         <source>No Longer Dominant</source>
         <translation>Non più dominante</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="277"/>
         <source>Role strengthened</source>
         <translation>Ruolo rafforzato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="279"/>
         <source>Role reduced</source>
         <translation>Ruolo ridotto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="281"/>
         <source>Unchanged</source>
         <translation>Invariato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="298"/>
         <source>Since previous version: Character preserved</source>
         <translation>Dalla versione precedente: carattere mantenuto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="300"/>
         <source>Since previous version: Slightly shifted</source>
         <translation>Dalla versione precedente: leggermente spostato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="302"/>
         <source>Since previous version: Meaningfully changed</source>
         <translation>Dalla versione precedente: cambiato in modo significativo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="304"/>
         <source>Since previous version: Fundamentally changed</source>
         <translation>Dalla versione precedente: cambiato radicalmente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="306"/>
         <source>Previous-version comparison unavailable</source>
         <translation>Confronto con la versione precedente non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="314"/>
         <source>%1 changed a contribution: %2 (%3).</source>
         <translation>%1 ha cambiato un contributo: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From exact ingredient classification</source>
         <translation>Dalla classificazione esatta dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From ingredient intelligence</source>
         <translation>Dalle informazioni sull&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From a controlled fallback</source>
         <translation>Da un ripiego controllato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="328"/>
         <source>From ingredient catalog</source>
         <translation>Dal catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="340"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Si applicano ulteriori limitazioni alle evidenze sul carattere.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="347"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Questa ricetta forma al momento una base tecnica. Una direzione alimentare o sensoriale definitiva non è ancora chiaramente stabilita.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="351"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Diverse direzioni di carattere hanno un rilievo simile.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="366"/>
         <source>Mixed recipe character</source>
         <translation>Carattere della ricetta misto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="369"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="408"/>
         <source>Recipe character unknown</source>
         <translation>Carattere della ricetta sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Spicy birdfood</source>
         <translation>Pastoncino speziato</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="379"/>
         <source>Sweet creamy</source>
         <translation>Dolce cremoso</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Marine fishmeal</source>
         <translation>Farina di pesce marina</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Crustacean and shellfish</source>
         <translation>Crostacei e molluschi</translation>
     </message>
@@ -32763,18 +32764,18 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
-        <translation>MANUAL_ADVISORY (nessuna variazione prevista): valuta di ridurre i leganti duri o di sostituirne una parte con componenti solubili di latte/lievito (−20–40 g/kg).</translation>
+        <source>No predicted change: consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation>Nessuna variazione prevista: valuta di ridurre i leganti duri o di sostituirne una parte con componenti solubili di latte/lievito (−20–40 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
-        <translation>MANUAL_ADVISORY (nessuna variazione prevista): valuta estratto di lievito, proteina di pesce idrolizzata o fegato in polvere (+10–25 g/kg).</translation>
+        <source>No predicted change: consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation>Nessuna variazione prevista: valuta estratto di lievito, proteina di pesce idrolizzata o fegato in polvere (+10–25 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
-        <translation>MANUAL_ADVISORY (nessuna variazione prevista): valuta semola o albume d&apos;uovo per rallentare la disgregazione (+10–30 g/kg).</translation>
+        <source>No predicted change: consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation>Nessuna variazione prevista: valuta semola o albume d&apos;uovo per rallentare la disgregazione (+10–30 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
@@ -34175,47 +34176,47 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>%1 determina il %2% dell&apos;influenza funzionale della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="231"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
         <translation>Forza di spinta: alta — forte tendenza a galleggiare dalla fisica del mix</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="233"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
         <translation>Forza di spinta: moderata — spinta tipica da pop-up</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="236"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
         <translation>Forza di spinta: bassa — valuta componenti più galleggianti / a bassa densità</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
         <translation>Stabilità del galleggiamento (anteprima di ammollo ~%1 h): forte — mantiene la maggior parte della spinta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="245"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
         <translation>Stabilità del galleggiamento (anteprima di ammollo ~%1 h): moderata — aspettati una perdita di spinta evidente</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="249"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
         <translation>Stabilità del galleggiamento (anteprima di ammollo ~%1 h): limitata — la spinta può svanire in fretta in acqua</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="255"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
         <translation>Curva di rilascio: lenta — gli attrattori si liberano gradualmente (coda di segnale più lunga)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="258"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
         <translation>Curva di rilascio: bilanciata — dilavamento costante per la pesca attiva</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="261"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
         <translation>Curva di rilascio: aggressiva — dilavamento rapido; tieni d&apos;occhio la resistenza dell&apos;innesco</translation>
     </message>
@@ -36537,6 +36538,11 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
         <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Una ricetta ha bisogno di un nome.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="254"/>
+        <source>Draft created after production</source>
+        <translation>Bozza creata dopo la produzione</translation>
     </message>
 </context>
 <context>
@@ -38928,7 +38934,7 @@ Carico liquido: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
         <source>Spicy</source>
-        <translation>Speziato</translation>
+        <translation>Piccante</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
@@ -40671,12 +40677,12 @@ Registra i lotti di produzione dalla scheda Lotti di produzione.</translation>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="128"/>
         <source>The dry mix of this version is %1 g, %2 g over a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Il mix secco di questa versione pesa %1 g, %2 g oltre un chilogrammo. I suoi punteggi sono stati calcolati sul mix riportato a 1000 g; un lotto si pesa con le quantità così come sono.</translation>
+        <translation>Il mix secco di questa versione pesa %1 g, %2 g oltre un chilogrammo. I suoi punteggi sono stati calcolati sul mix riportato a 1000 g; un lotto di produzione si pesa con le quantità così come sono.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="130"/>
         <source>The dry mix of this version is %1 g, %2 g under a kilogram. Its scores were worked out on the mix scaled to 1000 g; a batch is weighed as the amounts stand.</source>
-        <translation>Il mix secco di questa versione pesa %1 g, %2 g sotto un chilogrammo. I suoi punteggi sono stati calcolati sul mix riportato a 1000 g; un lotto si pesa con le quantità così come sono.</translation>
+        <translation>Il mix secco di questa versione pesa %1 g, %2 g sotto un chilogrammo. I suoi punteggi sono stati calcolati sul mix riportato a 1000 g; un lotto di produzione si pesa con le quantità così come sono.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="133"/>

@@ -2167,7 +2167,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
         <source>Some ingredients of this batch are kept in lots. The batch takes what is listed below: the lots that expire first (Accept FEFO) or those received first (Accept FIFO). You can change a quantity. Nothing is set aside until the batch is committed.</source>
-        <translation>Nekatere sestavine te proizvodne serije se vodijo po serijah zaloge. Proizvodna serija vzame, kar je navedeno spodaj: serije, ki jim rok poteče prve (Sprejmi FEFO), ali tiste, prejete prve (Sprejmi FIFO). Količino lahko spremenite. Nič se ne odloži, dokler proizvodna serija ni knjižena.</translation>
+        <translation>Nekatere sestavine te proizvodne serije se vodijo po šaržah. Proizvodna serija vzame, kar je navedeno spodaj: šarže, ki jim rok poteče prve (Sprejmi FEFO), ali tiste, prejete prve (Sprejmi FIFO). Količino lahko spremenite. Nič se ne odloži, dokler proizvodna serija ni knjižena.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
@@ -20935,13 +20935,13 @@ Vloga: %7</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="98"/>
-        <source>Use evaluateWarningSeverity for warning severity.</source>
-        <translation>Za resnost opozoril uporabite evaluateWarningSeverity.</translation>
+        <source>Warning severity is rated from the recipe&apos;s warnings.</source>
+        <translation>Resnost opozoril se oceni iz opozoril recepture.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="109"/>
-        <source>No approved Phase 2B quality policy for this metric.</source>
-        <translation>Za to meritev ni odobrene politike kakovosti Phase 2B.</translation>
+        <source>No quality rating applies to this metric.</source>
+        <translation>Za to merilo se ocena kakovosti ne uporablja.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/MetricStatusEvaluators.cpp" line="135"/>
@@ -22625,7 +22625,7 @@ Plošče receptov se začnejo v privzeti velikosti.</translation>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="36"/>
         <source>Quorvane stopped while batch %1 was being saved. The commit was completed from its journal: the stock, the lots, the batch history and the production log all hold batch %1.</source>
-        <translation>Quorvane se je ustavil med shranjevanjem proizvodne serije %1. Knjiženje je bilo dokončano iz njegovega dnevnika: zaloga, serije, zgodovina proizvodnih serij in dnevnik proizvodnje vsebujejo serijo %1.</translation>
+        <translation>Quorvane se je ustavil med shranjevanjem proizvodne serije %1. Knjiženje je bilo dokončano iz njegovega dnevnika: zaloga, šarže, zgodovina proizvodnih serij in dnevnik proizvodnje vsebujejo serijo %1.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="47"/>
@@ -27649,49 +27649,49 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="25"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="386"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="387"/>
         <source>Mollusc</source>
         <translation>Mehkužci</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="26"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="388"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="389"/>
         <source>Liver / meat</source>
         <translation>Jetra / meso</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="27"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="400"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="401"/>
         <source>Insect</source>
         <translation>Žuželke</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="28"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="392"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="393"/>
         <source>Dairy</source>
         <translation>Mlečno</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="29"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="390"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="391"/>
         <source>Birdfood</source>
         <translation>Hrana za ptice</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="30"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="398"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="399"/>
         <source>Cereal / seed</source>
         <translation>Žita / semena</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="31"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="396"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="397"/>
         <source>Plant protein</source>
         <translation>Rastlinske beljakovine</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="32"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="394"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="395"/>
         <source>Yeast</source>
         <translation>Kvas</translation>
     </message>
@@ -27714,9 +27714,9 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="36"/>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="50"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="160"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="226"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="287"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="161"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="227"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="288"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
@@ -27743,7 +27743,7 @@ Vseeno nadaljujem?</translation>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="41"/>
         <source>Spicy</source>
-        <translation>Začinjeno</translation>
+        <translation>Pekoče</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="42"/>
@@ -27792,7 +27792,7 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="52"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="363"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="364"/>
         <source>Technical neutral base</source>
         <translation>Tehnična nevtralna osnova</translation>
     </message>
@@ -28006,13 +28006,13 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="118"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="198"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="199"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="119"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="200"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="201"/>
         <source>Accent</source>
         <translation>Poudarek</translation>
     </message>
@@ -28087,285 +28087,286 @@ Vseeno nadaljujem?</translation>
         <translation>Značaj recepta je izpeljana analiza trenutnega stanja, ustvarjena ob izvozu. Ni kakovost recepta in ne napoveduje ulova.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="140"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="141"/>
         <source>Clear</source>
-        <translation>Jasen</translation>
+        <comment>character clarity level</comment>
+        <translation>Jasno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="142"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="143"/>
         <source>Moderate</source>
         <translation>Zmerno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="144"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="145"/>
         <source>Mixed</source>
         <translation>Mešano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="146"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="174"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="147"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="175"/>
         <source>Insufficient</source>
         <translation>Nezadostno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="154"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="155"/>
         <source>Simple</source>
         <translation>Preprosto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="156"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="157"/>
         <source>Layered</source>
         <translation>Večplastno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="158"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="159"/>
         <source>Complex</source>
         <translation>Kompleksno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="168"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="169"/>
         <source>High</source>
         <translation>Visoko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="170"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="171"/>
         <source>Medium</source>
         <translation>Srednje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="172"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="173"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="182"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="183"/>
         <source>Detailed profile</source>
         <translation>Podroben profil</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="184"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="185"/>
         <source>Catalog match</source>
         <translation>Ujemanje s katalogom</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="186"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="187"/>
         <source>Estimated</source>
         <translation>Ocenjeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="188"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="189"/>
         <source>Limited evidence</source>
         <translation>Omejeni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="196"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="197"/>
         <source>Dominant</source>
         <translation>Prevladujoče</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="212"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
         <source>Minor</source>
         <translation>Manjše</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="213"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="214"/>
         <source>General</source>
         <translation>Splošno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="220"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="221"/>
         <source>Base</source>
         <translation>Osnova</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="222"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="223"/>
         <source>Sensory</source>
         <translation>Senzorično</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="224"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="225"/>
         <source>Functional</source>
         <translation>Funkcionalno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="234"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="235"/>
         <source>Comparable</source>
         <translation>Primerljivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="236"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="237"/>
         <source>Partially Comparable</source>
         <translation>Delno primerljivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="238"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="239"/>
         <source>Not Comparable</source>
         <translation>Ni primerljivo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="240"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="256"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="241"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="257"/>
         <source>Comparison Unknown</source>
         <translation>Primerljivost neznana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="248"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="249"/>
         <source>Character Preserved</source>
         <translation>Značaj ohranjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="250"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="251"/>
         <source>Slightly Shifted</source>
         <translation>Rahlo premaknjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="252"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="253"/>
         <source>Meaningfully Changed</source>
         <translation>Pomembno spremenjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="254"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="255"/>
         <source>Fundamentally Changed</source>
         <translation>Temeljito spremenjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="264"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="265"/>
         <source>Added</source>
         <translation>Dodano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="266"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="267"/>
         <source>Removed</source>
         <translation>Odstranjeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="268"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="269"/>
         <source>Increased</source>
         <translation>Povečano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="270"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="271"/>
         <source>Decreased</source>
         <translation>Zmanjšano</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="272"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="273"/>
         <source>Became Dominant</source>
         <translation>Postalo prevladujoče</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="274"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="275"/>
         <source>No Longer Dominant</source>
         <translation>Ni več prevladujoče</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="276"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="277"/>
         <source>Role strengthened</source>
         <translation>Vloga okrepljena</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="278"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="279"/>
         <source>Role reduced</source>
         <translation>Vloga zmanjšana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="280"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="281"/>
         <source>Unchanged</source>
         <translation>Nespremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="297"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="298"/>
         <source>Since previous version: Character preserved</source>
         <translation>Od prejšnje različice: značaj ohranjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="299"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="300"/>
         <source>Since previous version: Slightly shifted</source>
         <translation>Od prejšnje različice: rahlo premaknjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="301"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="302"/>
         <source>Since previous version: Meaningfully changed</source>
         <translation>Od prejšnje različice: pomembno spremenjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="303"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="304"/>
         <source>Since previous version: Fundamentally changed</source>
         <translation>Od prejšnje različice: temeljito spremenjen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="305"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="306"/>
         <source>Previous-version comparison unavailable</source>
         <translation>Primerjava s prejšnjo različico ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="313"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="314"/>
         <source>%1 changed a contribution: %2 (%3).</source>
         <translation>%1: spremenjen prispevek: %2 (%3).</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="321"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="322"/>
         <source>From exact ingredient classification</source>
         <translation>Iz natančne razvrstitve sestavine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="323"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="324"/>
         <source>From ingredient intelligence</source>
         <translation>Iz vpogledov v sestavine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="325"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="326"/>
         <source>From a controlled fallback</source>
         <translation>Iz nadzorovane nadomestne vrednosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="327"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="328"/>
         <source>From ingredient catalog</source>
         <translation>Iz kataloga sestavin</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="339"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="340"/>
         <source>Additional character evidence limitations apply.</source>
         <translation>Veljajo dodatne omejitve dokazov o značaju.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="346"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="347"/>
         <source>This recipe currently forms a technical base. A final food or sensory direction has not yet been clearly established.</source>
         <translation>Ta recept trenutno tvori tehnično osnovo. Končna prehranska ali senzorična smer še ni jasno določena.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="350"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="351"/>
         <source>Several character directions are similarly prominent.</source>
         <translation>Več smeri značaja je podobno izrazitih.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="365"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="366"/>
         <source>Mixed recipe character</source>
         <translation>Mešan značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="368"/>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="407"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="369"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="408"/>
         <source>Recipe character unknown</source>
         <translation>Značaj recepta ni znan</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="376"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="377"/>
         <source>Spicy birdfood</source>
         <translation>Pikantna hrana za ptice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="378"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="379"/>
         <source>Sweet creamy</source>
         <translation>Sladko kremasto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="382"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="383"/>
         <source>Marine fishmeal</source>
         <translation>Morska ribja moka</translation>
     </message>
     <message>
-        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="384"/>
+        <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="385"/>
         <source>Crustacean and shellfish</source>
         <translation>Raki in školjke</translation>
     </message>
@@ -32887,18 +32888,18 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="35"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
-        <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o zmanjšanju trdih veziv ali zamenjavi dela s topnimi mlečnimi/kvasnimi sestavinami (−20–40 g/kg).</translation>
+        <source>No predicted change: consider reducing hard binders or replacing part with soluble milk/yeast components (−20–40 g/kg).</source>
+        <translation>Brez predvidene spremembe: razmislite o zmanjšanju trdih veziv ali zamenjavi dela s topnimi mlečnimi/kvasnimi sestavinami (−20–40 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="42"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
-        <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o kvasnem izvlečku, hidroliziranih ribjih beljakovinah ali jetrih v prahu (+10–25 g/kg).</translation>
+        <source>No predicted change: consider Yeast Extract, Hydrolyzed Fish Protein, or Liver Powder (+10–25 g/kg).</source>
+        <translation>Brez predvidene spremembe: razmislite o kvasnem izvlečku, hidroliziranih ribjih beljakovinah ali jetrih v prahu (+10–25 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="48"/>
-        <source>MANUAL_ADVISORY (no predicted change): Consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
-        <translation>MANUAL_ADVISORY (brez napovedane spremembe): razmislite o zdrobu iz trde pšenice ali jajčnem albuminu, da upočasnite razpad (+10–30 g/kg).</translation>
+        <source>No predicted change: consider Semolina or Egg Albumen to slow breakdown (+10–30 g/kg).</source>
+        <translation>Brez predvidene spremembe: razmislite o zdrobu iz trde pšenice ali jajčnem albuminu, da upočasnite razpad (+10–30 g/kg).</translation>
     </message>
     <message>
         <location filename="../src/advisor/StructureAdviceRules.cpp" line="216"/>
@@ -34299,47 +34300,47 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>%1 prispeva %2 % funkcionalnega vpliva recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="224"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="231"/>
         <source>Lift strength: high — strong floating tendency from mix physics</source>
         <translation>Moč vzgona: visoka – močna težnja k plavanju zaradi fizike mešanice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="226"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="233"/>
         <source>Lift strength: moderate — typical popup-style lift</source>
         <translation>Moč vzgona: zmerna – običajen vzgon v slogu pop-upa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="229"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="236"/>
         <source>Lift strength: low — consider more buoyant / low-density components</source>
         <translation>Moč vzgona: nizka – razmislite o bolj plovnih sestavinah / sestavinah z nizko gostoto</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="235"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
         <source>Buoyancy stability (~%1 h soak preview): strong — retains most lift</source>
         <translation>Stabilnost plovnosti (predogled namakanja ~%1 h): močna – ohrani večino vzgona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="238"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="245"/>
         <source>Buoyancy stability (~%1 h soak preview): moderate — expect noticeable lift loss</source>
         <translation>Stabilnost plovnosti (predogled namakanja ~%1 h): zmerna – pričakujte opazno izgubo vzgona</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="242"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="249"/>
         <source>Buoyancy stability (~%1 h soak preview): limited — lift may fade quickly in water</source>
         <translation>Stabilnost plovnosti (predogled namakanja ~%1 h): omejena – vzgon lahko v vodi hitro izgine</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="248"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="255"/>
         <source>Leakage curve: slow — attractors release gradually (longer signal tail)</source>
         <translation>Krivulja izločanja: počasna – atraktanti se sproščajo postopno (daljši rep signala)</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="251"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="258"/>
         <source>Leakage curve: balanced — steady washout for active fishing</source>
         <translation>Krivulja izločanja: uravnotežena – enakomerno izpiranje za aktiven ribolov</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="254"/>
+        <location filename="../src/analysis/insights/PopupBuoyancyModel.cpp" line="261"/>
         <source>Leakage curve: aggressive — fast washout; monitor hookbait durability</source>
         <translation>Krivulja izločanja: agresivna – hitro izpiranje; spremljajte trpežnost vabe za trnek</translation>
     </message>
@@ -36661,6 +36662,11 @@ Ustvarjena bo nova različica. Obstoječa zgodovina ostane ohranjena.</translati
         <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="171"/>
         <source>A recipe needs a name.</source>
         <translation>Recept potrebuje ime.</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/recipes/RecipeWorkbenchCommands.cpp" line="254"/>
+        <source>Draft created after production</source>
+        <translation>Osnutek, ustvarjen po proizvodnji</translation>
     </message>
 </context>
 <context>
@@ -39052,7 +39058,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="241"/>
         <location filename="../src/workbench/guided/GuidedBuilderWorkbench.cpp" line="68"/>
         <source>Spicy</source>
-        <translation>Začinjeno</translation>
+        <translation>Pekoče</translation>
     </message>
     <message>
         <location filename="../src/guided/GuidedReferenceStyles.cpp" line="267"/>
