@@ -214,8 +214,10 @@ CatalogAssemblyResult assembleIngredientCatalog(const CatalogAssemblyInputs &inp
             IngredientCatalog rows;
             if (!QFileInfo::exists(catalogPath))
                 return OperationStatus::failure(QStringLiteral("catalog_missing"), QString());
-            if (!loadIngredientCatalogJson(catalogPath, &rows, &report))
-                return OperationStatus::failure(QStringLiteral("catalog_unreadable"), QString());
+            if (const OperationStatus read = loadIngredientCatalogJson(catalogPath, &rows, &report); !read)
+                return read.code == QLatin1String("file_too_large")
+                           ? read
+                           : OperationStatus::failure(QStringLiteral("catalog_unreadable"), QString());
             catalog = rows;
             return OperationStatus::success();
         });

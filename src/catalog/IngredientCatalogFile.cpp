@@ -277,6 +277,11 @@ OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog
         return OperationStatus::failure(QStringLiteral("not_json_object"),
                                         QStringLiteral("The file does not hold a JSON object."));
     const QJsonObject root = doc.object();
+    // The catalog is written with its list even when empty: an object without it
+    // is another store's file, which read as no rows would be saved over.
+    if (!root.value(QLatin1String("ingredients")).isArray())
+        return OperationStatus::failure(QStringLiteral("no_ingredient_list"),
+                                        QStringLiteral("The file holds no list of ingredients."));
     const QJsonValue version = root.value(QLatin1String("schemaVersion"));
     IngredientCatalogLoadReport seen;
     seen.schemaVersion = JsonFields::wholeNumber(version, 1);

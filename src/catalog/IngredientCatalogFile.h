@@ -19,9 +19,10 @@ inline constexpr InputLimits kIngredientCatalogFileLimits{64 * kMiB, 32};
 /**
  * Reads "ingredients.json" into `ingredients` (replacing its contents); `report`
  * may be null. Fails ("file_unreadable", "file_too_large", "json_too_deep",
- * "not_json_object") and leaves the list untouched when the file cannot be
- * opened, is over `kIngredientCatalogFileLimits` or does not hold a JSON object — a
- * damaged file is a failed load, never an empty catalog.
+ * "not_json_object", "no_ingredient_list") and leaves the list untouched when the
+ * file cannot be opened, is over `kIngredientCatalogFileLimits`, does not hold a JSON
+ * object or holds no "ingredients" array (another store's file) — a damaged file is a
+ * failed load, never an empty catalog.
  */
 [[nodiscard]] OperationStatus loadIngredientCatalogJson(const QString &path, IngredientCatalog *ingredients,
                                                         IngredientCatalogLoadReport *report = nullptr);

@@ -68,7 +68,10 @@ OperationStatus IngredientUserMetaStore::load(const QString &path)
     if (!read)
         return read;
     QJsonDocument doc;
-    if (!parseJsonWithinLimit(bytes, kFileLimits.maxJsonDepth, &doc) || !doc.isObject())
+    // Without its "ingredients" object the file is another store's: read as no
+    // marks, the next mark change would save over it.
+    if (!parseJsonWithinLimit(bytes, kFileLimits.maxJsonDepth, &doc) || !doc.isObject()
+        || !doc.object().value(QLatin1String("ingredients")).isObject())
         return OperationStatus::failure(
             QStringLiteral("user_meta_not_object"),
             IngredientUserMetaStoreText::tr("The ingredient preferences file is damaged."));

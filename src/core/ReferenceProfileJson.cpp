@@ -307,6 +307,11 @@ OperationStatus readReferenceProfileStore(const QJsonObject &document, QList<Ref
         skippedEntries->clear();
     if (const int version = schemaVersionOf(document); version != 1)
         return unsupportedSchema(version);
+    // The store writes its list even when empty: without it the object is
+    // another store's file, which read as no profiles would be saved over.
+    if (!document.value(QLatin1String("profiles")).isArray())
+        return OperationStatus::failure(QStringLiteral("no_profile_list"),
+                                        Text::tr("The reference profile data holds no list of profiles."));
 
     const auto note = [skippedEntries](qsizetype index, const QString &what) {
         if (skippedEntries)

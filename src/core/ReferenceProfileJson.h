@@ -86,8 +86,9 @@ QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles);
 /**
  * Lenient reader of the user store: bad entries are skipped and noted
  * ("entry_<i>:not_object", "entry_<i>:<code>", "entry_<i>:builtin_collision:<id>",
- * "entry_<i>:duplicate_id:<id>"). Fails only with "unsupported_schema" ("no_output"
- * without `profiles`).
+ * "entry_<i>:duplicate_id:<id>"). Fails only with "unsupported_schema", with
+ * "no_profile_list" when the object has no "profiles" array (another store's file),
+ * and with "no_output" without `profiles`.
  */
 [[nodiscard]] OperationStatus readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
                                                         QStringList *skippedEntries = nullptr);

@@ -758,6 +758,9 @@ bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFil
         if (!read)
             return false;
     }
+    // Neither lots nor a ledger: another store's file in this one's place, for the document reader to refuse.
+    if ((seen & (Lots | Ledger)) == 0)
+        return false;
     out->hasLedger = (seen & Ledger) != 0;
     return s.ok() && s.atEnd();
 }

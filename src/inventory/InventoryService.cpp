@@ -34,6 +34,10 @@ bool InventoryService::restoreFromLotFile(const QJsonObject &root)
     // else: reading it as empty would let the next save replace it.
     if (!holdsArrayOrNothing(root, QStringLiteral("lots")) || !holdsArrayOrNothing(root, kLedgerKey))
         return false;
+    // Every lot file holds its lots and its ledger; an object with neither is
+    // another store's file (the supplier prices, say), not an empty lot store.
+    if (!root.contains(QLatin1String("lots")) && !root.contains(kLedgerKey))
+        return false;
     InventoryLotStore store;
     if (!readInventoryLotStoreJson(root, &store))
         return false;

@@ -29,8 +29,8 @@ public:
      * Reads the lot file's root object into a fresh store, repairs it and, when
      * the object has "inventoryTransactions", replaces the ledger with that
      * array. Returns false and changes nothing when "lots" is present but no
-     * array, or "inventoryTransactions" present but no array: such a file is
-     * not a lot file this version can keep.
+     * array, "inventoryTransactions" present but no array, or neither is there:
+     * such a file is not a lot file this version can keep.
      */
     bool restoreFromLotFile(const QJsonObject &root);
     /**

@@ -14,6 +14,11 @@
 
 namespace {
 
+struct DataFileRecoveryText
+{
+    Q_DECLARE_TR_FUNCTIONS(DataFileRecovery)
+};
+
 const QLatin1String kOutcomeKey("outcome");
 const QLatin1String kSetAsideKey("setAside");
 
@@ -110,6 +115,12 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
     }
 
     qCWarning(lcPlatform).noquote().nospace() << tag << " attempt path=" << path << " reason=" << result.status.code;
+    if (result.status.code == QLatin1String("file_too_large")) {
+        // Big is not broken: the file stays where it is, unread and unwritten.
+        qCWarning(lcPlatform).noquote().nospace() << tag << " left reason=file_too_large path=" << path;
+        result.outcome = DataFileRecoveryOutcome::LeftTooLarge;
+        return result;
+    }
     if (!QFileInfo(path).isFile()) {
         // Something else holds the name (a folder, say); it is not ours to move.
         qCWarning(lcPlatform).noquote().nospace() << tag << " failed reason=not_a_file";
@@ -197,6 +208,12 @@ void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRe
     case DataFileRecoveryOutcome::SetAsideFailed:
         result.title = translated(texts.notRecoveredTitle);
         result.message = translated(texts.setAsideFailedMessage);
+        return;
+    case DataFileRecoveryOutcome::LeftTooLarge:
+        result.title = DataFileRecoveryText::tr("Data file not read");
+        result.message = result.status.message + QStringLiteral("\n\n")
+                         + DataFileRecoveryText::tr("It was left as it is. Its data is not shown, and nothing is "
+                                                    "saved over the file in this session.");
         return;
     }
 }

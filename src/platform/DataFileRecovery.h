@@ -27,6 +27,13 @@ enum class DataFileRecoveryOutcome {
      * not write the file, or the only copy of the user's data would be lost.
      */
     SetAsideFailed,
+    /**
+     * The file is over its read limit ("file_too_large"): it was not read and
+     * is left in place, neither set aside nor replaced, since its size says
+     * nothing of damage. The caller starts without its data and must not write
+     * the file.
+     */
+    LeftTooLarge,
 };
 
 /** Result of `loadDataFileWithRecovery`. */
@@ -49,7 +56,10 @@ struct DataFileRecoveryResult
     /** True when the user has to be told (every outcome but Loaded). */
     bool needsNotice() const { return outcome != DataFileRecoveryOutcome::Loaded; }
     /** True when the file must not be written until the user has dealt with it. */
-    bool writesBlocked() const { return outcome == DataFileRecoveryOutcome::SetAsideFailed; }
+    bool writesBlocked() const
+    {
+        return outcome == DataFileRecoveryOutcome::SetAsideFailed || outcome == DataFileRecoveryOutcome::LeftTooLarge;
+    }
 };
 
 /**
@@ -60,6 +70,10 @@ struct DataFileRecoveryResult
  * reads), the damaged file is moved aside, so the caller goes on as without a
  * file and the next start finds nothing damaged. A kept ".corrupted" file is
  * never read, rolled or deleted.
+ *
+ * A file over its read limit (`load` failing with "file_too_large") is left as
+ * it is, outcome LeftTooLarge: its size is no damage, and setting it aside or
+ * restoring an older copy over it would lose its newest data.
  *
  * Every recovery writes a pending-notice marker beside the file before it
  * changes anything; the marker stays until `acknowledgeDataFileNotice` says the
@@ -110,5 +124,9 @@ struct DataFileRecoveryTexts
     const char *setAsideFailedMessage;
 };
 
-/** Fills `result.title` and `result.message` with the translated notice of its outcome. */
+/**
+ * Fills `result.title` and `result.message` with the translated notice of its
+ * outcome. LeftTooLarge has one notice for every file: the read's own message
+ * (the file and its limit) and that nothing is saved over it.
+ */
 void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRecoveryTexts &texts);

@@ -20,6 +20,31 @@ OperationStatus tooLarge(const QString &path, qint64 maxBytes)
                                         .arg(QDir::toNativeSeparators(path), QLocale().formattedDataSize(maxBytes)));
 }
 
+/**
+ * The offset of the first raw control byte (below 0x20) inside a string of
+ * `text`, or -1. JSON allows none there, yet Qt's parser takes a NUL or a tab
+ * as text: a damaged file would be read and its next save would keep the damage.
+ */
+qsizetype firstControlByteInString(QByteArrayView text)
+{
+    bool inString = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar c = uchar(text[i]);
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c < 0x20)
+            return i;
+        if (c == '\\')
+            ++i;
+        else if (c == '"')
+            inString = false;
+    }
+    return -1;
+}
+
 } // namespace
 
 OperationStatus readFileWithinLimit(const QString &path, qint64 maxBytes, QByteArray *bytes)
@@ -93,6 +118,11 @@ OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJso
     QJsonDocument parsed = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return OperationStatus::failure(QStringLiteral("not_json"), error.errorString());
+    if (const qsizetype at = firstControlByteInString(bytes); at >= 0)
+        return OperationStatus::failure(QStringLiteral("not_json"),
+                                        InputLimitsText::tr("The file holds a control character inside a text "
+                                                            "at byte %1, which JSON does not allow.")
+                                            .arg(at + 1));
     *document = std::move(parsed);
     return OperationStatus::success();
 }

@@ -722,9 +722,16 @@ std::function<QByteArray()> AppSession::inventoryAutosaveSnapshot() const
     return [items = m_inventoryItems, catalog = m_catalog] { return inventoryAutosaveCsv(items, idsOf(catalog)); };
 }
 
-void AppSession::restoreInventoryAutosave(const QByteArray &content)
+QStringList AppSession::restoreInventoryAutosave(const QByteArray &content)
 {
-    setInventoryItems(parseInventoryAutosaveCsv(content, catalogIds()).items);
+    const QList<InventoryItem> items = parseInventoryAutosaveCsv(content, catalogIds()).items;
+    QStringList unmatched;
+    for (const InventoryItem &item : items) {
+        if (item.ingredientIndex < 0 && !item.ingredientId.isEmpty())
+            unmatched.append(item.ingredientId);
+    }
+    setInventoryItems(items);
+    return unmatched;
 }
 
 void AppSession::resetLotStore()

@@ -494,7 +494,7 @@ public:
     void applySettings() override;
     QByteArray inventoryAutosaveContent() const override;
     std::function<QByteArray()> inventoryAutosaveSnapshot() const override;
-    void restoreInventoryAutosave(const QByteArray &content) override;
+    QStringList restoreInventoryAutosave(const QByteArray &content) override;
     void resetLotStore() override;
     bool restoreLotStore(const QJsonObject &root) override;
     bool restoreLotStoreText(const QByteArray &text, int maxDepth) override;

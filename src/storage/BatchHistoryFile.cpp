@@ -260,7 +260,9 @@ OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord
     if (!parseBatchByBatch(bytes, records)) {
         QJsonDocument doc;
         const OperationStatus parsed = parseJsonWithinLimit(bytes, kBatchHistoryFileLimits.maxJsonDepth, &doc);
-        if (!parsed || !doc.isObject()) {
+        // Without its "batches" list the object is another store's file: read as
+        // an empty history, the next save would put that over it.
+        if (!parsed || !doc.isObject() || !doc.object().value(QLatin1String("batches")).isArray()) {
             return OperationStatus::failure(QStringLiteral("batch_history_invalid"),
                                             BatchHistoryFile::tr("The batch history file is damaged."));
         }

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -227,7 +228,15 @@ OperationStatus checkInventoryAutosaveCsv(const QByteArray &bytes)
     const RowLoss loss = readRows(inventoryText(bytes), [&](const QStringList &fields) {
         bool isIndex = false;
         fields.at(0).trimmed().toInt(&isIndex);
-        if (!isIndex)
+        // The quantity, cost and minimum are written as numbers: one that does not
+        // read would become 0 and be saved so, a quiet loss of the stock figure.
+        const auto unreadableNumber = [&fields](int column) {
+            const QString text = fields.at(column).trimmed();
+            bool ok = false;
+            const double value = QLocale::c().toDouble(text, &ok);
+            return !text.isEmpty() && !(ok && std::isfinite(value));
+        };
+        if (!isIndex || unreadableNumber(1) || unreadableNumber(3) || unreadableNumber(4))
             ++badIndex;
     });
     const int unreadable = loss.total() + badIndex;

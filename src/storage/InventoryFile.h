@@ -66,7 +66,8 @@ InventoryAutosaveReadResult parseInventoryAutosaveCsv(const QByteArray &bytes,
  * fails ("inventory_damaged") on NUL bytes, text that is not UTF-8, more than
  * `kInventoryFileMaxBytes` or `kInventoryFileMaxRows`, a quote that is never
  * closed, or a non-blank row over `kInventoryRowLimits`, with fewer than six
- * fields or without a whole-number index, or a last row without its line
+ * fields, without a whole-number index or with a quantity, cost or minimum
+ * that is not empty and reads as no finite number, or a last row without its line
  * break (what a cut off or overwritten file leaves). The message says how many rows cannot be read. A file of zero
  * bytes is damage too (a cut-off write); the empty inventory is written as
  * one line break, which reads as sound and empty.

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,9 +40,11 @@ public:
 
     /**
      * Replaces the items with those read from `content` (the inventory autosave
-     * file's form) and raises `inventoryChanged`.
+     * file's form) and raises `inventoryChanged`. Returns the stored catalog
+     * keys of rows that match no ingredient of the catalog (kept as read, with
+     * no ingredient), so that the user is told of them.
      */
-    virtual void restoreInventoryAutosave(const QByteArray &content) = 0;
+    virtual QStringList restoreInventoryAutosave(const QByteArray &content) = 0;
 
     /** Gives the tab an empty lot store; the inventory ledger is not touched. */
     virtual void resetLotStore() = 0;

@@ -57,6 +57,13 @@ OperationStatus readSupplierPriceFile(const QString &path, QByteArray *content)
             QStringLiteral("supplier_prices_not_object"),
             LotAndPriceFilesText::tr("The supplier price file %1 does not hold a JSON object.")
                 .arg(QDir::toNativeSeparators(path)));
+    // The store writes its ingredients even when it holds none: an object
+    // without them is another store's file (the lot file, say), not empty prices.
+    if (!document.object().value(QLatin1String("ingredients")).isObject())
+        return OperationStatus::failure(
+            QStringLiteral("supplier_prices_not_a_store"),
+            LotAndPriceFilesText::tr("The supplier price file %1 holds no supplier prices.")
+                .arg(QDir::toNativeSeparators(path)));
     *content = std::move(bytes);
     return OperationStatus::success();
 }

@@ -29,7 +29,8 @@ inline constexpr InputLimits kLotAndPriceFileLimits{1024 * kMiB, 64};
 /**
  * Reads the supplier price file into `content`, as it is: a JSON object.
  * Fails like `readInventoryLotFile`, with "supplier_prices_empty" for a blank
- * file (the store always writes an object) and "supplier_prices_not_object"
- * for other JSON; `content` is left untouched then.
+ * file (the store always writes an object), "supplier_prices_not_object" for
+ * other JSON and "supplier_prices_not_a_store" for an object without its
+ * "ingredients" object; `content` is left untouched then.
  */
 [[nodiscard]] OperationStatus readSupplierPriceFile(const QString &path, QByteArray *content);

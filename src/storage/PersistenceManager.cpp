@@ -662,8 +662,9 @@ void PersistenceManager::loadInventoryAutosave()
             OperationStatus status = read.ok ? checkInventoryAutosaveCsv(content)
                                              : OperationStatus::failure(QStringLiteral("inventory_unreadable"),
                                                                         read.message);
+            // The size is no damage: the recovery leaves such a file alone.
             if (read.code == QLatin1String("file_too_large"))
-                status.message = read.message;
+                status = read;
             if (!status.ok) {
                 content.clear();
                 opened = false;
@@ -673,13 +674,27 @@ void PersistenceManager::loadInventoryAutosave()
             return status;
         });
     fillDataFileRecoveryNotice(recovery, kInventoryRecoveryTexts);
-    if (recovery.needsNotice() && !recovery.fromEarlierStart && !damage.isEmpty())
+    if (recovery.needsNotice() && !recovery.fromEarlierStart && !damage.isEmpty()
+        && recovery.outcome != DataFileRecoveryOutcome::LeftTooLarge)
         recovery.message += QStringLiteral("\n\n") + damage;
     m_inventoryWriteBlocked = recovery.writesBlocked();
+    QStringList unmatched;
     if (opened)
-        host->restoreInventoryAutosave(content);
+        unmatched = host->restoreInventoryAutosave(content);
     m_stockLoaded = true;
     reportRecovery(path, recovery);
+    // A key with a changed byte matches nothing: the row is kept with its key,
+    // but without a word the user would only see the item gone from the list.
+    if (!unmatched.isEmpty()) {
+        qCWarning(lcStorage).noquote().nospace() << "[INVENTORY_UNMATCHED_ROWS] count=" << unmatched.size();
+        emit recoveryReported(tr("Inventory rows not matched"),
+                              tr("%n row(s) of the inventory file name an ingredient that is not in the catalog:\n"
+                                 "%1\n\nThey are kept as they are, without an ingredient. Check the name in the "
+                                 "file, or restore the ingredient to the catalog.",
+                                 nullptr, int(unmatched.size()))
+                                  .arg(unmatched.join(QLatin1Char('\n'))),
+                              QString());
+    }
 }
 
 void PersistenceManager::checkRecipesWorkspaceLayout()
@@ -831,6 +846,8 @@ void PersistenceManager::loadInventoryLots()
                 read = parseInventoryLotFile(bytes, path, &root);
             if (read && host->restoreLotStore(root))
                 return OperationStatus::success();
+            if (read.code == QLatin1String("file_too_large"))
+                return read;
             return OperationStatus::failure(QStringLiteral("inventory_lots_unreadable"), read.message);
         });
     fillDataFileRecoveryNotice(recovery, kInventoryLotsRecoveryTexts);
@@ -861,6 +878,8 @@ void PersistenceManager::loadSupplierPriceStore()
             const OperationStatus read = readSupplierPriceFile(path, &content);
             if (read)
                 return OperationStatus::success();
+            if (read.code == QLatin1String("file_too_large"))
+                return read;
             return OperationStatus::failure(QStringLiteral("supplier_prices_unreadable"), read.message);
         });
     fillDataFileRecoveryNotice(recovery, kSupplierPriceRecoveryTexts);

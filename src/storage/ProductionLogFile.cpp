@@ -287,14 +287,42 @@ QList<ProductionRecord> takeRecords(QJsonArray array, const ProductionEvidenceRu
     return read;
 }
 
-/** Each object of the stream made a record, its texts and evidence shared through `sharing`. */
-auto recordReader(RecordSharing &sharing, const ProductionEvidenceRules &rules)
+/**
+ * Every record is written with its batch id: an object without one is a record
+ * of another store (a recipe list in this file's place), which read as a
+ * nameless run would let the next save replace the file. Entries that are no
+ * object at all are passed over, as they always were.
+ */
+bool isNoForeignObject(const QJsonValue &entry)
 {
-    return [&sharing, &rules](const QJsonObject &object) {
+    return !entry.isObject() || entry.toObject().contains(QLatin1String("batchId"));
+}
+
+/**
+ * Each object of the stream made a record, its texts and evidence shared through
+ * `sharing`; `foreign` is set when one of them is no record (the caller then declines the read).
+ */
+auto recordReader(RecordSharing &sharing, const ProductionEvidenceRules &rules, bool &foreign)
+{
+    return [&sharing, &rules, &foreign](const QJsonObject &object) {
+        foreign = foreign || !object.contains(QLatin1String("batchId"));
         ProductionRecord record = readProductionRecordJson(object, rules);
         sharing.share(record);
         return record;
     };
+}
+
+/** A stream read (`stream` fills the list it is given through the reader) into `records`, declining foreign objects. */
+template<typename Stream>
+bool readRecordsInStream(Stream stream, QList<ProductionRecord> &records, const ProductionEvidenceRules &rules)
+{
+    RecordSharing sharing;
+    bool foreign = false;
+    QList<ProductionRecord> read;
+    if (!stream(read, recordReader(sharing, rules, foreign)) || foreign)
+        return false;
+    records = std::move(read);
+    return true;
 }
 
 /** The whole document's read, for a text the stream declines; lets go of `bytes` once parsed. */
@@ -304,7 +332,8 @@ OperationStatus parseWholeDocumentReleasingBytes(QByteArray &bytes, QList<Produc
     QJsonDocument doc;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kProductionLogFileLimits.maxJsonDepth, &doc);
     bytes = QByteArray();
-    if (!parsed || !doc.isArray()) {
+    const QJsonArray entries = doc.array();
+    if (!parsed || !doc.isArray() || !std::all_of(entries.begin(), entries.end(), isNoForeignObject)) {
         return OperationStatus::failure(QStringLiteral("production_log_invalid"),
                                         ProductionLogFile::tr("The production log file is damaged."));
     }
@@ -323,9 +352,12 @@ OperationStatus parseReleasingBytes(QByteArray &bytes, QList<ProductionRecord> &
 {
     // The whole document only for a text the stream declines: its parse tree
     // is about as big as the text.
-    RecordSharing sharing;
-    if (readEachJsonObjectInText(bytes, kProductionLogFileLimits.maxJsonDepth, kProductionLogFileLimits.maxBytes,
-                                 records, recordReader(sharing, rules))) {
+    if (readRecordsInStream(
+            [&bytes](QList<ProductionRecord> &read, auto reader) {
+                return readEachJsonObjectInText(bytes, kProductionLogFileLimits.maxJsonDepth,
+                                                kProductionLogFileLimits.maxBytes, read, reader);
+            },
+            records, rules)) {
         bytes = QByteArray();
         return OperationStatus::success();
     }
@@ -429,9 +461,12 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
     const auto load = [&]() {
         // Record by record from the file: its text is never held whole beside the records.
         const ProductionEvidenceRules &rules = ProductionEvidenceRules::standard();
-        RecordSharing sharing;
-        if (readEachJsonObjectInFile(path, kProductionLogFileLimits.maxJsonDepth, kProductionLogFileLimits.maxBytes,
-                                     records, recordReader(sharing, rules)))
+        if (readRecordsInStream(
+                [&path](QList<ProductionRecord> &read, auto reader) {
+                    return readEachJsonObjectInFile(path, kProductionLogFileLimits.maxJsonDepth,
+                                                    kProductionLogFileLimits.maxBytes, read, reader);
+                },
+                records, rules))
             return OperationStatus::success();
         QByteArray bytes;
         const OperationStatus read = readFileWithinLimit(path, kProductionLogFileLimits.maxBytes, &bytes);

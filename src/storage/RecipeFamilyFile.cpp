@@ -58,10 +58,39 @@ RecipeFamily familyFrom(const QJsonObject &object, SharedTexts &texts)
     return family;
 }
 
-/** Each object of the stream made a family, its texts shared through `texts`. */
-auto familyReader(SharedTexts &texts)
+/**
+ * A recipe family is written with its name and its versions: an object with
+ * neither is a record of another store (a production log in this file's place).
+ * Read as a nameless family, the workspace would save that over the file.
+ */
+bool isFamilyObject(const QJsonObject &object)
 {
-    return [&texts](const QJsonObject &object) { return familyFrom(object, texts); };
+    return object.contains(QLatin1String("familyName")) || object.contains(QLatin1String("versions"));
+}
+
+/**
+ * Each object of the stream made a family, its texts shared through `texts`;
+ * `foreign` is set when one of them is no family (the caller then declines the read).
+ */
+auto familyReader(SharedTexts &texts, bool &foreign)
+{
+    return [&texts, &foreign](const QJsonObject &object) {
+        foreign = foreign || !isFamilyObject(object);
+        return familyFrom(object, texts);
+    };
+}
+
+/** `readEachJsonObjectIn…` into `families` through a family reader, declining a list with a foreign object. */
+template<typename Stream>
+bool readFamiliesInStream(Stream stream, QList<RecipeFamily> &families)
+{
+    SharedTexts texts;
+    bool foreign = false;
+    QList<RecipeFamily> read;
+    if (!stream(read, familyReader(texts, foreign)) || foreign)
+        return false;
+    families = std::move(read);
+    return true;
 }
 
 /** The whole document's read: the road of a text the stream declines, which says what is wrong with it. */
@@ -82,7 +111,7 @@ OperationStatus parseWholeDocument(const QByteArray &bytes, QList<RecipeFamily> 
         const QJsonValue value = array.at(i);
         // A list of numbers or lists is some other file's content: skipping its
         // entries would load it as an empty workspace and save that over it.
-        if (!value.isObject())
+        if (!value.isObject() || !isFamilyObject(value.toObject()))
             return RecipeFamilyFile::notAList(RecipeFamilyFile::notARecipe(i));
         loaded.append(familyFrom(value.toObject(), texts));
     }
@@ -94,9 +123,12 @@ OperationStatus parseWholeDocument(const QByteArray &bytes, QList<RecipeFamily> 
 
 OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFamily> &families)
 {
-    SharedTexts texts;
-    if (readEachJsonObjectInText(bytes, kRecipeFamilyFileLimits.maxJsonDepth, kRecipeFamilyFileLimits.maxBytes, families,
-                                 familyReader(texts)))
+    if (readFamiliesInStream(
+            [&bytes](QList<RecipeFamily> &read, auto reader) {
+                return readEachJsonObjectInText(bytes, kRecipeFamilyFileLimits.maxJsonDepth,
+                                                kRecipeFamilyFileLimits.maxBytes, read, reader);
+            },
+            families))
         return OperationStatus::success();
     return parseWholeDocument(bytes, families);
 }
@@ -104,9 +136,12 @@ OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFam
 OperationStatus loadRecipeFamiliesJson(const QString &path, QList<RecipeFamily> &families)
 {
     // Family by family from the file: its text is never held whole beside the families.
-    SharedTexts texts;
-    if (readEachJsonObjectInFile(path, kRecipeFamilyFileLimits.maxJsonDepth, kRecipeFamilyFileLimits.maxBytes, families,
-                                 familyReader(texts)))
+    if (readFamiliesInStream(
+            [&path](QList<RecipeFamily> &read, auto reader) {
+                return readEachJsonObjectInFile(path, kRecipeFamilyFileLimits.maxJsonDepth,
+                                                kRecipeFamilyFileLimits.maxBytes, read, reader);
+            },
+            families))
         return OperationStatus::success();
     QByteArray bytes;
     const OperationStatus read = readFileWithinLimit(path, kRecipeFamilyFileLimits.maxBytes, &bytes);

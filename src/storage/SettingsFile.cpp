@@ -65,8 +65,10 @@ constexpr const char *kSettingsKeys[] = {"theme",
 
 /**
  * The object holding the settings of `root`: its "settings" object, else the root
- * itself when it holds settings keys flat, else an empty object (nothing set).
- * Nullopt when "settings" holds something other than an object: that file is damaged.
+ * itself when it holds settings keys flat, else an empty object (nothing set) when it
+ * holds no other key than "schemaVersion". Nullopt when "settings" holds something
+ * other than an object, or when the root holds other keys and no setting (another
+ * store's file): that file is damaged.
  */
 std::optional<QJsonObject> settingsObjectOf(const QJsonObject &root)
 {
@@ -78,6 +80,12 @@ std::optional<QJsonObject> settingsObjectOf(const QJsonObject &root)
     for (const char *key : kSettingsKeys) {
         if (root.contains(QLatin1String(key)))
             return root;
+    }
+    // Keys but no setting: another store's file in this one's place. Read as
+    // "nothing set", the next save would put the defaults over it.
+    for (auto it = root.constBegin(); it != root.constEnd(); ++it) {
+        if (it.key() != QLatin1String("schemaVersion"))
+            return std::nullopt;
     }
     return QJsonObject();
 }

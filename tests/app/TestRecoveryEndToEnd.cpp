@@ -49,6 +49,8 @@ struct DamageCase
     QByteArray marker = {};
     /** The file's older copy is its own ".bak" beside it, not a rolling copy. */
     bool ownCopy = false;
+    /** A sound file of another store, of a shape this file's reader must not take for its own. */
+    const char *otherStore = "settings.json";
 };
 
 /**
@@ -172,7 +174,7 @@ void TestRecoveryEndToEnd::initTestCase()
     m_files = {
         {"settings.json", R"({"schemaVersion":1,"settings":{"theme":"light","operatorName":"Ann"}})",
          R"({"schemaVersion":1,"settings":{"theme":"light","operatorName":"Ann, last save"}})", "[]",
-         "Settings recovered", "Settings reset"},
+         "Settings recovered", "Settings reset", {}, false, "supplier_price_intelligence.json"},
         {"ingredients.json", catalog, QJsonDocument(lastCatalog).toJson(QJsonDocument::Compact), "[]",
          "Data recovered", "Ingredients file damaged"},
         {"ingredient_user_meta.json",
@@ -181,7 +183,7 @@ void TestRecoveryEndToEnd::initTestCase()
          "Ingredient preferences recovered", "Ingredient preferences damaged"},
         {"production_log.json", R"([{"batchId":"P1","lotId":"L1","recipeName":"Krill","batchKg":2.5}])",
          R"([{"batchId":"P1","lotId":"L1","recipeName":"Krill","batchKg":2.5},{"batchId":"P2","batchKg":1}])",
-         "{}", "Production log recovered", "Production log not recovered"},
+         "{}", "Production log recovered", "Production log not recovered", {}, false, "recipes_autosave.json"},
         {"batches.json", R"({"schemaVersion":2,"batches":[{"batchId":"B1","recipeName":"Krill","batchKg":1.5}]})",
          R"({"schemaVersion":2,"batches":[{"batchId":"B1","batchKg":1.5},{"batchId":"B2","batchKg":2}]})", "[]",
          "Batch history recovered", "Batch history not recovered"},
@@ -210,20 +212,22 @@ void TestRecoveryEndToEnd::initTestCase()
         return R"({"schemaVersion":1,"profiles":{"MyRecipes":)" + myRecipes + R"(,"RecipeLab":)" + myRecipes + "}}";
     };
     m_files += QList<DamageCase>{
-        {"inventory_autosave.csv", stock, stock + "0,777,g,0,0,,,,last_save_item\n", R"({"items":[]})",
+        {"inventory_autosave.csv", stock, stock + "0,777,g,0,0,last_save_item,,,\n", R"({"items":[]})",
          "Inventory recovered", "Inventory not recovered", "last_save_item"},
         {"inventory_lots.json", lots, QJsonDocument(lastLots).toJson(QJsonDocument::Compact), "[]",
-         "Inventory lots recovered", "Inventory lots not recovered", "tx-last-save"},
+         "Inventory lots recovered", "Inventory lots not recovered", "tx-last-save", false,
+         "supplier_price_intelligence.json"},
         {"supplier_price_intelligence.json", prices,
          R"({"ingredients":{"price_last_save":{"ingredientId":"price_last_save","links":[)"
          R"({"linkId":"link-last-save","supplierName":"Bait Shop"}]}},"schemaVersion":1})",
-         "[]", "Supplier prices recovered", "Supplier prices not recovered", "link-last-save"},
+         "[]", "Supplier prices recovered", "Supplier prices not recovered", "link-last-save", false,
+         "inventory_lots.json"},
         {"recipes_autosave.json", R"([{"familyName":"Krill","familyId":"f1","versions":[]}])",
          R"([{"familyName":"Krill, last save","familyId":"f1","versions":[]}])", R"({"recipes":[]})",
-         "Recipes recovered", "Recipes not recovered", "Krill, last save"},
+         "Recipes recovered", "Recipes not recovered", "Krill, last save", false, "production_log.json"},
         {"recipe_lab_autosave.json", R"([{"familyName":"Trial","familyId":"t1","versions":[]}])",
          R"([{"familyName":"Trial, last save","familyId":"t1","versions":[]}])", "[1,2]", "Recipe Lab recovered",
-         "Recipe Lab not recovered", "Trial, last save"},
+         "Recipe Lab not recovered", "Trial, last save", false, "production_log.json"},
         {"recipes_workspace_layout.json", layout(profile), layout(lastProfile), "[]", "Recipes layout recovered",
          "Recipes layout reset", "0.45"},
         {"reference_profiles/user_profiles.json",
@@ -251,7 +255,7 @@ void TestRecoveryEndToEnd::damagedFile_data()
     QTest::addColumn<int>("file");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("withCopy");
-    const char *const faults[] = {"truncated", "garbage", "empty", "wrong JSON type"};
+    const char *const faults[] = {"truncated", "garbage", "empty", "wrong JSON type", "another store's file"};
     for (int file = 0; file < m_files.size(); ++file) {
         for (const char *fault : faults) {
             for (const bool withCopy : {false, true}) {
@@ -283,6 +287,10 @@ void TestRecoveryEndToEnd::damagedFile()
         damaged = QByteArray("\x00\x01\xff\xfe garbage \x7f", 14);
     else if (fault == QLatin1String("wrong JSON type"))
         damaged = target.wrongType;
+    else if (fault == QLatin1String("another store's file"))
+        damaged = std::find_if(m_files.cbegin(), m_files.cend(), [&target](const DamageCase &each) {
+                      return qstrcmp(each.name, target.otherStore) == 0;
+                  })->sound;
     QVERIFY(writeBytes(folder + QLatin1Char('/') + targetName, damaged));
 
     const QFileInfo targetInfo(folder + QLatin1Char('/') + targetName);

@@ -300,7 +300,9 @@ void TestIngredientCatalogFile::invalidDocuments_data()
     QTest::addColumn<int>("count");
     QTest::addRow("empty array") << QByteArray("[]") << false << 1;
     QTest::addRow("truncated") << QByteArray("{\"ingredients\":[{\"name\":\"x\"") << false << 1;
-    QTest::addRow("empty object") << QByteArray("{}") << true << 0;
+    // Without its list the object is another store's file, never an empty catalog.
+    QTest::addRow("empty object") << QByteArray("{}") << false << 1;
+    QTest::addRow("the ingredient marks file") << QByteArray(R"({"schemaVersion":1,"ingredients":{"krill":{}}})") << false << 1;
     QByteArray deep = "{\"ingredients\":[";
     deep += QByteArray(kIngredientCatalogFileLimits.maxJsonDepth, '[') + QByteArray(kIngredientCatalogFileLimits.maxJsonDepth, ']');
     deep += "]}";

@@ -167,8 +167,10 @@ void TestIngredientUserMetaStore::documentShapes_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("loads");
-    QTest::addRow("no ingredients member") << QByteArray("{\"schemaVersion\": 1}") << true;
-    QTest::addRow("ingredients not an object") << QByteArray("{\"ingredients\": [1]}") << true;
+    // Either is another store's file (the catalog has an "ingredients" list), never no marks.
+    QTest::addRow("no ingredients member") << QByteArray("{\"schemaVersion\": 1}") << false;
+    QTest::addRow("ingredients not an object") << QByteArray("{\"ingredients\": [1]}") << false;
+    QTest::addRow("empty ingredients object") << QByteArray("{\"ingredients\": {}}") << true;
     QTest::addRow("array document") << QByteArray("[{\"a\": {}}]") << false;
     QTest::addRow("not json") << QByteArray("{ broken") << false;
 }

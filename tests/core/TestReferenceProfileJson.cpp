@@ -56,6 +56,8 @@ private slots:
     void emptyStoreRoundTrip();
     void storeSchemaVersion_data();
     void storeSchemaVersion();
+    void storeWithoutItsListIsRefused_data();
+    void storeWithoutItsListIsRefused();
 };
 
 void TestReferenceProfileJson::optionalNumbers_data()
@@ -400,9 +402,27 @@ void TestReferenceProfileJson::storeSchemaVersion_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<bool>("ok");
     QTest::addRow("missing") << QByteArray(R"({"profiles":[]})") << true;
-    QTest::addRow("one") << QByteArray(R"({"schemaVersion":1})") << true;
+    QTest::addRow("one") << QByteArray(R"({"schemaVersion":1,"profiles":[]})") << true;
     QTest::addRow("two") << QByteArray(R"({"schemaVersion":2,"profiles":[]})") << false;
     QTest::addRow("zero") << QByteArray(R"({"schemaVersion":0})") << false;
+}
+
+void TestReferenceProfileJson::storeWithoutItsListIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    // Read as no profiles, another store's file in the store's place would be saved over.
+    QTest::addRow("schema version only") << QByteArray(R"({"schemaVersion":1})");
+    QTest::addRow("the settings file") << QByteArray(R"({"schemaVersion":1,"settings":{"theme":"light"}})");
+    QTest::addRow("profiles not a list") << QByteArray(R"({"schemaVersion":1,"profiles":{"mine":{}}})");
+}
+
+void TestReferenceProfileJson::storeWithoutItsListIsRefused()
+{
+    QFETCH(QByteArray, json);
+    QList<ReferenceProfile> profiles;
+    QString error;
+    QVERIFY(!readReferenceProfileStore(parse(json), &profiles, nullptr, &error));
+    QCOMPARE(error, QStringLiteral("no_profile_list"));
 }
 
 void TestReferenceProfileJson::storeSchemaVersion()

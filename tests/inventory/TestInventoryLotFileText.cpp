@@ -2,6 +2,7 @@
 #include "inventory/InventoryLotStoreJson.h"
 #include "inventory/InventoryLotUsageJson.h"
 #include "inventory/InventoryService.h"
+#include "platform/InputLimits.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -306,12 +307,12 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads_data()
         "notes": "plain", "supplierName": "M\u00fchle"}]})");
     QTest::addRow("lone surrogates and NUL escaped") << QByteArray(R"({"lots": [{"lotId": "\ud800", "notes": "\udc00\ud800x",
         "supplierName": "a\u0000b"}]})");
-    QTest::addRow("whole numbers about the longest made without a conversion") << QByteArray(R"({"consumptions": [
+    QTest::addRow("whole numbers about the longest made without a conversion") << QByteArray(R"({"lots": [], "consumptions": [
         {"usageId": "1", "quantityUsed": -0, "canonicalIngredientIndex": 123456789012345},
         {"usageId": "2", "quantityUsed": -12345678901234, "canonicalIngredientIndex": 2147483648},
         {"usageId": "3", "quantityUsed": 1234567890123456, "costSnapshot": 98765432109876543210, "hasCostSnapshot": true},
         {"usageId": "4", "quantityUsed": 9007199254740993, "schemaVersion": 0}]})");
-    QTest::addRow("times repeated and changed") << QByteArray(R"({"consumptions": [
+    QTest::addRow("times repeated and changed") << QByteArray(R"({"lots": [], "consumptions": [
         {"usageId": "1", "consumedAtUtc": "2025-01-01T00:00:00Z"},
         {"usageId": "2", "consumedAtUtc": "2025-01-01T00:00:00Z"},
         {"usageId": "3", "consumedAtUtc": ""},
@@ -398,6 +399,9 @@ void TestInventoryLotFileText::declines_data()
     QTest::addRow("number out of range") << QByteArray(R"({"lots": [{"initialQuantity": 1e999}]})");
     QTest::addRow("leading zero") << QByteArray(R"({"schemaVersion": 01})");
     QTest::addRow("lots of another kind") << QByteArray(R"({"lots": {}})");
+    // Another store's file in the lot file's place is read as no lot and no ledger at all.
+    QTest::addRow("the supplier price file") << QByteArray(R"({"ingredients": {"krill": {"links": []}}, "schemaVersion": 1})");
+    QTest::addRow("an object without lots or ledger") << QByteArray(R"({"schemaVersion": 1})");
     QTest::addRow("ledger of another kind") << QByteArray(R"({"inventoryTransactions": "none"})");
     QByteArray deep = "{\"future\": ";
     for (int i = 0; i < kDepth; ++i)
@@ -416,7 +420,9 @@ void TestInventoryLotFileText::declines()
     lot.lotId = QStringLiteral("old");
     old.lots = {lot};
     service.adopt(old, {});
+    // Both roads: the session's reads the usages when first asked for.
     QVERIFY(!service.restoreFromLotFileText(text, kDepth));
+    QVERIFY(!service.restoreFromLotFileBytes(text, kDepth));
     // Nothing changed: the caller reads the document next.
     QCOMPARE(service.lotStore().lots.size(), 1);
     QCOMPARE(service.lotStore().lots.constFirst().lotId, QStringLiteral("old"));
@@ -469,15 +475,26 @@ void TestInventoryLotFileText::writtenFormDamagedRefusedOnBothRoads_data()
     QTest::addRow("cut after a usage's key") << written.left(written.indexOf("\"idempotencyKey\": ") + 18);
     QTest::addRow("a comma after a usage's last key")
         << edited(written, "\"batch_commit\"\n", "\"batch_commit\",\n");
+    // JSON has no raw NUL in a string, wherever in the string it is.
+    const QByteArray nul("\0", 1);
+    QTest::addRow("NUL opening a lot's text") << edited(written, "\"lotId\": \"", "\"lotId\": \"" + nul);
+    const qsizetype snapshots = written.indexOf("\"balanceSnapshots\"");
+    QTest::addRow("NUL inside a ledger snapshot's item id")
+        << written.left(snapshots)
+               + edited(written.mid(snapshots), "\"inventoryItemId\": \"", "\"inventoryItemId\": \"1" + nul);
+    QTest::addRow("NUL inside a usage's text") << edited(written, "\"batch_commit\"", "\"batch" + nul + "_commit\"");
+    QTest::addRow("NUL closing a unit") << edited(written, "\"unit\": \"kg", "\"unit\": \"kg" + nul);
+    QTest::addRow("NUL inside a key") << edited(written, "\"lotId\"", "\"lot" + nul + "Id\"");
 }
 
 void TestInventoryLotFileText::writtenFormDamagedRefusedOnBothRoads()
 {
     QFETCH(QByteArray, text);
     QVERIFY(!text.isEmpty());
-    // The damage is real: the document reader refuses it too, and the session keeps the file aside.
-    QJsonParseError error;
-    QVERIFY(QJsonDocument::fromJson(text, &error).isNull());
+    // The damage is real: the document road refuses it too, and the session keeps the file aside.
+    QJsonDocument document;
+    QVERIFY(!parseJsonWithinLimit(text, kDepth, &document));
+    QVERIFY(document.isNull());
     InventoryService atOnce;
     QVERIFY(!atOnce.restoreFromLotFileText(text, kDepth));
     // The start must say so at once, though it reads the usages only later.

@@ -83,7 +83,7 @@ void TestInventoryLotUsageList::readWhenFirstAskedAsReadAtOnce_data()
     QTest::addColumn<QStringList>("ids");
     QTest::addRow("as written") << lotFile(3) << QStringList{"plusage.0", "plusage.1", "plusage.2"};
     QTest::addRow("repeated ids dropped, the first kept")
-        << QByteArray(R"({"consumptions": [{"usageId": "U", "quantityUsed": 1}, {"usageId": "U"}, {"usageId": "V"}]})")
+        << QByteArray(R"({"consumptions": [{"usageId": "U", "quantityUsed": 1}, {"usageId": "U"}, {"usageId": "V"}], "lots": []})")
         << QStringList{"U", "V"};
     // The text reader declines a key given twice; the usages then read as the document reads them (the last wins).
     QTest::addRow("a key given twice") << QByteArray(R"({"consumptions": [{"usageId": "U", "usageId": "W"}], "lots": []})")

@@ -77,6 +77,7 @@ private slots:
     void cleanup();
     void loadRunsTheStepsInOrderWithTheirTexts();
     void loadFillsEveryStoreFromItsFile();
+    void stockRowOfAnUnknownKeyIsSaidAndKept();
     void damagedBatchHistoryIsANotice();
     void unwritableFolderIsSaidBeforeLoading_data();
     void unwritableFolderIsSaidBeforeLoading();
@@ -154,6 +155,39 @@ void TestAppSession::loadRunsTheStepsInOrderWithTheirTexts()
     QVERIFY(session.catalogRevision() > 0);
     QVERIFY(session.categoryMapRevision() > 0);
     QVERIFY(session.loadNotices().isEmpty());
+}
+
+void TestAppSession::stockRowOfAnUnknownKeyIsSaidAndKept()
+{
+    // The first start writes the catalog; its first two keys are real ones.
+    QStringList keys;
+    {
+        auto first = loadedSession();
+        for (const Ingredient &ingredient : first->catalog())
+            keys.append(ingredient.id);
+        QVERIFY(keys.size() > 2);
+        first->flushPending();
+    }
+    QString flipped = keys.at(1);
+    flipped[0] = flipped.at(0) == QLatin1Char('x') ? QLatin1Char('y') : QLatin1Char('x');
+    QVERIFY(!keys.contains(flipped, Qt::CaseInsensitive));
+    const QByteArray stock = "0,2500,g,0,0,,,," + keys.at(0).toUtf8() + "\n1,700,g,0,0,,,," + flipped.toUtf8() + "\n";
+    QVERIFY(writeFile(path("inventory_autosave.csv"), stock));
+
+    auto session = loadedSession();
+    QStringList said;
+    for (const SessionNotice &notice : session->loadNotices()) {
+        if (notice.title == QLatin1String("Inventory rows not matched"))
+            said << notice.text;
+    }
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains(flipped), qPrintable(said.first()));
+    // Kept with its key, the amount as read: never a row of some other ingredient, nor dropped.
+    QCOMPARE(session->inventoryItems().size(), 2);
+    QCOMPARE(session->inventoryItems().at(1).ingredientId, flipped);
+    QCOMPARE(session->inventoryItems().at(1).quantity, 700.0);
+    session->flushPending();
+    QVERIFY(TestSupport::readFile(path("inventory_autosave.csv")).contains(flipped.toUtf8()));
 }
 
 void TestAppSession::loadFillsEveryStoreFromItsFile()

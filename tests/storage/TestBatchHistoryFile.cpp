@@ -394,8 +394,11 @@ void TestBatchHistoryFile::documentLevel_data()
     QTest::addRow("empty array") << QByteArray("[]") << false << 0;
     QTest::addRow("not json") << QByteArray("batches: none") << false << 0;
     QTest::addRow("empty file") << QByteArray() << false << 0;
-    QTest::addRow("empty object") << QByteArray("{}") << true << 0;
-    QTest::addRow("batches not an array") << QByteArray(R"({"batches":{"a":1}})") << true << 0;
+    // Without its list the object is another store's file, never an empty history.
+    QTest::addRow("empty object") << QByteArray("{}") << false << 0;
+    QTest::addRow("batches not an array") << QByteArray(R"({"batches":{"a":1}})") << false << 0;
+    QTest::addRow("the settings file") << QByteArray(R"({"schemaVersion":1,"settings":{"theme":"light"}})") << false << 0;
+    QTest::addRow("empty list") << QByteArray(R"({"schemaVersion":2,"batches":[]})") << true << 0;
     QTest::addRow("any schema version") << QByteArray(R"({"schemaVersion":99,"batches":[{},{}]})") << true << 2;
     QTest::addRow("no schema version") << QByteArray(R"({"batches":[{}]})") << true << 1;
 }

@@ -55,6 +55,8 @@ private slots:
     void emptyInventoryGivesEmptyFile();
     void lowStockRule_data();
     void lowStockRule();
+    void unreadableNumberIsDamage_data();
+    void unreadableNumberIsDamage();
     void everyLostRowIsCounted_data();
     void everyLostRowIsCounted();
     void oversizedFileIsRefusedUnread();
@@ -269,6 +271,29 @@ void TestInventoryFile::lowStockRule()
     InventoryItem it = item(0, quantity);
     it.minStock = minimum;
     QCOMPARE(it.isLowStock(), low);
+}
+
+void TestInventoryFile::unreadableNumberIsDamage_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<bool>("sound");
+    QTest::addRow("numbers as written") << QByteArray("1,2.5,g,0.004,100,,,,ing_1\n") << true;
+    QTest::addRow("empty cost and minimum") << QByteArray("1,2.5,g,,,,,,ing_1\n") << true;
+    // Each would read as 0 and be saved so.
+    QTest::addRow("a letter for a digit in the quantity") << QByteArray("1,2O0,g,0,0,,,,ing_1\n") << false;
+    QTest::addRow("a word for the quantity") << QByteArray("1,lots,g,0,0,,,,ing_1\n") << false;
+    QTest::addRow("a comma-decimal cost") << QByteArray("1,200,g,\"0,5\",0,,,,ing_1\n") << false;
+    QTest::addRow("a minimum that is not finite") << QByteArray("1,200,g,0,inf,,,,ing_1\n") << false;
+}
+
+void TestInventoryFile::unreadableNumberIsDamage()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(bool, sound);
+    const OperationStatus check = checkInventoryAutosaveCsv("0,500,g,0,0,,,,ing_0\n" + row);
+    QCOMPARE(check.ok, sound);
+    if (!sound)
+        QVERIFY2(check.message.endsWith(QLatin1String("1 row(s) cannot be read.")), qPrintable(check.message));
 }
 
 void TestInventoryFile::everyLostRowIsCounted_data()

@@ -65,7 +65,11 @@ void TestLotAndPriceFiles::priceFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("code");
-    QTest::addRow("document kept as written") << QByteArray("{ \"prices\": [1, 2] }\n") << "";
+    QTest::addRow("document kept as written") << QByteArray("{ \"ingredients\": {}, \"prices\": [1, 2] }\n") << "";
+    // Another store's object is no price store: read as empty, its next save would replace the file.
+    QTest::addRow("the lot file") << QByteArray(R"({"schemaVersion":1,"lots":[],"inventoryTransactions":[]})")
+                                  << "supplier_prices_not_a_store";
+    QTest::addRow("ingredients of another kind") << QByteArray(R"({"ingredients":[]})") << "supplier_prices_not_a_store";
     // The store always writes an object: a blank file is a cut-off write, not an empty store.
     QTest::addRow("blank file") << QByteArray(" \n\t") << "supplier_prices_empty";
     QTest::addRow("zero bytes") << QByteArray() << "supplier_prices_empty";

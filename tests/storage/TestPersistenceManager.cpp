@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -91,6 +92,7 @@ class FakeInventoryTab : public QObject, public InventoryWorkspaceHost
 public:
     QByteArray items = "12,2.5,kg,3,0.5,,Mill,\n";
     QByteArray restoredItems;
+    QStringList unmatchedKeys;
     int restoreItemsCalls = 0;
     int applySettingsCalls = 0;
     int resetLotCalls = 0;
@@ -114,12 +116,13 @@ public:
         ++const_cast<FakeInventoryTab *>(this)->itemReads;
         return items;
     }
-    void restoreInventoryAutosave(const QByteArray &content) override
+    QStringList restoreInventoryAutosave(const QByteArray &content) override
     {
         g_calls << QStringLiteral("restoreInventoryAutosave");
         ++restoreItemsCalls;
         restoredItems = content;
         emit inventoryChanged();
+        return unmatchedKeys;
     }
     void resetLotStore() override
     {
@@ -240,6 +243,8 @@ private slots:
     void damagedSupplierPriceFile_data();
     void damagedSupplierPriceFile();
     void damagedSettingsAreSetAsideOnce();
+    void fileOverItsLimitIsLeftAsItIs_data();
+    void fileOverItsLimitIsLeftAsItIs();
     void pendingNoticeOfAMovedFileIsShownAtNextLoad();
 
 private:
@@ -1243,6 +1248,58 @@ void TestPersistenceManager::damagedSupplierPriceFile()
     manager.loadSupplierPriceStore();
     QCOMPARE(recoveries.count(), 1);
     Clock::setInstance(nullptr);
+}
+
+void TestPersistenceManager::fileOverItsLimitIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addRow("stock") << QStringLiteral("inventory_autosave.csv") << qint64(16 * 1024 * 1024)
+                           << QByteArray("12,2.5,kg,3,0.5,,Mill,,fish_meal\n");
+    QTest::addRow("settings") << QStringLiteral("settings.json") << qint64(1024 * 1024) << QByteArray(" ");
+}
+
+void TestPersistenceManager::fileOverItsLimitIsLeftAsItIs()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, limit);
+    QFETCH(QByteArray, line);
+    // One byte over the limit: a store that grew, not a damaged one.
+    QByteArray big;
+    if (file == QLatin1String("settings.json"))
+        big = R"({"schemaVersion":1,"settings":{"operatorName":"Ann"}})";
+    while (big.size() + line.size() <= limit + 1)
+        big += line;
+    big += QByteArray(limit + 1 - big.size(), ' ');
+    QCOMPARE(qint64(big.size()), limit + 1);
+    QVERIFY(writeFile(path(file), big));
+    const QString copy = path("backup/") + QFileInfo(file).baseName() + "_2025-03-01_120000." + QFileInfo(file).suffix();
+    QVERIFY(writeFile(copy, file == QLatin1String("settings.json") ? QByteArray(R"({"settings":{}})") : line));
+
+    PersistenceManager manager;
+    attach(manager);
+    QSignalSpy recoveries(&manager, &PersistenceManager::recoveryReported);
+    QSignalSpy failures(&manager, &PersistenceManager::saveFailed);
+    if (file == QLatin1String("settings.json"))
+        manager.loadSettings();
+    else
+        manager.loadInventoryAutosave();
+    QCOMPARE(recoveries.count(), 1);
+    const QString notice = recoveries.first().at(1).toString();
+    QVERIFY2(notice.contains(QLocale().formattedDataSize(limit)), qPrintable(notice));
+    QCOMPARE(m_inventory->restoreItemsCalls, 0);
+
+    // Neither set aside nor replaced by the older copy, and not written over by a save.
+    emit m_inventory->inventoryChanged();
+    emit m_inventory->settingsChanged();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[SAVE_FAILED\\] path=")
+                                                          + QRegularExpression::escape(path(file))));
+    manager.flushPending();
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(qint64(QFileInfo(path(file)).size()), limit + 1);
+    QVERIFY(readFile(path(file)) == big);
+    QVERIFY(QDir(m_dir.path()).entryList({"*.corrupted", "*.notice-pending"}, QDir::Files).isEmpty());
 }
 
 void TestPersistenceManager::damagedSettingsAreSetAsideOnce()

@@ -247,6 +247,9 @@ void TestProductionLogFile::documentLevel_data()
     QTest::addRow("not json") << QByteArray("[{") << false << 0;
     QTest::addRow("empty array") << QByteArray("[]") << true << 0;
     QTest::addRow("number and record") << QByteArray(R"([5,{"batchId":"B1"}])") << true << 1;
+    // Objects that are no production record: a recipe list in the log's place.
+    QTest::addRow("recipe families") << QByteArray(R"([{"familyName":"Krill","familyId":"f1","versions":[]}])") << false << 0;
+    QTest::addRow("a record beside a foreign object") << QByteArray(R"([{"batchId":"B1"},{"familyName":"Krill"}])") << false << 0;
 }
 
 void TestProductionLogFile::documentLevel()

@@ -247,6 +247,10 @@ void TestRecipeFamilyFile::notAListKeepsCallerFamilies_data()
     // Entries that are no recipe mean another file's content: refused whole, never loaded as the families left.
     QTest::addRow("numbers, text and null around two families")
         << QByteArray(R"([1, {"familyName":"A"}, "x", null, {"familyName":"B"}])");
+    // Objects with neither a name nor versions: another store's records (the production log) in this file's place.
+    QTest::addRow("production records") << QByteArray(R"([{"batchId":"P1","recipeName":"Krill","batchKg":2.5}])");
+    QTest::addRow("a family beside a production record")
+        << QByteArray(R"([{"familyName":"A","versions":[]}, {"batchId":"P1","batchKg":1}])");
 }
 
 void TestRecipeFamilyFile::notAListKeepsCallerFamilies()

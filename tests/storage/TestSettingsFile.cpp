@@ -241,6 +241,8 @@ void TestSettingsFile::damagedFileIsTold_data()
     QTest::addRow("garbage") << QByteArray("\x01\xff garbage") << true;
     QTest::addRow("top-level array") << QByteArray(R"([{"settings":{"theme":"light"}}])") << true;
     QTest::addRow("object without settings is sound") << QByteArray(R"({"schemaVersion":1})") << false;
+    // Keys but no setting: another store's file, which read as "nothing set" the next save replaced.
+    QTest::addRow("the supplier price file") << QByteArray(R"({"schemaVersion":1,"ingredients":{"krill":{}}})") << true;
     // Read as nothing set, such a file was overwritten with the defaults at the next save.
     QTest::addRow("settings not an object") << QByteArray(R"({"schemaVersion":1,"settings":["light"]})") << true;
     QTest::addRow("empty settings object is sound") << QByteArray(R"({"settings":{}})") << false;
