@@ -33,12 +33,24 @@ OperationStatus readWindowStateFile(const QString &path, SavedWindowState &state
     }
     QDataStream in(bytes);
     SavedWindowState read;
-    // The stream stops at the end of a short file and every field it could not
-    // read comes back empty, 0 or false: what the file held is applied.
+    const auto damaged = [&path] {
+        return OperationStatus::failure(QStringLiteral("window_state_damaged"),
+                                        WindowStateFileText::tr("The window state %1 is damaged.")
+                                            .arg(QDir::toNativeSeparators(path)));
+    };
+    // Geometry and state lead every file this program wrote: a file whose first
+    // two fields do not read whole is garbage, not a short file.
     in >> read.geometry;
     in >> read.state;
+    if (in.status() != QDataStream::Ok)
+        return damaged();
+    // The stream stops at the end of a short file and every field it could not
+    // read comes back empty, 0 or false: what the file held is applied.
     in >> read.currentTab;
     in >> read.maximized;
+    // Bytes after the last field: something else wrote this file.
+    if (in.status() == QDataStream::Ok && !in.atEnd())
+        return damaged();
     state = read;
     return OperationStatus::success();
 }

@@ -21,10 +21,12 @@ inline constexpr qint64 kWindowStateFileMaxBytes = 1024 * 1024;
 /**
  * Reads "ui_state.bin": a data stream of the geometry and state byte arrays,
  * the tab index and the maximized byte. Fields missing at the end of a short
- * file read as empty, 0 and false. Fails, with `state` untouched, only when the
- * file cannot be opened ("file_unreadable") or is larger than
+ * file read as empty, 0 and false. Fails, with `state` untouched, when the
+ * file cannot be opened ("file_unreadable"), is larger than
  * `kWindowStateFileMaxBytes` ("file_too_large"; not read, and a warning names
- * the file and the limit). The message names the file and the cause.
+ * the file and the limit), or is garbage ("window_state_damaged": its geometry
+ * and state do not read whole, or bytes follow the last field). The message
+ * names the file and the cause.
  */
 [[nodiscard]] OperationStatus readWindowStateFile(const QString &path, SavedWindowState &state);
 

@@ -149,6 +149,9 @@ bool MainWindow::restoreUiState()
     SavedWindowState saved;
     if (const OperationStatus read = readWindowStateFile(dataFilePath(QStringLiteral("ui_state.bin")), saved); !read) {
         qCWarning(lcUi).noquote() << "[UI_STATE] event=restore_failed code=" + read.code << "reason=" + read.message;
+        // Reset: the window opens as on a first start, and its close writes a sound file.
+        if (QScreen *screen = this->screen())
+            setGeometry(firstStartWindowGeometry(screen->availableGeometry()));
         return false;
     }
     restoreGeometry(saved.geometry);

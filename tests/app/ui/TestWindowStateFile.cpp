@@ -18,6 +18,8 @@ private slots:
     void shortFileReadsWhatItHolds();
     void missingFileIsNotRead();
     void oversizedFileIsNotRead();
+    void garbageIsNotRead_data();
+    void garbageIsNotRead();
     void writeFailureIsReported();
 };
 
@@ -136,6 +138,39 @@ void TestWindowStateFile::oversizedFileIsNotRead()
     const OperationStatus status = readWindowStateFile(path, read);
     QVERIFY(!status);
     QCOMPARE(status.code, QStringLiteral("file_too_large"));
+    QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
+    QCOMPARE(read.currentTab, 3);
+    QVERIFY(read.geometry.isEmpty());
+}
+
+void TestWindowStateFile::garbageIsNotRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("bytes of no stream") << QByteArray("\x00\x01\xff\xfe garbage \x7f", 14);
+    QTest::addRow("a cut geometry") << QByteArray("\x00\x00\x00\x10geo", 7);
+    QByteArray trailing;
+    {
+        QDataStream out(&trailing, QIODevice::WriteOnly);
+        out << QByteArray("geometry") << QByteArray("state") << 2 << false;
+    }
+    QTest::addRow("bytes after the last field") << trailing + "more";
+}
+
+void TestWindowStateFile::garbageIsNotRead()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    SavedWindowState read;
+    read.currentTab = 3;
+    const OperationStatus status = readWindowStateFile(path, read);
+    QVERIFY(!status);
+    QCOMPARE(status.code, QStringLiteral("window_state_damaged"));
     QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
     QCOMPARE(read.currentTab, 3);
     QVERIFY(read.geometry.isEmpty());
