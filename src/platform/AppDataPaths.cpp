@@ -149,8 +149,20 @@ void AppDataPaths::rotateBackup(const QString &path, int keep)
         return;
     }
 
-    const QString copyPath =
-        folder + QLatin1Char('/') + rollingCopyName(info.fileName(), Clock::instance().currentUtc());
+    // Copies are ordered by the stamp in their names: with the clock set back, a
+    // copy named by the clock would sort below older ones, and a recovery would
+    // take one of those for the newest. Each new copy is named after the newest.
+    QDateTime stamp = Clock::instance().currentUtc();
+    const QList<RollingCopy> earlier = rollingCopiesNewestFirst(path, QString());
+    if (!earlier.isEmpty() && localStamp(stamp) < earlier.first().stamp) {
+        const QDateTime newest = QDateTime::fromString(earlier.first().stamp, kStampFormat);
+        if (newest.isValid()) {
+            qCWarning(lcPlatform).noquote().nospace() << "[BACKUP_ROTATE] clock behind newest copy file=" << path
+                                                      << " newest=" << earlier.first().stamp;
+            stamp = newest.addSecs(1);
+        }
+    }
+    const QString copyPath = folder + QLatin1Char('/') + rollingCopyName(info.fileName(), stamp);
     // A copy of the same second is replaced: the newest copy must hold the
     // newest content, or a restore would lose the last save.
     const OperationStatus copied = copyFileAtomically(path, copyPath);

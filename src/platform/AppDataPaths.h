@@ -67,7 +67,9 @@ public:
      * Copies the file at `path` into the "backup" folder beside it under a
      * timestamped name (local time from `Clock`), then deletes the oldest copies
      * of that file until `keep` remain. Copies are ordered by the stamp in their
-     * names. A missing file creates nothing; a copy taken within the same second
+     * names, so a new copy is never named before the newest one: when the clock
+     * is behind it (set back), the new copy takes the newest copy's stamp plus
+     * one second. A missing file creates nothing; a copy taken within the same second
      * as an earlier one replaces it, so the newest copy always holds the file's
      * current content. Writers call this after a successful write. Never fails
      * towards the caller: problems are only logged.

@@ -197,6 +197,32 @@ private slots:
         QCOMPARE(filesIn(backupDir()).size(), 3);
     }
 
+    void clockSetBackKeepsTheNewestCopyFirst_data()
+    {
+        QTest::addColumn<int>("keep");
+        QTest::addRow("ten kept") << 10;
+        QTest::addRow("one kept") << 1;
+    }
+    void clockSetBackKeepsTheNewestCopyFirst()
+    {
+        QFETCH(int, keep);
+        const QString path = dataPath(QStringLiteral("batches.json"));
+        QVERIFY(writeFile(path, R"({"batches":[{"batchKg":152}]})"));
+        AppDataPaths::rotateBackup(path, keep);
+        m_clock.advanceMs(60 * 1000);
+        // The clock set back a day, then a save: its copy is the newest all the same.
+        m_clock.setUtcBase(m_clock.currentUtc().addDays(-1));
+        QVERIFY(writeFile(path, R"({"batches":[{"batchKg":199}]})"));
+        AppDataPaths::rotateBackup(path, keep);
+        const QStringList copies = AppDataPaths::rollingCopies(path);
+        QCOMPARE(copies.size(), std::min(keep, 2));
+        QCOMPARE(readFile(copies.first()), QByteArray(R"({"batches":[{"batchKg":199}]})"));
+        // A recovery takes that one.
+        QVERIFY(writeFile(path, "damaged"));
+        QVERIFY(AppDataPaths::restoreNewestRollingCopy(path).ok);
+        QCOMPARE(readFile(path), QByteArray(R"({"batches":[{"batchKg":199}]})"));
+    }
+
     void twoRotationsInOneSecondKeepTheNewerContent()
     {
         // The newest copy must equal the file, or a restore would lose the last save.
