@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,6 +23,23 @@ struct DataFileRecoveryText
 
 const QLatin1String kOutcomeKey("outcome");
 const QLatin1String kSetAsideKey("setAside");
+const QLatin1String kCopyKey("copy");
+
+/**
+ * When the rolling copy at `copyPath` was saved: the stamp in its name (the
+ * order copies are taken in), else its file time.
+ */
+QDateTime copySavedAt(const QString &copyPath)
+{
+    static const QRegularExpression stamp(QStringLiteral("_(\\d{4}-\\d{2}-\\d{2}_\\d{6})\\."));
+    const QRegularExpressionMatch match = stamp.match(QFileInfo(copyPath).fileName());
+    if (match.hasMatch()) {
+        const QDateTime saved = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd_hhmmss"));
+        if (saved.isValid())
+            return saved;
+    }
+    return QFileInfo(copyPath).lastModified();
+}
 
 struct OutcomeWord
 {
@@ -36,7 +55,8 @@ constexpr OutcomeWord kOutcomeWords[] = {
 
 // The marker is written before the file is touched, so a start that ends at any
 // point after the change still finds it and the next start shows the notice.
-bool writeMarker(const QString &path, DataFileRecoveryOutcome outcome, const QString &setAsidePath)
+bool writeMarker(const QString &path, DataFileRecoveryOutcome outcome, const QString &setAsidePath,
+                 const QString &copyPath = QString())
 {
     QJsonObject object;
     for (const OutcomeWord &entry : kOutcomeWords) {
@@ -44,6 +64,8 @@ bool writeMarker(const QString &path, DataFileRecoveryOutcome outcome, const QSt
             object.insert(kOutcomeKey, QLatin1String(entry.word));
     }
     object.insert(kSetAsideKey, setAsidePath);
+    if (!copyPath.isEmpty())
+        object.insert(kCopyKey, copyPath);
     const OperationStatus status =
         writeFileAtomically(pendingDataFileNoticePath(path), QJsonDocument(object).toJson(QJsonDocument::Compact));
     if (!status.ok)
@@ -74,6 +96,9 @@ void readMarker(const QString &path, DataFileRecoveryResult &result)
         if (word == QLatin1String(entry.word)) {
             result.outcome = entry.outcome;
             result.setAsidePath = JsonFields::text(object, kSetAsideKey);
+            result.restoredFrom = JsonFields::text(object, kCopyKey);
+            if (!result.restoredFrom.isEmpty())
+                result.restoredCopySaved = copySavedAt(result.restoredFrom);
             result.fromEarlierStart = true;
             return;
         }
@@ -151,6 +176,10 @@ DataFileRecoveryResult loadDataFileWithRecovery(const QString &path, const QStri
             result.status = load();
             if (result.status.ok) {
                 result.outcome = DataFileRecoveryOutcome::RestoredFromBackup;
+                result.restoredFrom = copy;
+                result.restoredCopySaved = copySavedAt(copy);
+                // A start that ends before the notice still names the copy next time.
+                writeMarker(path, DataFileRecoveryOutcome::RestoredFromBackup, quarantine, copy);
                 qCWarning(lcPlatform).noquote().nospace() << tag << " restored path=" << path << " from=" << copy
                                                           << " kept=" << quarantine;
                 return result;
@@ -196,6 +225,11 @@ void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRe
     case DataFileRecoveryOutcome::RestoredFromBackup:
         result.title = translated(texts.restoredTitle);
         result.message = withKeptPath(translated(texts.restoredMessage));
+        // "Latest backup" alone does not say which: the user checks the date against what they did since.
+        if (result.restoredCopySaved.isValid())
+            result.message += QStringLiteral("\n\n")
+                              + DataFileRecoveryText::tr("The copy put in its place was saved on %1.")
+                                    .arg(QLocale().toString(result.restoredCopySaved, QLocale::ShortFormat));
         return;
     case DataFileRecoveryOutcome::BackupUnreadable:
         result.title = translated(texts.notRecoveredTitle);

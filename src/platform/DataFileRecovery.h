@@ -3,6 +3,7 @@
 #include "platform/InputLimits.h"
 #include "platform/OperationStatus.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,9 @@ struct DataFileRecoveryResult
     OperationStatus status;
     /** Where the damaged content was kept. */
     QString setAsidePath;
+    /** RestoredFromBackup: the copy put in the file's place, and when it was saved (local time; invalid when unknown). */
+    QString restoredFrom;
+    QDateTime restoredCopySaved;
     /** Translated title and text of the notice; filled by the file's own loader. */
     QString title;
     QString message;
@@ -127,6 +131,7 @@ struct DataFileRecoveryTexts
 /**
  * Fills `result.title` and `result.message` with the translated notice of its
  * outcome. LeftTooLarge has one notice for every file: the read's own message
- * (the file and its limit) and that nothing is saved over it.
+ * (the file and its limit) and that nothing is saved over it. A restored file's
+ * notice ends with the date and time the copy used was saved.
  */
 void fillDataFileRecoveryNotice(DataFileRecoveryResult &result, const DataFileRecoveryTexts &texts);

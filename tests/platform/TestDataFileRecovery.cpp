@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -278,13 +279,21 @@ void TestDataFileRecovery::batchHistoryRestoredWithNotice()
     makeRollingCopy(path, batchHistoryJson({good}));
     writeFile(path, "{\"batches\": [");
 
+    // The copy was taken at 12:00:01 UTC on 1 January 2026 (the clock's start, one second on).
+    const QString saved =
+        QLocale().toString(QDateTime(QDate(2026, 1, 1), QTime(12, 0, 1), Qt::UTC).toLocalTime(), QLocale::ShortFormat);
+    const QString notice = QStringLiteral("Batch history was corrupted.\nLatest backup restored.\n\n"
+                                          "The damaged file was kept as \"%1.corrupted\".\n\n"
+                                          "The copy put in its place was saved on %2.")
+                               .arg(path, saved);
     QList<BatchRecord> records;
     const DataFileRecoveryResult result = loadBatchHistoryWithRecovery(path, records);
     QCOMPARE(result.outcome, DataFileRecoveryOutcome::RestoredFromBackup);
     QCOMPARE(result.title, QStringLiteral("Batch history recovered"));
-    QCOMPARE(result.message, QStringLiteral("Batch history was corrupted.\nLatest backup restored.\n\n"
-                                            "The damaged file was kept as \"%1.corrupted\".")
-                                 .arg(path));
+    QCOMPARE(result.message, notice);
+    // A start that ended before the notice shows the same notice, the copy's date included.
+    QList<BatchRecord> reread;
+    QCOMPARE(loadBatchHistoryWithRecovery(path, reread).message, notice);
     acknowledgeDataFileNotice(path);
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.at(0).batchId, QStringLiteral("B1"));

@@ -805,7 +805,11 @@ void TestPersistenceManager::damagedWorkspaceRestoredFromBackup()
 
     QCOMPARE(recoveries.count(), 1);
     QCOMPARE(recoveries[0][0].toString(), title);
-    QCOMPARE(recoveries[0][1].toString(), message.arg(path(fileName + ".corrupted")));
+    // The notice ends with when the copy used was saved (it was taken on the clock's first day).
+    const QString notice = recoveries[0][1].toString();
+    QVERIFY2(notice.startsWith(message.arg(path(fileName + ".corrupted")) + "\n\nThe copy put in its place was saved on ")
+                 && notice.contains(QLocale().toString(QDate(2026, 1, 1), QLocale::ShortFormat)),
+             qPrintable(notice));
     const QList<RecipeFamily> &loaded = lab ? m_recipes->labFamilies : m_recipes->myFamilies;
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(loaded[0].familyName, QStringLiteral("Good"));

@@ -947,9 +947,11 @@ void TestProductionLogFile::fileLoadSaveAndRecovery()
     const DataFileRecoveryResult result = loadProductionLogFile(path, records);
     QCOMPARE(result.outcome, DataFileRecoveryOutcome::RestoredFromBackup);
     QCOMPARE(result.title, QStringLiteral("Production log recovered"));
-    QCOMPARE(result.message, QStringLiteral("Production log was corrupted.\nLatest backup restored.\n\n"
-                                            "The damaged file was kept as \"%1.corrupted\".")
-                                 .arg(path));
+    QVERIFY2(result.message.startsWith(QStringLiteral("Production log was corrupted.\nLatest backup restored.\n\n"
+                                                      "The damaged file was kept as \"%1.corrupted\".\n\n"
+                                                      "The copy put in its place was saved on ")
+                                           .arg(path)),
+             qPrintable(result.message));
     QCOMPARE(records.size(), 2);
     QVERIFY(QFile::exists(path + QStringLiteral(".corrupted")));
     Clock::setInstance(nullptr);
