@@ -323,10 +323,19 @@ OperationStatus previewRestore(const BackupContext &context, const QString &arch
     return status;
 }
 
+namespace {
+const QLatin1String kPreRestorePrefix("QVN_prerestore_");
+} // namespace
+
+bool isPreRestoreSafetyBackup(const QString &fileName)
+{
+    return fileName.startsWith(kPreRestorePrefix);
+}
+
 QString preRestoreSafetyBackupName(const BackupContext &context)
 {
     QDir().mkpath(context.safetyBackupDirectory);
-    const QString stem = QDir::cleanPath(context.safetyBackupDirectory) + QStringLiteral("/QVN_prerestore_")
+    const QString stem = QDir::cleanPath(context.safetyBackupDirectory) + QLatin1Char('/') + kPreRestorePrefix
                          + localNow().toString(QStringLiteral("yyyy-MM-dd_hhmmss"));
     // A second restore within the same second must not replace the first one's safety copy.
     QString path = stem + QStringLiteral(".zip");

@@ -100,5 +100,7 @@ void removeLeftoverRestoreFolders(const QString &dataDirectory);
 
 /** "QVN_prerestore_<local time>.zip" in `context`'s safety folder (created). */
 QString preRestoreSafetyBackupName(const BackupContext &context);
+/** Whether `fileName` names a safety archive a restore made of the data it replaced (`preRestoreSafetyBackupName`). */
+bool isPreRestoreSafetyBackup(const QString &fileName);
 
 } // namespace BackupArchiveService

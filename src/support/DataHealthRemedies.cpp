@@ -1,5 +1,6 @@
 #include "support/DataHealthChecker.h"
 
+#include "support/BackupArchiveService.h"
 #include "platform/AppDataPaths.h"
 #include "platform/InstallDataPath.h"
 #include "production/BatchCommitAgreement.h"
@@ -76,7 +77,18 @@ QString dataFileRemedy(const QString &path, const QString &archiveFolder)
     }
     QString archiveDate;
     const QString archive = newestArchive(archiveFolder, &archiveDate);
-    if (!archive.isEmpty())
+    // A restore's safety archive holds the data as it was before that restore:
+    // offered without a word, it reads as the latest backup of the data now.
+    if (!archive.isEmpty() && BackupArchiveService::isPreRestoreSafetyBackup(QFileInfo(archive).fileName()))
+        steps << (copies.isEmpty()
+                      ? DataHealthChecker::tr("Restore the newest backup archive %1 with Settings > Restore Backup. "
+                                              "It is the safety copy a restore made on %2 of the data as it was "
+                                              "before that restore.")
+                      : DataHealthChecker::tr("Or restore the newest backup archive %1 with Settings > Restore Backup. "
+                                              "It is the safety copy a restore made on %2 of the data as it was "
+                                              "before that restore."))
+                     .arg(QFileInfo(archive).fileName(), archiveDate);
+    else if (!archive.isEmpty())
         steps << (copies.isEmpty() ? DataHealthChecker::tr("Restore the newest backup archive %1 (created %2) with "
                                                            "Settings > Restore Backup.")
                                    : DataHealthChecker::tr("Or restore the newest backup archive %1 (created %2) with "

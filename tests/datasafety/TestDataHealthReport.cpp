@@ -32,6 +32,7 @@ void TestDataHealthReport::remedies_data()
     QTest::addColumn<bool>("rollingCopies");
     QTest::addColumn<bool>("archive");
     QTest::addColumn<bool>("setAside");
+    QTest::addColumn<QString>("archiveName");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("absent");
 
@@ -41,12 +42,21 @@ void TestDataHealthReport::remedies_data()
     const QString kept = QStringLiteral("kept as settings.json.corrupted");
     const QString nothing = QStringLiteral("No copy of this file exists yet.");
     QTest::addRow("rolling copies, archive and the damaged version")
-        << true << true << true << QStringList{copy, older, QStringLiteral("Or restore the newest backup archive ") + archive, kept}
+        << true << true << true << archive
+        << QStringList{copy, older, QStringLiteral("Or restore the newest backup archive ") + archive, kept}
         << QStringList{nothing};
-    QTest::addRow("only an archive") << false << true << false
+    QTest::addRow("only an archive") << false << true << false << archive
                                      << QStringList{QStringLiteral("Restore the newest backup archive ") + archive}
-                                     << QStringList{QStringLiteral("rolling copy"), nothing, kept};
-    QTest::addRow("no copy anywhere") << false << false << false
+                                     << QStringList{QStringLiteral("rolling copy"), nothing, kept, QStringLiteral("safety copy")};
+    // The newest archive is the one a restore made of what it replaced: it says so.
+    const QString safety = QStringLiteral("QVN_prerestore_2026-03-01_090000.zip");
+    QTest::addRow("only a restore's safety archive")
+        << false << true << false << safety
+        << QStringList{QStringLiteral("Restore the newest backup archive ") + safety,
+                       QStringLiteral("It is the safety copy a restore made on "),
+                       QStringLiteral("of the data as it was before that restore.")}
+        << QStringList{QStringLiteral("rolling copy"), nothing};
+    QTest::addRow("no copy anywhere") << false << false << false << QString()
                                       << QStringList{nothing, QStringLiteral("Export Support Package")}
                                       << QStringList{QStringLiteral("rolling copy"), QStringLiteral("archive")};
 }
@@ -56,6 +66,7 @@ void TestDataHealthReport::remedies()
     QFETCH(bool, rollingCopies);
     QFETCH(bool, archive);
     QFETCH(bool, setAside);
+    QFETCH(QString, archiveName);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, absent);
 
@@ -69,7 +80,7 @@ void TestDataHealthReport::remedies()
         QVERIFY(data.write(QStringLiteral("backup/settings_2026-03-02_080000.json"), "{}"));
     }
     if (archive) {
-        QFile zip(archives.filePath(QStringLiteral("QVN_backup_2026-03-01_090000.zip")));
+        QFile zip(archives.filePath(archiveName));
         QVERIFY(zip.open(QIODevice::WriteOnly));
         zip.write("PK");
     }
