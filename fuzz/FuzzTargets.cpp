@@ -752,8 +752,11 @@ QString runWindowState(const QByteArray &bytes)
     if (path.isEmpty())
         return QStringLiteral("the input file could not be written");
     SavedWindowState state;
-    if (!readWindowStateFile(path, state))
-        return bytes.size() > kWindowStateFileMaxBytes ? QString() : QStringLiteral("a file within the cap was not read");
+    // Within the cap a file is read, or refused as garbage (the window then opens as on a first start).
+    if (const OperationStatus read = readWindowStateFile(path, state); !read)
+        return bytes.size() > kWindowStateFileMaxBytes || read.code == QLatin1String("window_state_damaged")
+                   ? QString()
+                   : QStringLiteral("a file within the cap was not read");
     const QString copy = scratchPath("ui_state-again.bin");
     if (!writeWindowStateFile(copy, state))
         return QStringLiteral("a state that was read cannot be written");

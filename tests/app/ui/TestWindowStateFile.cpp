@@ -17,9 +17,8 @@ private slots:
     void roundTrip();
     void shortFileReadsWhatItHolds();
     void missingFileIsNotRead();
-    void oversizedFileIsNotRead();
-    void garbageIsNotRead_data();
-    void garbageIsNotRead();
+    void refusedFileLeavesTheStateAlone_data();
+    void refusedFileLeavesTheStateAlone();
     void writeFailureIsReported();
 };
 
@@ -122,43 +121,32 @@ void TestWindowStateFile::missingFileIsNotRead()
     QCOMPARE(read.currentTab, 3);
 }
 
-void TestWindowStateFile::oversizedFileIsNotRead()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QDataStream out(&file);
-        out << QByteArray("geometry") << QByteArray(kWindowStateFileMaxBytes, 'x');
-    }
-    SavedWindowState read;
-    read.currentTab = 3;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ui_state\\.bin is larger than 1")));
-    const OperationStatus status = readWindowStateFile(path, read);
-    QVERIFY(!status);
-    QCOMPARE(status.code, QStringLiteral("file_too_large"));
-    QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
-    QCOMPARE(read.currentTab, 3);
-    QVERIFY(read.geometry.isEmpty());
-}
-
-void TestWindowStateFile::garbageIsNotRead_data()
+void TestWindowStateFile::refusedFileLeavesTheStateAlone_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addRow("bytes of no stream") << QByteArray("\x00\x01\xff\xfe garbage \x7f", 14);
-    QTest::addRow("a cut geometry") << QByteArray("\x00\x00\x00\x10geo", 7);
+    QTest::addColumn<QString>("code");
+    QByteArray oversized;
+    {
+        QDataStream out(&oversized, QIODevice::WriteOnly);
+        out << QByteArray("geometry") << QByteArray(kWindowStateFileMaxBytes, 'x');
+    }
+    QTest::addRow("over the size cap") << oversized << QStringLiteral("file_too_large");
+    // Garbage is refused too, not applied as a window of empty fields.
+    QTest::addRow("bytes of no stream") << QByteArray("\x00\x01\xff\xfe garbage \x7f", 14)
+                                        << QStringLiteral("window_state_damaged");
+    QTest::addRow("a cut geometry") << QByteArray("\x00\x00\x00\x10geo", 7) << QStringLiteral("window_state_damaged");
     QByteArray trailing;
     {
         QDataStream out(&trailing, QIODevice::WriteOnly);
         out << QByteArray("geometry") << QByteArray("state") << 2 << false;
     }
-    QTest::addRow("bytes after the last field") << trailing + "more";
+    QTest::addRow("bytes after the last field") << trailing + "more" << QStringLiteral("window_state_damaged");
 }
 
-void TestWindowStateFile::garbageIsNotRead()
+void TestWindowStateFile::refusedFileLeavesTheStateAlone()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, code);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ui_state.bin"));
     {
@@ -168,9 +156,11 @@ void TestWindowStateFile::garbageIsNotRead()
     }
     SavedWindowState read;
     read.currentTab = 3;
+    if (code == QLatin1String("file_too_large"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ui_state\\.bin is larger than 1")));
     const OperationStatus status = readWindowStateFile(path, read);
     QVERIFY(!status);
-    QCOMPARE(status.code, QStringLiteral("window_state_damaged"));
+    QCOMPARE(status.code, code);
     QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
     QCOMPARE(read.currentTab, 3);
     QVERIFY(read.geometry.isEmpty());
