@@ -1261,27 +1261,27 @@ Alle Rechte vorbehalten.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>%1 konnte nicht wiederhergestellt werden: Der Sicherungsordner enthält keine Kopie davon.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>%1 konnte nicht wiederhergestellt werden: Es konnte nicht als %2 beiseitegelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
         <source>Could not restore %1: %2</source>
         <translation>%1 konnte nicht wiederhergestellt werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Der Quorvane-Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Ein verwalteter Unterordner konnte nicht angelegt werden.</translation>
     </message>
@@ -1447,17 +1447,17 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <translation>Sicherungsdatei wird geschrieben…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="356"/>
         <source>Creating the safety backup…</source>
         <translation>Schutzsicherung wird angelegt…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="382"/>
         <source>Restoring the data files…</source>
         <translation>Datendateien werden wiederhergestellt…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Replacing the data files…</source>
         <translation>Die Datendateien werden ersetzt…</translation>
     </message>
@@ -1857,12 +1857,12 @@ It will not be saved until the file is repaired or removed.</source>
 Er wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="265"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
         <source>The batch history file is damaged.</source>
         <translation>Die Datei des Chargenverlaufs ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="302"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Die Datei des Chargenverlaufs konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -3315,12 +3315,12 @@ Favourites, hidden and owned marks start empty in this session.</source>
 Favoriten, ausgeblendete und eigene Markierungen beginnen in dieser Sitzung leer.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="233"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
         <source>Ingredient load failed</source>
         <translation>Laden der Zutaten fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="234"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -4416,6 +4416,24 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
 </context>
 <context>
+    <name>DataFileRecovery</name>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <source>The copy put in its place was saved on %1.</source>
+        <translation>Die Kopie, die an ihre Stelle gesetzt wurde, wurde am %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <source>Data file not read</source>
+        <translation>Datendatei nicht gelesen</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
+        <translation>Sie wurde so belassen, wie sie ist. Ihre Daten werden nicht angezeigt, und in dieser Sitzung wird nichts über die Datei gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>DataHealthChecker</name>
     <message>
         <location filename="../src/support/DataHealthRun.cpp" line="75"/>
@@ -4423,162 +4441,172 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
         <translation>Datendateien werden geprüft…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="72"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Beenden Sie Quorvane und kopieren Sie die fortlaufende Kopie backup/%1 (gespeichert %2) über %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="75"/>
         <source>Older copies are in the same folder.</source>
         <translation>Ältere Kopien liegen im selben Ordner.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="84"/>
+        <source>Restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Stellen Sie die neueste Sicherung %1 mit Einstellungen &gt; Sicherung wiederherstellen wieder her. Es ist die Sicherheitskopie, die eine Wiederherstellung am %2 von den Daten angelegt hat, wie sie vor dieser Wiederherstellung waren.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <source>Or restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Oder stellen Sie die neueste Sicherung %1 mit Einstellungen &gt; Sicherung wiederherstellen wieder her. Es ist die Sicherheitskopie, die eine Wiederherstellung am %2 von den Daten angelegt hat, wie sie vor dieser Wiederherstellung waren.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="92"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Stellen Sie die neueste Sicherung %1 (angelegt %2) mit Einstellungen &gt; Sicherung wiederherstellen wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="94"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Oder stellen Sie die neueste Sicherung %1 (angelegt %2) mit Einstellungen &gt; Sicherung wiederherstellen wieder her.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="99"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>Die beschädigte Fassung wurde als %1 aufbewahrt; behalten Sie sie, bis Ihre Daten stimmen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="102"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Von dieser Datei gibt es noch keine Kopie. Nutzen Sie Einstellungen &gt; Supportpaket exportieren und bitten Sie um Hilfe.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>Das sind beschädigte Fassungen, die beiseitegelegt wurden, als eine gute Kopie zurückgelegt wurde. Behalten Sie sie, bis Ihre Daten stimmen, und löschen Sie sie dann.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Schaffen Sie Platz auf diesem Datenträger (Papierkorb leeren, große Dateien verschieben) und prüfen Sie dann erneut.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="136"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Stellen Sie sicher, dass Ihr Benutzerkonto in diesen Ordner schreiben darf, und starten Sie Quorvane dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="140"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Installieren Sie Quorvane neu; Ihre eigenen Daten bleiben unberührt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="142"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Nutzen Sie Einstellungen &gt; Supportpaket exportieren und bitten Sie um Hilfe.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Beschädigte Fassungen von Datendateien wurden im Datenordner beiseitegelegt: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Der Datenträger mit Ihren Daten ist fast voll (weniger als 50 MB frei); das Speichern kann fehlschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
         <source>The data folder does not exist.</source>
         <translation>Der Datenordner existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="165"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>In den Datenordner kann nicht geschrieben werden, Ihre Änderungen können daher nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Ihre Rezeptdatei %1 fehlt, obwohl sie schon gespeichert wurde.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Ihr Zutatenkatalog enthält weniger Zutaten oder Aminosäureprofile als der mit Quorvane installierte.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Das gespeicherte Layout des Rezepte-Tabs ist nicht verwendbar; das Standardlayout wird angezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="174"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Das Referenzprofil %1 braucht Ihre Aufmerksamkeit.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="176"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Eine Selbstprüfung der Analyse von Quorvane ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="179"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Eine mit Quorvane installierte Datei fehlt oder ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="181"/>
         <source>%1 cannot be read.</source>
         <translation>%1 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 ist beschädigt: Quorvane kann den Inhalt nicht lesen.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Einige Einträge in %1 passen nicht zusammen; der Rest der Datei wird verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Error: %1</source>
         <translation>Fehler: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Warning: %1</source>
         <translation>Warnung: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
         <source>What you can do: %1</source>
         <translation>Was Sie tun können: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
         <source>No problems were found.</source>
         <translation>Es wurden keine Probleme gefunden.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
         <source>Checks passed: %1</source>
         <translation>Bestandene Prüfungen: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
         <source>Notes: %1</source>
         <translation>Hinweise: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Technische Details</translation>
     </message>
@@ -12287,7 +12315,7 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Die Datei der Zutateneinstellungen ist beschädigt.</translation>
     </message>
@@ -12300,9 +12328,14 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <translation>Die Datei %1 ist größer als %2 und wurde nicht gelesen.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="90"/>
+        <location filename="../src/platform/InputLimits.cpp" line="115"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Die Datei verschachtelt ihre Daten tiefer als %1 Ebenen.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="123"/>
+        <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
+        <translation>Die Datei enthält bei Byte %1 ein Steuerzeichen in einem Text, was JSON nicht erlaubt.</translation>
     </message>
 </context>
 <context>
@@ -15062,27 +15095,27 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="218"/>
         <source>The inventory file is damaged.</source>
         <translation>Die Lagerdatei ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="221"/>
         <source>It is empty.</source>
         <translation>Sie ist leer.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="223"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Sie ist größer als %1 und wurde nicht gelesen.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="226"/>
         <source>It is not text.</source>
         <translation>Sie ist kein Text.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="244"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n Zeile kann nicht gelesen werden.</numerusform>
@@ -15090,7 +15123,7 @@ Freies Wasser bleibt für echte Haltbarkeit zu hoch</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="248"/>
         <source>It ends in the middle of a row.</source>
         <translation>Sie endet mitten in einer Zeile.</translation>
     </message>
@@ -17394,6 +17427,11 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Die Lieferantenpreisdatei %1 enthält kein JSON-Objekt.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <source>The supplier price file %1 holds no supplier prices.</source>
+        <translation>Die Lieferantenpreisdatei %1 enthält keine Lieferantenpreise.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -17518,13 +17556,13 @@ Flüssigkeiten mit Ersatzwert: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="207"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="208"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22520,7 +22558,7 @@ Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Einstellungsdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
@@ -22528,6 +22566,28 @@ Die Rezeptbereiche starten in ihrer Standardgröße.</translation>
         <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>Der Einstellungsspeicher des Systems konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>Inventory rows not matched</source>
+        <translation>Lagerzeilen nicht zugeordnet</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
+%1
+
+They are kept as they are, without an ingredient. Check the name in the file, or restore the ingredient to the catalog.</source>
+        <translation>
+            <numerusform>%n Zeile der Lagerdatei nennt eine Zutat, die nicht im Katalog ist:
+%1
+
+Sie bleibt, wie sie ist, ohne Zutat. Prüfen Sie den Namen in der Datei oder stellen Sie die Zutat im Katalog wieder her.</numerusform>
+            <numerusform>%n Zeilen der Lagerdatei nennen eine Zutat, die nicht im Katalog ist:
+%1
+
+Sie bleiben, wie sie sind, ohne Zutat. Prüfen Sie den Namen in der Datei oder stellen Sie die Zutat im Katalog wieder her.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
@@ -22609,33 +22669,33 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
         <translation>Eine Datendatei, die die Charge ändern würde, ist beschädigt und blieb, wie sie ist; daher konnte die Charge nicht vollständig gespeichert werden. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
         <source>There are no settings to save.</source>
         <translation>Es gibt keine Einstellungen zu speichern.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datendateien wurden aus einer Sicherung wiederhergestellt; starten Sie Quorvane neu, um wieder zu speichern.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lagerlosdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Die Lieferantenpreisdatei ist beschädigt und wurde nicht überschrieben. Reparieren oder entfernen Sie die Datei und starten Sie dann neu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Das automatische Speichern ist pausiert, weil die beschädigte Datei nicht beiseitegelegt werden konnte.</translation>
     </message>
@@ -24354,12 +24414,12 @@ Manche Lieferanten blockieren automatisierte Anfragen.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
         <source>Production log recovered</source>
         <translation>Produktionsprotokoll wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24370,12 +24430,12 @@ Die neueste Sicherung wurde wiederhergestellt.
 Die beschädigte Datei wurde als „%1“ behalten.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
         <source>Production log not recovered</source>
         <translation>Produktionsprotokoll nicht wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24386,7 +24446,7 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24397,19 +24457,19 @@ Die beschädigte Datei wurde nach „%1“ verschoben.
 Das Protokoll beginnt leer; seine Einträge stehen in der behaltenen Datei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Das Produktionsprotokoll ist beschädigt und konnte nicht beiseitegelegt werden.
 Es wird nicht gespeichert, bis die Datei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>The production log file is damaged.</source>
         <translation>Die Datei des Produktionsprotokolls ist beschädigt.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
         <source>Could not open the production log: %1</source>
         <translation>Das Produktionsprotokoll konnte nicht geöffnet werden: %1</translation>
     </message>
@@ -43684,12 +43744,17 @@ Sicheres Sammelübernehmen umfasst Treffer ohne Beachtung der Groß-/Kleinschrei
         <translation>Das Profil „%1“ ist ungültig (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <source>The reference profile data holds no list of profiles.</source>
+        <translation>Die Referenzprofil-Daten enthalten keine Liste von Profilen.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>Eintrag %1 der Profilliste ist kein Profilobjekt.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Eintrag %1 der Profilliste: %2</translation>
     </message>
@@ -44966,12 +45031,12 @@ Das betrifft Zubereitung und Teigverhalten, fließt aber nicht direkt in die Bew
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="92"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
         <source>Settings recovered</source>
         <translation>Einstellungen wiederhergestellt</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="93"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -44984,12 +45049,12 @@ Die beschädigte Datei wurde behalten als:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="95"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>Settings reset</source>
         <translation>Einstellungen zurückgesetzt</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="96"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -45004,7 +45069,7 @@ Sie wurde verschoben nach:
 Ab jetzt werden die Standardeinstellungen verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="98"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -45019,15 +45084,15 @@ Sie wurde verschoben nach:
 Ab jetzt werden die Standardeinstellungen verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Die Einstellungsdatei ist beschädigt und konnte nicht beiseitegelegt werden.
 Es werden die Standardeinstellungen verwendet und in dieser Sitzung nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="142"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="146"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
         <source>The settings file is damaged.</source>
         <translation>Die Einstellungsdatei ist beschädigt.</translation>
     </message>
@@ -46462,7 +46527,12 @@ Verbindliche Schwelle bestanden: %8</translation>
         <translation>Der Fensterzustand %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <source>The window state %1 is damaged.</source>
+        <translation>Der Fensterzustand %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Der Fensterzustand %1 konnte nicht geschrieben werden: %2</translation>
     </message>

@@ -1261,27 +1261,27 @@ Sva prava pridržana.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>Nije moguće vratiti %1: mapa sigurnosnih kopija ne sadrži njezinu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>Nije moguće vratiti %1: nije ju bilo moguće skloniti kao %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
         <source>Could not restore %1: %2</source>
         <translation>Nije moguće vratiti %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Mapu Quorvane nije bilo moguće izraditi.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Upravljanu podmapu nije bilo moguće izraditi.</translation>
     </message>
@@ -1447,17 +1447,17 @@ Provjerite te količine u zalihi.</translation>
         <translation>Zapisivanje datoteke sigurnosne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="356"/>
         <source>Creating the safety backup…</source>
         <translation>Izrada zaštitne sigurnosne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="382"/>
         <source>Restoring the data files…</source>
         <translation>Vraćanje podatkovnih datoteka…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Replacing the data files…</source>
         <translation>Zamjena podatkovnih datoteka…</translation>
     </message>
@@ -1859,12 +1859,12 @@ It will not be saved until the file is repaired or removed.</source>
 Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="265"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
         <source>The batch history file is damaged.</source>
         <translation>Datoteka povijesti proizvodnih serija je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="302"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Nije moguće otvoriti datoteku povijesti proizvodnih serija: %1</translation>
     </message>
@@ -3319,12 +3319,12 @@ Favourites, hidden and owned marks start empty in this session.</source>
 Oznake omiljenih, skrivenih i vlastitih sastojaka u ovoj sesiji počinju prazne.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="233"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
         <source>Ingredient load failed</source>
         <translation>Učitavanje sastojaka nije uspjelo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="234"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -4420,6 +4420,24 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileRecovery</name>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <source>The copy put in its place was saved on %1.</source>
+        <translation>Kopija postavljena na njezino mjesto spremljena je %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <source>Data file not read</source>
+        <translation>Podatkovna datoteka nije pročitana</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
+        <translation>Ostavljena je kakva jest. Njezini se podaci ne prikazuju i u ovoj se sesiji ništa ne sprema preko datoteke.</translation>
+    </message>
+</context>
+<context>
     <name>DataHealthChecker</name>
     <message>
         <location filename="../src/support/DataHealthRun.cpp" line="75"/>
@@ -4427,162 +4445,172 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Provjera podatkovnih datoteka…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="72"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Zatvorite Quorvane i kopirajte kružnu kopiju backup/%1 (spremljena %2) preko %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="75"/>
         <source>Older copies are in the same folder.</source>
         <translation>Starije kopije nalaze se u istoj mapi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="84"/>
+        <source>Restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Vratite najnoviju sigurnosnu kopiju %1 putem Postavke &gt; Vrati sigurnosnu kopiju. To je zaštitna kopija koju je vraćanje izradilo %2 od podataka kakvi su bili prije tog vraćanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <source>Or restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Ili vratite najnoviju sigurnosnu kopiju %1 putem Postavke &gt; Vrati sigurnosnu kopiju. To je zaštitna kopija koju je vraćanje izradilo %2 od podataka kakvi su bili prije tog vraćanja.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="92"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Vratite najnoviju sigurnosnu kopiju %1 (izrađena %2) putem Postavke &gt; Vrati sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="94"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Ili vratite najnoviju sigurnosnu kopiju %1 (izrađena %2) putem Postavke &gt; Vrati sigurnosnu kopiju.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="99"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>Oštećena inačica sačuvana je kao %1; zadržite je dok vaši podaci ne budu ispravni.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="102"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Od ove datoteke još ne postoji kopija. Upotrijebite Postavke &gt; Izvezi paket za podršku i zatražite pomoć.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>To su oštećene inačice koje su odložene kad je vraćena ispravna kopija. Zadržite ih dok vaši podaci ne budu ispravni, a zatim ih izbrišite.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Oslobodite prostor na tom disku (ispraznite smeće, premjestite velike datoteke), zatim ponovno provjerite.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="136"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Provjerite smije li vaš korisnički račun pisati u tu mapu, zatim ponovno pokrenite Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="140"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Ponovno instalirajte Quorvane; vaši vlastiti podaci ostaju netaknuti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="142"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Upotrijebite Postavke &gt; Izvezi paket za podršku i zatražite pomoć.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Oštećene inačice podatkovnih datoteka odložene su u mapi s podacima: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Disk s vašim podacima gotovo je pun (manje od 50 MB slobodno); spremanje možda neće uspjeti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
         <source>The data folder does not exist.</source>
         <translation>Mapa s podacima ne postoji.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="165"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>U mapu s podacima ne može se pisati, pa se vaše promjene ne mogu spremiti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Vaša datoteka recepata %1 nedostaje, iako je već bila spremljena.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Vaš katalog sastojaka sadrži manje sastojaka ili profila aminokiselina od onoga instaliranog s Quorvaneom.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Spremljeni raspored kartice Recepti ne može se upotrijebiti; prikazuje se zadani raspored.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="174"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Referentni profil %1 treba vašu pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="176"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Samoprovjera analize u Quorvaneu nije uspjela.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="179"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Datoteka instalirana s Quorvaneom nedostaje ili je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="181"/>
         <source>%1 cannot be read.</source>
         <translation>%1 se ne može pročitati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 je oštećena: Quorvane ne može pročitati njezin sadržaj.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Neki unosi u %1 ne slažu se međusobno; ostatak datoteke se koristi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Error: %1</source>
         <translation>Pogreška: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Warning: %1</source>
         <translation>Upozorenje: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
         <source>What you can do: %1</source>
         <translation>Što možete učiniti: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
         <source>No problems were found.</source>
         <translation>Nisu pronađeni problemi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
         <source>Checks passed: %1</source>
         <translation>Uspješne provjere: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
         <source>Notes: %1</source>
         <translation>Napomene: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Tehnički detalji</translation>
     </message>
@@ -12292,7 +12320,7 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Datoteka postavki sastojaka je oštećena.</translation>
     </message>
@@ -12305,9 +12333,14 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Datoteka %1 veća je od %2 i nije pročitana.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="90"/>
+        <location filename="../src/platform/InputLimits.cpp" line="115"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Datoteka ugnježđuje podatke dublje od %1 razina.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="123"/>
+        <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
+        <translation>Datoteka sadrži kontrolni znak unutar teksta na bajtu %1, što JSON ne dopušta.</translation>
     </message>
 </context>
 <context>
@@ -15067,27 +15100,27 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="218"/>
         <source>The inventory file is damaged.</source>
         <translation>Datoteka zalihe je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="221"/>
         <source>It is empty.</source>
         <translation>Prazna je.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="223"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Veća je od %1 i nije pročitana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="226"/>
         <source>It is not text.</source>
         <translation>Nije tekst.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="244"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n redak ne može se pročitati.</numerusform>
@@ -15096,7 +15129,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="248"/>
         <source>It ends in the middle of a row.</source>
         <translation>Završava usred retka.</translation>
     </message>
@@ -17424,6 +17457,11 @@ Zamjenske tekućine: %5</translation>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cijena dobavljača %1 ne sadrži JSON objekt.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <source>The supplier price file %1 holds no supplier prices.</source>
+        <translation>Datoteka cijena dobavljača %1 ne sadrži cijene dobavljača.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -17548,13 +17586,13 @@ Zamjenske tekućine: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="207"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="208"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22564,7 +22602,7 @@ Ploče recepata počinju u zadanoj veličini.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka postavki je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
@@ -22572,6 +22610,32 @@ Ploče recepata počinju u zadanoj veličini.</translation>
         <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>Spremište postavki platforme nije bilo moguće zapisati.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>Inventory rows not matched</source>
+        <translation>Retci zalihe bez podudaranja</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
+%1
+
+They are kept as they are, without an ingredient. Check the name in the file, or restore the ingredient to the catalog.</source>
+        <translation>
+            <numerusform>%n redak datoteke zalihe navodi sastojak koji nije u katalogu:
+%1
+
+Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite sastojak u katalog.</numerusform>
+            <numerusform>%n retka datoteke zalihe navode sastojak koji nije u katalogu:
+%1
+
+Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite sastojak u katalog.</numerusform>
+            <numerusform>%n redaka datoteke zalihe navodi sastojak koji nije u katalogu:
+%1
+
+Zadržani su kakvi jesu, bez sastojka. Provjerite naziv u datoteci ili vratite sastojak u katalog.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
@@ -22653,33 +22717,33 @@ It is kept and completed at the next start.</source>
         <translation>Podatkovna datoteka koju bi serija promijenila oštećena je i ostavljena kakva jest, pa se serija nije mogla spremiti cijela. Popravite ili uklonite datoteku, zatim ponovno pokrenite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
         <source>There are no settings to save.</source>
         <translation>Nema postavki za spremanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Datoteke podataka vraćene su iz sigurnosne kopije; ponovno pokrenite Quorvane kako biste ponovno spremali.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka serija zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cijena dobavljača je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Automatsko spremanje je pauzirano jer oštećenu datoteku nije bilo moguće skloniti.</translation>
     </message>
@@ -24408,12 +24472,12 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24424,12 +24488,12 @@ Vraćena je najnovija sigurnosna kopija.
 Oštećena datoteka sačuvana je kao „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje nije oporavljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24440,7 +24504,7 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24451,19 +24515,19 @@ Oštećena datoteka premještena je u „%1”.
 Dnevnik počinje prazan; njegovi zapisi nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je oštećen i nije ga bilo moguće skloniti.
 Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je oštećena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
         <source>Could not open the production log: %1</source>
         <translation>Nije moguće otvoriti dnevnik proizvodnje: %1</translation>
     </message>
@@ -43752,12 +43816,17 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Profil „%1” nije valjan (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <source>The reference profile data holds no list of profiles.</source>
+        <translation>Podaci referentnih profila ne sadrže popis profila.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>Unos %1 popisa profila nije objekt profila.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Unos %1 popisa profila: %2</translation>
     </message>
@@ -45034,12 +45103,12 @@ To utječe na pripremu i ponašanje tijesta, ali nije izravno uključeno u ocjen
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="92"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
         <source>Settings recovered</source>
         <translation>Postavke oporavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="93"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -45052,12 +45121,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="95"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>Settings reset</source>
         <translation>Postavke vraćene na zadano</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="96"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -45072,7 +45141,7 @@ Premještena je u:
 Od sada se koriste zadane postavke.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="98"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -45087,15 +45156,15 @@ Premještena je u:
 Od sada se koriste zadane postavke.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Datoteka postavki je oštećena i nije ju bilo moguće premjestiti.
 Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="142"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="146"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
         <source>The settings file is damaged.</source>
         <translation>Datoteka postavki je oštećena.</translation>
     </message>
@@ -46529,7 +46598,12 @@ Obavezni uvjet ispunjen: %8</translation>
         <translation>Nije moguće pročitati stanje prozora %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <source>The window state %1 is damaged.</source>
+        <translation>Stanje prozora %1 je oštećeno.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Nije moguće zapisati stanje prozora %1: %2</translation>
     </message>

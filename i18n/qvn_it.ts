@@ -1261,27 +1261,27 @@ Tutti i diritti riservati.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>Impossibile ripristinare %1: la cartella di backup non ne contiene una copia.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>Impossibile ripristinare %1: non è stato possibile metterlo da parte come %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
         <source>Could not restore %1: %2</source>
         <translation>Impossibile ripristinare %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Impossibile creare la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Impossibile creare una sottocartella gestita.</translation>
     </message>
@@ -1447,17 +1447,17 @@ Controlla queste quantità nel magazzino.</translation>
         <translation>Scrittura del file di backup…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="356"/>
         <source>Creating the safety backup…</source>
         <translation>Creazione del backup di sicurezza…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="382"/>
         <source>Restoring the data files…</source>
         <translation>Ripristino dei file di dati…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Replacing the data files…</source>
         <translation>Sostituzione dei file di dati…</translation>
     </message>
@@ -1857,12 +1857,12 @@ It will not be saved until the file is repaired or removed.</source>
 Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="265"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
         <source>The batch history file is damaged.</source>
         <translation>Il file dello storico dei lotti di produzione è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="302"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Impossibile aprire il file dello storico dei lotti di produzione: %1</translation>
     </message>
@@ -3315,12 +3315,12 @@ Favourites, hidden and owned marks start empty in this session.</source>
 In questa sessione preferiti, nascosti e segni di possesso partono vuoti.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="233"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
         <source>Ingredient load failed</source>
         <translation>Caricamento degli ingredienti non riuscito</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="234"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -4416,6 +4416,24 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileRecovery</name>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <source>The copy put in its place was saved on %1.</source>
+        <translation>La copia messa al suo posto è stata salvata il %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <source>Data file not read</source>
+        <translation>File di dati non letto</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
+        <translation>È stato lasciato com&apos;è. I suoi dati non vengono mostrati e in questa sessione non viene salvato nulla sopra il file.</translation>
+    </message>
+</context>
+<context>
     <name>DataHealthChecker</name>
     <message>
         <location filename="../src/support/DataHealthRun.cpp" line="75"/>
@@ -4423,162 +4441,172 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Verifica dei file di dati…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="72"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Chiudi Quorvane e copia la copia a rotazione backup/%1 (salvata il %2) sopra %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="75"/>
         <source>Older copies are in the same folder.</source>
         <translation>Le copie più vecchie sono nella stessa cartella.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="84"/>
+        <source>Restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Ripristina il backup più recente %1 con Impostazioni &gt; Ripristina backup. È la copia di sicurezza che un ripristino ha creato il %2 dei dati com&apos;erano prima di quel ripristino.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <source>Or restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Oppure ripristina il backup più recente %1 con Impostazioni &gt; Ripristina backup. È la copia di sicurezza che un ripristino ha creato il %2 dei dati com&apos;erano prima di quel ripristino.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="92"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Ripristina il backup più recente %1 (creato il %2) con Impostazioni &gt; Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="94"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Oppure ripristina il backup più recente %1 (creato il %2) con Impostazioni &gt; Ripristina backup.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="99"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>La versione danneggiata è stata conservata come %1; tienila finché i tuoi dati non sono a posto.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="102"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Non esiste ancora nessuna copia di questo file. Usa Impostazioni &gt; Esporta pacchetto di assistenza e chiedi aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>Sono versioni danneggiate messe da parte quando è stata rimessa una copia integra. Tienile finché i tuoi dati non sono a posto, poi eliminale.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Libera spazio su quel disco (svuota il cestino, sposta i file grandi), poi controlla di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="136"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Verifica che il tuo account utente possa scrivere in quella cartella, poi riavvia Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="140"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Reinstalla Quorvane; i tuoi dati non vengono toccati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="142"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Usa Impostazioni &gt; Esporta pacchetto di assistenza e chiedi aiuto.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Versioni danneggiate di file di dati sono state messe da parte nella cartella dei dati: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Il disco che contiene i tuoi dati è quasi pieno (meno di 50 MB liberi); il salvataggio potrebbe non riuscire.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
         <source>The data folder does not exist.</source>
         <translation>La cartella dei dati non esiste.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="165"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>Non è possibile scrivere nella cartella dei dati, quindi le modifiche non possono essere salvate.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Il tuo file delle ricette %1 manca, anche se era già stato salvato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Il tuo catalogo ingredienti contiene meno ingredienti o profili di amminoacidi di quello installato con Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Il layout salvato della scheda Ricette non è utilizzabile; viene mostrato il layout predefinito.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="174"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Il profilo di riferimento %1 richiede attenzione.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="176"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Un autocontrollo dell&apos;analisi di Quorvane non è riuscito.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="179"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Un file installato con Quorvane manca o è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="181"/>
         <source>%1 cannot be read.</source>
         <translation>Impossibile leggere %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 è danneggiato: Quorvane non riesce a leggerne il contenuto.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Alcune voci in %1 non sono coerenti tra loro; il resto del file viene usato.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Error: %1</source>
         <translation>Errore: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Warning: %1</source>
         <translation>Avviso: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
         <source>File: %1</source>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
         <source>What you can do: %1</source>
         <translation>Cosa puoi fare: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
         <source>No problems were found.</source>
         <translation>Non è stato trovato alcun problema.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
         <source>Checks passed: %1</source>
         <translation>Controlli superati: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
         <source>Notes: %1</source>
         <translation>Note: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Dettagli tecnici</translation>
     </message>
@@ -12287,7 +12315,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Il file delle preferenze degli ingredienti è danneggiato.</translation>
     </message>
@@ -12300,9 +12328,14 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Il file %1 è più grande di %2 e non è stato letto.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="90"/>
+        <location filename="../src/platform/InputLimits.cpp" line="115"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Il file annida i suoi dati oltre %1 livelli.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="123"/>
+        <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
+        <translation>Il file contiene un carattere di controllo all&apos;interno di un testo al byte %1, cosa che JSON non consente.</translation>
     </message>
 </context>
 <context>
@@ -15062,27 +15095,27 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="218"/>
         <source>The inventory file is damaged.</source>
         <translation>Il file del magazzino è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="221"/>
         <source>It is empty.</source>
         <translation>È vuoto.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="223"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>È più grande di %1 e non è stato letto.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="226"/>
         <source>It is not text.</source>
         <translation>Non è un file di testo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="244"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n riga non può essere letta.</numerusform>
@@ -15090,7 +15123,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="248"/>
         <source>It ends in the middle of a row.</source>
         <translation>Finisce a metà di una riga.</translation>
     </message>
@@ -17394,6 +17427,11 @@ Liquidi di ripiego: %5</translation>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Il file dei prezzi dei fornitori %1 non contiene un oggetto JSON.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <source>The supplier price file %1 holds no supplier prices.</source>
+        <translation>Il file dei prezzi dei fornitori %1 non contiene prezzi dei fornitori.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -17518,13 +17556,13 @@ Liquidi di ripiego: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="207"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="208"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22520,7 +22558,7 @@ I pannelli Ricette partono dalle dimensioni predefinite.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file delle impostazioni è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
@@ -22528,6 +22566,28 @@ I pannelli Ricette partono dalle dimensioni predefinite.</translation>
         <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>Non è stato possibile scrivere l&apos;archivio delle impostazioni della piattaforma.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>Inventory rows not matched</source>
+        <translation>Righe del magazzino senza corrispondenza</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
+%1
+
+They are kept as they are, without an ingredient. Check the name in the file, or restore the ingredient to the catalog.</source>
+        <translation>
+            <numerusform>%n riga del file del magazzino nomina un ingrediente che non è nel catalogo:
+%1
+
+Viene mantenuta così com&apos;è, senza ingrediente. Controlla il nome nel file o ripristina l&apos;ingrediente nel catalogo.</numerusform>
+            <numerusform>%n righe del file del magazzino nominano un ingrediente che non è nel catalogo:
+%1
+
+Vengono mantenute così come sono, senza ingrediente. Controlla il nome nel file o ripristina l&apos;ingrediente nel catalogo.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
@@ -22609,33 +22669,33 @@ Viene conservata e completata al prossimo avvio.</translation>
         <translation>Un file di dati che il lotto di produzione modificherebbe è danneggiato ed è stato lasciato com&apos;è, quindi il lotto non si è potuto salvare per intero. Riparate o rimuovete il file, poi riavviate.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
         <source>There are no settings to save.</source>
         <translation>Non ci sono impostazioni da salvare.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>I file di dati sono stati ripristinati da un backup; riavvia Quorvane per salvare di nuovo.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file del magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei lotti di magazzino è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Il file dei prezzi dei fornitori è danneggiato e non è stato sovrascritto. Ripara o rimuovi il file, poi riavvia.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Il salvataggio automatico è sospeso perché non è stato possibile mettere da parte il file danneggiato.</translation>
     </message>
@@ -24354,12 +24414,12 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
         <source>Production log recovered</source>
         <translation>Registro di produzione recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24370,12 +24430,12 @@ The damaged file was kept as &quot;%1&quot;.</source>
 Il file danneggiato è stato conservato come &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
         <source>Production log not recovered</source>
         <translation>Registro di produzione non recuperato</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24386,7 +24446,7 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24397,19 +24457,19 @@ Il file danneggiato è stato spostato in &quot;%1&quot;.
 Il registro riparte vuoto; le sue voci si trovano nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Il registro di produzione è danneggiato e non è stato possibile metterlo da parte.
 Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>The production log file is damaged.</source>
         <translation>Il file del registro di produzione è danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
         <source>Could not open the production log: %1</source>
         <translation>Impossibile aprire il registro di produzione: %1</translation>
     </message>
@@ -43684,12 +43744,17 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Il profilo &quot;%1&quot; non è valido (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <source>The reference profile data holds no list of profiles.</source>
+        <translation>I dati dei profili di riferimento non contengono alcun elenco di profili.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>La voce %1 dell&apos;elenco dei profili non è un oggetto profilo.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Voce %1 dell&apos;elenco dei profili: %2</translation>
     </message>
@@ -44966,12 +45031,12 @@ Influisce su preparazione e comportamento dell&apos;impasto, ma non è inclusa d
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="92"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
         <source>Settings recovered</source>
         <translation>Impostazioni recuperate</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="93"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -44984,12 +45049,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="95"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>Settings reset</source>
         <translation>Impostazioni reimpostate</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="96"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -45004,7 +45069,7 @@ The default settings are used from now on.</source>
 Da ora vengono usate le impostazioni predefinite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="98"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -45019,15 +45084,15 @@ The default settings are used from now on.</source>
 Da ora vengono usate le impostazioni predefinite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Il file delle impostazioni è danneggiato e non è stato possibile spostarlo da parte.
 Vengono usate le impostazioni predefinite, che non verranno salvate in questa sessione.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="142"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="146"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
         <source>The settings file is damaged.</source>
         <translation>Il file delle impostazioni è danneggiato.</translation>
     </message>
@@ -46461,7 +46526,12 @@ Requisito obbligatorio soddisfatto: %8</translation>
         <translation>Impossibile leggere lo stato della finestra %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <source>The window state %1 is damaged.</source>
+        <translation>Lo stato della finestra %1 è danneggiato.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Impossibile scrivere lo stato della finestra %1: %2</translation>
     </message>

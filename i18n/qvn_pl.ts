@@ -1261,27 +1261,27 @@ Wszelkie prawa zastrzeżone.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>Nie można przywrócić %1: folder kopii zapasowych nie zawiera jego kopii.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>Nie można przywrócić %1: nie udało się go odłożyć jako %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
         <source>Could not restore %1: %2</source>
         <translation>Nie można przywrócić %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Nie można utworzyć folderu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Nie można utworzyć zarządzanego podfolderu.</translation>
     </message>
@@ -1447,17 +1447,17 @@ Sprawdź te ilości w magazynie.</translation>
         <translation>Zapisywanie pliku kopii zapasowej…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="356"/>
         <source>Creating the safety backup…</source>
         <translation>Tworzenie kopii bezpieczeństwa…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="382"/>
         <source>Restoring the data files…</source>
         <translation>Przywracanie plików danych…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Replacing the data files…</source>
         <translation>Zastępowanie plików danych…</translation>
     </message>
@@ -1859,12 +1859,12 @@ It will not be saved until the file is repaired or removed.</source>
 Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="265"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
         <source>The batch history file is damaged.</source>
         <translation>Plik historii partii produkcyjnych jest uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="302"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Nie można otworzyć pliku historii partii produkcyjnych: %1</translation>
     </message>
@@ -3319,12 +3319,12 @@ Favourites, hidden and owned marks start empty in this session.</source>
 W tej sesji ulubione, ukryte i posiadane oznaczenia zaczynają się od nowa.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="233"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
         <source>Ingredient load failed</source>
         <translation>Wczytywanie składników nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="234"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -4420,6 +4420,24 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileRecovery</name>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <source>The copy put in its place was saved on %1.</source>
+        <translation>Kopia wstawiona na jego miejsce została zapisana %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <source>Data file not read</source>
+        <translation>Plik danych nie został odczytany</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
+        <translation>Pozostawiono go bez zmian. Jego dane nie są wyświetlane i w tej sesji nic nie zostanie zapisane na tym pliku.</translation>
+    </message>
+</context>
+<context>
     <name>DataHealthChecker</name>
     <message>
         <location filename="../src/support/DataHealthRun.cpp" line="75"/>
@@ -4427,162 +4445,172 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Sprawdzanie plików danych…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="72"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Zamknij Quorvane i skopiuj kopię rotacyjną backup/%1 (zapisaną %2) w miejsce %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="75"/>
         <source>Older copies are in the same folder.</source>
         <translation>Starsze kopie są w tym samym folderze.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="84"/>
+        <source>Restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Przywróć najnowszą kopię zapasową %1 przez Ustawienia &gt; Przywróć kopię zapasową. To kopia bezpieczeństwa, którą przywracanie utworzyło %2 z danych w stanie sprzed tego przywracania.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <source>Or restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Albo przywróć najnowszą kopię zapasową %1 przez Ustawienia &gt; Przywróć kopię zapasową. To kopia bezpieczeństwa, którą przywracanie utworzyło %2 z danych w stanie sprzed tego przywracania.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="92"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Przywróć najnowszą kopię zapasową %1 (utworzoną %2) przez Ustawienia &gt; Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="94"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Albo przywróć najnowszą kopię zapasową %1 (utworzoną %2) przez Ustawienia &gt; Przywróć kopię zapasową.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="99"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>Uszkodzona wersja została zachowana jako %1; zachowaj ją, dopóki dane nie będą w porządku.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="102"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Nie ma jeszcze żadnej kopii tego pliku. Użyj Ustawienia &gt; Eksportuj pakiet dla pomocy technicznej i poproś o pomoc.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>To uszkodzone wersje odłożone na bok, gdy przywrócono dobrą kopię. Zachowaj je, dopóki dane nie będą w porządku, a potem je usuń.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Zwolnij miejsce na tym dysku (opróżnij kosz, przenieś duże pliki), a potem sprawdź ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="136"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Upewnij się, że Twoje konto użytkownika może zapisywać w tym folderze, a potem uruchom Quorvane ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="140"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Zainstaluj Quorvane ponownie; Twoje własne dane pozostaną nietknięte.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="142"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Użyj Ustawienia &gt; Eksportuj pakiet dla pomocy technicznej i poproś o pomoc.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Uszkodzone wersje plików danych zostały odłożone na bok w folderze danych: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Dysk z Twoimi danymi jest prawie pełny (mniej niż 50 MB wolnego miejsca); zapisywanie może się nie udać.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
         <source>The data folder does not exist.</source>
         <translation>Folder danych nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="165"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>Nie można zapisywać w folderze danych, więc Twoich zmian nie da się zapisać.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Brakuje Twojego pliku receptur %1, choć był już zapisany.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Twój katalog składników zawiera mniej składników lub profili aminokwasów niż katalog zainstalowany z Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Zapisanego układu karty Receptury nie można użyć; wyświetlany jest układ domyślny.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="174"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Profil referencyjny %1 wymaga uwagi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="176"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Autotest analizy Quorvane nie powiódł się.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="179"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Brakuje pliku zainstalowanego z Quorvane lub jest on uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="181"/>
         <source>%1 cannot be read.</source>
         <translation>Nie można odczytać %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 jest uszkodzony: Quorvane nie może odczytać jego zawartości.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Niektóre wpisy w %1 do siebie nie pasują; reszta pliku jest używana.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Error: %1</source>
         <translation>Błąd: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Warning: %1</source>
         <translation>Ostrzeżenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
         <source>What you can do: %1</source>
         <translation>Co możesz zrobić: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
         <source>No problems were found.</source>
         <translation>Nie znaleziono problemów.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
         <source>Checks passed: %1</source>
         <translation>Zaliczone sprawdzenia: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
         <source>Notes: %1</source>
         <translation>Uwagi: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Szczegóły techniczne</translation>
     </message>
@@ -12292,7 +12320,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Plik preferencji składników jest uszkodzony.</translation>
     </message>
@@ -12305,9 +12333,14 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Plik %1 jest większy niż %2 i nie został odczytany.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="90"/>
+        <location filename="../src/platform/InputLimits.cpp" line="115"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Plik zagnieżdża dane głębiej niż na %1 poziomach.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="123"/>
+        <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
+        <translation>Plik zawiera znak sterujący wewnątrz tekstu w bajcie %1, na co JSON nie pozwala.</translation>
     </message>
 </context>
 <context>
@@ -15067,27 +15100,27 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="218"/>
         <source>The inventory file is damaged.</source>
         <translation>Plik magazynu jest uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="221"/>
         <source>It is empty.</source>
         <translation>Jest pusty.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="223"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Jest większy niż %1 i nie został odczytany.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="226"/>
         <source>It is not text.</source>
         <translation>Nie jest plikiem tekstowym.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="244"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>Nie można odczytać %n wiersza.</numerusform>
@@ -15096,7 +15129,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="248"/>
         <source>It ends in the middle of a row.</source>
         <translation>Kończy się w połowie wiersza.</translation>
     </message>
@@ -17424,6 +17457,11 @@ Płyny wg założeń zastępczych: %5</translation>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Plik cen dostawców %1 nie zawiera obiektu JSON.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <source>The supplier price file %1 holds no supplier prices.</source>
+        <translation>Plik cen dostawców %1 nie zawiera cen dostawców.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -17548,13 +17586,13 @@ Płyny wg założeń zastępczych: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="207"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Otwórz folder</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="208"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22564,7 +22602,7 @@ Panele receptur zaczynają od domyślnych rozmiarów.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik ustawień jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
@@ -22572,6 +22610,32 @@ Panele receptur zaczynają od domyślnych rozmiarów.</translation>
         <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>Nie można zapisać magazynu ustawień platformy.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>Inventory rows not matched</source>
+        <translation>Wiersze magazynu bez dopasowania</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
+%1
+
+They are kept as they are, without an ingredient. Check the name in the file, or restore the ingredient to the catalog.</source>
+        <translation>
+            <numerusform>%n wiersz pliku magazynu wskazuje składnik, którego nie ma w katalogu:
+%1
+
+Zachowano go bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć składnik do katalogu.</numerusform>
+            <numerusform>%n wiersze pliku magazynu wskazują składnik, którego nie ma w katalogu:
+%1
+
+Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć składnik do katalogu.</numerusform>
+            <numerusform>%n wierszy pliku magazynu wskazuje składnik, którego nie ma w katalogu:
+%1
+
+Zachowano je bez zmian, bez składnika. Sprawdź nazwę w pliku albo przywróć składnik do katalogu.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
@@ -22653,33 +22717,33 @@ Zostaje zachowana i dokończona przy następnym uruchomieniu.</translation>
         <translation>Plik danych, który partia by zmieniła, jest uszkodzony i pozostawiono go bez zmian, więc partii nie udało się zapisać w całości. Napraw lub usuń plik, a następnie uruchom ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
         <source>There are no settings to save.</source>
         <translation>Brak ustawień do zapisania.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Pliki danych przywrócono z kopii zapasowej; uruchom ponownie Quorvane, aby znów zapisywać.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik magazynu jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik partii magazynowych jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Plik cen dostawców jest uszkodzony i nie został nadpisany. Napraw lub usuń plik, a następnie uruchom program ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Autozapis jest wstrzymany, ponieważ nie można odłożyć uszkodzonego pliku na bok.</translation>
     </message>
@@ -24408,12 +24472,12 @@ Niektórzy dostawcy mogą blokować automatyczne zapytania.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
         <source>Production log recovered</source>
         <translation>Odzyskano dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24424,12 +24488,12 @@ Przywrócono najnowszą kopię zapasową.
 Uszkodzony plik zachowano jako „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
         <source>Production log not recovered</source>
         <translation>Nie odzyskano dziennika produkcji</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24440,7 +24504,7 @@ Uszkodzony plik przeniesiono do „%1”.
 Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24451,19 +24515,19 @@ Uszkodzony plik przeniesiono do „%1”.
 Dziennik zaczyna się od nowa; jego rekordy są w zachowanym pliku.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dziennik produkcji jest uszkodzony i nie można go było odłożyć.
 Nie będzie zapisywany, dopóki plik nie zostanie naprawiony lub usunięty.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>The production log file is damaged.</source>
         <translation>Plik dziennika produkcji jest uszkodzony.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
         <source>Could not open the production log: %1</source>
         <translation>Nie można otworzyć dziennika produkcji: %1</translation>
     </message>
@@ -43752,12 +43816,17 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Profil „%1” jest nieprawidłowy (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <source>The reference profile data holds no list of profiles.</source>
+        <translation>Dane profili referencyjnych nie zawierają listy profili.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>Pozycja %1 listy profili nie jest obiektem profilu.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Pozycja %1 listy profili: %2</translation>
     </message>
@@ -45034,12 +45103,12 @@ Wpływa to na przygotowanie i zachowanie ciasta, ale nie jest bezpośrednio uwzg
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="92"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
         <source>Settings recovered</source>
         <translation>Odzyskano ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="93"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -45052,12 +45121,12 @@ Uszkodzony plik zachowano jako:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="95"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>Settings reset</source>
         <translation>Zresetowano ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="96"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -45072,7 +45141,7 @@ Przeniesiono go do:
 Od teraz używane są ustawienia domyślne.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="98"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -45087,15 +45156,15 @@ Przeniesiono go do:
 Od teraz używane są ustawienia domyślne.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Plik ustawień jest uszkodzony i nie można go było przenieść.
 Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="142"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="146"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
         <source>The settings file is damaged.</source>
         <translation>Plik ustawień jest uszkodzony.</translation>
     </message>
@@ -46529,7 +46598,12 @@ Obowiązkowy próg spełniony: %8</translation>
         <translation>Nie można odczytać stanu okna %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <source>The window state %1 is damaged.</source>
+        <translation>Stan okna %1 jest uszkodzony.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Nie można zapisać stanu okna %1: %2</translation>
     </message>

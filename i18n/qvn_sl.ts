@@ -1261,27 +1261,27 @@ Vse pravice pridržane.</translation>
 <context>
     <name>AppDataPaths</name>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="182"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="194"/>
         <source>Could not restore %1: the backup folder holds no copy of it.</source>
         <translation>%1 ni bilo mogoče obnoviti: mapa varnostnih kopij ne vsebuje njegove kopije.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="195"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="207"/>
         <source>Could not restore %1: it could not be kept aside as %2.</source>
         <translation>%1 ni bilo mogoče obnoviti: ni ga bilo mogoče ohraniti kot %2.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="205"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="217"/>
         <source>Could not restore %1: %2</source>
         <translation>%1 ni bilo mogoče obnoviti: %2</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="300"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="312"/>
         <source>The Quorvane folder could not be created.</source>
         <translation>Mape Quorvane ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/platform/AppDataPaths.cpp" line="317"/>
+        <location filename="../src/platform/AppDataPaths.cpp" line="329"/>
         <source>A managed subfolder could not be created.</source>
         <translation>Upravljane podmape ni bilo mogoče ustvariti.</translation>
     </message>
@@ -1447,17 +1447,17 @@ Preverite te količine v zalogi.</translation>
         <translation>Zapisovanje datoteke varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="347"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="356"/>
         <source>Creating the safety backup…</source>
         <translation>Ustvarjanje zaščitne varnostne kopije…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="373"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="382"/>
         <source>Restoring the data files…</source>
         <translation>Obnavljanje podatkovnih datotek…</translation>
     </message>
     <message>
-        <location filename="../src/support/BackupArchiveService.cpp" line="421"/>
+        <location filename="../src/support/BackupArchiveService.cpp" line="430"/>
         <source>Replacing the data files…</source>
         <translation>Zamenjava podatkovnih datotek…</translation>
     </message>
@@ -1861,12 +1861,12 @@ It will not be saved until the file is repaired or removed.</source>
 Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="265"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="267"/>
         <source>The batch history file is damaged.</source>
         <translation>Datoteka zgodovine proizvodnih serij je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/BatchHistoryFile.cpp" line="302"/>
+        <location filename="../src/storage/BatchHistoryFile.cpp" line="304"/>
         <source>Could not open the batch history file: %1</source>
         <translation>Datoteke zgodovine proizvodnih serij ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -3323,12 +3323,12 @@ Favourites, hidden and owned marks start empty in this session.</source>
 Priljubljene, skrite in lastne oznake se v tej seji začnejo prazne.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="233"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="235"/>
         <source>Ingredient load failed</source>
         <translation>Nalaganje sestavin ni uspelo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/CatalogAssembly.cpp" line="234"/>
+        <location filename="../src/catalog/CatalogAssembly.cpp" line="236"/>
         <source>CSV could not be loaded:
 
 </source>
@@ -4424,6 +4424,24 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
     </message>
 </context>
 <context>
+    <name>DataFileRecovery</name>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="231"/>
+        <source>The copy put in its place was saved on %1.</source>
+        <translation>Kopija, postavljena na njeno mesto, je bila shranjena %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="247"/>
+        <source>Data file not read</source>
+        <translation>Podatkovna datoteka ni bila prebrana</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/DataFileRecovery.cpp" line="249"/>
+        <source>It was left as it is. Its data is not shown, and nothing is saved over the file in this session.</source>
+        <translation>Ostala je takšna, kot je. Njeni podatki niso prikazani in v tej seji se čez datoteko nič ne shrani.</translation>
+    </message>
+</context>
+<context>
     <name>DataHealthChecker</name>
     <message>
         <location filename="../src/support/DataHealthRun.cpp" line="75"/>
@@ -4431,162 +4449,172 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Preverjanje podatkovnih datotek…</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="71"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="72"/>
         <source>Close Quorvane and copy the rolling copy backup/%1 (saved %2) over %3.</source>
         <translation>Zaprite Quorvane in kopirajte sprotno kopijo backup/%1 (shranjena %2) čez %3.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="74"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="75"/>
         <source>Older copies are in the same folder.</source>
         <translation>Starejše kopije so v isti mapi.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="80"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="84"/>
+        <source>Restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Obnovite najnovejšo varnostno kopijo %1 z Nastavitve &gt; Obnovi varnostno kopijo. To je zaščitna kopija, ki jo je obnovitev %2 naredila iz podatkov, kakršni so bili pred to obnovitvijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <source>Or restore the newest backup archive %1 with Settings &gt; Restore Backup. It is the safety copy a restore made on %2 of the data as it was before that restore.</source>
+        <translation>Ali pa obnovite najnovejšo varnostno kopijo %1 z Nastavitve &gt; Obnovi varnostno kopijo. To je zaščitna kopija, ki jo je obnovitev %2 naredila iz podatkov, kakršni so bili pred to obnovitvijo.</translation>
+    </message>
+    <message>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="92"/>
         <source>Restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Obnovite najnovejšo varnostno kopijo %1 (ustvarjena %2) z Nastavitve &gt; Obnovi varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="82"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="94"/>
         <source>Or restore the newest backup archive %1 (created %2) with Settings &gt; Restore Backup.</source>
         <translation>Ali pa obnovite najnovejšo varnostno kopijo %1 (ustvarjena %2) z Nastavitve &gt; Obnovi varnostno kopijo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="87"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="99"/>
         <source>The damaged version was kept as %1; keep it until your data looks right.</source>
         <translation>Poškodovana različica je shranjena kot %1; obdržite jo, dokler vaši podatki niso v redu.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="90"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="102"/>
         <source>No copy of this file exists yet. Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Te datoteke še ni nobene kopije. Uporabite Nastavitve &gt; Izvozi paket za podporo in prosite za pomoč.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="116"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
         <source>These are damaged versions that were set aside when a good copy was put back. Keep them until your data looks right, then delete them.</source>
         <translation>To so poškodovane različice, ki so bile odložene, ko je bila vrnjena dobra kopija. Obdržite jih, dokler vaši podatki niso v redu, nato jih izbrišite.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="122"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="134"/>
         <source>Make room on that disk (empty the trash, move large files away), then check again.</source>
         <translation>Sprostite prostor na tem disku (izpraznite koš, premaknite velike datoteke), nato znova preverite.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="124"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="136"/>
         <source>Make sure your user account may write to that folder, then start Quorvane again.</source>
         <translation>Preverite, ali lahko vaš uporabniški račun piše v to mapo, nato znova zaženite Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="128"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="140"/>
         <source>Install Quorvane again; your own data is not touched.</source>
         <translation>Znova namestite Quorvane; vaši lastni podatki ostanejo nedotaknjeni.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="130"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="142"/>
         <source>Use Settings &gt; Export Support Package and ask for help.</source>
         <translation>Uporabite Nastavitve &gt; Izvozi paket za podporo in prosite za pomoč.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="143"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
         <source>Damaged versions of data files were set aside in the data folder: %1.</source>
         <translation>Poškodovane različice podatkovnih datotek so bile odložene v mapi s podatki: %1.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="149"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="161"/>
         <source>The disk that holds your data is almost full (less than 50 MB free); saving may fail.</source>
         <translation>Disk z vašimi podatki je skoraj poln (manj kot 50 MB prostora); shranjevanje morda ne bo uspelo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="151"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="163"/>
         <source>The data folder does not exist.</source>
         <translation>Mapa s podatki ne obstaja.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="153"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="165"/>
         <source>The data folder cannot be written to, so your changes cannot be saved.</source>
         <translation>V mapo s podatki ni mogoče pisati, zato vaših sprememb ni mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="155"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
         <source>Your recipes file %1 is missing, although it was saved before.</source>
         <translation>Vaša datoteka receptov %1 manjka, čeprav je bila že shranjena.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="157"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
         <source>Your ingredient catalog holds fewer ingredients or amino acid profiles than the one installed with Quorvane.</source>
         <translation>Vaš katalog sestavin vsebuje manj sestavin ali profilov aminokislin kot katalog, nameščen s Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="160"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
         <source>The saved layout of the Recipes tab cannot be used; the default layout is shown.</source>
         <translation>Shranjene postavitve zavihka Recepti ni mogoče uporabiti; prikazana je privzeta postavitev.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="162"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="174"/>
         <source>The reference profile %1 needs attention.</source>
         <translation>Referenčni profil %1 potrebuje pozornost.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="164"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="176"/>
         <source>A self-check of Quorvane&apos;s analysis failed.</source>
         <translation>Samopreverjanje analize v Quorvane ni uspelo.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="167"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="179"/>
         <source>A file installed with Quorvane is missing or damaged.</source>
         <translation>Datoteka, nameščena s Quorvane, manjka ali je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="169"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="181"/>
         <source>%1 cannot be read.</source>
         <translation>%1 ni mogoče prebrati.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="171"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="183"/>
         <source>%1 is damaged: Quorvane cannot read what it holds.</source>
         <translation>%1 je poškodovana: Quorvane ne more prebrati njene vsebine.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="172"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="184"/>
         <source>Some entries in %1 do not fit together; the rest of the file is used.</source>
         <translation>Nekateri vnosi v %1 se ne ujemajo; preostanek datoteke se uporablja.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Error: %1</source>
         <translation>Napaka: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="186"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
         <source>Warning: %1</source>
         <translation>Opozorilo: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="190"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="202"/>
         <source>File: %1</source>
         <translation>Datoteka: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="192"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="204"/>
         <source>What you can do: %1</source>
         <translation>Kaj lahko storite: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="197"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="209"/>
         <source>No problems were found.</source>
         <translation>Ni bilo najdenih težav.</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="198"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="210"/>
         <source>Checks passed: %1</source>
         <translation>Uspešna preverjanja: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="199"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="211"/>
         <source>Notes: %1</source>
         <translation>Opombe: %1</translation>
     </message>
     <message>
-        <location filename="../src/support/DataHealthRemedies.cpp" line="206"/>
+        <location filename="../src/support/DataHealthRemedies.cpp" line="218"/>
         <source>Technical details</source>
         <translation>Tehnične podrobnosti</translation>
     </message>
@@ -12297,7 +12325,7 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
 <context>
     <name>IngredientUserMetaStore</name>
     <message>
-        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="74"/>
+        <location filename="../src/catalog/IngredientUserMetaStore.cpp" line="77"/>
         <source>The ingredient preferences file is damaged.</source>
         <translation>Datoteka preferenc sestavin je poškodovana.</translation>
     </message>
@@ -12310,9 +12338,14 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Datoteka %1 je večja od %2 in ni bila prebrana.</translation>
     </message>
     <message>
-        <location filename="../src/platform/InputLimits.cpp" line="90"/>
+        <location filename="../src/platform/InputLimits.cpp" line="115"/>
         <source>The file nests its data deeper than %1 levels.</source>
         <translation>Datoteka gnezdi podatke globlje od %1 ravni.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/InputLimits.cpp" line="123"/>
+        <source>The file holds a control character inside a text at byte %1, which JSON does not allow.</source>
+        <translation>Datoteka vsebuje krmilni znak znotraj besedila na bajtu %1, česar JSON ne dovoljuje.</translation>
     </message>
 </context>
 <context>
@@ -15072,27 +15105,27 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
 <context>
     <name>InventoryFile</name>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="217"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="218"/>
         <source>The inventory file is damaged.</source>
         <translation>Datoteka zaloge je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="220"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="221"/>
         <source>It is empty.</source>
         <translation>Prazna je.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="222"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="223"/>
         <source>It is larger than %1 and was not read.</source>
         <translation>Večja je od %1 in ni bila prebrana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="225"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="226"/>
         <source>It is not text.</source>
         <translation>Ni besedilo.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/InventoryFile.cpp" line="235"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="244"/>
         <source>%n row(s) cannot be read.</source>
         <translation>
             <numerusform>%n vrstica ni berljiva.</numerusform>
@@ -15102,7 +15135,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/InventoryFile.cpp" line="239"/>
+        <location filename="../src/storage/InventoryFile.cpp" line="248"/>
         <source>It ends in the middle of a row.</source>
         <translation>Konča se sredi vrstice.</translation>
     </message>
@@ -17454,6 +17487,11 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
         <source>The supplier price file %1 does not hold a JSON object.</source>
         <translation>Datoteka cen dobaviteljev %1 ne vsebuje objekta JSON.</translation>
     </message>
+    <message>
+        <location filename="../src/storage/LotAndPriceFiles.cpp" line="65"/>
+        <source>The supplier price file %1 holds no supplier prices.</source>
+        <translation>Datoteka cen dobaviteljev %1 ne vsebuje cen dobaviteljev.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -17578,13 +17616,13 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="204"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="207"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="227"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="205"/>
+        <location filename="../src/app/ui/MainWindowFirstShow.cpp" line="208"/>
         <source>The folder could not be opened automatically.
 
 Path:
@@ -22608,7 +22646,7 @@ Plošče receptov se začnejo v privzeti velikosti.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="593"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="716"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="731"/>
         <source>The settings file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka nastavitev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
@@ -22616,6 +22654,36 @@ Plošče receptov se začnejo v privzeti velikosti.</translation>
         <location filename="../src/storage/PersistenceManager.cpp" line="633"/>
         <source>The platform settings store could not be written.</source>
         <translation>V sistemsko shrambo nastavitev ni bilo mogoče pisati.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/PersistenceManager.cpp" line="690"/>
+        <source>Inventory rows not matched</source>
+        <translation>Vrstice zaloge brez ujemanja</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/storage/PersistenceManager.cpp" line="691"/>
+        <source>%n row(s) of the inventory file name an ingredient that is not in the catalog:
+%1
+
+They are kept as they are, without an ingredient. Check the name in the file, or restore the ingredient to the catalog.</source>
+        <translation>
+            <numerusform>%n vrstica datoteke zaloge navaja sestavino, ki je ni v katalogu:
+%1
+
+Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnovite sestavino v katalogu.</numerusform>
+            <numerusform>%n vrstici datoteke zaloge navajata sestavino, ki je ni v katalogu:
+%1
+
+Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnovite sestavino v katalogu.</numerusform>
+            <numerusform>%n vrstice datoteke zaloge navajajo sestavino, ki je ni v katalogu:
+%1
+
+Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnovite sestavino v katalogu.</numerusform>
+            <numerusform>%n vrstic datoteke zaloge navaja sestavino, ki je ni v katalogu:
+%1
+
+Ohranjene so takšne, kot so, brez sestavine. Preverite ime v datoteki ali obnovite sestavino v katalogu.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="35"/>
@@ -22697,33 +22765,33 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
         <translation>Podatkovna datoteka, ki bi jo serija spremenila, je poškodovana in je ostala, kakršna je, zato serije ni bilo mogoče shraniti v celoti. Popravite ali odstranite datoteko in nato znova zaženite.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="709"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="724"/>
         <source>There are no settings to save.</source>
         <translation>Ni nastavitev za shranjevanje.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceJournaledChanges.cpp" line="110"/>
-        <location filename="../src/storage/PersistenceManager.cpp" line="713"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="728"/>
         <source>Data files were restored from a backup; restart Quorvane to save again.</source>
         <translation>Podatkovne datoteke so bile obnovljene iz varnostne kopije; za ponovno shranjevanje znova zaženite Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="763"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="778"/>
         <source>The inventory file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="766"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka serij zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="882"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
         <source>The supplier price file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
         <translation>Datoteka cen dobaviteljev je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
-        <location filename="../src/storage/PersistenceManager.cpp" line="1005"/>
+        <location filename="../src/storage/PersistenceManager.cpp" line="1024"/>
         <source>Autosave is paused because the damaged file could not be set aside.</source>
         <translation>Samodejno shranjevanje je zaustavljeno, ker poškodovane datoteke ni bilo mogoče umakniti.</translation>
     </message>
@@ -24462,12 +24530,12 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
 <context>
     <name>ProductionLogFile</name>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="337"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="369"/>
         <source>Production log recovered</source>
         <translation>Dnevnik proizvodnje je obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="370"/>
         <source>Production log was corrupted.
 Latest backup restored.
 
@@ -24478,12 +24546,12 @@ Obnovljena je najnovejša varnostna kopija.
 Poškodovana datoteka je bila shranjena kot »%1«.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="340"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="372"/>
         <source>Production log not recovered</source>
         <translation>Dnevnik proizvodnje ni obnovljen</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="341"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="373"/>
         <source>Production log was corrupted and none of its backups could be read.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24494,7 +24562,7 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="344"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="376"/>
         <source>Production log was corrupted and no backup was found.
 The damaged file was moved to &quot;%1&quot;.
 
@@ -24505,19 +24573,19 @@ Poškodovana datoteka je bila premaknjena v »%1«.
 Dnevnik se začne prazen; njegovi zapisi so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="347"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="379"/>
         <source>Production log is damaged and could not be set aside.
 It will not be saved until the file is repaired or removed.</source>
         <translation>Dnevnik proizvodnje je poškodovan in ga ni bilo mogoče odstaviti.
 Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="309"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="338"/>
         <source>The production log file is damaged.</source>
         <translation>Datoteka dnevnika proizvodnje je poškodovana.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ProductionLogFile.cpp" line="440"/>
+        <location filename="../src/storage/ProductionLogFile.cpp" line="475"/>
         <source>Could not open the production log: %1</source>
         <translation>Dnevnika proizvodnje ni bilo mogoče odpreti: %1</translation>
     </message>
@@ -43820,12 +43888,17 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <translation>Profil »%1« ni veljaven (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="360"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <source>The reference profile data holds no list of profiles.</source>
+        <translation>Podatki referenčnih profilov ne vsebujejo seznama profilov.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>Vnos %1 seznama profilov ni objekt profila.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Vnos %1 seznama profilov: %2</translation>
     </message>
@@ -45102,12 +45175,12 @@ To vpliva na pripravo in obnašanje testa, vendar ni neposredno vključeno v oce
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="92"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
         <source>Settings recovered</source>
         <translation>Nastavitve so obnovljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="93"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="101"/>
         <source>The settings file was damaged.
 Its latest backup has been restored.
 
@@ -45120,12 +45193,12 @@ Poškodovana datoteka je ohranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="95"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="103"/>
         <source>Settings reset</source>
         <translation>Nastavitve so ponastavljene</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="96"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="104"/>
         <source>The settings file was damaged and none of its backups could be read.
 
 It was moved to:
@@ -45140,7 +45213,7 @@ Premaknjena je bila v:
 Odslej se uporabljajo privzete nastavitve.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="98"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="106"/>
         <source>The settings file was damaged and had no backup.
 
 It was moved to:
@@ -45155,15 +45228,15 @@ Premaknjena je bila v:
 Odslej se uporabljajo privzete nastavitve.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="100"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="108"/>
         <source>The settings file is damaged and could not be moved aside.
 The default settings are used and will not be saved in this session.</source>
         <translation>Datoteka nastavitev je poškodovana in je ni bilo mogoče umakniti.
 Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translation>
     </message>
     <message>
-        <location filename="../src/storage/SettingsFile.cpp" line="142"/>
-        <location filename="../src/storage/SettingsFile.cpp" line="146"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="150"/>
+        <location filename="../src/storage/SettingsFile.cpp" line="154"/>
         <source>The settings file is damaged.</source>
         <translation>Datoteka nastavitev je poškodovana.</translation>
     </message>
@@ -46597,7 +46670,12 @@ Obvezni prag dosežen: %8</translation>
         <translation>Stanja okna %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
-        <location filename="../src/storage/WindowStateFile.cpp" line="49"/>
+        <location filename="../src/storage/WindowStateFile.cpp" line="38"/>
+        <source>The window state %1 is damaged.</source>
+        <translation>Stanje okna %1 je poškodovano.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/WindowStateFile.cpp" line="61"/>
         <source>Could not write the window state %1: %2</source>
         <translation>Stanja okna %1 ni bilo mogoče zapisati: %2</translation>
     </message>

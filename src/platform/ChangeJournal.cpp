@@ -22,7 +22,7 @@ const QLatin1String kPathKey("path");
 const QLatin1String kContentKey("content");
 const QLatin1String kRollingKey("rollingCopies");
 const QLatin1String kExistedKey("existed");
-const QLatin1String kCopyKey("copy");
+const QLatin1String kRollbackCopyKey("copy");
 // Written last into the rollback folder: a folder without it was cut off while being filled.
 const QLatin1String kRollbackListName("rollback.json");
 constexpr int kSchema = 2;
@@ -106,7 +106,7 @@ OperationStatus fillRollback(const QString &folder, const QString &rollback, con
                 !copied)
                 return copied;
         }
-        entries.append(QJsonObject{{kPathKey, change.files.at(i).path}, {kExistedKey, existed}, {kCopyKey, copy}});
+        entries.append(QJsonObject{{kPathKey, change.files.at(i).path}, {kExistedKey, existed}, {kRollbackCopyKey, copy}});
     }
     const QJsonObject list{{kSchemaKey, kSchema},
                            {kActionKey, change.action},
@@ -131,7 +131,7 @@ bool readRollback(const QString &rollback, RollbackList *list)
     for (const QJsonValue &value : object.value(kFilesKey).toArray()) {
         const QJsonObject entry = value.toObject();
         RollbackEntry item{entry.value(kPathKey).toString(), entry.value(kExistedKey).toBool(),
-                           entry.value(kCopyKey).toString()};
+                           entry.value(kRollbackCopyKey).toString()};
         if (!isSafeRelativePath(item.path) || (item.existed && !isSafeRelativePath(item.copy)))
             return false;
         read.entries.append(item);
