@@ -231,6 +231,20 @@ OperationStatus readByIndex(zip_t *archive, const ArchiveEntryInfo &entry, QByte
     return OperationStatus::success();
 }
 
+// Opens the archive again for an entry listed before. The file may have changed since
+// it was listed: the entry must still be the one checked.
+OperationStatus reopenListedEntry(const QString &archivePath, const ArchiveEntryInfo &entry, ZipReader &reader)
+{
+    reader = openReader(archivePath);
+    if (!reader)
+        return archiveError(QStringLiteral("Archive path cannot be opened."));
+    ArchiveEntryInfo current;
+    if (!readEntryInfo(reader.get(), entry.index, current) || current.name != entry.name
+        || current.uncompressedSize != entry.uncompressedSize || current.compressedSize != entry.compressedSize)
+        return archiveError(QStringLiteral("Could not read archive entry: %1").arg(entry.name));
+    return OperationStatus::success();
+}
+
 const QRegularExpression &driveLetterPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]:"));
@@ -313,14 +327,9 @@ const ArchiveEntryInfo *findArchiveEntry(const QList<ArchiveEntryInfo> &entries,
 OperationStatus readArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry, QByteArray &data)
 {
     data.clear();
-    ZipReader reader = openReader(archivePath);
-    if (!reader)
-        return archiveError(QStringLiteral("Archive path cannot be opened."));
-    // The file may have changed since it was listed: the entry must still be the one checked.
-    ArchiveEntryInfo current;
-    if (!readEntryInfo(reader.get(), entry.index, current) || current.name != entry.name
-        || current.uncompressedSize != entry.uncompressedSize || current.compressedSize != entry.compressedSize)
-        return archiveError(QStringLiteral("Could not read archive entry: %1").arg(entry.name));
+    ZipReader reader;
+    if (OperationStatus opened = reopenListedEntry(archivePath, entry, reader); !opened)
+        return opened;
     return readByIndex(reader.get(), entry, data);
 }
 
@@ -350,14 +359,9 @@ OperationStatus extractArchiveEntryAt(const QString &archivePath, const ArchiveE
         return archiveError(failed);
     if (OperationStatus sized = checkEntrySize(entry); !sized)
         return sized;
-    ZipReader reader = openReader(archivePath);
-    if (!reader)
-        return archiveError(QStringLiteral("Archive path cannot be opened."));
-    // The file may have changed since it was listed: the entry must still be the one checked.
-    ArchiveEntryInfo current;
-    if (!readEntryInfo(reader.get(), entry.index, current) || current.name != entry.name
-        || current.uncompressedSize != entry.uncompressedSize || current.compressedSize != entry.compressedSize)
-        return archiveError(unreadable);
+    ZipReader reader;
+    if (OperationStatus opened = reopenListedEntry(archivePath, entry, reader); !opened)
+        return opened;
     std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(reader.get(), entry.index, 0));
     if (!file)
         return archiveError(unreadable);
