@@ -449,15 +449,17 @@ QString FuzzFileTargets::runInventoryIndexCsv(const QByteArray &bytes)
     }
     if (data.items.isEmpty())
         return QStringLiteral("an accepted file gave no items");
-    // What was read is written in the same format and reads back the same.
+    // What was read is written in the same format, its texts quoted as CSV quotes
+    // them (the lines are read quoting-aware), and reads back the same.
     QByteArray written;
     for (const InventoryItem &item : std::as_const(data.items)) {
         if (!finite(item))
             return QStringLiteral("a number that is not finite was accepted");
         written += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
                        .arg(item.ingredientIndex)
-                       .arg(formatCsvNumber(item.quantity), item.unit.trimmed(), formatCsvNumber(item.costPerUnit),
-                            formatCsvNumber(item.minStock), item.notes.trimmed())
+                       .arg(formatCsvNumber(item.quantity), csvQuoteField(item.unit.trimmed()),
+                            formatCsvNumber(item.costPerUnit), formatCsvNumber(item.minStock),
+                            csvQuoteField(item.notes.trimmed()))
                        .toUtf8();
     }
     InventoryImportData again;
