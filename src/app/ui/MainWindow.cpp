@@ -25,6 +25,7 @@
 #include "ui/catalog/CatalogTab.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/common/ActionAvailability.h"
+#include "ui/common/ItemViewKeyboardPolicy.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/SteadyTabWidget.h"
 #include "ui/common/TintedIcon.h"
@@ -146,6 +147,9 @@ void MainWindow::buildWindow()
     m_prompts = std::make_unique<MainWindowPrompts>();
     resize(1500, 900);
     retranslateUi();
+
+    // Before any tab is built: the rule holds for every view the tabs and their dialogs make.
+    QCoreApplication::instance()->installEventFilter(new ItemViewKeyboardPolicy(this));
 
     auto *central = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(central);
