@@ -1,6 +1,7 @@
 #include "ui/inventory/InventoryCellDelegate.h"
 
 #include <QPainter>
+#include <QPen>
 
 void InventoryCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                   const QModelIndex &index) const
@@ -11,5 +12,21 @@ void InventoryCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         if (brush.style() != Qt::NoBrush)
             painter->fillRect(option.rect, brush);
     }
-    QStyledItemDelegate::paint(painter, option, index);
+    // The table selects whole rows: only this frame tells which of the row's cells a typed value goes into.
+    // The style's own focus mark is a dotted line in the selection's colour, lost on a selected row.
+    QStyleOptionViewItem cell(option);
+    const bool focused = cell.state & QStyle::State_HasFocus;
+    cell.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, cell, index);
+    if (!focused)
+        return;
+    const QColor ring = option.state & QStyle::State_Selected ? option.palette.color(QPalette::HighlightedText)
+                                                              : option.palette.color(QPalette::Highlight);
+    painter->save();
+    QPen pen(ring, 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
 }

@@ -13,6 +13,7 @@
 #include "support/InventoryBuilders.h"
 #include "core/XlsxReader.h"
 #include "ui/common/StandardMessages.h"
+#include "support/ColourContrast.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,6 +93,7 @@ private slots:
     void lowStockPaintsTheIngredientCell_data();
     void lowStockPaintsTheIngredientCell();
     void addedRowsAreMarkedUntilAnEdit();
+    void focusedCellIsFramed();
     void notesFollowTheSelection();
     void addingAnIngredientClaimsIt();
     void flashedRowEndsSelected();
@@ -826,6 +828,34 @@ void TestInventoryTab::addedRowsAreMarkedUntilAnEdit()
     m_tab->table()->item(1, int(InventoryColumn::Supplier))->setText(QStringLiteral("Acme"));
     QCOMPARE(m_session->inventoryItems()[1].supplier, QStringLiteral("Acme"));
     QCOMPARE(m_tab->table()->item(1, 3)->background().style(), Qt::NoBrush);
+}
+
+void TestInventoryTab::focusedCellIsFramed()
+{
+    stock({stockItem(0, 5), stockItem(1, 5)});
+    m_tab->resize(1280, 700);
+    m_tab->show();
+    m_tab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
+    QTableWidget *table = m_tab->table();
+    table->setFocus(Qt::TabFocusReason);
+    table->selectRow(0);
+    const int quantity = int(InventoryColumn::Quantity);
+    table->setCurrentCell(0, quantity, QItemSelectionModel::NoUpdate);
+    QVERIFY(table->hasFocus());
+    const QRect focused = table->visualRect(table->model()->index(0, quantity));
+    const QRect neighbour = table->visualRect(table->model()->index(0, quantity + 1));
+    QVERIFY(!focused.isEmpty() && !neighbour.isEmpty());
+    const QImage image = table->viewport()->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const auto pixel = [&](const QRect &cell, int dx) {
+        return image.pixelColor(int((cell.left() + dx) * scale), int(cell.center().y() * scale));
+    };
+    // The left edge of the focused cell against the same place in the next cell of the selected row.
+    const double contrast = TestSupport::contrastRatio(pixel(focused, 1), pixel(neighbour, 1));
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("focus frame contrast %1 : 1 (%2 on %3)")
+                                             .arg(contrast)
+                                             .arg(pixel(focused, 1).name(), pixel(neighbour, 1).name())));
 }
 
 void TestInventoryTab::notesFollowTheSelection()
