@@ -38,6 +38,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -341,11 +342,18 @@ QTableView *CatalogTab::createCatalogTypeTable(const QString &type, IngredientFi
         showIngredientInfo(catalogIndexOf(view, index));
         updateCatalogActionButtons();
     });
-    connect(view, &QAbstractItemView::doubleClicked, this, [this, view](const QModelIndex &index) {
+    const auto askForStock = [this, view](const QModelIndex &index) {
         const int catalogIndex = catalogIndexOf(view, index);
         if (catalogIndex >= 0)
             emit addToInventoryRequested(catalogIndex);
-    });
+    };
+    connect(view, &QAbstractItemView::doubleClicked, this, askForStock);
+    // Enter on a row is its double click for a keyboard user. Not the view's activation: a style that
+    // activates on a single click would ask for stock at every click.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *enter = new QShortcut(QKeySequence(key), view, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, [view, askForStock] { askForStock(view->currentIndex()); });
+    }
     const auto followSelection = [this, view] {
         updateCatalogActionButtons();
         showInfoForCurrentCatalogRow(view);

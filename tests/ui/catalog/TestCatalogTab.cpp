@@ -133,7 +133,8 @@ private slots:
     void removeAsksAndRemoves_data();
     void removeAsksAndRemoves();
     void favouriteStarKeepsTheDetails();
-    void doubleClickAsksForStock();
+    void rowAsksForStock_data();
+    void rowAsksForStock();
     void footerCountsTheShownRows_data();
     void footerCountsTheShownRows();
     void editShowsTheNewValuesAtOnce();
@@ -562,18 +563,34 @@ void TestCatalogTab::favouriteStarKeepsTheDetails()
     QCOMPARE(m_tab->proxy(0)->rowCount(), 1);
 }
 
-void TestCatalogTab::doubleClickAsksForStock()
+void TestCatalogTab::rowAsksForStock_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addRow("double click") << 0;
+    QTest::addRow("Enter") << int(Qt::Key_Return);
+    QTest::addRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestCatalogTab::rowAsksForStock()
+{
+    QFETCH(int, key);
     m_tab->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_tab.get()));
+    m_tab->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_tab.get()));
     QTableView *view = selectRow(QStringLiteral("salmon_oil"));
     const int index = indexOf(*m_session, QStringLiteral("salmon_oil"));
     QSignalSpy requested(m_tab.get(), &CatalogTab::addToInventoryRequested);
     const QModelIndex cell =
         m_tab->proxy(1)->mapFromSource(m_tab->model()->index(index, IngredientTableModel::NameColumn));
-    // A double click follows a first press on the same row, as with a real mouse.
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    if (key == 0) {
+        // A double click follows a first press on the same row, as with a real mouse.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    } else {
+        view->setFocus(Qt::TabFocusReason);
+        view->setCurrentIndex(cell);
+        QTest::keyClick(view, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
     QCOMPARE(requested.count(), 1);
     QCOMPARE(requested.first().first().toInt(), index);
 }
