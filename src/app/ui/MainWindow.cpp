@@ -24,6 +24,7 @@
 #include "ui/UiLog.h"
 #include "ui/catalog/CatalogTab.h"
 #include "ui/insightstab/InsightsTab.h"
+#include "app/ui/MainWindowShortcuts.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ItemViewKeyboardPolicy.h"
 #include "ui/common/StyleManager.h"
@@ -179,11 +180,10 @@ void MainWindow::buildWindow()
 
     auto *welcome = new QAction(tr("Welcome && Quick Start"), this);
     welcome->setObjectName(QStringLiteral("welcomeAction"));
-    welcome->setShortcut(QKeySequence(Qt::Key_F1));
-    welcome->setShortcutContext(Qt::WindowShortcut);
-    welcome->setToolTip(tr("Show the Welcome and Quick Start guide (F1)"));
     connect(welcome, &QAction::triggered, this, &MainWindow::showWelcomeDialog);
     addAction(welcome);
+    // F1 is the current tab's help; the welcome is the help of a tab that has none.
+    new MainWindowShortcuts(this, m_tabs, [this] { startNewRecipeFromKeyboard(); }, [welcome] { welcome->trigger(); });
 
     connect(m_session, &AppSession::userMetaSaveFailed, this, [this](const QString &diagnostic) {
         showSaveFailureOnce(tr("Could not save ingredient preferences.\n%1").arg(diagnostic));

@@ -372,6 +372,8 @@ private:
     /** Hands the insights tab the analysis inputs and the recipes of both workspaces. */
     void pushRecipesToInsights();
     void setupTabTransition();
+    /** Ctrl+N: the recipes tab's New Recipe, where that tab shows the button. */
+    void startNewRecipeFromKeyboard();
     void onCurrentTabChanged(int index);
     /** Fades `snapshot` off tab `index` on the next turn, unless a newer switch came first. */
     void scheduleTabFade(int index, int generation, const QPixmap &snapshot);

@@ -225,6 +225,8 @@ bool MainWindowPrompts::managedFolderNotice(QWidget *parent, const QString &root
     updates->setChecked(checkForUpdates && *checkForUpdates);
     box.setCheckBox(updates);
     QPushButton *open = box.addButton(QCoreApplication::translate("MainWindow", "Open Folder"), QMessageBox::ActionRole);
+    // With a second button the box finds no escape button of its own: Esc is OK, the folder stays shut.
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     if (checkForUpdates)
         *checkForUpdates = updates->isChecked();

@@ -8,6 +8,7 @@
 #include "workbench/compare/CompareWorkbench.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -85,4 +86,13 @@ void MainWindow::connectRecipesRequests()
     m_recipesTab->setRecipeFamilies(m_session->myRecipeFamilies());
     m_recipesTab->setLabRecipeFamilies(m_session->recipeLabFamilies());
     return m_recipesTab;
+}
+
+void MainWindow::startNewRecipeFromKeyboard()
+{
+    m_tabs->setCurrentIndex(RecipesTab);
+    // The button's own road, with its questions: a workspace without it has no new recipe to start.
+    auto *button = m_recipesTab ? m_recipesTab->findChild<QPushButton *>(QStringLiteral("newRecipeButton")) : nullptr;
+    if (button && button->isVisible() && button->isEnabled())
+        button->click();
 }

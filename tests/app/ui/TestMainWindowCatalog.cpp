@@ -578,11 +578,9 @@ void TestMainWindowCatalog::welcomeOnRequest()
     w->setPrompts(std::unique_ptr<MainWindowPrompts>(prompts));
     w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
     m_prompted.clear();
-    // F1 opens the welcome dialog whatever the stored choice; its quick start then leads on.
-    auto *action = w->findChild<QAction *>(QStringLiteral("welcomeAction"));
-    QVERIFY(action);
-    QCOMPARE(action->shortcut(), QKeySequence(Qt::Key_F1));
-    action->trigger();
+    // F1 on a tab without help of its own opens the welcome dialog whatever the stored choice; its quick start
+    // then leads on.
+    QTest::keyClick(w, Qt::Key_F1);
     QCOMPARE(m_prompted.size(), 2);
     QVERIFY2(m_prompted.at(0).startsWith(QStringLiteral("welcome:")), qPrintable(m_prompted.at(0)));
     QCOMPARE(m_prompted.at(1), QStringLiteral("quickStart"));

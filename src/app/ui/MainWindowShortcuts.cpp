@@ -1,0 +1,136 @@
+#include "app/ui/MainWindowShortcuts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr char kNamedKeyProperty[] = "qvnNamedShortcut";
+constexpr char kFromTextProperty[] = "qvnShortcutTipFromText";
+
+QString keySuffix(const QKeySequence &key)
+{
+    return QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
+}
+
+void addKeyToToolTip(QWidget *widget)
+{
+    const QKeySequence key(widget->property(kNamedKeyProperty).toString(), QKeySequence::PortableText);
+    const QString suffix = keySuffix(key);
+    // A button without a tooltip of its own gets its text with the key, in the language it shows now.
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (button && (widget->toolTip().isEmpty() || widget->property(kFromTextProperty).toBool())) {
+        widget->setProperty(kFromTextProperty, true);
+        widget->setToolTip(QString(button->text()).remove(QLatin1Char('&')) + suffix);
+        return;
+    }
+    const QString tip = widget->toolTip();
+    if (!tip.isEmpty() && !tip.endsWith(suffix))
+        widget->setToolTip(tip + suffix);
+}
+
+bool inView(const QWidget *widget)
+{
+    return widget->isVisible() && widget->isEnabled();
+}
+
+} // namespace
+
+MainWindowShortcuts::MainWindowShortcuts(QWidget *window, QTabWidget *tabs, std::function<void()> newRecipe,
+                                         std::function<void()> fallbackHelp)
+    : QObject(window)
+    , m_tabs(tabs)
+{
+    const auto addAction = [window](const char *name, const QKeySequence &key, std::function<void()> run) {
+        auto *action = new QAction(window);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, window, std::move(run));
+        window->addAction(action);
+    };
+    addAction("newRecipeShortcut", QKeySequence(Qt::CTRL | Qt::Key_N), std::move(newRecipe));
+    addAction("searchShortcut", QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        if (auto *search = qobject_cast<QLineEdit *>(currentSearchField())) {
+            search->setFocus(Qt::ShortcutFocusReason);
+            search->selectAll();
+        }
+    });
+    addAction("tabHelpShortcut", QKeySequence(Qt::Key_F1), [this, help = std::move(fallbackHelp)] {
+        if (auto *button = qobject_cast<QToolButton *>(currentHelpButton()))
+            button->click();
+        else if (help)
+            help();
+    });
+    // Pages are built when first shown: their controls get their key names then.
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { nameKeysInPage(m_tabs->widget(index)); });
+    for (int index = 0; index < tabs->count(); ++index)
+        nameKeysInPage(tabs->widget(index));
+}
+
+QWidget *MainWindowShortcuts::currentSearchField() const
+{
+    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
+    if (!page)
+        return nullptr;
+    // On the main tabs a search field is the one line edit that offers to clear itself.
+    const QList<QLineEdit *> edits = page->findChildren<QLineEdit *>();
+    for (QLineEdit *edit : edits) {
+        if (edit->isClearButtonEnabled() && inView(edit))
+            return edit;
+    }
+    return nullptr;
+}
+
+QWidget *MainWindowShortcuts::currentHelpButton() const
+{
+    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
+    if (!page)
+        return nullptr;
+    const QList<QToolButton *> buttons = page->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        if (button->property("role").toString() == QLatin1String("tab-info") && inView(button))
+            return button;
+    }
+    return nullptr;
+}
+
+void MainWindowShortcuts::nameInToolTip(QWidget *widget, const QKeySequence &key)
+{
+    if (!widget)
+        return;
+    if (widget->property(kNamedKeyProperty).isNull())
+        widget->installEventFilter(this);
+    widget->setProperty(kNamedKeyProperty, key.toString(QKeySequence::PortableText));
+    addKeyToToolTip(widget);
+}
+
+bool MainWindowShortcuts::eventFilter(QObject *watched, QEvent *event)
+{
+    // A retranslated tab sets its tooltips anew; the key is named again before a tooltip shows.
+    if (event->type() == QEvent::ToolTip || event->type() == QEvent::LanguageChange) {
+        if (auto *widget = qobject_cast<QWidget *>(watched))
+            addKeyToToolTip(widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindowShortcuts::nameKeysInPage(QWidget *page)
+{
+    if (!page)
+        return;
+    if (auto *newRecipe = page->findChild<QWidget *>(QStringLiteral("newRecipeButton")))
+        nameInToolTip(newRecipe, QKeySequence(Qt::CTRL | Qt::Key_N));
+    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
+        if (edit->isClearButtonEnabled())
+            nameInToolTip(edit, QKeySequence(Qt::CTRL | Qt::Key_F));
+    }
+    for (QToolButton *button : page->findChildren<QToolButton *>()) {
+        if (button->property("role").toString() == QLatin1String("tab-info"))
+            nameInToolTip(button, QKeySequence(Qt::Key_F1));
+    }
+}

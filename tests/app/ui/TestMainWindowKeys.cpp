@@ -1,0 +1,178 @@
+#include "app/ui/MainWindow.h"
+#include "app/ui/MainWindowPrompts.h"
+#include "core/Recipe.h"
+#include "session/AppSession.h"
+#include "ui/recipes/RecipesTab.h"
+#include "support/ui/JourneyWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+/**
+ * The main window's keys, pressed where a user presses them: on the tab bar
+ * of a tab, with the tab's own controls shown.
+ */
+class TestMainWindowKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void searchKeyReachesTheTabsSearch_data();
+    void searchKeyReachesTheTabsSearch();
+    void helpKeyOpensTheTabsHelp_data();
+    void helpKeyOpensTheTabsHelp();
+    void newRecipeKeyStartsARecipe();
+    void escClosesTheFolderNotice();
+
+};
+
+namespace {
+
+/** The help ("i") button of `page` in view, null when it has none. */
+QToolButton *helpButtonOf(QWidget *page)
+{
+    for (QToolButton *button : page->findChildren<QToolButton *>()) {
+        if (button->property("role").toString() == QLatin1String("tab-info") && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+/** Focus on the window's tab bar, as after a click on the tab's title. */
+void focusTabBar(MainWindow *window)
+{
+    window->activateWindow();
+    window->tabs()->tabBar()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void TestMainWindowKeys::searchKeyReachesTheTabsSearch_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addRow("Ingredient Catalog") << int(MainWindow::CatalogTab);
+    QTest::addRow("My Inventory") << int(MainWindow::InventoryTab);
+    QTest::addRow("Recipes: the picker's search") << int(MainWindow::RecipesTab);
+    QTest::addRow("Batches: the history filter") << int(MainWindow::BatchesTab);
+    QTest::addRow("Production Log") << int(MainWindow::ProductionLogTab);
+}
+
+void TestMainWindowKeys::searchKeyReachesTheTabsSearch()
+{
+    QFETCH(int, tab);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    QWidget *page = journey.openTab(tab);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    focusTabBar(window);
+    QTest::keyClick(window->tabs()->tabBar(), Qt::Key_F, Qt::ControlModifier);
+    auto *search = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(search && page->isAncestorOf(search),
+             qPrintable(QStringLiteral("focus on %1").arg(QApplication::focusWidget()
+                                                              ? QApplication::focusWidget()->objectName()
+                                                              : QStringLiteral("nothing"))));
+    QVERIFY(search->isClearButtonEnabled());
+    QVERIFY2(search->toolTip().isEmpty() || search->toolTip().contains(QStringLiteral("Ctrl+F")),
+             qPrintable(search->toolTip()));
+    QCOMPARE(window->tabs()->currentIndex(), tab);
+}
+
+void TestMainWindowKeys::helpKeyOpensTheTabsHelp_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addRow("Ingredient Catalog") << int(MainWindow::CatalogTab);
+    QTest::addRow("My Inventory") << int(MainWindow::InventoryTab);
+    QTest::addRow("Insights") << int(MainWindow::InsightsTab);
+    QTest::addRow("Compare") << int(MainWindow::CompareTab);
+    QTest::addRow("Batches") << int(MainWindow::BatchesTab);
+    QTest::addRow("Production Log") << int(MainWindow::ProductionLogTab);
+    QTest::addRow("Overview") << int(MainWindow::OverviewTab);
+}
+
+void TestMainWindowKeys::helpKeyOpensTheTabsHelp()
+{
+    QFETCH(int, tab);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    QWidget *page = journey.openTab(tab);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QToolButton *help = helpButtonOf(page);
+    QVERIFY(help);
+    QVERIFY2(help->toolTip().contains(QStringLiteral("F1")), qPrintable(help->toolTip()));
+    QSignalSpy opened(help, &QToolButton::clicked);
+    focusTabBar(window);
+    QTest::keyClick(window->tabs()->tabBar(), Qt::Key_F1);
+    QCOMPARE(opened.count(), 1);
+    // Not the welcome: no box opened.
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+}
+
+void TestMainWindowKeys::newRecipeKeyStartsARecipe()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    journey.openTab(MainWindow::InventoryTab);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const int before = int(journey.session()->myRecipeFamilies().size());
+    QString dialogTitle;
+    journey.handleNextDialog([&dialogTitle](QWidget *dialog) {
+        dialogTitle = dialog->windowTitle();
+        // The name field has the focus when the dialog opens; Return accepts.
+        QWidget *name = QApplication::focusWidget();
+        QVERIFY(name && dialog->isAncestorOf(name));
+        QTest::keyClicks(name, QStringLiteral("Keyed in"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    focusTabBar(window);
+    QTest::keyClick(window->tabs()->tabBar(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(JourneyWindow::waitFor([&] { return !dialogTitle.isEmpty(); }, 5000));
+    QCOMPARE(dialogTitle, QStringLiteral("New Recipe"));
+    QCOMPARE(window->tabs()->currentIndex(), int(MainWindow::RecipesTab));
+    QCOMPARE(int(journey.session()->myRecipeFamilies().size()), before + 1);
+    const Recipe *current = window->recipesTab()->currentRecipe();
+    QVERIFY(current);
+    QVERIFY2(current->name.startsWith(QStringLiteral("Keyed in")), qPrintable(current->name));
+    auto *button = window->recipesTab()->findChild<QPushButton *>(QStringLiteral("newRecipeButton"));
+    QVERIFY(button);
+    QVERIFY2(button->toolTip().contains(QStringLiteral("Ctrl+N")), qPrintable(button->toolTip()));
+}
+
+void TestMainWindowKeys::escClosesTheFolderNotice()
+{
+    QWidget parent;
+    parent.show();
+    QPointer<QWidget> box;
+    bool closedByEsc = false;
+    QTimer::singleShot(0, [&] {
+        box = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<QMessageBox *>(box.data()));
+        QTest::keyClick(box, Qt::Key_Escape);
+        closedByEsc = !box || !box->isVisible();
+        // Without it the box would wait here for ever.
+        if (!closedByEsc && box)
+            static_cast<QMessageBox *>(box.data())->button(QMessageBox::Ok)->click();
+    });
+    bool checkForUpdates = true;
+    const bool openFolder =
+        MainWindowPrompts().managedFolderNotice(&parent, QStringLiteral("/tmp/Quorvane"), &checkForUpdates);
+    QVERIFY(closedByEsc);
+    QVERIFY(!openFolder);
+    QVERIFY(checkForUpdates);
+}
+
+QTEST_MAIN(TestMainWindowKeys)
+#include "TestMainWindowKeys.moc"
