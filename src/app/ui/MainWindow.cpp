@@ -26,6 +26,7 @@
 #include "ui/insightstab/InsightsTab.h"
 #include "app/ui/MainWindowShortcuts.h"
 #include "ui/common/ActionAvailability.h"
+#include "ui/common/ControlNameRule.h"
 #include "ui/common/ItemViewKeyboardPolicy.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/SteadyTabWidget.h"
@@ -149,8 +150,9 @@ void MainWindow::buildWindow()
     resize(1500, 900);
     retranslateUi();
 
-    // Before any tab is built: the rule holds for every view the tabs and their dialogs make.
+    // Before any tab is built: the rules hold for every view and control the tabs and their dialogs make.
     QCoreApplication::instance()->installEventFilter(new ItemViewKeyboardPolicy(this));
+    QCoreApplication::instance()->installEventFilter(new ControlNameRule(this));
 
     auto *central = new QWidget(this);
     auto *centralLayout = new QVBoxLayout(central);

@@ -60,6 +60,8 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
 
     m_title = wrapped(this);
     m_title->setText(IntelligentCompareText::tr("Intelligent Compare"));
+    // The panel takes focus to scroll by key: a screen reader names it by its title.
+    setAccessibleName(m_title->text());
     m_title->setProperty("role", QStringLiteral("section-subtitle"));
     m_header = wrapped(this);
     m_header->setObjectName(QStringLiteral("intelligentCompareHeader"));

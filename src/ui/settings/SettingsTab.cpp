@@ -627,6 +627,11 @@ void SettingsTab::retranslateUi()
     m_eggCostLabel->setText(tr("Egg cost"));
     m_eggLiquidLabel->setText(tr("Egg liquid"));
     m_operatorLabel->setText(tr("Operator"));
+    // The row labels sit in a box with their icon, not beside the fields: a buddy would not name them.
+    m_precisionSpin->setAccessibleName(m_decimalsLabel->text());
+    m_eggCostSpin->setAccessibleName(m_eggCostLabel->text());
+    m_eggLiquidSpin->setAccessibleName(m_eggLiquidLabel->text());
+    m_operatorEdit->setAccessibleName(m_operatorLabel->text());
 
     m_restoreCatalogButton->setText(tr("Restore Default Ingredient Catalog"));
     m_forceEnglishCheck->setText(tr("Force ingredient names in English"));

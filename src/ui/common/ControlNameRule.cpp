@@ -1,0 +1,165 @@
+#include "ui/common/ControlNameRule.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+namespace {
+
+// Set on a control whose name this rule made, so it may make it again; a name the code set is never replaced.
+constexpr char kMadeNameProperty[] = "qvnMadeAccessibleName";
+
+bool takesTabFocus(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && !widget->isWindow();
+}
+
+bool hasBuddyLabel(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent)
+        return false;
+    for (const QObject *child : parent->children()) {
+        if (auto *label = qobject_cast<const QLabel *>(child); label && label->buddy() == widget)
+            return true;
+    }
+    return false;
+}
+
+/** The label of `item` when it says something: an icon in front of a field names nothing. */
+QLabel *labelWidget(QLayoutItem *item)
+{
+    auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    return label && !label->text().trimmed().isEmpty() ? label : nullptr;
+}
+
+/** The label laid out just before `widget` in `layout` or one of its inner layouts, if any. */
+QLabel *labelBefore(QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    const int index = layout->indexOf(const_cast<QWidget *>(widget));
+    if (index >= 0) {
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(widget)));
+            return label && !label->text().trimmed().isEmpty() ? label : nullptr;
+        }
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            if (QLabel *left = column > 0 ? labelWidget(grid->itemAtPosition(row, column - 1)) : nullptr)
+                return left;
+            return row > 0 ? labelWidget(grid->itemAtPosition(row - 1, column)) : nullptr;
+        }
+        return index > 0 ? labelWidget(layout->itemAt(index - 1)) : nullptr;
+    }
+    for (int item = 0; item < layout->count(); ++item) {
+        if (QLabel *label = labelBefore(layout->itemAt(item)->layout(), widget))
+            return label;
+    }
+    return nullptr;
+}
+
+QString plain(const QString &text)
+{
+    const QString flat = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    return flat.simplified().remove(QLatin1Char('&'));
+}
+
+/** The title of the group box or tab page `widget` sits in, nearest first. */
+QString placeTitle(const QWidget *widget)
+{
+    for (const QWidget *child = widget, *parent = widget->parentWidget(); parent;
+         child = parent, parent = parent->parentWidget()) {
+        if (auto *group = qobject_cast<const QGroupBox *>(parent); group && !group->title().isEmpty())
+            return group->title();
+        if (qobject_cast<const QStackedWidget *>(parent)) {
+            if (auto *tabs = qobject_cast<const QTabWidget *>(parent->parentWidget())) {
+                const int page = tabs->indexOf(const_cast<QWidget *>(child));
+                if (page >= 0 && !tabs->tabText(page).isEmpty())
+                    return tabs->tabText(page);
+            }
+        }
+    }
+    return {};
+}
+
+QString madeName(const QWidget *widget)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(widget); edit && !edit->placeholderText().isEmpty())
+        return plain(edit->placeholderText());
+    if (!widget->toolTip().isEmpty())
+        return plain(widget->toolTip()).section(QLatin1String(". "), 0, 0);
+    if (qobject_cast<const QAbstractScrollArea *>(widget))
+        return plain(placeTitle(widget));
+    return {};
+}
+
+} // namespace
+
+ControlNameRule::ControlNameRule(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ControlNameRule::nameControl(QWidget *widget)
+{
+    if (!widget || !takesTabFocus(widget))
+        return;
+    const bool made = widget->property(kMadeNameProperty).toBool();
+    if ((!widget->accessibleName().isEmpty() && !made) || hasBuddyLabel(widget))
+        return;
+    // A table or list reads only its own name, never a buddy's: it is named after the label's text.
+    const bool view = qobject_cast<QAbstractItemView *>(widget);
+    if (QWidget *parent = widget->parentWidget(); parent && view) {
+        if (QLabel *label = labelBefore(parent->layout(), widget)) {
+            widget->setAccessibleName(plain(label->text()));
+            widget->setProperty(kMadeNameProperty, true);
+            return;
+        }
+    } else if (parent) {
+        if (QLabel *label = labelBefore(parent->layout(), widget); label && !label->buddy()) {
+            label->setBuddy(widget);
+            if (made)
+                widget->setAccessibleName(QString());
+            widget->setProperty(kMadeNameProperty, QVariant());
+            return;
+        }
+    }
+    const QString name = madeName(widget);
+    if (name.isEmpty())
+        return;
+    widget->setAccessibleName(name);
+    widget->setProperty(kMadeNameProperty, true);
+}
+
+bool ControlNameRule::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ToolTipChange:
+    case QEvent::LanguageChange:
+        if (watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (event->type() == QEvent::Show)
+                nameControl(widget);
+            else if (widget->property(kMadeNameProperty).toBool())
+                // After the texts it is made from: they change in the same turn, after this event.
+                QTimer::singleShot(0, widget, [widget] { nameControl(widget); });
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
