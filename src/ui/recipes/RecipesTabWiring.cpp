@@ -1,3 +1,4 @@
+#include "ui/recipes/RecipePickerKeys.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/recipes/RecipesAnalysisPane.h"
@@ -74,6 +75,10 @@ void RecipesTab::connectWidgets()
     connect(editor->designInLabButton(), &QPushButton::clicked, this, &RecipesTab::designSearchInRecipeLab);
     connect(editor->addToInventoryButton(), &QPushButton::clicked, this,
             [this] { emit stockIngredientsRequested(ingredientPicker->unstockedMatchIds()); });
+    if (editor->pickerFilterBar() && editor->pickerTable() && editor->recipeTable()) {
+        new RecipePickerKeys(editor->pickerFilterBar()->searchEdit(), editor->pickerTable(), editor->recipeTable(),
+                             [this](int row) { inventoryDoubleClicked(row, 0); }, this);
+    }
     connect(editor, &RecipesEditorPanel::amountModeClicked, this, &RecipesTab::onAmountModeClicked);
     if (editor->recipeTable()) {
         connect(editor->recipeTable(), &QTableWidget::itemSelectionChanged, this,

@@ -1,0 +1,150 @@
+#include "ui/recipes/RecipePickerKeys.h"
+
+#include <QAbstractItemDelegate>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSet>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+bool isEnter(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
+QSet<QString> lineNames(const QTableWidget *table)
+{
+    QSet<QString> names;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const QTableWidgetItem *item = table->item(row, 0))
+            names.insert(item->text());
+    }
+    return names;
+}
+
+} // namespace
+
+RecipePickerKeys::RecipePickerKeys(QLineEdit *search, QTableWidget *picker, QTableWidget *recipeTable,
+                                   std::function<void(int row)> addRow, QObject *parent)
+    : QObject(parent)
+    , m_search(search)
+    , m_picker(picker)
+    , m_recipeTable(recipeTable)
+    , m_addRow(std::move(addRow))
+{
+    // Both tables were left out of the focus chain, which left no road to a recipe line without a mouse.
+    for (QTableWidget *table : {picker, recipeTable}) {
+        table->setFocusPolicy(Qt::StrongFocus);
+        table->installEventFilter(this);
+    }
+    search->installEventFilter(this);
+    connect(recipeTable->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            &RecipePickerKeys::carryAmountOverRefill);
+    // Return, Tab or Esc in the editor: the amount is the user's from here on.
+    connect(recipeTable->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { m_editedLine.clear(); });
+}
+
+int RecipePickerKeys::shownRowFrom(int from) const
+{
+    for (int row = qMax(0, from); row < m_picker->rowCount(); ++row) {
+        if (!m_picker->isRowHidden(row) && m_picker->item(row, 0))
+            return row;
+    }
+    return -1;
+}
+
+void RecipePickerKeys::addAndEditAmount(int pickerRow)
+{
+    if (pickerRow < 0 || !m_recipeTable)
+        return;
+    const QSet<QString> before = lineNames(m_recipeTable);
+    m_addRow(pickerRow);
+    QString added;
+    for (const QString &name : lineNames(m_recipeTable)) {
+        if (!before.contains(name))
+            added = name;
+    }
+    if (added.isEmpty())
+        return;
+    m_recipeTable->setFocus(Qt::OtherFocusReason);
+    // The add fills the table again once more when its analysis is merged in the same turn: an editor
+    // opened now would edit a cell that is gone. The line is found by its name when the table has settled.
+    QTimer::singleShot(0, this, [this, added] { editAmountOf(added, QString()); });
+}
+
+void RecipePickerKeys::editAmountOf(const QString &lineName, const QString &typed)
+{
+    if (!m_recipeTable)
+        return;
+    for (int row = 0; row < m_recipeTable->rowCount(); ++row) {
+        const QTableWidgetItem *name = m_recipeTable->item(row, 0);
+        if (!name || name->text() != lineName)
+            continue;
+        m_recipeTable->setFocus(Qt::OtherFocusReason);
+        m_recipeTable->setCurrentCell(row, kAmountColumn);
+        QTableWidgetItem *amount = m_recipeTable->item(row, kAmountColumn);
+        if (!amount || !(amount->flags() & Qt::ItemIsEditable))
+            return;
+        m_recipeTable->editItem(amount);
+        m_editor = nullptr;
+        for (QLineEdit *editor : m_recipeTable->viewport()->findChildren<QLineEdit *>()) {
+            if (!editor->isHidden())
+                m_editor = editor;
+        }
+        m_editedLine = m_editor ? lineName : QString();
+        if (m_editor && !typed.isEmpty())
+            m_editor->setText(typed);
+        return;
+    }
+}
+
+void RecipePickerKeys::carryAmountOverRefill()
+{
+    // The analysis of the new line arrives a moment after the add and fills the table again, which drops
+    // an open editor: it opens again on the same line with what was typed so far.
+    if (m_editedLine.isEmpty() || !m_editor)
+        return;
+    const QString line = m_editedLine;
+    const QString typed = m_editor->text();
+    m_editedLine.clear();
+    QTimer::singleShot(0, this, [this, line, typed] { editAmountOf(line, typed); });
+}
+
+bool RecipePickerKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !m_picker || !m_search)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == m_search) {
+        if (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier) {
+            const int row = shownRowFrom(0);
+            if (row < 0)
+                return false;
+            m_picker->setFocus(Qt::OtherFocusReason);
+            m_picker->setCurrentCell(row, 0);
+            return true;
+        }
+        if (isEnter(key)) {
+            const int current = m_picker->currentRow();
+            const bool currentShown = current >= 0 && !m_picker->isRowHidden(current) && m_picker->item(current, 0);
+            addAndEditAmount(currentShown ? current : shownRowFrom(0));
+            return true;
+        }
+        return false;
+    }
+    if (watched == m_picker && m_picker->hasFocus()) {
+        if (isEnter(key)) {
+            addAndEditAmount(m_picker->currentRow());
+            return true;
+        }
+        if (key->key() == Qt::Key_Up && key->modifiers() == Qt::NoModifier
+            && shownRowFrom(0) == m_picker->currentRow()) {
+            m_search->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
