@@ -33,9 +33,23 @@ void addKeyToToolTip(QWidget *widget)
         widget->setToolTip(tip + suffix);
 }
 
-bool inView(const QWidget *widget)
+bool isHelpButton(const QToolButton *button)
 {
-    return widget->isVisible() && widget->isEnabled();
+    return button->property("role").toString() == QLatin1String("tab-info");
+}
+
+/** The first widget of type T on the current page of `tabs` that is shown, enabled and `wanted`. */
+template<typename T, typename Wanted>
+T *firstInView(const QTabWidget *tabs, Wanted wanted)
+{
+    QWidget *page = tabs ? tabs->currentWidget() : nullptr;
+    if (!page)
+        return nullptr;
+    for (T *widget : page->findChildren<T *>()) {
+        if (widget->isVisible() && widget->isEnabled() && wanted(widget))
+            return widget;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -74,29 +88,13 @@ MainWindowShortcuts::MainWindowShortcuts(QWidget *window, QTabWidget *tabs, std:
 
 QWidget *MainWindowShortcuts::currentSearchField() const
 {
-    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
-    if (!page)
-        return nullptr;
     // On the main tabs a search field is the one line edit that offers to clear itself.
-    const QList<QLineEdit *> edits = page->findChildren<QLineEdit *>();
-    for (QLineEdit *edit : edits) {
-        if (edit->isClearButtonEnabled() && inView(edit))
-            return edit;
-    }
-    return nullptr;
+    return firstInView<QLineEdit>(m_tabs, [](const QLineEdit *edit) { return edit->isClearButtonEnabled(); });
 }
 
 QWidget *MainWindowShortcuts::currentHelpButton() const
 {
-    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
-    if (!page)
-        return nullptr;
-    const QList<QToolButton *> buttons = page->findChildren<QToolButton *>();
-    for (QToolButton *button : buttons) {
-        if (button->property("role").toString() == QLatin1String("tab-info") && inView(button))
-            return button;
-    }
-    return nullptr;
+    return firstInView<QToolButton>(m_tabs, isHelpButton);
 }
 
 void MainWindowShortcuts::nameInToolTip(QWidget *widget, const QKeySequence &key)
@@ -130,7 +128,7 @@ void MainWindowShortcuts::nameKeysInPage(QWidget *page)
             nameInToolTip(edit, QKeySequence(Qt::CTRL | Qt::Key_F));
     }
     for (QToolButton *button : page->findChildren<QToolButton *>()) {
-        if (button->property("role").toString() == QLatin1String("tab-info"))
+        if (isHelpButton(button))
             nameInToolTip(button, QKeySequence(Qt::Key_F1));
     }
 }

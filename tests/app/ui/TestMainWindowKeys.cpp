@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 /**
  * The main window's keys, pressed where a user presses them: on the tab bar
  * of a tab, with the tab's own controls shown.
@@ -24,6 +26,8 @@ class TestMainWindowKeys : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void searchKeyReachesTheTabsSearch_data();
     void searchKeyReachesTheTabsSearch();
     void helpKeyOpensTheTabsHelp_data();
@@ -31,6 +35,9 @@ private slots:
     void newRecipeKeyStartsARecipe();
     void escClosesTheFolderNotice();
 
+private:
+    std::unique_ptr<JourneyWindow> m_journey;
+    MainWindow *m_window = nullptr;
 };
 
 namespace {
@@ -55,6 +62,24 @@ void focusTabBar(MainWindow *window)
 
 } // namespace
 
+void TestMainWindowKeys::init()
+{
+    // The folder notice is shown on its own: the window's box watcher would answer it.
+    if (QLatin1String(QTest::currentTestFunction()) == QLatin1String("escClosesTheFolderNotice"))
+        return;
+    m_journey = std::make_unique<JourneyWindow>();
+    QVERIFY(m_journey->isValid());
+    m_window = m_journey->start();
+    QVERIFY(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestMainWindowKeys::cleanup()
+{
+    m_window = nullptr;
+    m_journey.reset();
+}
+
 void TestMainWindowKeys::searchKeyReachesTheTabsSearch_data()
 {
     QTest::addColumn<int>("tab");
@@ -68,12 +93,9 @@ void TestMainWindowKeys::searchKeyReachesTheTabsSearch_data()
 void TestMainWindowKeys::searchKeyReachesTheTabsSearch()
 {
     QFETCH(int, tab);
-    JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    MainWindow *window = journey.start();
-    QVERIFY(window);
+    JourneyWindow &journey = *m_journey;
+    MainWindow *window = m_window;
     QWidget *page = journey.openTab(tab);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     focusTabBar(window);
     QTest::keyClick(window->tabs()->tabBar(), Qt::Key_F, Qt::ControlModifier);
     auto *search = qobject_cast<QLineEdit *>(QApplication::focusWidget());
@@ -102,12 +124,9 @@ void TestMainWindowKeys::helpKeyOpensTheTabsHelp_data()
 void TestMainWindowKeys::helpKeyOpensTheTabsHelp()
 {
     QFETCH(int, tab);
-    JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    MainWindow *window = journey.start();
-    QVERIFY(window);
+    JourneyWindow &journey = *m_journey;
+    MainWindow *window = m_window;
     QWidget *page = journey.openTab(tab);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     QToolButton *help = helpButtonOf(page);
     QVERIFY(help);
     QVERIFY2(help->toolTip().contains(QStringLiteral("F1")), qPrintable(help->toolTip()));
@@ -121,12 +140,9 @@ void TestMainWindowKeys::helpKeyOpensTheTabsHelp()
 
 void TestMainWindowKeys::newRecipeKeyStartsARecipe()
 {
-    JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    MainWindow *window = journey.start();
-    QVERIFY(window);
+    JourneyWindow &journey = *m_journey;
+    MainWindow *window = m_window;
     journey.openTab(MainWindow::InventoryTab);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     const int before = int(journey.session()->myRecipeFamilies().size());
     QString dialogTitle;
     journey.handleNextDialog([&dialogTitle](QWidget *dialog) {
