@@ -76,6 +76,9 @@ void MetricEvidenceCompactAffordance::setEvidence(const MetricEvidence &evidence
     ContextualHelp::adjustWrappedLabelHeight(m_caption);
     m_helpButton->show();
     ContextualHelp::setContextualHelpContent(m_helpButton, whyThisConfidenceTitle(), QString());
+    // A panel holds one of these per metric: a screen reader says of which.
+    if (!metricTitle.isEmpty())
+        m_helpButton->setAccessibleName(QStringLiteral("%1: %2").arg(whyThisConfidenceTitle(), metricTitle));
     updateGeometry();
 }
 

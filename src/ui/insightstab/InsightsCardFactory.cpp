@@ -21,6 +21,11 @@
 
 namespace InsightsCardFactory {
 
+namespace {
+constexpr char kCardTitleProperty[] = "insightCardTitle";
+}
+
+
 InsightCardParts makeInsightCard(QWidget *parent, const QString &title, const QString &iconPath)
 {
     InsightCardParts parts;
@@ -50,6 +55,8 @@ InsightCardParts makeInsightCard(QWidget *parent, const QString &title, const QS
     header->addStretch(0);
     body->addLayout(header);
 
+    // Its details button is named after it.
+    frame->setProperty(kCardTitleProperty, title);
     parts.headerLayout = header;
     parts.titleLabel = titleLabel;
     parts.bodyLayout = body;
@@ -73,7 +80,20 @@ QPushButton *makeDetailsButton(QWidget *parent, const QString &text)
     button->setProperty("role", QStringLiteral("secondary"));
     button->setCursor(Qt::PointingHandCursor);
     button->hide();
+    nameAfterCard(button, parent);
     return button;
+}
+
+void nameAfterCard(QPushButton *button, const QWidget *card)
+{
+    // Every card has a "View details" button: a screen reader says of which card.
+    const QString title = card ? card->property(kCardTitleProperty).toString() : QString();
+    if (button && !title.isEmpty()) {
+        QString text = button->text();
+        while (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x2026)))
+            text.chop(1);
+        button->setAccessibleName(QStringLiteral("%1: %2").arg(text, title));
+    }
 }
 
 void tagInsightsCard(QWidget *widget, const QString &cardId)

@@ -36,8 +36,13 @@ namespace InsightsCardFactory {
 InsightCardParts makeInsightCard(QWidget *parent, const QString &title, const QString &iconPath);
 /** A word-wrapped, left- and top-aligned body label. */
 QLabel *makeBodyLabel(const QString &text, QWidget *parent);
-/** A flat "secondary" details button named "insightsCardDetailsButton", created hidden. */
+/**
+ * A flat "secondary" details button named "insightsCardDetailsButton", created hidden; inside a card
+ * its accessible name says of which (`nameAfterCard`).
+ */
 QPushButton *makeDetailsButton(QWidget *parent, const QString &text);
+/** Names `button` "its text: the title" after the card `card` made by `makeInsightCard`; nothing for another widget. */
+void nameAfterCard(QPushButton *button, const QWidget *card);
 /** Names a widget as an identified card ("insightCard", "card", "insightsCardId") and restyles it. */
 void tagInsightsCard(QWidget *widget, const QString &cardId);
 /** One column host: vertical layout, margins 0, section spacing, top-aligned. */

@@ -130,6 +130,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *column)
     setMutedStyle(m_grid.dataConfidenceNoteLabel, QStringLiteral("font-size:10px;"));
     body->addWidget(m_grid.dataConfidenceNoteLabel);
     m_grid.dataConfidenceDetailsButton = new QPushButton(tr("View details"), quality.frame);
+    nameAfterCard(m_grid.dataConfidenceDetailsButton, quality.frame);
     m_grid.dataConfidenceDetailsButton->setFlat(true);
     m_grid.dataConfidenceDetailsButton->setCursor(Qt::PointingHandCursor);
     body->addWidget(m_grid.dataConfidenceDetailsButton);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QMap>
 #include <QWidget>
 
 namespace AccessibleNames {
@@ -43,21 +44,45 @@ QString describe(QWidget *widget)
     return line;
 }
 
+/** The controls of `root` a keyboard user reaches by Tab. */
+QList<QWidget *> reachedControls(QWidget *root)
+{
+    QList<QWidget *> reached;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        // Focus given to a widget with a proxy goes on to the proxy, which is checked itself.
+        if (takesTabFocus(widget) && !widget->focusProxy() && !insideAView(widget))
+            reached << widget;
+    }
+    return reached;
+}
+
 } // namespace
 
 QStringList unnamedControls(QWidget *root)
 {
     QStringList unnamed;
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : widgets) {
-        // Focus given to a widget with a proxy goes on to the proxy, which is checked itself.
-        if (!takesTabFocus(widget) || widget->focusProxy() || insideAView(widget))
-            continue;
+    for (QWidget *widget : reachedControls(root)) {
         if (accessibleName(widget).isEmpty())
             unnamed << describe(widget);
     }
     return unnamed;
+}
+
+QStringList repeatedNames(QWidget *root)
+{
+    QMap<QString, int> counts;
+    for (QWidget *widget : reachedControls(root)) {
+        if (const QString name = accessibleName(widget); !name.isEmpty())
+            ++counts[name];
+    }
+    QStringList repeated;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > 1)
+            repeated << QStringLiteral("\"%1\" × %2").arg(it.key()).arg(it.value());
+    }
+    return repeated;
 }
 
 } // namespace AccessibleNames

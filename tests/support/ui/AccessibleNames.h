@@ -19,4 +19,10 @@ namespace AccessibleNames {
  */
 QStringList unnamedControls(QWidget *root);
 
+/**
+ * The accessible names that more than one such control of `root` reads, each
+ * with how many: a screen reader user cannot tell those controls apart.
+ */
+QStringList repeatedNames(QWidget *root);
+
 } // namespace AccessibleNames

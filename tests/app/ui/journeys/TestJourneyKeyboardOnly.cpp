@@ -35,14 +35,21 @@ void TestJourneyKeyboardOnly::everyControlHasAName()
     MainWindow *window = journey.start();
     QVERIFY(window);
     QStringList unnamed;
-    journey.walkTabs([&unnamed](QWidget *page, const QString &where) {
+    QStringList repeated;
+    journey.walkTabs([&unnamed, &repeated](QWidget *page, const QString &where) {
         for (const QString &control : AccessibleNames::unnamedControls(page))
             unnamed << where + QStringLiteral(": ") + control;
+        // One "View details" per card and one "Why this confidence?" per metric: each must say of what.
+        for (const QString &name : AccessibleNames::repeatedNames(page)) {
+            if (name.startsWith(QLatin1String("\"View details")) || name.startsWith(QLatin1String("\"Why this confidence")))
+                repeated << where + QStringLiteral(": ") + name;
+        }
     });
     unnamed.removeDuplicates();
     for (const QString &control : std::as_const(unnamed))
         qWarning().noquote() << "no accessible name:" << control;
     QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("%1 controls without a name").arg(unnamed.size())));
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QLatin1Char('\n'))));
 }
 void TestJourneyKeyboardOnly::aRecipeByKeysAndOutOfItsTable()
 {
