@@ -3,6 +3,7 @@
 #include "core/DisplayNumber.h"
 #include "core/TypedDecimal.h"
 #include "production/BatchPlanning.h"
+#include "ui/common/DeleteKey.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/StandardMessages.h"
@@ -387,6 +388,7 @@ void BatchesTab::buildUi()
     connect(m_historyFilter, &QLineEdit::textChanged, this, &BatchesTab::applyHistoryFilter);
     connect(m_rangeCombo, &QComboBox::currentIndexChanged, this, &BatchesTab::applyHistoryFilter);
     connect(m_deleteButton, &QPushButton::clicked, this, &BatchesTab::deleteSelectedCommittedBatch);
+    clickOnDeleteKey(m_historyTable, m_deleteButton);
     connect(m_historyTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BatchesTab::historyRowSelected);
 }

@@ -14,6 +14,7 @@
 #include "ui/UiLog.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
+#include "ui/common/DeleteKey.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
@@ -78,6 +79,7 @@ void RecipesTab::connectWidgets()
     if (editor->pickerFilterBar() && editor->pickerTable() && editor->recipeTable()) {
         new RecipePickerKeys(editor->pickerFilterBar()->searchEdit(), editor->pickerTable(), editor->recipeTable(),
                              [this](int row) { inventoryDoubleClicked(row, 0); }, this);
+        clickOnDeleteKey(editor->recipeTable(), editor->removeIngredientButton());
     }
     connect(editor, &RecipesEditorPanel::amountModeClicked, this, &RecipesTab::onAmountModeClicked);
     if (editor->recipeTable()) {

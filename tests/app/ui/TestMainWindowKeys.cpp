@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowPrompts.h"
 #include "core/Recipe.h"
+#include "core/RecipeVersion.h"
 #include "session/AppSession.h"
 #include "ui/recipes/RecipesTab.h"
 #include "support/ui/JourneyWindow.h"
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -33,6 +35,7 @@ private slots:
     void helpKeyOpensTheTabsHelp_data();
     void helpKeyOpensTheTabsHelp();
     void newRecipeKeyStartsARecipe();
+    void deleteKeyRemovesTheSelectedLine();
     void escClosesTheFolderNotice();
 
 private:
@@ -165,6 +168,29 @@ void TestMainWindowKeys::newRecipeKeyStartsARecipe()
     auto *button = window->recipesTab()->findChild<QPushButton *>(QStringLiteral("newRecipeButton"));
     QVERIFY(button);
     QVERIFY2(button->toolTip().contains(QStringLiteral("Ctrl+N")), qPrintable(button->toolTip()));
+}
+
+void TestMainWindowKeys::deleteKeyRemovesTheSelectedLine()
+{
+    QWidget *page = m_journey->openTab(MainWindow::RecipesTab);
+    auto *table = page->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    QVERIFY(table);
+    const RecipeVersion *version = m_window->recipesTab()->currentVersion();
+    QVERIFY(version && version->items.size() > 1);
+    const int lines = int(version->items.size());
+    const QString removed = table->item(1, 0)->text();
+    table->setFocus(Qt::TabFocusReason);
+    table->setCurrentCell(1, 0);
+    table->selectRow(1);
+    QTest::keyClick(table, Qt::Key_Delete);
+    version = m_window->recipesTab()->currentVersion();
+    QCOMPARE(int(version->items.size()), lines - 1);
+    for (int row = 0; row < table->rowCount(); ++row)
+        QVERIFY(table->item(row, 0)->text() != removed);
+    auto *remove = m_window->recipesTab()->findChild<QPushButton *>(QStringLiteral("recipeRemoveIngredientButton"));
+    QVERIFY(remove);
+    QVERIFY2(remove->toolTip().contains(QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText)),
+             qPrintable(remove->toolTip()));
 }
 
 void TestMainWindowKeys::escClosesTheFolderNotice()
