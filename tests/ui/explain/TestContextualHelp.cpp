@@ -262,7 +262,10 @@ private slots:
         QCOMPARE(affordance->isVisible(), evaluable);
         QCOMPARE(button->isVisible(), evaluable);
         QCOMPARE(label->text(), caption);
-        QCOMPARE(button->accessibleName(), whyThisConfidenceTitle());
+        // A panel shows one per metric: the name says of which.
+        QVERIFY2(button->accessibleName().startsWith(whyThisConfidenceTitle())
+                     && button->accessibleName().contains(QStringLiteral("Binding")),
+                 qPrintable(button->accessibleName()));
         if (!evaluable)
             QCOMPARE(label->minimumHeight(), 0);
 
