@@ -2214,7 +2214,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="200"/>
         <source>Recipe</source>
         <translation>Recette</translation>
     </message>
@@ -2235,7 +2235,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Drying</source>
         <translation>Séchage</translation>
     </message>
@@ -2460,69 +2460,69 @@ Humidité (est.) : %1%</translation>
         <translation>• %1 : demande %2 %3, %4 %3 en stock (il manque %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="175"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg dépasse le plus grand lot de fabrication, de %2 kg ; le lot reste à %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>« %1 » peut signifier %2 kg ou %3 kg ; le lot de fabrication reste donc à %4 kg. Saisissez la taille sans séparateur de milliers.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
         <source>Required</source>
         <translation>Nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="198"/>
         <source>Optional</source>
         <translation>Facultatif</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Batch (kg)</source>
         <translation>Lot de fabrication (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
         <source>Note</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="236"/>
         <source>Batch ingredients</source>
         <translation>Ingrédients du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Cost breakdown</source>
         <translation>Détail des coûts</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
@@ -2530,7 +2530,7 @@ Humidité (est.) : %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
@@ -2538,127 +2538,127 @@ Humidité (est.) : %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Fresh eggs
 —</source>
         <translation>Œufs frais
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="269"/>
         <source>Hydration
 —</source>
         <translation>Hydratation
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
         <source>Shelf life information</source>
         <translation>Informations de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Finished bait
 —</source>
         <translation>Appât fini
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Drying time
 —</source>
         <translation>Durée de séchage
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Total cost
 —</source>
         <translation>Coût total
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 à %2 kg</translation>
     </message>
@@ -2710,12 +2710,12 @@ Humidité (est.) : %1%</translation>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2724,7 +2724,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accepter les prix actuels du stock pour cette recette et valider le lot de fabrication ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
     </message>
@@ -2734,22 +2734,22 @@ Accepter les prix actuels du stock pour cette recette et valider le lot de fabri
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot de fabrication et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2758,17 +2758,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -2847,51 +2847,51 @@ Yield: %2</source>
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot de fabrication et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2900,12 +2900,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3332,173 +3332,173 @@ Les favoris et les marques masqué et possédé repartent vides pour cette sessi
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Dry</source>
         <translation>Sec</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Liquid</source>
         <translation>Liquide</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Flavour</source>
         <translation>Arôme</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="94"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <source>Search ingredient...</source>
         <translation>Rechercher un ingrédient...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="104"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="108"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="171"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="120"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="604"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Compact View</source>
         <translation>Vue compacte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="603"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>About Ingredient Catalog</source>
         <translation>À propos du catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Add Ingredient</source>
         <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="606"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="530"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Aucun ingrédient correspondant
 Essayez un autre terme ou retirez les filtres actifs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aucun ingrédient n&apos;a encore été ajouté à Mes ingrédients.
 Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No favourite ingredients yet.</source>
         <translation>Pas encore d&apos;ingrédients favoris.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="541"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
         <source>No recently used ingredients.</source>
         <translation>Aucun ingrédient utilisé récemment.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No hidden ingredients.</source>
         <translation>Aucun ingrédient masqué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="563"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="564"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>%1: %2 of %3</source>
         <translation>%1 : %2 sur %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>All Ingredients</source>
         <translation>Tous les ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>My Ingredients</source>
         <translation>Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>Favourites</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
         <source>Recent</source>
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="577"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Hidden</source>
         <translation>Masqués</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrez le catalogue par Mes ingrédients, Favoris, Récents ou Masqués. Mes ingrédients est votre collection personnelle, pas des quantités en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>Search ingredient…</source>
         <translation>Rechercher un ingrédient…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="636"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="638"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Les ingrédients sont regroupés par type : sec, liquide et arôme.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>How to use</source>
         <translation>Utilisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3509,48 +3509,48 @@ Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédient
 • La vue compacte affiche plus de lignes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Ajoutez des ingrédients à Mes ingrédients pour constituer votre collection personnelle. Cela ne crée pas de stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Inventory indicator</source>
         <translation>Indicateur de stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marque de la première colonne signale les ingrédients déjà en stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="670"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
         <source>Showcase example stock</source>
         <translation>Stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>In stock</source>
         <translation>En stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Not in stock</source>
         <translation>Pas en stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="676"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In My Ingredients.</source>
         <translation>Dans Mes ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="679"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Retirer cet ingrédient des favoris</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Ajouter cet ingrédient aux favoris</translation>
@@ -12647,68 +12647,68 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="282"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="308"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="516"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Voir les détails...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Durée de conservation estimée</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="415"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Contribution des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Avertissements</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="441"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Système d&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Interactions entre ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Profil nutritionnel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Aperçus du comportement</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Analyse structurelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Optimisations</translation>
@@ -12722,7 +12722,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="384"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
@@ -12738,148 +12738,148 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Voir les détails</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
         <source>Apply Optimization</source>
         <translation>Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
         <source>Behaviour Profile</source>
         <translation>Profil de comportement</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="168"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
         <source>Release Speed</source>
         <translation>Vitesse de libération</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Leakage Profile</source>
         <translation>Profil de diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Durability</source>
         <translation>Durabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Cold Water</source>
         <translation>Eau froide</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Summer Stability</source>
         <translation>Stabilité en été</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="176"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
         <source>Attraction Release</source>
         <translation>Libération de l&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>1 hour</source>
         <translation>1 heure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>3 hours</source>
         <translation>3 heures</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="211"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Physique de l&apos;appât (simulation de trempage)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Temps dans l&apos;eau (aperçu). Réglez-le pour voir flottabilité, densité et équilibre. La qualité de la recette et les autres scores ne changent pas.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="231"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Portance : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densité : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Équilibre : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Appât fini (lecture seule)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <source>View shelf-life details...</source>
         <translation>Voir les détails de conservation...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>Cost Drivers</source>
         <translation>Facteurs de coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="276"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
         <source>Detected Bait Profile</source>
         <translation>Profil d&apos;appât détecté</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="291"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
         <source>What limits this recipe?</source>
         <translation>Qu&apos;est-ce qui limite cette recette ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="300"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
         <source>Why this score?</source>
         <translation>Pourquoi ce score ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
         <source>Composition</source>
         <translation>Composition</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Expliquer la liaison, la solubilité, la digestibilité et les graisses et huiles à l&apos;aide des bilans d&apos;analyse existants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="323"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
@@ -12888,12 +12888,12 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Liaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Liaison / cohésion prévue de la formule : capacité de la recette à former et garder une matrice cohérente au mélange et à la cuisson. Comprend liants, soutien structurel sec et œufs frais. Ce n&apos;est ni la dureté finale ni l&apos;intégrité de la matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="334"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
@@ -12901,32 +12901,32 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potentiel soluble / de libération. Des valeurs plus élevées signifient plus de potentiel de libération. Le niveau préféré dépend de l&apos;objectif de l&apos;appât — il n&apos;y a pas d&apos;optimum universel pour toutes les bouillettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="344"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="351"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice relatif de digestibilité — pas un pourcentage de digestion mesuré ni une note de qualité sur 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="360"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
@@ -12934,96 +12934,96 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="370"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
         <source>Fishing Performance</source>
         <translation>Performance de pêche</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="378"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
         <source>Carp Attraction Score</source>
         <translation>Score d&apos;attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
         <source>Attraction Strength</source>
         <translation>Force d&apos;attraction</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Leakage Speed</source>
         <translation>Vitesse de diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Session Longevity</source>
         <translation>Tenue sur la session</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Cold Water Suitability</source>
         <translation>Adaptation à l&apos;eau froide</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Nutritional Signal</source>
         <translation>Signal nutritionnel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
         <source>Recipe DNA</source>
         <translation>ADN de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>L&apos;ADN de la recette montre la silhouette du mix par familles de composition. La part de liants est une composition par rôles fonctionnels — pas le score de liaison. L&apos;ADN de la recette est distinct du caractère de la recette (identité interprétée).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="427"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
         <source>No functional group data available.</source>
         <translation>Aucune donnée de groupes fonctionnels disponible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
         <source>Conflicts</source>
         <translation>Conflits</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
         <source>View interaction details...</source>
         <translation>Voir les détails des interactions...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="454"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="457"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Expliquer la dureté, la diffusion et la structure à l&apos;aide des bilans d&apos;analyse existants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Estime le potentiel de la recette à donner un appât ferme d&apos;après ses propriétés structurelles et de prise à la chaleur. La dureté finale dépend aussi de la transformation, du séchage et du stockage, qui ne sont pas entièrement modélisés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="470"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
         <source>Matrix openness</source>
         <translation>Ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
@@ -13031,48 +13031,48 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="506"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
         <source>Stability</source>
         <translation>Stabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="511"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interprétation de l&apos;ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
         <source>View nutritional details...</source>
         <translation>Voir les détails nutritionnels...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
         <source>View structural details...</source>
         <translation>Voir les détails structurels...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
         <source>Functional Mix Structure</source>
         <translation>Structure fonctionnelle du mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
         <source>Mix Balance</source>
         <translation>Équilibre du mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
         <source>Formulation Balance</source>
         <translation>Équilibre de la formulation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
         <source>Functional Systems</source>
         <translation>Systèmes fonctionnels</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
         <source>View full analysis</source>
         <translation>Voir l&apos;analyse complète</translation>
     </message>
@@ -14690,7 +14690,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Limiting factors</source>
         <translation>Facteurs limitants</translation>
     </message>
@@ -14731,7 +14731,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
@@ -14801,154 +14801,154 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Comparaison intelligente</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
         <source>Compare without shared profile</source>
         <translation>Comparer sans profil commun</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
         <source>Use Recipe A profile</source>
         <translation>Utiliser le profil de la recette A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="84"/>
         <source>Use Recipe B profile</source>
         <translation>Utiliser le profil de la recette B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="85"/>
         <source>Choose another profile</source>
         <translation>Choisir un autre profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Filter:</source>
         <translation>Filtre :</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Property filter</source>
         <translation>Filtre des propriétés</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Sort:</source>
         <translation>Trier :</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Property sort</source>
         <translation>Tri des propriétés</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>All properties</source>
         <translation>Toutes les propriétés</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Meaningful differences</source>
         <translation>Écarts notables</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Outside target</source>
         <translation>Hors cible</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="335"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
         <source>Trade-offs</source>
         <translation>Compromis</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Missing data</source>
         <translation>Données manquantes</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Recommended</source>
         <translation>Recommandé</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Profile importance</source>
         <translation>Importance dans le profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Difference magnitude</source>
         <translation>Ampleur de la différence</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Property name</source>
         <translation>Nom de la propriété</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe A value</source>
         <translation>Valeur de la recette A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe B value</source>
         <translation>Valeur de la recette B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Target closeness</source>
         <translation>Proximité de la cible</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
         <source>Export JSON</source>
         <translation>Exporter en JSON</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Exporter la comparaison intelligente en JSON</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="138"/>
         <source>Copy comparison summary</source>
         <translation>Copier le résumé de la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="204"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
         <source>Shared profile: %1</source>
         <translation>Profil commun : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="205"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
         <source>No shared profile</source>
         <translation>Aucun profil commun</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 contre %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="214"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Sélectionnez deux recettes pour lancer la Comparaison intelligente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="266"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Les recettes A et B utilisent actuellement des profils de référence différents (%1 contre %2). Choisissez un profil commun pour comparer la proximité de la cible, ou continuez avec la comparaison directe uniquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="314"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
         <source>No properties match the current filter.</source>
         <translation>Aucune propriété ne correspond au filtre actuel.</translation>
     </message>
@@ -15021,32 +15021,32 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
         <source>Comparison warnings</source>
         <translation>Avertissements de comparaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="71"/>
         <source>Profile mismatch</source>
         <translation>Profils différents</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Meaningful differences</source>
         <translation>Écarts notables</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Shared strengths</source>
         <translation>Points forts communs</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>Outside-target differences</source>
         <translation>Écarts hors cible</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Data needed</source>
         <translation>Données nécessaires</translation>
     </message>
@@ -17436,120 +17436,115 @@ Liquides avec repli : %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="76"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Suivez les ingrédients que vous avez en stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Créez et modifiez Mes recettes ou expérimentez dans le laboratoire de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Examinez une recette en détail : analyse, caractère, profils de référence et conseils.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Comparez deux recettes ou versions côte à côte. QVN ne désigne pas de gagnant global.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Préparez, mettez à l&apos;échelle et vérifiez les lots avant de les enregistrer comme production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Consultez l&apos;historique de production validé et les détails figés des lots.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
         <translation>Pas encore disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="114"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Cette partie de Quorvane n&apos;est pas incluse dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="176"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="180"/>
-        <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation>Afficher l&apos;accueil et le guide de démarrage rapide (F1)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossible d&apos;enregistrer les préférences d&apos;ingrédients.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossible d&apos;enregistrer %1.
@@ -17577,12 +17572,12 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés.
@@ -17835,24 +17830,24 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -18001,17 +17996,17 @@ Quorvane doit redémarrer maintenant pour charger les données restaurées.</num
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
         <source>Save Copy in Export Folder</source>
         <translation>Enregistrer une copie dans le dossier d&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Enregistrer une copie ailleurs…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
         <source>Quit Without Saving</source>
         <translation>Quitter sans enregistrer</translation>
     </message>
@@ -39148,7 +39143,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="18"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Choisissez une recette avec un diagnostic détaillé pour ouvrir le rapport.</translation>
@@ -39646,7 +39641,7 @@ Charge liquide : %2 %
         <translation>Ouvrir le bocal de contribution des liquides de cette recette d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
         <source>Accept inventory changes</source>
         <translation>Accepter les modifications du stock</translation>
     </message>
@@ -45101,7 +45096,7 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Application Settings</source>
         <translation>Paramètres de l&apos;application</translation>
     </message>
@@ -45297,7 +45292,7 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
@@ -45353,102 +45348,102 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <translation>Liquide de l&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>Force ingredient names in English</source>
         <translation>Forcer les noms d&apos;ingrédients en anglais</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile pour partager des recettes à l&apos;international ou employer la terminologie courante du secteur des appâts</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Enable tooltips</source>
         <translation>Activer les infobulles</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Show built-in showcase recipes</source>
         <translation>Afficher les recettes d&apos;exemple intégrées</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Si désactivé, les recettes d&apos;exemple intégrées sont masquées dans la liste. Vos propres recettes ne sont pas concernées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Mettre à jour automatiquement au démarrage les prix des fournisseurs liés</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Vérifie les fournisseurs liés après le démarrage de QVN. Les changements de prix restent à valider avant la mise à jour des coûts du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Automatically check for updates</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Si activé, QVN recherche discrètement une nouvelle version après le démarrage. Vous pouvez toujours vérifier manuellement depuis À propos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Show Welcome screen on startup</source>
         <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Si activé, l&apos;écran d&apos;accueil s&apos;affiche au démarrage de l&apos;application. Vous pouvez aussi le changer avec l&apos;option « Afficher au démarrage » de la fenêtre d&apos;accueil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Ouvrir l&apos;écran d&apos;accueil sans changer votre préférence de démarrage. Le démarrage rapide est aussi accessible depuis cet écran.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sécurité des données et assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Vérifiez vos fichiers de données QVN locaux avant de créer des sauvegardes ou de contacter l&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Create Backup</source>
         <translation>Créer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
         <source>Restore Backup</source>
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Check Data Health</source>
         <translation>Vérifier l&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Export Support Package</source>
         <translation>Exporter un paquet d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Open Quorvane Folder</source>
         <translation>Ouvrir le dossier Quorvane</translation>
     </message>

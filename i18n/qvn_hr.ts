@@ -2217,7 +2217,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="200"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -2238,7 +2238,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Drying</source>
         <translation>Sušenje</translation>
     </message>
@@ -2464,69 +2464,69 @@ Vlaga (procjena): %1%</translation>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="175"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg više je od najveće proizvodne serije od %2 kg; serija ostaje %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>„%1” može značiti %2 kg ili %3 kg, pa proizvodna serija ostaje na %4 kg. Upišite veličinu bez razdjelnika tisućica.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
         <source>Required</source>
         <translation>Obavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="198"/>
         <source>Optional</source>
         <translation>Neobavezno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Batch (kg)</source>
         <translation>Proizvodna serija (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Lot ID</source>
         <translation>ID serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
         <source>Note</source>
         <translation>Bilješka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="236"/>
         <source>Batch ingredients</source>
         <translation>Sastojci proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Cost breakdown</source>
         <translation>Raščlamba troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
@@ -2534,7 +2534,7 @@ Vlaga (procjena): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
@@ -2542,127 +2542,127 @@ Vlaga (procjena): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Fresh eggs
 —</source>
         <translation>Svježa jaja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="269"/>
         <source>Hydration
 —</source>
         <translation>Hidratacija
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
         <source>Shelf life information</source>
         <translation>Podaci o roku trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Finished bait
 —</source>
         <translation>Gotov mamac
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Drying time
 —</source>
         <translation>Vrijeme sušenja
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Total cost
 —</source>
         <translation>Ukupni trošak
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
@@ -2714,12 +2714,12 @@ Vlaga (procjena): %1%</translation>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2728,7 +2728,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
@@ -2738,22 +2738,22 @@ Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</transla
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2762,17 +2762,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -2851,51 +2851,51 @@ Yield: %2</source>
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2904,12 +2904,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3336,173 +3336,173 @@ Oznake omiljenih, skrivenih i vlastitih sastojaka u ovoj sesiji počinju prazne.
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Liquid</source>
         <translation>Tekuće</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="94"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <source>Search ingredient...</source>
         <translation>Pretraži sastojak...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="104"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="108"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="171"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="120"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="604"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Compact View</source>
         <translation>Kompaktni prikaz</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="603"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>About Ingredient Catalog</source>
         <translation>O katalogu sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="606"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Edit</source>
         <translation>Uredi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="530"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nema odgovarajućih sastojaka
 Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>U Moje sastojke još nije dodan nijedan sastojak.
 Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No favourite ingredients yet.</source>
         <translation>Još nema omiljenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="541"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
         <source>No recently used ingredients.</source>
         <translation>Nema nedavno korištenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No hidden ingredients.</source>
         <translation>Nema skrivenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="563"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="564"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 od %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>All Ingredients</source>
         <translation>Svi sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>My Ingredients</source>
         <translation>Moji sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>Favourites</source>
         <translation>Omiljeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
         <source>Recent</source>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="577"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Hidden</source>
         <translation>Skriveno</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrirajte katalog prema Mojim sastojcima, Omiljenima, Nedavnima ili Skrivenima. Moji sastojci su vaša osobna zbirka, a ne količine zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>Search ingredient…</source>
         <translation>Pretraži sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="636"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="638"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Sastojci su grupirani po vrsti: suhi, tekući i arome.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>How to use</source>
         <translation>Kako koristiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3513,48 +3513,48 @@ Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
 • Omogućite kompaktni prikaz za više redaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodajte sastojke u Moje sastojke kako biste izgradili osobnu zbirku. Time se ne stvara zaliha u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Inventory indicator</source>
         <translation>Pokazatelj zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Oznaka u prvom stupcu prikazuje sastojke koji su već na zalihi u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="670"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
         <source>Showcase example stock</source>
         <translation>Ogledna zaliha za primjer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>In stock</source>
         <translation>Na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Not in stock</source>
         <translation>Nije na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="676"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In My Ingredients.</source>
         <translation>U Mojim sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="679"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Ukloni ovaj sastojak iz Omiljenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj ovaj sastojak u Omiljene</translation>
@@ -12652,68 +12652,68 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="282"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="308"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="516"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Prikaži pojedinosti...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Procijenjeni rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="415"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Doprinos sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Upozorenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="441"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Sustav privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcije sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Nutritivni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Uvidi u ponašanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Strukturna analiza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Optimizacije</translation>
@@ -12727,7 +12727,7 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="384"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
@@ -12743,148 +12743,148 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Prikaži pojedinosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
         <source>Apply Optimization</source>
         <translation>Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
         <source>Behaviour Profile</source>
         <translation>Profil ponašanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="168"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
         <source>Release Speed</source>
         <translation>Brzina otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Leakage Profile</source>
         <translation>Profil otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Durability</source>
         <translation>Izdržljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Cold Water</source>
         <translation>Hladna voda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Summer Stability</source>
         <translation>Ljetna stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="176"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
         <source>Attraction Release</source>
         <translation>Otpuštanje privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>1 hour</source>
         <translation>1 sat</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>3 hours</source>
         <translation>3 sata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="211"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizika mamca (simulacija namakanja)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Vrijeme u vodi (pregled). Prilagodite kako biste vidjeli plovnost, gustoću i ravnotežu. Kvaliteta recepta i ostale ocjene uvida ostaju nepromijenjene.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="231"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Uzgon: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Gustoća: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Ravnoteža: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Gotov mamac (samo za čitanje)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <source>View shelf-life details...</source>
         <translation>Prikaži pojedinosti roka trajanja...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>Cost Drivers</source>
         <translation>Pokretači troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="276"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
         <source>Detected Bait Profile</source>
         <translation>Otkriveni profil mamca</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="291"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
         <source>What limits this recipe?</source>
         <translation>Što ograničava ovaj recept?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="300"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
         <source>Why this score?</source>
         <translation>Zašto ova ocjena?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
         <source>Composition</source>
         <translation>Sastav</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Objašnjava vezanje, topljivost, probavljivost te masti i ulje pomoću postojećih analitičkih evidencija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="323"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
@@ -12893,12 +12893,12 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Predviđeno vezanje / kohezija formulacije: sposobnost recepta da tijekom miješanja i kuhanja oblikuje i zadrži koherentnu matricu. Uključuje veziva, strukturnu suhu potporu i svježa jaja. Nije konačna tvrdoća niti cjelovitost matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="334"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
@@ -12906,32 +12906,32 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potencijal topljivosti / otpuštanja. Veće vrijednosti znače veći potencijal otpuštanja. Preferirana razina ovisi o cilju mamca — ne postoji univerzalni optimum za svaki boili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="344"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="351"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relativni indeks probavljivosti — nije izmjereni postotak probave niti ocjena kvalitete na ljestvici do 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="360"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
@@ -12939,96 +12939,96 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="370"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
         <source>Fishing Performance</source>
         <translation>Ribolovne performanse</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="378"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
         <source>Carp Attraction Score</source>
         <translation>Ocjena privlačnosti za šarana</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
         <source>Attraction Strength</source>
         <translation>Jačina privlačnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Leakage Speed</source>
         <translation>Brzina otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Session Longevity</source>
         <translation>Trajnost tijekom sesije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Cold Water Suitability</source>
         <translation>Prikladnost za hladnu vodu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Nutritional Signal</source>
         <translation>Nutritivni signal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
         <source>Recipe DNA</source>
         <translation>DNK recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNK recepta prikazuje siluetu smjese po obiteljima sastava. Udio veziva je sastav prema funkcionalnim ulogama — nije isto što i brojčana ocjena vezanja. DNK recepta odvojen je od karaktera recepta (protumačenog identiteta).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="427"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
         <source>No functional group data available.</source>
         <translation>Nema dostupnih podataka o funkcionalnim skupinama.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
         <source>Conflicts</source>
         <translation>Sukobi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
         <source>View interaction details...</source>
         <translation>Prikaži pojedinosti interakcija...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="454"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="457"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Objašnjava tvrdoću, otpuštanje i strukturu pomoću postojećih analitičkih evidencija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Procjenjuje potencijal recepta da proizvede čvrst mamac na temelju strukturnih svojstava i svojstava stvrdnjavanja toplinom. Konačna tvrdoća ovisi i o obradi, sušenju i uvjetima skladištenja koji nisu u potpunosti modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="470"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
         <source>Matrix openness</source>
         <translation>Otvorenost matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
@@ -13036,48 +13036,48 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="506"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
         <source>Stability</source>
         <translation>Stabilnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="511"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Tumačenje otvorenosti matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
         <source>View nutritional details...</source>
         <translation>Prikaži nutritivne pojedinosti...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
         <source>View structural details...</source>
         <translation>Prikaži strukturne pojedinosti...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcionalna struktura smjese</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
         <source>Mix Balance</source>
         <translation>Ravnoteža smjese</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
         <source>Formulation Balance</source>
         <translation>Ravnoteža formulacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
         <source>Functional Systems</source>
         <translation>Funkcionalni sustavi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
         <source>View full analysis</source>
         <translation>Prikaži potpunu analizu</translation>
     </message>
@@ -14695,7 +14695,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Limiting factors</source>
         <translation>Ograničavajući čimbenici</translation>
     </message>
@@ -14736,7 +14736,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Confidence</source>
         <translation>Pouzdanost</translation>
     </message>
@@ -14806,154 +14806,154 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Pametna usporedba</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
         <source>Compare without shared profile</source>
         <translation>Usporedi bez zajedničkog profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
         <source>Use Recipe A profile</source>
         <translation>Koristi profil recepta A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="84"/>
         <source>Use Recipe B profile</source>
         <translation>Koristi profil recepta B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="85"/>
         <source>Choose another profile</source>
         <translation>Odaberi drugi profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Filter:</source>
         <translation>Filtar:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Property filter</source>
         <translation>Filtar svojstava</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Sort:</source>
         <translation>Razvrstavanje:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Property sort</source>
         <translation>Razvrstavanje svojstava</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>All properties</source>
         <translation>Sva svojstva</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Meaningful differences</source>
         <translation>Značajne razlike</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Outside target</source>
         <translation>Izvan cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="335"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
         <source>Trade-offs</source>
         <translation>Kompromisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Missing data</source>
         <translation>Nedostajući podaci</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Recommended</source>
         <translation>Preporučeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Profile importance</source>
         <translation>Važnost u profilu</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Difference magnitude</source>
         <translation>Veličina razlike</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Property name</source>
         <translation>Naziv svojstva</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe A value</source>
         <translation>Vrijednost recepta A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe B value</source>
         <translation>Vrijednost recepta B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Target closeness</source>
         <translation>Blizina cilju</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
         <source>Export JSON</source>
         <translation>Izvezi JSON</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Izvezi pametnu usporedbu JSON</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="138"/>
         <source>Copy comparison summary</source>
         <translation>Kopiraj sažetak usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="204"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
         <source>Shared profile: %1</source>
         <translation>Zajednički profil: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="205"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
         <source>No shared profile</source>
         <translation>Nema zajedničkog profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 i %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="214"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Odaberite dva recepta kako biste pokrenuli pametnu usporedbu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="266"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Recept A i recept B trenutno koriste različite referentne profile (%1 i %2). Odaberite jedan zajednički profil za usporedbu blizine cilju ili nastavite samo s izravnom usporedbom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="314"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
         <source>No properties match the current filter.</source>
         <translation>Nijedno svojstvo ne odgovara trenutnom filtru.</translation>
     </message>
@@ -15026,32 +15026,32 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
         <source>Comparison warnings</source>
         <translation>Upozorenja usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="71"/>
         <source>Profile mismatch</source>
         <translation>Neusklađenost profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Meaningful differences</source>
         <translation>Značajne razlike</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Shared strengths</source>
         <translation>Zajedničke snage</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>Outside-target differences</source>
         <translation>Razlike izvan cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Data needed</source>
         <translation>Potrebni podaci</translation>
     </message>
@@ -17466,120 +17466,115 @@ Zamjenske tekućine: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="76"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Izradite i uređujte Moje recepte ili eksperimentirajte u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Detaljnije pogledajte recept: analiza, karakter, referentni profili i savjeti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Usporedite dva recepta ili verzije jedan uz drugi. QVN ne proglašava ukupnog pobjednika.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripremite, skalirajte i pregledajte proizvodne serije prije nego što se zabilježe kao proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Pregledajte zabilježenu povijest proizvodnje i zamrznute detalje proizvodnih serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
         <translation>Još nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="114"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ovaj dio Quorvanea nije uključen u ovu verziju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="176"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="180"/>
-        <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation>Prikaži dobrodošlicu i vodič za brzi početak (F1)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nije moguće spremiti postavke sastojaka.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nije moguće spremiti %1.
@@ -17607,12 +17602,12 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
         <source>Settings saved</source>
         <translation>Postavke su spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Postavke nisu spremljene.
@@ -17867,24 +17862,24 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
@@ -18039,17 +18034,17 @@ Quorvane se sada mora ponovno pokrenuti kako bi učitao vraćene podatke.</numer
         <translation>Automatski provjeravaj ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
         <source>Save Copy in Export Folder</source>
         <translation>Spremi kopiju u mapu za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Spremi kopiju drugdje…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
         <source>Quit Without Saving</source>
         <translation>Izađi bez spremanja</translation>
     </message>
@@ -39214,7 +39209,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="18"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Odaberite recept s dijagnostičkim pojedinostima kako biste otvorili izvješće.</translation>
@@ -39712,7 +39707,7 @@ Tekuće opterećenje: %2 %
         <translation>Otvori posudu doprinosa tekućina za ovaj recept mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
         <source>Accept inventory changes</source>
         <translation>Prihvati promjene zalihe</translation>
     </message>
@@ -45173,7 +45168,7 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Application Settings</source>
         <translation>Postavke aplikacije</translation>
     </message>
@@ -45369,7 +45364,7 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Vrati zadani katalog sastojaka</translation>
     </message>
@@ -45425,102 +45420,102 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
         <translation>Tekućina jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>Force ingredient names in English</source>
         <translation>Prisilno prikaži nazive sastojaka na engleskom</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Korisno pri međunarodnom dijeljenju recepata ili korištenju uobičajene terminologije industrije mamaca</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Enable tooltips</source>
         <translation>Omogući opise alata</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Show built-in showcase recipes</source>
         <translation>Prikaži ugrađene ogledne recepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Kada je isključeno, ugrađeni primjeri recepata skriveni su s popisa. Vaši vlastiti recepti nisu pogođeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Automatski ažuriraj povezane cijene dobavljača pri pokretanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Provjerava povezane dobavljače nakon pokretanja QVN-a. Promjene cijena i dalje zahtijevaju pregled prije ažuriranja troškova zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Automatically check for updates</source>
         <translation>Automatski provjeravaj ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Kada je omogućeno, QVN nakon pokretanja tiho provjerava postoji li novije izdanje. Uvijek možete ručno provjeriti u odjeljku O programu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Show Welcome screen on startup</source>
         <translation>Prikaži zaslon dobrodošlice pri pokretanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Kada je omogućeno, zaslon dobrodošlice prikazuje se pri pokretanju aplikacije. To možete promijeniti i u opciji „Prikaži ovo pri pokretanju” dijaloga dobrodošlice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Otvorite zaslon dobrodošlice bez mijenjanja postavke pokretanja. Odande je dostupan i brzi početak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sigurnost podataka &amp; podrška</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Provjerite lokalne datoteke podataka QVN-a prije izrade sigurnosnih kopija ili kontaktiranja podrške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Create Backup</source>
         <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
         <source>Restore Backup</source>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Check Data Health</source>
         <translation>Provjeri stanje podataka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Export Support Package</source>
         <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Open Quorvane Folder</source>
         <translation>Otvori mapu Quorvane</translation>
     </message>

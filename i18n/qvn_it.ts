@@ -2214,7 +2214,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="200"/>
         <source>Recipe</source>
         <translation>Ricetta</translation>
     </message>
@@ -2235,7 +2235,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Drying</source>
         <translation>Essiccazione</translation>
     </message>
@@ -2460,69 +2460,69 @@ Umidità (stima): %1%</translation>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="175"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg supera il lotto di produzione più grande, di %2 kg; il lotto resta a %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>«%1» può valere %2 kg o %3 kg, quindi il lotto di produzione resta a %4 kg. Scrivi la dimensione senza separatore delle migliaia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
         <source>Required</source>
         <translation>Obbligatorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="198"/>
         <source>Optional</source>
         <translation>Facoltativo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Batch (kg)</source>
         <translation>Lotto di produzione (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="236"/>
         <source>Batch ingredients</source>
         <translation>Ingredienti del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Cost breakdown</source>
         <translation>Ripartizione dei costi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
@@ -2530,7 +2530,7 @@ Umidità (stima): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
@@ -2538,127 +2538,127 @@ Umidità (stima): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Fresh eggs
 —</source>
         <translation>Uova fresche
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="269"/>
         <source>Hydration
 —</source>
         <translation>Idratazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
         <source>Shelf life information</source>
         <translation>Informazioni sulla conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Finished bait
 —</source>
         <translation>Esca finita
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Drying time
 —</source>
         <translation>Tempo di essiccazione
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Total cost
 —</source>
         <translation>Costo totale
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
         <source>%1 to %2 kg</source>
         <translation>Da %1 a %2 kg</translation>
     </message>
@@ -2710,12 +2710,12 @@ Umidità (stima): %1%</translation>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2724,7 +2724,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto di produzione?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
@@ -2734,22 +2734,22 @@ Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lott
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2758,17 +2758,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -2847,51 +2847,51 @@ Yield: %2</source>
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto di produzione e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2900,12 +2900,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3332,173 +3332,173 @@ In questa sessione preferiti, nascosti e segni di possesso partono vuoti.</trans
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Liquid</source>
         <translation>Liquido</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="94"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <source>Search ingredient...</source>
         <translation>Cerca ingrediente...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="104"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="108"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="171"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="120"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="604"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Compact View</source>
         <translation>Vista compatta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="603"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>About Ingredient Catalog</source>
         <translation>Informazioni sul catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Add Ingredient</source>
         <translation>Aggiungi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="606"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="530"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nessun ingrediente corrispondente
 Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Nessun ingrediente è ancora stato aggiunto ai Miei ingredienti.
 Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nessun ingrediente preferito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="541"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
         <source>No recently used ingredients.</source>
         <translation>Nessun ingrediente usato di recente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No hidden ingredients.</source>
         <translation>Nessun ingrediente nascosto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="563"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="564"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 di %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>All Ingredients</source>
         <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="577"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Hidden</source>
         <translation>Nascosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtra il catalogo per I miei ingredienti, Preferiti, Recenti o Nascosti. I miei ingredienti è la tua raccolta personale, non le quantità in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>Search ingredient…</source>
         <translation>Cerca ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="636"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="638"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Gli ingredienti sono raggruppati per tipo: secchi, liquidi e aromi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3509,48 +3509,48 @@ Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</transl
 • Attiva la vista compatta per vedere più righe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Aggiungi ingredienti ai Miei ingredienti per costruire la tua raccolta personale. Questo non crea scorte nel Mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Inventory indicator</source>
         <translation>Indicatore di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Il segno nella prima colonna indica gli ingredienti già in scorta nel Mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="670"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
         <source>Showcase example stock</source>
         <translation>Scorte di esempio dimostrative</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>In stock</source>
         <translation>In scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Not in stock</source>
         <translation>Non in scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="676"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In My Ingredients.</source>
         <translation>In I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="679"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Rimuovi questo ingrediente dai Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Aggiungi questo ingrediente ai Preferiti</translation>
@@ -12647,68 +12647,68 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="282"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="308"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="516"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Vedi dettagli...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Conservabilità stimata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="415"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Contributo degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Avvisi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="441"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Sistema di attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Interazioni tra ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Profilo nutrizionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Approfondimenti sul comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Analisi strutturale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Ottimizzazioni</translation>
@@ -12722,7 +12722,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="384"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
@@ -12738,148 +12738,148 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Vedi dettagli</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
         <source>Apply Optimization</source>
         <translation>Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
         <source>Behaviour Profile</source>
         <translation>Profilo di comportamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="168"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
         <source>Release Speed</source>
         <translation>Velocità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Leakage Profile</source>
         <translation>Profilo di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Durability</source>
         <translation>Resistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Cold Water</source>
         <translation>Acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Summer Stability</source>
         <translation>Stabilità estiva</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="176"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
         <source>Attraction Release</source>
         <translation>Rilascio dell&apos;attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>1 hour</source>
         <translation>1 ora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>3 hours</source>
         <translation>3 ore</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="211"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fisica dell&apos;esca (simulazione di ammollo)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tempo in acqua (anteprima). Regola per vedere galleggiamento, densità ed equilibrio. La qualità della ricetta e gli altri punteggi non cambiano.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="231"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Spinta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Densità: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Esca finita (sola lettura)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <source>View shelf-life details...</source>
         <translation>Vedi dettagli sulla conservabilità...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>Cost Drivers</source>
         <translation>Voci di costo principali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="276"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
         <source>Detected Bait Profile</source>
         <translation>Profilo dell&apos;esca rilevato</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="291"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
         <source>What limits this recipe?</source>
         <translation>Cosa limita questa ricetta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="300"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
         <source>Why this score?</source>
         <translation>Perché questo punteggio?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
         <source>Composition</source>
         <translation>Composizione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Spiega coesione, solubilità, digeribilità e grassi e oli con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="323"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
@@ -12888,12 +12888,12 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Coesione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Coesione / coesione prevista della formulazione: la capacità della ricetta di formare e mantenere una matrice coerente durante miscelazione e cottura. Include leganti, supporto strutturale secco e uova fresche. Non è la durezza finale né l&apos;integrità della matrice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="334"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
@@ -12901,32 +12901,32 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potenziale solubile / di rilascio. Valori più alti indicano un maggiore potenziale di rilascio. Il livello preferito dipende dall&apos;obiettivo dell&apos;esca — non esiste un optimum universale per ogni boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="344"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="351"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Indice di digeribilità relativo — non una percentuale di digestione misurata né un voto di qualità su 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="360"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
@@ -12934,96 +12934,96 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Carico di grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="370"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
         <source>Fishing Performance</source>
         <translation>Prestazioni in pesca</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="378"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
         <source>Carp Attraction Score</source>
         <translation>Punteggio di attrazione per le carpe</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
         <source>Attraction Strength</source>
         <translation>Forza dell&apos;attrazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Leakage Speed</source>
         <translation>Velocità di rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Session Longevity</source>
         <translation>Durata nella sessione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Cold Water Suitability</source>
         <translation>Idoneità all&apos;acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Nutritional Signal</source>
         <translation>Segnale nutrizionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
         <source>Recipe DNA</source>
         <translation>DNA della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>Il DNA della ricetta mostra la sagoma delle famiglie di composizione del mix. La quota di legante è una composizione per ruoli funzionali — non coincide con il punteggio numerico di coesione. Il DNA della ricetta è distinto dal Carattere della ricetta (identità interpretata).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="427"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
         <source>No functional group data available.</source>
         <translation>Nessun dato sui gruppi funzionali disponibile.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
         <source>Conflicts</source>
         <translation>Conflitti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
         <source>View interaction details...</source>
         <translation>Vedi dettagli sulle interazioni...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="454"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="457"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Spiega durezza, rilascio e struttura con i registri di analisi esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Stima il potenziale della ricetta di produrre un&apos;esca compatta in base alle proprietà strutturali e di termofissazione. La durezza finale dipende anche da lavorazione, essiccazione e conservazione, che non sono modellate del tutto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="470"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
         <source>Matrix openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
@@ -13031,48 +13031,48 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="506"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
         <source>Stability</source>
         <translation>Stabilità</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="511"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretazione dell&apos;apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
         <source>View nutritional details...</source>
         <translation>Vedi dettagli nutrizionali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
         <source>View structural details...</source>
         <translation>Vedi dettagli strutturali...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
         <source>Functional Mix Structure</source>
         <translation>Struttura funzionale del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
         <source>Mix Balance</source>
         <translation>Equilibrio del mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
         <source>Formulation Balance</source>
         <translation>Equilibrio della formulazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
         <source>Functional Systems</source>
         <translation>Sistemi funzionali</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
         <source>View full analysis</source>
         <translation>Vedi analisi completa</translation>
     </message>
@@ -14690,7 +14690,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Limiting factors</source>
         <translation>Fattori limitanti</translation>
     </message>
@@ -14731,7 +14731,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Confidence</source>
         <translation>Affidabilità</translation>
     </message>
@@ -14801,154 +14801,154 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Confronto intelligente</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
         <source>Compare without shared profile</source>
         <translation>Confronta senza profilo condiviso</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
         <source>Use Recipe A profile</source>
         <translation>Usa il profilo della ricetta A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="84"/>
         <source>Use Recipe B profile</source>
         <translation>Usa il profilo della ricetta B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="85"/>
         <source>Choose another profile</source>
         <translation>Scegli un altro profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Filter:</source>
         <translation>Filtro:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Property filter</source>
         <translation>Filtro delle proprietà</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Sort:</source>
         <translation>Ordina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Property sort</source>
         <translation>Ordinamento delle proprietà</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>All properties</source>
         <translation>Tutte le proprietà</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Meaningful differences</source>
         <translation>Differenze significative</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Outside target</source>
         <translation>Fuori obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="335"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
         <source>Trade-offs</source>
         <translation>Compromessi</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Missing data</source>
         <translation>Dati mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Recommended</source>
         <translation>Consigliato</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Profile importance</source>
         <translation>Importanza nel profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Difference magnitude</source>
         <translation>Entità della differenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Property name</source>
         <translation>Nome della proprietà</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe A value</source>
         <translation>Valore della ricetta A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe B value</source>
         <translation>Valore della ricetta B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Target closeness</source>
         <translation>Vicinanza all&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
         <source>Export JSON</source>
         <translation>Esporta JSON</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Esporta JSON del confronto intelligente</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="138"/>
         <source>Copy comparison summary</source>
         <translation>Copia il riepilogo del confronto</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="204"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
         <source>Shared profile: %1</source>
         <translation>Profilo condiviso: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="205"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
         <source>No shared profile</source>
         <translation>Nessun profilo condiviso</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 rispetto a %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="214"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Seleziona due ricette per avviare il confronto intelligente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="266"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>La ricetta A e la ricetta B usano al momento profili di riferimento diversi (%1 rispetto a %2). Scegli un profilo condiviso per confrontare la vicinanza all&apos;obiettivo, oppure continua solo con il confronto diretto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="314"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
         <source>No properties match the current filter.</source>
         <translation>Nessuna proprietà corrisponde al filtro attuale.</translation>
     </message>
@@ -15021,32 +15021,32 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
         <source>Comparison warnings</source>
         <translation>Avvisi del confronto</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="71"/>
         <source>Profile mismatch</source>
         <translation>Profili non corrispondenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Meaningful differences</source>
         <translation>Differenze significative</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Shared strengths</source>
         <translation>Punti di forza comuni</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>Outside-target differences</source>
         <translation>Differenze fuori obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Data needed</source>
         <translation>Dati necessari</translation>
     </message>
@@ -17436,120 +17436,115 @@ Liquidi di ripiego: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="76"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Crea e modifica Le mie ricette o sperimenta nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Analizza una ricetta più a fondo: analisi, carattere, profili di riferimento e consigli.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
         <translation>Confronta</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Confronta due ricette o versioni affiancate. QVN non dichiara un vincitore assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Prepara, scala e rivedi i lotti di produzione prima di registrarli come produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Rivedi lo storico della produzione registrata e i dettagli congelati dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
         <translation>Non ancora disponibile</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="114"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Questa parte di Quorvane non è inclusa in questa versione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="176"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="180"/>
-        <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation>Mostra la guida di benvenuto e di avvio rapido (F1)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossibile salvare le preferenze degli ingredienti.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossibile salvare %1.
@@ -17577,12 +17572,12 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
@@ -17835,24 +17830,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -18001,17 +17996,17 @@ Quorvane deve riavviarsi ora per caricare i dati ripristinati.</numerusform>
         <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
         <source>Save Copy in Export Folder</source>
         <translation>Salva copia nella cartella di esportazione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Salva copia altrove…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
         <source>Quit Without Saving</source>
         <translation>Esci senza salvare</translation>
     </message>
@@ -39148,7 +39143,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="18"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Seleziona una ricetta con dettagli diagnostici per aprire il rapporto.</translation>
@@ -39646,7 +39641,7 @@ Carico liquido: %2 %
         <translation>Apri il barattolo del contributo dei liquidi per questa ricetta di innesco.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
         <source>Accept inventory changes</source>
         <translation>Accetta modifiche al magazzino</translation>
     </message>
@@ -45101,7 +45096,7 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Application Settings</source>
         <translation>Impostazioni dell&apos;applicazione</translation>
     </message>
@@ -45297,7 +45292,7 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
@@ -45353,102 +45348,102 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <translation>Liquido d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>Force ingredient names in English</source>
         <translation>Usa sempre i nomi degli ingredienti in inglese</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile per condividere ricette a livello internazionale o usare la terminologia comune del settore delle esche</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Enable tooltips</source>
         <translation>Attiva i suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Show built-in showcase recipes</source>
         <translation>Mostra le ricette dimostrative integrate</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Se disattivato, le ricette di esempio integrate sono nascoste dall&apos;elenco. Le tue ricette non vengono toccate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Aggiorna automaticamente all&apos;avvio i prezzi dei fornitori collegati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controlla i fornitori collegati dopo l&apos;avvio di QVN. Le variazioni di prezzo richiedono comunque una revisione prima di aggiornare i costi del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Automatically check for updates</source>
         <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Se attivato, QVN controlla in modo discreto, dopo l&apos;avvio, se esiste una versione più recente. Puoi sempre controllare manualmente da Informazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Show Welcome screen on startup</source>
         <translation>Mostra la schermata di benvenuto all&apos;avvio</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Se attivato, la schermata di benvenuto viene mostrata all&apos;avvio dell&apos;applicazione. Puoi cambiarlo anche dall&apos;opzione &quot;Mostra all&apos;avvio&quot; della finestra di benvenuto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Apri la schermata di benvenuto senza cambiare la preferenza di avvio. Da lì è raggiungibile anche la guida rapida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sicurezza dei dati e assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controlla i file di dati locali di QVN prima di creare backup o contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Check Data Health</source>
         <translation>Controlla lo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Open Quorvane Folder</source>
         <translation>Apri la cartella di Quorvane</translation>
     </message>

@@ -2214,7 +2214,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="200"/>
         <source>Recipe</source>
         <translation>Recept</translation>
     </message>
@@ -2235,7 +2235,7 @@ Ze wordt niet opgeslagen totdat het bestand is hersteld of verwijderd.</translat
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Drying</source>
         <translation>Drogen</translation>
     </message>
@@ -2460,69 +2460,69 @@ Vocht (schatting): %1%</translation>
         <translation>• %1: nodig %2 %3, %4 %3 op voorraad (%5 %3 te weinig)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
         <source>About Batches</source>
         <translation>Over Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="175"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg is meer dan de grootste batch van %2 kg; de batch blijft %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>&apos;%1&apos; kan %2 kg of %3 kg zijn, dus de batch blijft op %4 kg. Typ de grootte zonder scheidingsteken voor duizendtallen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
         <source>Required</source>
         <translation>Verplicht</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="198"/>
         <source>Optional</source>
         <translation>Optioneel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
         <source>Version</source>
         <translation>Versie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Batch (kg)</source>
         <translation>Batch (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Lot ID</source>
         <translation>Partij-ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="236"/>
         <source>Batch ingredients</source>
         <translation>Batchingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Cost breakdown</source>
         <translation>Kostenverdeling</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Totals</source>
         <translation>Totalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
@@ -2530,7 +2530,7 @@ Vocht (schatting): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
@@ -2538,127 +2538,127 @@ Vocht (schatting): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Fresh eggs
 —</source>
         <translation>Verse eieren
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="269"/>
         <source>Hydration
 —</source>
         <translation>Hydratatie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
         <source>Shelf life information</source>
         <translation>Informatie over houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Finished bait
 —</source>
         <translation>Afgewerkt aas
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Drying time
 —</source>
         <translation>Droogtijd
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Total cost
 —</source>
         <translation>Totale kosten
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Commit Batch</source>
         <translation>Batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
         <source>Cost share</source>
         <translation>Kostenaandeel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
         <source>Batch history</source>
         <translation>Batchgeschiedenis</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
         <source>Delete selected batch…</source>
         <translation>Gekozen batch verwijderen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
         <source> Export CSV</source>
         <translation> CSV exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
         <source> Export Excel</source>
         <translation> Excel exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Batchgrootte van %1 tot %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Filter by recipe...</source>
         <translation>Filteren op recept...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>All time</source>
         <translation>Altijd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Today</source>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 7 days</source>
         <translation>Laatste 7 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 30 days</source>
         <translation>Laatste 30 dagen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
         <source>Finished bait: -</source>
         <translation>Afgewerkt aas: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
         <source>Switched back to live recipe</source>
         <translation>Teruggeschakeld naar het live recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
         <source>%1 to %2 kg</source>
         <translation>%1 tot %2 kg</translation>
     </message>
@@ -2710,12 +2710,12 @@ Vocht (schatting): %1%</translation>
         <translation>Deze batch in het productielogboek vastleggen met de huidige geschaalde hoeveelheden en de bestaande voorraadregels.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Voorraadwijzigingen niet geaccepteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2724,7 +2724,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
         <source>Accept and Commit</source>
         <translation>Overnemen en vastleggen</translation>
     </message>
@@ -2734,22 +2734,22 @@ De huidige voorraadprijzen voor dit recept overnemen en de batch vastleggen?</tr
         <translation>Batch vastleggen mislukt</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Er is geen productierecord aangemaakt. De voorraad is niet gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Controleer de batchhoeveelheden en de voorraad en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
         <source>Insufficient Stock</source>
         <translation>Onvoldoende voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2758,17 +2758,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Vul deze ingrediënten aan in Mijn voorraad voordat je de batch vastlegt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>Confirm Batch</source>
         <translation>Batch bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Hiermee worden ingrediënten van de voorraad afgeboekt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annuleren</translation>
@@ -2847,51 +2847,51 @@ Yield: %2</source>
 Opbrengst: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Batches zijn echte productieruns van een recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ze berekenen het exacte ingrediëntverbruik, de opbrengst, het droogverloop en de kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Gebruik batches om de aasproductie te plannen, uit te voeren en bij te houden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Selecting a recipe</source>
         <translation>Een recept kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Kies een recept om te produceren.
 De batch gebruikt de huidige receptprojectie, hydratatie en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Batch size &amp; scaling</source>
         <translation>Batchgrootte &amp; schalen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Voer het productiegewicht in kilogram in.
 Alle ingrediënthoeveelheden schalen automatisch en nauwkeurig mee.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Committing a batch</source>
         <translation>Een batch vastleggen</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2900,12 +2900,12 @@ Ingrediënten worden van de voorraad afgeboekt.
 Deze actie kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
         <source>Batch history &amp; traceability</source>
         <translation>Batchgeschiedenis &amp; traceerbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3332,173 +3332,173 @@ Favorieten, verborgen en eigen markeringen beginnen in deze sessie leeg.</transl
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Liquid</source>
         <translation>Vloeibaar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="94"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <source>Search ingredient...</source>
         <translation>Ingrediënt zoeken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="104"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>All Categories</source>
         <translation>Alle categorieën</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="108"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filteren op secundaire ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="171"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Types</source>
         <translation>Alle typen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="120"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="604"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Compact View</source>
         <translation>Compacte weergave</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="603"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>About Ingredient Catalog</source>
         <translation>Over de ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Add Ingredient</source>
         <translation>Ingrediënt toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="606"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Remove</source>
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="530"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Geen overeenkomende ingrediënten
 Probeer een andere zoekterm of wis de actieve filters.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Er zijn nog geen ingrediënten aan Mijn ingrediënten toegevoegd.
 Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nog geen favoriete ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="541"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
         <source>No recently used ingredients.</source>
         <translation>Geen recent gebruikte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No hidden ingredients.</source>
         <translation>Geen verborgen ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="563"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="564"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 van %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>All Ingredients</source>
         <translation>Alle ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>My Ingredients</source>
         <translation>Mijn ingrediënten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>Favourites</source>
         <translation>Favorieten</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
         <source>Recent</source>
         <translation>Recent</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="577"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Hidden</source>
         <translation>Verborgen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filter de catalogus op Mijn ingrediënten, Favorieten, Recent of Verborgen. Mijn ingrediënten is je persoonlijke verzameling, geen voorraadhoeveelheden.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>Search ingredient…</source>
         <translation>Ingrediënt zoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="636"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="638"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Ingrediënten zijn gegroepeerd per type: droog, vloeibaar en flavour.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>How to use</source>
         <translation>Gebruik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3509,48 +3509,48 @@ Klik met rechts op een ingrediënt en kies Toevoegen aan Mijn ingrediënten.</tr
 • Schakel Compacte weergave in om meer rijen te zien</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Voeg ingrediënten toe aan Mijn ingrediënten om je persoonlijke verzameling op te bouwen. Dit maakt geen voorraad aan in Mijn voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Inventory indicator</source>
         <translation>Voorraadindicator</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>De markering in de eerste kolom toont ingrediënten die al in Mijn voorraad op voorraad zijn.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="670"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
         <source>Showcase example stock</source>
         <translation>Voorbeeldvoorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>In stock</source>
         <translation>Op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Not in stock</source>
         <translation>Niet op voorraad</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="676"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In My Ingredients.</source>
         <translation>In Mijn ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="679"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Dit ingrediënt uit Favorieten verwijderen</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dit ingrediënt aan Favorieten toevoegen</translation>
@@ -12647,68 +12647,68 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="282"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="308"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="516"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Details bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Geschatte houdbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="415"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Ingrediëntbijdrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Waarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="441"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Aantrekkingssysteem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Ingrediëntinteracties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Voedingsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Gedragsinzichten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Structuuranalyse</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Optimalisaties</translation>
@@ -12722,7 +12722,7 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="384"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
@@ -12738,148 +12738,148 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Details bekijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
         <source>Apply Optimization</source>
         <translation>Optimalisatie toepassen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
         <source>Behaviour Profile</source>
         <translation>Gedragsprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="168"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
         <source>Release Speed</source>
         <translation>Afgiftesnelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Leakage Profile</source>
         <translation>Afgifteprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Durability</source>
         <translation>Duurzaamheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Cold Water</source>
         <translation>Koud water</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Summer Stability</source>
         <translation>Zomerstabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="176"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
         <source>Attraction Release</source>
         <translation>Afgifte van aantrekkingskracht</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>1 hour</source>
         <translation>1 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>3 hours</source>
         <translation>3 uur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="211"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Aasfysica (inweeksimulatie)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Tijd in het water (voorbeeld). Pas aan om drijfvermogen, dichtheid en balans te zien. Receptkwaliteit en andere inzichtscores veranderen niet.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="231"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
         <source>%1 h</source>
         <translation>%1 u</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Lift: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Dichtheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Balans: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Afgewerkt aas (alleen-lezen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <source>View shelf-life details...</source>
         <translation>Houdbaarheidsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>Cost Drivers</source>
         <translation>Kostenbepalers</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="276"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
         <source>Detected Bait Profile</source>
         <translation>Herkend aasprofiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="291"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
         <source>What limits this recipe?</source>
         <translation>Wat beperkt dit recept?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="300"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
         <source>Why this score?</source>
         <translation>Waarom deze score?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
         <source>Composition</source>
         <translation>Samenstelling</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Binding, oplosbaarheid, verteerbaarheid en vet &amp; olie verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="323"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
@@ -12888,12 +12888,12 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Binding</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Voorspelde binding / cohesie van de samenstelling: het vermogen van het recept om tijdens mengen en koken een samenhangende matrix te vormen en te behouden. Omvat bindmiddelen, droge structuurondersteuning en verse eieren. Het is niet de hardheid van het afgewerkte aas en niet de matrixintegriteit.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="334"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
@@ -12901,32 +12901,32 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Oplosbaarheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Oplosbaar / afgiftepotentieel. Hogere waarden betekenen meer afgiftepotentieel. Het gewenste niveau hangt af van het doel van het aas — er is geen universeel optimum voor elke boilie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="344"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Drijfvermogen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="351"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Verteerbaarheidsindex</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Relatieve verteerbaarheidsindex — geen gemeten verteringspercentage en geen kwaliteitscijfer op 100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="360"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
@@ -12934,96 +12934,96 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Vet- en olielading</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="370"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
         <source>Fishing Performance</source>
         <translation>Visprestaties</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="378"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
         <source>Carp Attraction Score</source>
         <translation>Aantrekkingsscore karper</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
         <source>Attraction Strength</source>
         <translation>Aantrekkingssterkte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Leakage Speed</source>
         <translation>Afgiftesnelheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Session Longevity</source>
         <translation>Sessieduur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Cold Water Suitability</source>
         <translation>Geschiktheid voor koud water</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Nutritional Signal</source>
         <translation>Voedingssignaal</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
         <source>Recipe DNA</source>
         <translation>Recept-DNA</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>Recept-DNA toont het silhouet van de samenstellingsfamilies van de mix. Het aandeel bindmiddel is een samenstelling naar functionele rol — niet hetzelfde als de numerieke bindingsscore. Recept-DNA staat los van Receptkarakter (geïnterpreteerde identiteit).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="427"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
         <source>No functional group data available.</source>
         <translation>Geen gegevens over functionele groepen beschikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
         <source>Conflicts</source>
         <translation>Conflicten</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
         <source>View interaction details...</source>
         <translation>Interactiedetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="454"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Structuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="457"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Hardheid, afgifte en structuur verklaren met de bestaande analyseoverzichten.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Schat het vermogen van het recept om stevig aas te vormen op basis van structurele en warmtehardende eigenschappen. De uiteindelijke hardheid hangt ook af van verwerking, drogen en opslag, die niet volledig worden gemodelleerd.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="470"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Hardheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
         <source>Matrix openness</source>
         <translation>Openheid van de matrix</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
@@ -13031,48 +13031,48 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Afgifte</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="506"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
         <source>Stability</source>
         <translation>Stabiliteit</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="511"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretatie matrixopenheid</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
         <source>View nutritional details...</source>
         <translation>Voedingsdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
         <source>View structural details...</source>
         <translation>Structuurdetails bekijken...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
         <source>Functional Mix Structure</source>
         <translation>Functionele mixstructuur</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
         <source>Mix Balance</source>
         <translation>Mixbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
         <source>Formulation Balance</source>
         <translation>Samenstellingsbalans</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
         <source>Functional Systems</source>
         <translation>Functionele systemen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
         <source>View full analysis</source>
         <translation>Volledige analyse bekijken</translation>
     </message>
@@ -14690,7 +14690,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Limiting factors</source>
         <translation>Beperkende factoren</translation>
     </message>
@@ -14731,7 +14731,7 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Confidence</source>
         <translation>Betrouwbaarheid</translation>
     </message>
@@ -14801,154 +14801,154 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
         <translation>Slim vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
         <source>Compare without shared profile</source>
         <translation>Vergelijken zonder gedeeld profiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
         <source>Use Recipe A profile</source>
         <translation>Profiel van recept A gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="84"/>
         <source>Use Recipe B profile</source>
         <translation>Profiel van recept B gebruiken</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="85"/>
         <source>Choose another profile</source>
         <translation>Ander profiel kiezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Filter:</source>
         <translation>Filter:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Property filter</source>
         <translation>Eigenschapsfilter</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Sort:</source>
         <translation>Sorteren:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Property sort</source>
         <translation>Eigenschappen sorteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>All properties</source>
         <translation>Alle eigenschappen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Meaningful differences</source>
         <translation>Betekenisvolle verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Outside target</source>
         <translation>Buiten doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="335"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
         <source>Trade-offs</source>
         <translation>Afwegingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Missing data</source>
         <translation>Ontbrekende gegevens</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Recommended</source>
         <translation>Aanbevolen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Profile importance</source>
         <translation>Belang in het profiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Difference magnitude</source>
         <translation>Grootte van het verschil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Property name</source>
         <translation>Naam van de eigenschap</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe A value</source>
         <translation>Waarde recept A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe B value</source>
         <translation>Waarde recept B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Target closeness</source>
         <translation>Nabijheid tot het doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
         <source>Export JSON</source>
         <translation>JSON exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Intelligente vergelijking exporteren als JSON</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="138"/>
         <source>Copy comparison summary</source>
         <translation>Samenvatting van de vergelijking kopiëren</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="204"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
         <source>Shared profile: %1</source>
         <translation>Gedeeld profiel: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="205"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
         <source>No shared profile</source>
         <translation>Geen gedeeld profiel</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 vs. %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="214"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Kies twee recepten om Slim vergelijken uit te voeren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="266"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
         <source>(none)</source>
         <translation>(geen)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Recept A en recept B gebruiken momenteel verschillende referentieprofielen (%1 vs. %2). Kies één gedeeld profiel om de nabijheid tot het doel te vergelijken, of ga verder met alleen een directe vergelijking.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="314"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
         <source>No properties match the current filter.</source>
         <translation>Geen eigenschappen voldoen aan het huidige filter.</translation>
     </message>
@@ -15021,32 +15021,32 @@ Het vrije water blijft te hoog voor echte houdbaarheid</translation>
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
         <source>Comparison warnings</source>
         <translation>Vergelijkingswaarschuwingen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="71"/>
         <source>Profile mismatch</source>
         <translation>Profiel komt niet overeen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Meaningful differences</source>
         <translation>Betekenisvolle verschillen</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Shared strengths</source>
         <translation>Gedeelde sterke punten</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>Outside-target differences</source>
         <translation>Verschillen buiten het doel</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Data needed</source>
         <translation>Gegevens nodig</translation>
     </message>
@@ -17436,120 +17436,115 @@ Vloeistoffen met terugval: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Ingrediëntencatalogus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Blader door alle ingrediënten die in QVN beschikbaar zijn.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="76"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
         <translation>Mijn voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Houd bij welke ingrediënten je op voorraad hebt, inclusief hoeveelheid en kosten.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
         <translation>Recepten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Maak en bewerk Mijn recepten of experimenteer in het Receptenlab.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
         <translation>Inzichten</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Bekijk een recept grondiger: analyse, karakter, referentieprofielen en advies.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
         <translation>Vergelijken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Vergelijk twee recepten of versies naast elkaar. QVN wijst geen algemene winnaar aan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
         <translation>Batches</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Bereid batches voor, schaal ze en controleer ze voordat ze als productie worden vastgelegd.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
         <translation>Productielogboek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Bekijk de vastgelegde productiegeschiedenis en de bevroren batchgegevens.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
         <translation>Overzicht</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
         <translation>Nog niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="114"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Dit onderdeel van Quorvane zit niet in deze versie.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="176"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="180"/>
-        <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation>Welkomst- en snelstartgids tonen (F1)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Ingrediëntvoorkeuren konden niet worden opgeslagen.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 kon niet worden opgeslagen.
@@ -17577,12 +17572,12 @@ Pad:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
         <source>Settings saved</source>
         <translation>Instellingen opgeslagen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Instellingen zijn niet opgeslagen.
@@ -17835,24 +17830,24 @@ Hun wijzigingen gaan verloren wanneer Quorvane afsluit, tenzij er elders een kop
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Voorraad</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Prijsinformatie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Ready</source>
         <translation>Gereed</translation>
     </message>
@@ -18001,17 +17996,17 @@ Quorvane moet nu opnieuw starten om de herstelde gegevens te laden.</numerusform
         <translation>Automatisch naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
         <source>Save Copy in Export Folder</source>
         <translation>Kopie opslaan in exportmap</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Kopie elders opslaan…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
         <source>Quit Without Saving</source>
         <translation>Afsluiten zonder opslaan</translation>
     </message>
@@ -39148,7 +39143,7 @@ Vloeistoflading: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="18"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Kies een recept met diagnosedetails om het rapport te openen.</translation>
@@ -39646,7 +39641,7 @@ Vloeistoflading: %2 %
         <translation>De vloeistofbijdragepot voor dit haakaasrecept openen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
         <source>Accept inventory changes</source>
         <translation>Voorraadwijzigingen accepteren</translation>
     </message>
@@ -45101,7 +45096,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Application Settings</source>
         <translation>Applicatie-instellingen</translation>
     </message>
@@ -45297,7 +45292,7 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Standaard-ingrediëntencatalogus herstellen</translation>
     </message>
@@ -45353,102 +45348,102 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <translation>Eivloeistof</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>Force ingredient names in English</source>
         <translation>Ingrediëntnamen altijd in het Engels</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Handig bij het internationaal delen van recepten of bij gebruik van gangbare aasindustrietermen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Enable tooltips</source>
         <translation>Knopinfo inschakelen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Show built-in showcase recipes</source>
         <translation>Ingebouwde voorbeeldrecepten tonen</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Indien uit, worden ingebouwde voorbeeldrecepten in de lijst verborgen. Je eigen recepten worden niet beïnvloed.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Gekoppelde leveranciersprijzen automatisch bijwerken bij het opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controleert gekoppelde leveranciers nadat QVN is gestart. Prijswijzigingen moeten nog steeds worden beoordeeld voordat voorraadkosten worden bijgewerkt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Automatically check for updates</source>
         <translation>Automatisch naar updates zoeken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Indien ingeschakeld zoekt QVN na het opstarten op de achtergrond naar een nieuwere versie. Je kunt altijd handmatig zoeken via Over.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Show Welcome screen on startup</source>
         <translation>Welkomstscherm tonen bij opstarten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Indien ingeschakeld wordt het welkomstscherm getoond wanneer de applicatie start. Je kunt dit ook wijzigen met de optie &quot;Dit tonen bij opstarten&quot; in het welkomstvenster.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Welkom &amp;&amp; snelstart</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Het welkomstscherm openen zonder je opstartvoorkeur te wijzigen. Snelstart is ook vanaf daar bereikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Data Safety &amp; Support</source>
         <translation>Gegevensveiligheid &amp; ondersteuning</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controleer je lokale QVN-gegevensbestanden voordat je back-ups maakt of contact opneemt met ondersteuning.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Create Backup</source>
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
         <source>Restore Backup</source>
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Check Data Health</source>
         <translation>Gegevensgezondheid controleren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Export Support Package</source>
         <translation>Ondersteuningspakket exporteren</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Open Quorvane Folder</source>
         <translation>Quorvane-map openen</translation>
     </message>

@@ -2217,7 +2217,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     <name>BatchesTab</name>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="32"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="199"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="200"/>
         <source>Recipe</source>
         <translation>Receptura</translation>
     </message>
@@ -2238,7 +2238,7 @@ Nie będzie zapisywana, dopóki plik nie zostanie naprawiony lub usunięty.</tra
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="214"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="215"/>
         <source>Drying</source>
         <translation>Suszenie</translation>
     </message>
@@ -2464,69 +2464,69 @@ Wilgotność (szac.): %1%</translation>
         <translation>• %1: potrzeba %2 %3, w magazynie %4 %3 (brakuje %5 %3)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="144"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="397"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
         <source>About Batches</source>
         <translation>O partiach produkcyjnych</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="174"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="175"/>
         <source>%1 kg is more than the largest batch of %2 kg; the batch stays at %3 kg.</source>
         <translation>%1 kg to więcej niż największa partia produkcyjna, %2 kg; partia pozostaje przy %3 kg.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="183"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="184"/>
         <source>&quot;%1&quot; could be %2 kg or %3 kg, so the batch stays at %4 kg. Type the size without a digit-group mark.</source>
         <translation>„%1” może oznaczać %2 kg albo %3 kg, więc partia produkcyjna zostaje przy %4 kg. Wpisz wielkość bez separatora tysięcy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="193"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="194"/>
         <source>Required</source>
         <translation>Wymagane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="197"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="198"/>
         <source>Optional</source>
         <translation>Opcjonalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="202"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="203"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="211"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="212"/>
         <source>Batch (kg)</source>
         <translation>Partia (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="217"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Lot ID</source>
         <translation>Identyfikator partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="220"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
         <source>Note</source>
         <translation>Uwaga</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="235"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="236"/>
         <source>Batch ingredients</source>
         <translation>Składniki partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="243"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="244"/>
         <source>Cost breakdown</source>
         <translation>Rozbicie kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="257"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="258"/>
         <source>Totals</source>
         <translation>Sumy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="263"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
         <source>Dry mix
 —</source>
@@ -2534,7 +2534,7 @@ Wilgotność (szac.): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
         <source>Liquid phase
 —</source>
@@ -2542,127 +2542,127 @@ Wilgotność (szac.): %1%</translation>
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="266"/>
         <source>Fresh eggs
 —</source>
         <translation>Świeże jajka
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="268"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="269"/>
         <source>Hydration
 —</source>
         <translation>Nawodnienie
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="274"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="275"/>
         <source>Shelf life information</source>
         <translation>Informacje o trwałości</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="280"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
         <source>Finished bait
 —</source>
         <translation>Gotowa przynęta
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="281"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
         <source>Drying time
 —</source>
         <translation>Czas suszenia
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="282"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="283"/>
         <source>Total cost
 —</source>
         <translation>Koszt łączny
 —</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="304"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="307"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="675"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
         <source>Commit Batch</source>
         <translation>Zatwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="317"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
         <source>Cost share</source>
         <translation>Udział w koszcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="330"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
         <source>Batch history</source>
         <translation>Historia partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="353"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
         <source>Delete selected batch…</source>
         <translation>Usuń wybraną partię…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="358"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
         <source> Export CSV</source>
         <translation> Eksportuj CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="362"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
         <source> Export Excel</source>
         <translation> Eksportuj Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="396"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="699"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
         <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Wielkość partii produkcyjnej od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
         <source>Filter by recipe...</source>
         <translation>Filtruj według receptury...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>All time</source>
         <translation>Cały okres</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Today</source>
         <translation>Dzisiaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 7 days</source>
         <translation>Ostatnie 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
         <source>Last 30 days</source>
         <translation>Ostatnie 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="530"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
         <source>Finished bait: -</source>
         <translation>Gotowa przynęta: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="531"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
         <source>Switched back to live recipe</source>
         <translation>Przełączono z powrotem na bieżącą recepturę</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="555"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
         <source>%1 to %2 kg</source>
         <translation>Od %1 do %2 kg</translation>
     </message>
@@ -2714,12 +2714,12 @@ Wilgotność (szac.): %1%</translation>
         <translation>Zapisz tę partię w Dzienniku produkcji z bieżącymi przeskalowanymi ilościami i obowiązującymi regułami magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="622"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Zmiany w magazynie nie zostały zaakceptowane</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="623"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
         <source>This recipe was calculated with outdated inventory data.
 
 Accept the current inventory prices for this recipe and commit the batch?</source>
@@ -2728,7 +2728,7 @@ Accept the current inventory prices for this recipe and commit the batch?</sourc
 Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="628"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
         <source>Accept and Commit</source>
         <translation>Przyjmij i zatwierdź</translation>
     </message>
@@ -2738,22 +2738,22 @@ Przyjąć aktualne ceny magazynowe dla tej receptury i zatwierdzić partię?</tr
         <translation>Zatwierdzenie partii nie powiodło się</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="648"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nie utworzono rekordu produkcji. Magazyn nie został zmieniony.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="649"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Sprawdź ilości w partii i magazyn, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="662"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
         <source>Insufficient Stock</source>
         <translation>Niewystarczający stan</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="663"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -2762,17 +2762,17 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Uzupełnij te składniki w Moim magazynie, zanim zatwierdzisz partię.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="670"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
         <source>Confirm Batch</source>
         <translation>Potwierdź partię</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Spowoduje to odjęcie składników z magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="676"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
         <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
@@ -2851,51 +2851,51 @@ Yield: %2</source>
 Wydajność: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="700"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Partie produkcyjne to rzeczywiste przebiegi produkcji receptury.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Obliczają dokładne zużycie składników, wydajność, przebieg suszenia i koszt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Używaj partii do planowania, produkcji i śledzenia wytwarzania przynęt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
         <source>Selecting a recipe</source>
         <translation>Wybór receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Wybierz recepturę do produkcji.
 Partia korzysta z bieżącej projekcji receptury, nawodnienia i kosztów.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
         <source>Batch size &amp; scaling</source>
         <translation>Wielkość partii i skalowanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Wpisz masę produkcji w kilogramach.
 Wszystkie ilości składników skalują się automatycznie i dokładnie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
         <source>Committing a batch</source>
         <translation>Zatwierdzanie partii</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -2904,12 +2904,12 @@ Składniki są odejmowane z magazynu.
 Tej czynności nie można cofnąć.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historia partii i identyfikowalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3336,173 +3336,173 @@ W tej sesji ulubione, ukryte i posiadane oznaczenia zaczynają się od nowa.</tr
 <context>
     <name>CatalogTab</name>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Dry</source>
         <translation>Suche</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="57"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
         <source>Liquid</source>
         <translation>Płynne</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="58"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="59"/>
         <source>Flavour</source>
         <translation>Aromaty</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="94"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="95"/>
         <source>Search ingredient...</source>
         <translation>Szukaj składnika...</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="104"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
         <source>All Categories</source>
         <translation>Wszystkie kategorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="108"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="619"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtruj według dodatkowej klasy składnika</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="171"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
         <source>All Types</source>
         <translation>Wszystkie typy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="120"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="604"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
         <source>Compact View</source>
         <translation>Widok kompaktowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="602"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="603"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>About Ingredient Catalog</source>
         <translation>O Katalogu składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="605"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>Add Ingredient</source>
         <translation>Dodaj składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="606"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Edit</source>
         <translation>Edytuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="131"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="607"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Remove</source>
         <translation>Usuń</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="530"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Brak pasujących składników
 Spróbuj innego wyszukiwania lub wyczyść aktywne filtry.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="534"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Do Moich składników nie dodano jeszcze żadnych składników.
 Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
         <source>No favourite ingredients yet.</source>
         <translation>Brak ulubionych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="541"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
         <source>No recently used ingredients.</source>
         <translation>Brak ostatnio używanych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
         <source>No hidden ingredients.</source>
         <translation>Brak ukrytych składników.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="563"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="564"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 z %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
         <source>All Ingredients</source>
         <translation>Wszystkie składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>My Ingredients</source>
         <translation>Moje składniki</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="575"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>Favourites</source>
         <translation>Ulubione</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="576"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
         <source>Recent</source>
         <translation>Ostatnie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="577"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Hidden</source>
         <translation>Ukryte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="580"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtruj Katalog według Moich składników, Ulubionych, Ostatnich lub Ukrytych. Moje składniki to Twoja osobista kolekcja, a nie stan magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="601"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
         <source>Search ingredient…</source>
         <translation>Szukaj składnika…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="636"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="637"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Przeglądaj wszystkie składniki dostępne w QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="638"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Składniki są pogrupowane według rodzaju: suche, płynne i aromaty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>How to use</source>
         <translation>Jak używać</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="639"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3513,48 +3513,48 @@ Kliknij składnik prawym przyciskiem i wybierz Dodaj do Moich składników.</tra
 • Włącz widok kompaktowy, aby zobaczyć więcej wierszy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="642"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodawaj składniki do Moich składników, aby zbudować osobistą kolekcję. Nie tworzy to stanu w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Inventory indicator</source>
         <translation>Wskaźnik magazynu</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Znacznik w pierwszej kolumnie pokazuje składniki, które są już w Moim magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="670"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
         <source>Showcase example stock</source>
         <translation>Przykładowy stan pokazowy</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="672"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>In stock</source>
         <translation>W magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="674"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>Not in stock</source>
         <translation>Brak w magazynie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="676"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>In My Ingredients.</source>
         <translation>W Moich składnikach.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="679"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Usuń ten składnik z ulubionych</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj ten składnik do ulubionych</translation>
@@ -12652,68 +12652,68 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="282"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="308"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="417"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="443"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="516"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="527"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="283"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="309"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="420"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="517"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="545"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="48"/>
         <source>View details...</source>
         <translation>Pokaż szczegóły...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="270"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="129"/>
         <source>Estimated shelf life</source>
         <translation>Szacowana trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="415"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="416"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="130"/>
         <source>Ingredient Contribution</source>
         <translation>Udział składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="418"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="419"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="132"/>
         <source>Warnings</source>
         <translation>Ostrzeżenia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="441"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="442"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="133"/>
         <source>Attraction System</source>
         <translation>Układ przywabiający</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="446"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="447"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="135"/>
         <source>Ingredient Interactions</source>
         <translation>Interakcje składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="522"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="523"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="137"/>
         <source>Nutritional Profile</source>
         <translation>Profil odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="526"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="139"/>
         <source>Behaviour Insights</source>
         <translation>Analiza zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="528"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="529"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="141"/>
         <source>Structural Analysis</source>
         <translation>Analiza strukturalna</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="543"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="544"/>
         <location filename="../src/ui/insightstab/InsightsTabGrid.cpp" line="143"/>
         <source>Optimizations</source>
         <translation>Optymalizacje</translation>
@@ -12727,7 +12727,7 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="76"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="384"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="385"/>
         <source>0 / 100</source>
         <translation>0 / 100</translation>
     </message>
@@ -12743,148 +12743,148 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Pokaż szczegóły</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="139"/>
         <source>Apply Optimization</source>
         <translation>Zastosuj optymalizację</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="156"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="157"/>
         <source>Behaviour Profile</source>
         <translation>Profil zachowania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="168"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
         <source>Release Speed</source>
         <translation>Szybkość uwalniania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="169"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
         <source>Leakage Profile</source>
         <translation>Profil wyciekania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="170"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
         <source>Durability</source>
         <translation>Trwałość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="171"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
         <source>Cold Water</source>
         <translation>Zimna woda</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="172"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="173"/>
         <source>Summer Stability</source>
         <translation>Stabilność latem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="176"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="177"/>
         <source>Attraction Release</source>
         <translation>Uwalnianie atraktorów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>0 min</source>
         <translation>0 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>10 min</source>
         <translation>10 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>30 min</source>
         <translation>30 min</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>1 hour</source>
         <translation>1 godzina</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="180"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="181"/>
         <source>3 hours</source>
         <translation>3 godziny</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="211"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="212"/>
         <source>Bait Physics (Soak Simulation)</source>
         <translation>Fizyka przynęty (symulacja moczenia)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="214"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="215"/>
         <source>Time in water (preview). Adjust to see buoyancy, density, and balance. Recipe Quality and other insight scores are unchanged.</source>
         <translation>Czas w wodzie (podgląd). Zmień, aby zobaczyć wyporność, gęstość i wyważenie. Jakość receptury i inne wyniki analiz się nie zmieniają.</translation>
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabCards.cpp" line="495"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="231"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="232"/>
         <source>%1 h</source>
         <translation>%1 h</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="258"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="259"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="21"/>
         <source>Lift: %1</source>
         <translation>Wypór: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="23"/>
         <source>Density: %1</source>
         <translation>Gęstość: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="263"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="264"/>
         <location filename="../src/workbench/insights/InsightsPhysicsPreview.cpp" line="24"/>
         <source>Balance: %1</source>
         <translation>Wyważenie: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="269"/>
         <source>Finished Bait (Read-Only)</source>
         <translation>Gotowa przynęta (tylko do odczytu)</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="271"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
         <source>View shelf-life details...</source>
         <translation>Pokaż szczegóły trwałości...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="272"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="273"/>
         <source>Cost Drivers</source>
         <translation>Czynniki kosztów</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="276"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="284"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="277"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="285"/>
         <source>Detected Bait Profile</source>
         <translation>Wykryty profil przynęty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="291"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="292"/>
         <source>What limits this recipe?</source>
         <translation>Co ogranicza tę recepturę?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="300"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="310"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="301"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="311"/>
         <source>Why this score?</source>
         <translation>Skąd ten wynik?</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="316"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="317"/>
         <source>Composition</source>
         <translation>Skład</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="319"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="320"/>
         <source>Explain Binding, Solubility, Digestibility and Fat &amp; Oil using existing analysis ledgers.</source>
         <translation>Wyjaśnij Wiązanie, Rozpuszczalność, Strawność oraz Tłuszcz i olej na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="323"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="28"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="260"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="422"/>
@@ -12893,12 +12893,12 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Wiązanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="324"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="325"/>
         <source>Predicted formulation binding / cohesion: the ability of the recipe to form and retain a coherent matrix during mixing and cooking. Includes binders, structural dry support, and fresh eggs. It is not finished Hardness and not Matrix Integrity.</source>
         <translation>Przewidywane wiązanie / spójność receptury: zdolność receptury do tworzenia i utrzymania spójnej matrycy podczas mieszania i gotowania. Obejmuje spoiwa, suche wsparcie strukturalne i świeże jajka. To nie jest końcowa Twardość ani Integralność matrycy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="334"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="29"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="269"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="517"/>
@@ -12906,32 +12906,32 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Rozpuszczalność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="335"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="336"/>
         <source>Soluble / release potential. Higher values mean greater release potential. Preferred level depends on bait objective — there is no universal optimum for every boilie.</source>
         <translation>Potencjał rozpuszczania / uwalniania. Wyższe wartości oznaczają większy potencjał uwalniania. Preferowany poziom zależy od celu przynęty — nie ma uniwersalnego optimum dla każdej kulki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="344"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="345"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="37"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="38"/>
         <source>Buoyancy</source>
         <translation>Wyporność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="351"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="31"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="284"/>
         <source>Digestibility Index</source>
         <translation>Wskaźnik strawności</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="352"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="353"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="285"/>
         <source>Relative digestibility index — not a measured digestion percentage and not a /100 quality grade.</source>
         <translation>Względny wskaźnik strawności — nie zmierzony procent strawienia ani ocena jakości w skali /100.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="360"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="361"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="33"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="261"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="498"/>
@@ -12939,96 +12939,96 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Obciążenie tłuszczem i olejem</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="370"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="371"/>
         <source>Fishing Performance</source>
         <translation>Skuteczność wędkarska</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="378"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="379"/>
         <source>Carp Attraction Score</source>
         <translation>Wynik przywabiania karpia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="405"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
         <source>Attraction Strength</source>
         <translation>Siła przywabiania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="406"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
         <source>Leakage Speed</source>
         <translation>Szybkość wyciekania</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="407"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
         <source>Session Longevity</source>
         <translation>Długość działania na zasiadce</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="408"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
         <source>Cold Water Suitability</source>
         <translation>Przydatność do zimnej wody</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="409"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="410"/>
         <source>Nutritional Signal</source>
         <translation>Sygnał odżywczy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="421"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="422"/>
         <source>Recipe DNA</source>
         <translation>DNA receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="424"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="425"/>
         <source>Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role composition — it is not the same as the numeric Binding score. Recipe DNA is separate from Recipe Character (interpreted identity).</source>
         <translation>DNA receptury pokazuje sylwetkę mieszanki według rodzin składników. Udział spoiwa to skład ról funkcjonalnych — nie to samo co liczbowy wynik Wiązania. DNA receptury jest niezależne od Charakteru receptury (interpretowanej tożsamości).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="427"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="428"/>
         <source>No functional group data available.</source>
         <translation>Brak danych o grupach funkcjonalnych.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="444"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="445"/>
         <source>Conflicts</source>
         <translation>Konflikty</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="448"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="449"/>
         <source>View interaction details...</source>
         <translation>Pokaż szczegóły interakcji...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="454"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="455"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="424"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="457"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="458"/>
         <source>Explain Hardness, Leakage and Structure using existing analysis ledgers.</source>
         <translation>Wyjaśnij Twardość, Wyciekanie i Strukturę na podstawie istniejących rejestrów analizy.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="461"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="462"/>
         <source>Estimates the recipe&apos;s potential to produce a firm bait based on structural and heat-setting properties. Final hardness also depends on processing, drying and storage conditions that are not fully modeled.</source>
         <translation>Szacuje potencjał receptury do wytworzenia twardej przynęty na podstawie właściwości strukturalnych i ścinania termicznego. Końcowa twardość zależy też od obróbki, suszenia i warunków przechowywania, które nie są w pełni modelowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="470"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="471"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="34"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
         <source>Hardness</source>
         <translation>Twardość</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="488"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="489"/>
         <source>Matrix openness</source>
         <translation>Otwartość matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="496"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="497"/>
         <location filename="../src/workbench/insights/InsightsEvidenceAffordances.cpp" line="36"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="317"/>
         <location filename="../src/workbench/insights/InsightsMetricCards.cpp" line="524"/>
@@ -13036,48 +13036,48 @@ Własna tożsamość pozostaje bez zmian. Dziedziczone pola odniesienia przestan
         <translation>Wyciekanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="506"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="507"/>
         <source>Stability</source>
         <translation>Stabilność</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="511"/>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="518"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="512"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="519"/>
         <source>Matrix Openness Interpretation</source>
         <translation>Interpretacja otwartości matrycy</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="524"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="525"/>
         <source>View nutritional details...</source>
         <translation>Pokaż szczegóły odżywcze...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="530"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="531"/>
         <source>View structural details...</source>
         <translation>Pokaż szczegóły strukturalne...</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="533"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="534"/>
         <source>Functional Mix Structure</source>
         <translation>Funkcjonalna struktura mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="540"/>
         <source>Mix Balance</source>
         <translation>Wyważenie mieszanki</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="541"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="542"/>
         <source>Formulation Balance</source>
         <translation>Wyważenie receptury</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="548"/>
         <source>Functional Systems</source>
         <translation>Układy funkcjonalne</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="564"/>
         <source>View full analysis</source>
         <translation>Pokaż pełną analizę</translation>
     </message>
@@ -14695,7 +14695,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="28"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Limiting factors</source>
         <translation>Czynniki ograniczające</translation>
     </message>
@@ -14736,7 +14736,7 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareEvidenceDialog.cpp" line="99"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Confidence</source>
         <translation>Pewność</translation>
     </message>
@@ -14806,154 +14806,154 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
         <translation>Inteligentne porównanie</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="80"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
         <source>Compare without shared profile</source>
         <translation>Porównaj bez wspólnego profilu</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="81"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
         <source>Use Recipe A profile</source>
         <translation>Użyj profilu receptury A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="82"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="84"/>
         <source>Use Recipe B profile</source>
         <translation>Użyj profilu receptury B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="83"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="85"/>
         <source>Choose another profile</source>
         <translation>Wybierz inny profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Filter:</source>
         <translation>Filtr:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="117"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="119"/>
         <source>Property filter</source>
         <translation>Filtr właściwości</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Sort:</source>
         <translation>Sortuj:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="118"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="120"/>
         <source>Property sort</source>
         <translation>Sortowanie właściwości</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>All properties</source>
         <translation>Wszystkie właściwości</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Meaningful differences</source>
         <translation>Istotne różnice</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="121"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="123"/>
         <source>Outside target</source>
         <translation>Poza celem</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="335"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
         <source>Trade-offs</source>
         <translation>Kompromisy</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="122"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
         <source>Missing data</source>
         <translation>Brakujące dane</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Recommended</source>
         <translation>Zalecane</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Profile importance</source>
         <translation>Ważność w profilu</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="125"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
         <source>Difference magnitude</source>
         <translation>Wielkość różnicy</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Property name</source>
         <translation>Nazwa właściwości</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe A value</source>
         <translation>Wartość receptury A</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="126"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="128"/>
         <source>Recipe B value</source>
         <translation>Wartość receptury B</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="127"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="129"/>
         <source>Target closeness</source>
         <translation>Bliskość celu</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="133"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
         <source>Export JSON</source>
         <translation>Eksportuj JSON</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="134"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
         <source>Export Intelligent Compare JSON</source>
         <translation>Eksportuj JSON inteligentnego porównania</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="135"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="136"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="137"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="138"/>
         <source>Copy comparison summary</source>
         <translation>Kopiuj podsumowanie porównania</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="204"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
         <source>Shared profile: %1</source>
         <translation>Wspólny profil: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="205"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
         <source>No shared profile</source>
         <translation>Brak wspólnego profilu</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 vs %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="214"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Wybierz dwie receptury, aby uruchomić inteligentne porównanie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="266"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Receptura A i receptura B używają obecnie różnych profili referencyjnych (%1 vs %2). Wybierz jeden wspólny profil, aby porównać bliskość celu, lub kontynuuj tylko z porównaniem bezpośrednim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="314"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
         <source>No properties match the current filter.</source>
         <translation>Żadna właściwość nie pasuje do bieżącego filtra.</translation>
     </message>
@@ -15026,32 +15026,32 @@ Wolnej wody pozostaje zbyt dużo dla prawdziwej trwałości w przechowywaniu</tr
 <context>
     <name>IntelligentComparePanel</name>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="67"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
         <source>Comparison warnings</source>
         <translation>Ostrzeżenia porównania</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="69"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="71"/>
         <source>Profile mismatch</source>
         <translation>Niezgodność profili</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Meaningful differences</source>
         <translation>Istotne różnice</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="315"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
         <source>Shared strengths</source>
         <translation>Wspólne mocne strony</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>Outside-target differences</source>
         <translation>Różnice poza celem</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Data needed</source>
         <translation>Potrzebne dane</translation>
     </message>
@@ -17466,120 +17466,115 @@ Płyny wg założeń zastępczych: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="74"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog składników</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="75"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Przeglądaj wszystkie składniki dostępne w QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="76"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>My Inventory</source>
         <translation>Mój magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Śledź składniki, które masz obecnie w magazynie, wraz z ilością i kosztem.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Recipes</source>
         <translation>Receptury</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Twórz i edytuj Moje receptury lub eksperymentuj w Laboratorium receptur.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Insights</source>
         <translation>Analizy</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Zajrzyj głębiej w recepturę: analiza, charakter, profile referencyjne i porady.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Compare</source>
         <translation>Porównanie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Porównaj dwie receptury lub wersje obok siebie. QVN nie ogłasza ogólnego zwycięzcy.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
         <source>Batches</source>
         <translation>Partie produkcyjne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Przygotuj, przeskaluj i przejrzyj partie, zanim zostaną zapisane jako produkcja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Production Log</source>
         <translation>Dziennik produkcji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Przeglądaj zatwierdzoną historię produkcji i zamrożone szczegóły partii.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Overview</source>
         <translation>Przegląd</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Settings</source>
         <translation>Ustawienia</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>About</source>
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="112"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
         <source>Not available yet</source>
         <translation>Jeszcze niedostępne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="114"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta część Quorvane nie jest dostępna w tej wersji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="176"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Powitanie i szybki start</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="180"/>
-        <source>Show the Welcome and Quick Start guide (F1)</source>
-        <translation>Pokaż przewodnik Witaj i Szybki start (F1)</translation>
-    </message>
-    <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nie można zapisać preferencji składników.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="188"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nie można zapisać %1.
@@ -17607,12 +17602,12 @@ Path:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="583"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
         <source>Settings saved</source>
         <translation>Ustawienia zapisane</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="586"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Ustawienia nie zostały zapisane.
@@ -17867,24 +17862,24 @@ Ich zmiany zostaną utracone po zamknięciu Quorvane, chyba że kopia zostanie z
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="595"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="605"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazyn</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="606"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Analiza cen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="610"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
         <source>Ready</source>
         <translation>Gotowe</translation>
     </message>
@@ -18039,17 +18034,17 @@ Quorvane musi zostać teraz uruchomiony ponownie, aby wczytać przywrócone dane
         <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="239"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="241"/>
         <source>Save Copy in Export Folder</source>
         <translation>Zapisz kopię w folderze eksportu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="242"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
         <source>Save Copy Elsewhere…</source>
         <translation>Zapisz kopię w innym miejscu…</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="244"/>
+        <location filename="../src/app/ui/MainWindowPrompts.cpp" line="246"/>
         <source>Quit Without Saving</source>
         <translation>Zakończ bez zapisywania</translation>
     </message>
@@ -39214,7 +39209,7 @@ Obciążenie płynami: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeDiagnosticsStrip.cpp" line="14"/>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="18"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="19"/>
         <location filename="../src/ui/recipes/RecipesTabStatus.cpp" line="129"/>
         <source>Select a recipe with diagnostic detail to open the report.</source>
         <translation>Wybierz recepturę ze szczegółami diagnostyki, aby otworzyć raport.</translation>
@@ -39712,7 +39707,7 @@ Obciążenie płynami: %2 %
         <translation>Otwórz słój udziału płynów dla tej receptury przynęty haczykowej.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="49"/>
+        <location filename="../src/ui/recipes/RecipesTabAnalysisPanel.cpp" line="50"/>
         <source>Accept inventory changes</source>
         <translation>Akceptuj zmiany w magazynie</translation>
     </message>
@@ -45173,7 +45168,7 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <name>SettingsTab</name>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Application Settings</source>
         <translation>Ustawienia aplikacji</translation>
     </message>
@@ -45369,7 +45364,7 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Przywróć domyślny katalog składników</translation>
     </message>
@@ -45425,102 +45420,102 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
         <translation>Płyn z jajka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
         <source>Force ingredient names in English</source>
         <translation>Wymuś angielskie nazwy składników</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Przydatne przy udostępnianiu receptur za granicą lub przy używaniu powszechnej terminologii branży przynęt</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
         <source>Enable tooltips</source>
         <translation>Włącz podpowiedzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
         <source>Show built-in showcase recipes</source>
         <translation>Pokaż wbudowane receptury przykładowe</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Po wyłączeniu wbudowane receptury przykładowe są ukryte na liście. Nie dotyczy to Twoich własnych receptur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Automatycznie aktualizuj ceny powiązanych dostawców przy uruchomieniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Sprawdza powiązanych dostawców po uruchomieniu QVN. Zmiany cen nadal wymagają przejrzenia, zanim koszty w magazynie zostaną zaktualizowane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Automatically check for updates</source>
         <translation>Automatycznie sprawdzaj aktualizacje</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Gdy włączone, QVN po uruchomieniu po cichu sprawdza, czy jest nowsze wydanie. Zawsze możesz sprawdzić ręcznie w zakładce O programie.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Show Welcome screen on startup</source>
         <translation>Pokazuj ekran powitalny przy uruchomieniu</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Gdy włączone, ekran powitalny jest pokazywany przy uruchomieniu aplikacji. Możesz to też zmienić opcją „Pokazuj przy uruchomieniu” w oknie powitalnym.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="649"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Powitanie i szybki start</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Otwórz ekran powitalny bez zmiany preferencji uruchamiania. Stamtąd dostępny jest też Szybki start.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>Data Safety &amp; Support</source>
         <translation>Bezpieczeństwo danych i wsparcie</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Sprawdź lokalne pliki danych QVN przed utworzeniem kopii zapasowej lub kontaktem z pomocą techniczną.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Create Backup</source>
         <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="657"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
         <source>Restore Backup</source>
         <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
         <source>Check Data Health</source>
         <translation>Sprawdź stan danych</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="659"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Export Support Package</source>
         <translation>Eksportuj pakiet dla pomocy technicznej</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
         <source>Open Quorvane Folder</source>
         <translation>Otwórz folder Quorvane</translation>
     </message>
