@@ -216,7 +216,7 @@ inline DataFolderContent makeDataFolder(const IngredientCatalog &catalog, int sc
         for (const RecipeLine &line : version.items.mid(0, counts.itemsPerRecord))
             record.frozen.items.append(ProductionRecordItem{line.ingredientIndex, line.name, line.type,
                                                             line.gramsPerKg, line.gramsPerKg * record.batchKg,
-                                                            0.004});
+                                                            0.004, {}});
         fillMeasuredObservations(record, r);
         // Record r takes the usages [r·U/R, (r+1)·U/R): the same share each when they divide.
         const qsizetype firstUsage = qsizetype(r) * counts.lotUsages / counts.productionRecords;

@@ -36,20 +36,20 @@ public:
     BatchInventoryResult checkLotSelection(const QList<int> &, const QList<double> &,
                                            const QList<InventoryLotUsage> &) const override
     {
-        return {true, false, {}, {}, {}};
+        return {true, false, {}, {}, {}, {}, {}};
     }
     bool hasActiveBatchCommit(const QString &batchId) const override { return ledger.contains(batchId); }
     BatchInventoryResult commitBatchConsumption(const QList<int> &, const QList<double> &, const QString &batchId,
                                                 const QList<InventoryLotUsage> &) override
     {
         ledger.insert(batchId);
-        return {true, false, {}, {}, {}};
+        return {true, false, {}, {}, {}, {}, {}};
     }
     BatchInventoryResult reverseBatchCommit(const QString &) override { return {}; }
     BatchInventoryResult applyObservationUsages(const QString &, const QString &, const QList<InventoryLotUsage> &,
                                                 const QList<InventoryLotUsage> &, const QString &) override
     {
-        return {true, false, {}, {}, {}};
+        return {true, false, {}, {}, {}, {}, {}};
     }
     QList<LotIdentity> lotIdentities() const override { return {}; }
 };
@@ -197,7 +197,7 @@ void BM_ProductionIntelligence(benchmark::State &state)
         p.frozen.hydrationPercent = 30;
         for (int k = 0; k < 12; ++k)
             p.frozen.items.append(ProductionRecordItem{k, QStringLiteral("Ingredient %1").arg(k), {}, 80.0,
-                                                       80.0 * p.batchKg * (1.0 + (i + k) % 5 * 0.03), 0.0});
+                                                       80.0 * p.batchKg * (1.0 + (i + k) % 5 * 0.03), 0.0, {}});
         p.processObservations.cookingMethod = i % 3 ? QStringLiteral("boil") : QStringLiteral("steam");
         p.processObservations.setFinalMoisturePct(
             makeObservationValue(12.0 + i % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8));
