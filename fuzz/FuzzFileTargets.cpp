@@ -324,7 +324,8 @@ QString FuzzFileTargets::runRestoreFiles(const QByteArray &bytes)
     const QString source = freshFolder("restore_source");
     const QString target = freshFolder("restore_target");
     const QString safety = freshFolder("restore_safety");
-    const QList<BackupRegistryRow> rows = backupFileRegistry(source);
+    // The rows name files by the folder's path alone, which stays the same for the process.
+    static const QList<BackupRegistryRow> rows = backupFileRegistry(source);
     if (rows.isEmpty())
         return QStringLiteral("no data file is backed up");
 

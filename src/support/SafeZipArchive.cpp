@@ -370,7 +370,10 @@ OperationStatus extractArchiveEntryAt(const QString &archivePath, const ArchiveE
         return archiveError(failed);
     // A piece at a time, so a data file of a few hundred megabytes needs no more memory
     // than a small one; at most the listed size plus one byte is read, as for a read.
-    QByteArray piece(qsizetype(256 * 1024), Qt::Uninitialized);
+    // A small entry takes a buffer of its own size: most data files are a few kB, and a
+    // restore extracts each of them.
+    constexpr qint64 kLargestPiece = 256 * 1024;
+    QByteArray piece(qsizetype(std::min<qint64>(kLargestPiece, entry.uncompressedSize + 1)), Qt::Uninitialized);
     qint64 written = 0;
     while (written <= entry.uncompressedSize) {
         const zip_uint64_t wanted = zip_uint64_t(std::min<qint64>(piece.size(), entry.uncompressedSize + 1 - written));
