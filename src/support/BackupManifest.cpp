@@ -48,12 +48,19 @@ bool storesContent(const QString &status)
 
 QList<BackupRegistryRow> backupFileRegistry(const QString &dataDirectory)
 {
-    QList<BackupRegistryRow> rows;
-    for (const DataFileEntry &row : DataFileTable::backedUpEntries()) {
-        if (row.folder != DataFileFolder::Data)
-            continue;
-        rows.append({archivePathOf(row), sourceNameOf(row), DataFileTable::pathIn(dataDirectory, row.file), row.file});
-    }
+    // The names come from the compiled-in table and never change: made once, as every
+    // backup, preview and restore asks for the rows again.
+    static const QList<BackupRegistryRow> named = [] {
+        QList<BackupRegistryRow> rows;
+        for (const DataFileEntry &row : DataFileTable::backedUpEntries()) {
+            if (row.folder == DataFileFolder::Data)
+                rows.append({archivePathOf(row), sourceNameOf(row), QString(), row.file});
+        }
+        return rows;
+    }();
+    QList<BackupRegistryRow> rows = named;
+    for (BackupRegistryRow &row : rows)
+        row.sourcePath = DataFileTable::pathIn(dataDirectory, row.file);
     return rows;
 }
 
