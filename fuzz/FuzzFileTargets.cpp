@@ -26,6 +26,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <filesystem>
 
 using FuzzSupport::fixtureCatalog;
 using FuzzSupport::inputFile;
@@ -185,8 +186,12 @@ QString checkDecodedPicture(const OperationStatus &read, const QImage &image, co
 QString freshFolder(const char *name)
 {
     const QString path = scratchPath(name);
-    QDir(path).removeRecursively();
-    QDir().mkpath(path);
+    // The standard library's removal walks the folder without a file-info object per
+    // entry: the restore target empties three folders at every input.
+    const std::filesystem::path folder(path.toStdU16String());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder, ignored);
     return path;
 }
 
