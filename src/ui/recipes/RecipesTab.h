@@ -234,9 +234,12 @@ public:
     /** How the recipes stand on the inventory: its fingerprint, cost snapshots and changes since. */
     RecipeInventoryLink &inventoryLink() { return *m_inventoryLink; }
     const RecipeInventoryLink &inventoryLink() const { return *m_inventoryLink; }
-    /** Whether that "My Recipes" version has inventory changes to accept; false out of range. */
+    /** Whether that unlocked "My Recipes" version has inventory changes to accept; false out of range or locked. */
     bool inventoryChangesPendingAt(int familyIndex, int versionIndex) const;
-    /** Accepts them as the accept button does; false out of range or before the fingerprint provider is set. */
+    /**
+     * Accepts them as the accept button does; false out of range, on a locked
+     * version (never rewritten) or before the fingerprint provider is set.
+     */
     bool acceptInventoryChangesAt(int familyIndex, int versionIndex);
     /** Enables the accept button exactly when the current version has changes to accept. */
     void refreshAcceptInventoryButton();

@@ -70,10 +70,19 @@ QString RecipesTab::inventoryFingerprint() const
 
 void RecipesTab::acceptInventoryChanges()
 {
-    const RecipeVersion *shown = currentVersion();
-    if (!shown || !inventoryLink().hasProvider())
+    if (!currentVersion() || !inventoryLink().hasProvider())
         return;
-    RecipeVersion version = *shown;
+    // A locked version is the record of what was produced: the new prices go into a new version,
+    // as every other edit of it does, and an inspected older version is never stamped.
+    if (activeVersionEditingBlocked()) {
+        if (isViewingHistoricalVersion()) {
+            prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
+            return;
+        }
+        if (!offerNewVersionForLockedEdit() || !currentVersion() || activeVersionEditingBlocked())
+            return;
+    }
+    RecipeVersion version = *currentVersion();
     inventoryLink().rebase(version);
     // Announced below, in the workspace the version lives in.
     m_workbench->storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
@@ -95,6 +104,10 @@ bool RecipesTab::inventoryChangesPendingAt(int familyIndex, int versionIndex) co
         || versionIndex >= families.at(familyIndex).versions.size())
         return false;
     const RecipeFamily &family = families.at(familyIndex);
+    // A locked version is never restamped, so a batch of it is not held back for prices it cannot take;
+    // the batch is costed from the stock as it is.
+    if (family.versions.at(versionIndex).isLocked)
+        return false;
     return inventoryLink().changesPending(Recipe::fromVersion(family.versions.at(versionIndex), family.type));
 }
 
@@ -102,7 +115,7 @@ bool RecipesTab::acceptInventoryChangesAt(int familyIndex, int versionIndex)
 {
     const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
     const RecipeVersion *stored = m_workbench->selection().versionAt(address);
-    if (!inventoryLink().hasProvider() || !stored)
+    if (!inventoryLink().hasProvider() || !stored || stored->isLocked)
         return false;
     RecipeVersion version = *stored;
     inventoryLink().rebase(version);

@@ -97,6 +97,8 @@ private slots:
     void costTypedAfterSelectionIsOfferedAtOnce();
     void acceptStampsAndAnnouncesItsWorkspace_data();
     void acceptStampsAndAnnouncesItsWorkspace();
+    void acceptOnALockedVersionMakesANewOne_data();
+    void acceptOnALockedVersionMakesANewOne();
     void calculationStateOfActiveVersions();
     void newRowsRepairTheActiveVersion_data();
     void newRowsRepairTheActiveVersion();
@@ -495,6 +497,61 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
     QCOMPARE(window.findChildren<ToastWidget *>().size(), accepted ? 1 : 0);
     if (withFamily)
         QCOMPARE(activeVersion(ws).inventoryFingerprint, accepted ? QStringLiteral("fp-now") : QString());
+}
+
+void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne_data()
+{
+    QTest::addColumn<bool>("answer");
+
+    QTest::addRow("the new version is taken") << true;
+    QTest::addRow("the question is declined") << false;
+}
+
+void TestRecipesTabInventory::acceptOnALockedVersionMakesANewOne()
+{
+    QFETCH(bool, answer);
+
+    QMainWindow window;
+    window.setCentralWidget(m_tab.get());
+    const auto giveBack = qScopeGuard([this] { m_tab->setParent(nullptr); });
+    QStringList questions;
+    m_tab->prompts.choose = [&](const QString &title, const QString &, const QString &) {
+        questions.append(title);
+        return answer;
+    };
+    m_tab->prompts.toast = [](const QString &, int) {};
+    installProvider();
+    // Produced at a krill price the stock no longer has.
+    RecipeFamily family = familyOf(QStringLiteral("Krill"), {recipeLine(QStringLiteral("Krill Meal"), 100.0,
+                                                                        QStringLiteral("dry"), QStringLiteral("krill"), 5)});
+    RecipeVersion &produced = family.versions[family.activeFlagIndex()];
+    produced.versionNumber = 1;
+    produced.isLocked = true;
+    produced.inventoryFingerprint = QStringLiteral("fp-produced");
+    produced.costLines = {{5, 0.01, QStringLiteral("Krill Meal")}};
+    show(RecipeWorkspace::MyRecipes, {family});
+    m_tab->updateRecipeEditorForMode();
+    QVERIFY(part<QPushButton>("recipeAcceptInventoryButton")->isEnabled());
+
+    // The batch commit neither holds a locked version back nor restamps it.
+    QVERIFY(!m_tab->inventoryChangesPendingAt(0, 0));
+    QVERIFY(!m_tab->acceptInventoryChangesAt(0, 0));
+
+    m_tab->acceptInventoryChanges();
+    QCOMPARE(questions.size(), 1);
+    const QList<RecipeVersion> &versions = families(RecipeWorkspace::MyRecipes).at(0).versions;
+    QCOMPARE(versions.size(), answer ? 2 : 1);
+    const RecipeVersion &record = versions.at(0);
+    QVERIFY(record.isLocked);
+    QCOMPARE(record.inventoryFingerprint, QStringLiteral("fp-produced"));
+    QCOMPARE(record.costLines.size(), 1);
+    QCOMPARE(record.costLines.at(0).costPerUnit, 0.01);
+    if (answer) {
+        const RecipeVersion &taken = activeVersion(RecipeWorkspace::MyRecipes);
+        QVERIFY(!taken.isLocked);
+        QCOMPARE(taken.inventoryFingerprint, QStringLiteral("fp-now"));
+        QVERIFY(!m_tab->inventoryChangesPendingAt(0, 1));
+    }
 }
 
 void TestRecipesTabInventory::calculationStateOfActiveVersions()
