@@ -10,8 +10,9 @@
 /**
  * What a recipe is made of, shared by the stored version (`RecipeVersion`)
  * and the working copy (`Recipe`), so a field both carry is added once.
- * Amounts are per kilogram of dry mix. The cost fields and `costLines` are a
- * runtime snapshot taken when the recipe is priced.
+ * Amounts are per kilogram of dry mix. The cost fields are a runtime snapshot
+ * taken when the recipe is priced; `costLines`, the prices it was priced at, are
+ * also kept in the file, so a later price change can be named.
  */
 struct RecipeContent
 {

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <cmath>
+
 namespace {
 
 QDateTime readIsoDate(const QJsonObject &object, const char *key)
@@ -48,6 +50,37 @@ RecipeLine lineFromJson(const QJsonObject &object)
     line.gramsPerKg = JsonFields::number(object, "gramsPerKg");
     line.ingredientId = JsonFields::text(object, "ingredientId");
     return line;
+}
+
+QJsonObject costLineToJson(const RecipeCostLine &line)
+{
+    QJsonObject object;
+    object.insert(QLatin1String("ingredientIndex"), line.ingredientIndex);
+    object.insert(QLatin1String("costPerUnit"), line.costPerUnit);
+    object.insert(QLatin1String("name"), line.ingredientName);
+    return object;
+}
+
+// The prices the version was calculated at, kept so that after a restart a price change can
+// still be named. An entry that cannot be a price is dropped: it could only raise a false change.
+QList<RecipeCostLine> costLinesFromJson(const QJsonArray &array)
+{
+    QList<RecipeCostLine> lines;
+    lines.reserve(array.size());
+    for (const QJsonValue &value : array) {
+        const QJsonObject object = value.toObject();
+        const QJsonValue cost = object.value(QLatin1String("costPerUnit"));
+        const QJsonValue index = object.value(QLatin1String("ingredientIndex"));
+        if (!cost.isDouble() || !index.isDouble() || !std::isfinite(cost.toDouble()) || cost.toDouble() < 0.0
+            || index.toDouble() < 0.0)
+            continue;
+        RecipeCostLine line;
+        line.ingredientIndex = JsonFields::wholeNumber(object, "ingredientIndex");
+        line.costPerUnit = cost.toDouble();
+        line.ingredientName = JsonFields::text(object, "name");
+        lines.append(line);
+    }
+    return lines;
 }
 
 } // namespace
@@ -136,6 +169,12 @@ QJsonObject RecipeVersion::toJson() const
     for (const RecipeLine &line : items)
         lines.append(lineToJson(line));
     object.insert(QLatin1String("items"), lines);
+    if (!costLines.isEmpty()) {
+        QJsonArray costs;
+        for (const RecipeCostLine &line : costLines)
+            costs.append(costLineToJson(line));
+        object.insert(QLatin1String("costLines"), costs);
+    }
     if (analyticalCoverage.hasCoverage) {
         const QJsonObject coverage = analyticalCoverage.toJson();
         if (!coverage.isEmpty())
@@ -166,6 +205,7 @@ RecipeVersion RecipeVersion::fromJson(const QJsonObject &object)
     version.extraWaterMlPerKg = JsonFields::number(object, "extraWaterMlPerKg");
     version.inventoryFingerprint = JsonFields::text(object, "inventoryFingerprint");
     version.lastCalculatedAtUtc = JsonFields::text(object, "lastCalculatedAtUtc");
+    version.costLines = costLinesFromJson(JsonFields::array(object, "costLines"));
 
     version.items.clear();
     const QJsonArray lines = JsonFields::array(object, "items");

@@ -52,6 +52,7 @@ RecipeVersion fullVersion()
                      recipeLine("Salmon Oil", 30.5, "liquid", "salmon_oil", 7)};
     version.inventoryFingerprint = QStringLiteral("fp-1234");
     version.lastCalculatedAtUtc = QStringLiteral("2025-03-01T14:30:00Z");
+    version.costLines = {{12, 0.0115, QStringLiteral("Fish Meal LT94")}, {3, 0.0024, QStringLiteral("Semolina")}};
     version.analyticalCoverage.hasCoverage = true;
     version.analyticalCoverage.protein = {CoverageState::Partial, 0.75, 3, 4, false, true};
     return version;
@@ -107,6 +108,8 @@ private slots:
     void mistypedValuesFallBack();
     void eachFieldToleratesWrongTypes_data();
     void eachFieldToleratesWrongTypes();
+    void costLinesThatAreNoPriceAreDropped_data();
+    void costLinesThatAreNoPriceAreDropped();
     void referenceSelectionThroughItsRecord_data();
     void referenceSelectionThroughItsRecord();
 };
@@ -216,10 +219,50 @@ void TestRecipeVersionJson::roundTripKeepsStoredMembers()
         QCOMPARE(read.items[i].gramsPerKg, original.items[i].gramsPerKg);
         QCOMPARE(read.items[i].ingredientId, original.items[i].ingredientId);
     }
+    // The prices the version was calculated at survive a restart, so a later change can be named.
+    QCOMPARE(read.costLines.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(read.costLines[i].ingredientIndex, original.costLines[i].ingredientIndex);
+        QCOMPARE(read.costLines[i].costPerUnit, original.costLines[i].costPerUnit);
+        QCOMPARE(read.costLines[i].ingredientName, original.costLines[i].ingredientName);
+    }
     QVERIFY(read.analyticalCoverage.hasCoverage);
     QCOMPARE(read.analyticalCoverage.protein.coverage01, 0.75);
     // Writing what was read gives the same object: the format is stable.
     QCOMPARE(read.toJson(), original.toJson());
+}
+
+void TestRecipeVersionJson::costLinesThatAreNoPriceAreDropped_data()
+{
+    QTest::addColumn<QJsonValue>("cost");
+    QTest::addColumn<QJsonValue>("index");
+    QTest::addColumn<bool>("kept");
+
+    QTest::addRow("a price") << QJsonValue(0.0115) << QJsonValue(12) << true;
+    QTest::addRow("free") << QJsonValue(0.0) << QJsonValue(12) << true;
+    QTest::addRow("negative price") << QJsonValue(-0.5) << QJsonValue(12) << false;
+    QTest::addRow("price as text") << QJsonValue(QStringLiteral("0.0115")) << QJsonValue(12) << false;
+    QTest::addRow("no price") << QJsonValue(QJsonValue::Undefined) << QJsonValue(12) << false;
+    QTest::addRow("negative index") << QJsonValue(0.0115) << QJsonValue(-1) << false;
+    QTest::addRow("no index") << QJsonValue(0.0115) << QJsonValue(QJsonValue::Undefined) << false;
+}
+
+void TestRecipeVersionJson::costLinesThatAreNoPriceAreDropped()
+{
+    QFETCH(QJsonValue, cost);
+    QFETCH(QJsonValue, index);
+    QFETCH(bool, kept);
+
+    QJsonObject line{{"name", "Fish Meal LT94"}};
+    if (!cost.isUndefined())
+        line.insert("costPerUnit", cost);
+    if (!index.isUndefined())
+        line.insert("ingredientIndex", index);
+    const QJsonObject good{{"ingredientIndex", 3}, {"costPerUnit", 0.0024}, {"name", "Semolina"}};
+    const RecipeVersion read = RecipeVersion::fromJson(QJsonObject{{"costLines", QJsonArray{line, good}}});
+    QCOMPARE(read.costLines.size(), kept ? 2 : 1);
+    QCOMPARE(read.costLines.last().ingredientIndex, 3);
+    QCOMPARE(read.costLines.last().costPerUnit, 0.0024);
 }
 
 void TestRecipeVersionJson::optionalKeysOmitted()
@@ -236,6 +279,7 @@ void TestRecipeVersionJson::optionalKeysOmitted()
     QVERIFY(!object.contains("analyticalCoverage"));
     QVERIFY(!object.contains("eggSourceModeSet"));
     QVERIFY(!object.contains("totalCost"));
+    QVERIFY(!object.contains("costLines"));
     QCOMPARE(object.value("lockedAt").toString(), QString());
     QVERIFY(object.value("lockedAt").isString());
     QCOMPARE(object.value("createdAt").toString(), QString());

@@ -258,8 +258,8 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
     version.name = name;
     version.mlPerEgg = m_workbench->settings().eggLiquidMl;
     version.costComplete = true;
-    // Stamped like a new My Recipes version: unstamped, its first line would report
-    // "Inventory costs or units have changed" although nothing had changed.
+    // Stamped like a new My Recipes version: a later price change of its lines is then
+    // named against the prices it started from.
     inventoryLink().stampSnapshot(version);
     family.versions.append(version);
 

@@ -94,7 +94,7 @@ bool RecipeInventoryLink::evaluate(const Recipe &recipe, QString *details) const
             missing.append(line.name);
     }
     const bool changed = changesPending(recipe);
-    const QStringList changes = changed && !recipe.costLines.isEmpty() ? changedLines(recipe) : QStringList();
+    const QStringList changes = changed ? changedLines(recipe) : QStringList();
     if (missing.isEmpty() && !changed)
         return false;
 
@@ -104,13 +104,9 @@ bool RecipeInventoryLink::evaluate(const Recipe &recipe, QString *details) const
             lines.append(QCoreApplication::translate("RecipesTab", "Missing ingredients: %1")
                              .arg(missing.join(QStringLiteral(", "))));
         if (changed) {
-            if (changes.isEmpty()) {
-                lines.append(QCoreApplication::translate("RecipesTab", "Inventory costs or units have changed"));
-            } else {
-                lines.append(QCoreApplication::translate("RecipesTab", "Inventory changes detected:"));
-                for (const QString &change : changes)
-                    lines.append(QCoreApplication::translate("RecipesTab", "• %1").arg(change));
-            }
+            lines.append(QCoreApplication::translate("RecipesTab", "Inventory changes detected:"));
+            for (const QString &change : changes)
+                lines.append(QCoreApplication::translate("RecipesTab", "• %1").arg(change));
         }
         *details = lines.join(QLatin1Char('\n'));
     }
@@ -121,13 +117,11 @@ bool RecipeInventoryLink::changesPending(const Recipe &recipe) const
 {
     if (recipe.items.isEmpty() || !m_provider)
         return false;
-    // Out of date only when a row one of the lines stands on really changed. The fingerprint covers the
-    // whole stock, so it also moves for rows this recipe does not use; it is only consulted when no
-    // snapshot exists (a recipe read from file), and a recipe never priced (a showcase) has nothing to
-    // be out of date against.
-    if (!recipe.costLines.isEmpty())
-        return !changedLines(recipe).isEmpty();
-    return !recipe.inventoryFingerprint.isEmpty() && m_provider() != recipe.inventoryFingerprint;
+    // Out of date only when a row one of the lines stands on really changed, named with its old and new
+    // price. The fingerprint covers the whole stock, so it also moves for rows this recipe does not use
+    // (a batch's consumption reprices an item from its remaining lots); without a cost snapshot (a file
+    // written before versions kept theirs, a showcase) nothing can be named, and nothing is asked.
+    return !recipe.costLines.isEmpty() && !changedLines(recipe).isEmpty();
 }
 
 QStringList RecipeInventoryLink::changedLines(const Recipe &recipe) const

@@ -46,8 +46,8 @@ public:
     QStringList changedLines(const Recipe &recipe) const;
     /**
      * Whether the recipe has inventory changes to accept: a row one of its lines
-     * stands on was priced differently since its cost snapshot or, without a
-     * snapshot (read from file), its stored fingerprint is not the inventory's.
+     * stands on was priced differently since its cost snapshot (kept in the
+     * file); never without a snapshot, where no change could be named.
      * The one rule behind the accept button, the recipe list's mark and the
      * batch commit's refusal, so the refusal never points at a disabled button.
      * Missing lines are not counted: accepting cannot make them resolve.

@@ -239,8 +239,9 @@ void TestRecipesTabInventory::outOfDate_data()
     QTest::addRow("no lines: never out of date, even with another fingerprint")
         << true << QList<RecipeLine>() << "fp-old" << noSnapshot << false << "";
     QTest::addRow("same fingerprint, every line stocked") << true << stocked << "fp-now" << noSnapshot << false << "";
-    QTest::addRow("after a restart: no snapshot to compare")
-        << true << stocked << "fp-old" << noSnapshot << true << "Inventory costs or units have changed";
+    // Nothing could be named: the fingerprint also moves for rows this recipe does not use.
+    QTest::addRow("moved fingerprint, no snapshot: nothing to name, nothing asked")
+        << true << stocked << "fp-old" << noSnapshot << false << "";
     QTest::addRow("snapshot names the price change")
         << true << stocked << "fp-old" << 0.01 << true
         << "Inventory changes detected:\n• Krill Meal: price € 0.01 → € 0.02";
@@ -252,7 +253,10 @@ void TestRecipesTabInventory::outOfDate_data()
         << true << withMissing << "fp-now" << noSnapshot << true << "Missing ingredients: Tiger Nut, Hemp Seed";
     QTest::addRow("missing lines and changed fingerprint")
         << true << withMissing << "fp-old" << noSnapshot << true
-        << "Missing ingredients: Tiger Nut, Hemp Seed\nInventory costs or units have changed";
+        << "Missing ingredients: Tiger Nut, Hemp Seed";
+    QTest::addRow("missing lines and a named price change")
+        << true << withMissing << "fp-old" << 0.01 << true
+        << "Missing ingredients: Tiger Nut, Hemp Seed\nInventory changes detected:\n• Krill Meal: price € 0.01 → € 0.02";
     QTest::addRow("without provider only missing lines count")
         << false << stocked << "fp-old" << noSnapshot << false << "";
 }

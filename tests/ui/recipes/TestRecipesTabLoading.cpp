@@ -209,14 +209,18 @@ void TestRecipesTabLoading::listMarksInventoryChanges_data()
     QTest::addColumn<bool>("locked");
     QTest::addColumn<bool>("inStock");
     QTest::addColumn<QString>("fingerprint");
+    QTest::addColumn<double>("snapshotCost");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::addRow("locked, ingredient missing") << true << false << "fp" << "⚠️ Base"
+    const double noSnapshot = -1.0;
+    QTest::addRow("locked, ingredient missing") << true << false << "fp" << noSnapshot << "⚠️ Base"
                                                 << "Missing ingredients: Fish meal";
-    QTest::addRow("draft, inventory changed since") << false << true << "old" << "⚠️ ✏ Base"
-                                                    << "Inventory costs or units have changed";
-    QTest::addRow("current") << true << true << "fp" << "Base" << "";
+    QTest::addRow("draft, its price changed since") << false << true << "old" << 0.01 << "⚠️ ✏ Base"
+                                                    << "Inventory changes detected:\n• Fish meal: price € 0.01 → € 0.00";
+    // Read back after a restart without a cost snapshot: no change can be named, so none is claimed.
+    QTest::addRow("draft, fingerprint moved, nothing to name") << false << true << "old" << noSnapshot << "✏ Base" << "";
+    QTest::addRow("current") << true << true << "fp" << noSnapshot << "Base" << "";
 }
 
 void TestRecipesTabLoading::listMarksInventoryChanges()
@@ -224,6 +228,7 @@ void TestRecipesTabLoading::listMarksInventoryChanges()
     QFETCH(bool, locked);
     QFETCH(bool, inStock);
     QFETCH(QString, fingerprint);
+    QFETCH(double, snapshotCost);
     QFETCH(QString, text);
     QFETCH(QString, toolTip);
 
@@ -239,6 +244,8 @@ void TestRecipesTabLoading::listMarksInventoryChanges()
     meal.name = QStringLiteral("Fish meal");
     RecipeFamily f = family(QStringLiteral("Base"), locked ? QStringLiteral("l") : QStringLiteral("a"), {meal});
     f.versions[0].inventoryFingerprint = fingerprint;
+    if (snapshotCost >= 0.0)
+        f.versions[0].costLines = {{3, snapshotCost, QStringLiteral("Fish meal")}};
     install({f});
 
     const QTableWidgetItem *item = part<QTableWidget>("recipeList")->item(0, 0);
