@@ -39951,8 +39951,8 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Rezept importiert</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory changes accepted</source>
         <translation>Lageränderungen übernommen</translation>
     </message>
@@ -39962,22 +39962,17 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Fehlende Zutaten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="108"/>
-        <source>Inventory costs or units have changed</source>
-        <translation>Lagerkosten oder -einheiten haben sich geändert</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
         <source>Inventory changes detected:</source>
         <translation>Lageränderungen erkannt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -40006,22 +40001,22 @@ Eigene und historische Identitäten bleiben unverändert. Sie können sie späte
         <translation>Mit Menge 0 zum Lager hinzufügen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
         <source>Add Missing Ingredients</source>
         <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle Zutaten dieses Laborrezepts sind bereits in Ihrem Lager.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n Rezeptzutat konnte keiner Zutat im aktuellen Zutatenkatalog zugeordnet werden.</numerusform>
@@ -41202,17 +41197,17 @@ Entsperren Sie es zuerst, um das Löschen zu erlauben.</translation>
         <translation>Katalog durchsuchen…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dieses Rezept an die aktuellen Lagermengen und die Verfügbarkeit anpassen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Das Lager passt zu diesem Rezept — nichts zu übernehmen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Wählen Sie ein Rezept, um Lageränderungen zu übernehmen.</translation>
     </message>

@@ -39951,8 +39951,8 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Receta importada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory changes accepted</source>
         <translation>Cambios de inventario aceptados</translation>
     </message>
@@ -39962,22 +39962,17 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Ingredientes que faltan: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="108"/>
-        <source>Inventory costs or units have changed</source>
-        <translation>Los costes o unidades del inventario han cambiado</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
         <source>Inventory changes detected:</source>
         <translation>Cambios de inventario detectados:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -40006,22 +40001,22 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>¿Añadirlos al inventario con cantidad 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
         <source>Add Missing Ingredients</source>
         <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</numerusform>
@@ -41202,17 +41197,17 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Buscar en el catálogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>

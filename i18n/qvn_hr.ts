@@ -40021,8 +40021,8 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Recept uvezen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory changes accepted</source>
         <translation>Promjene zalihe prihvaćene</translation>
     </message>
@@ -40032,22 +40032,17 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Nedostajući sastojci: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="108"/>
-        <source>Inventory costs or units have changed</source>
-        <translation>Troškovi ili jedinice zalihe su se promijenili</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
         <source>Inventory changes detected:</source>
         <translation>Otkrivene promjene zalihe:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -40076,22 +40071,22 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Dodati ih u zalihu s količinom 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj nedostajuće sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Svi sastojci iz ovog laboratorijskog recepta već su u vašoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
@@ -41274,17 +41269,17 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Pretraži katalog…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Ažurirajte ovaj recept prema trenutnim količinama i dostupnosti u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaliha odgovara ovom receptu — nema se što prihvatiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
     </message>

@@ -39951,8 +39951,8 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Ricetta importata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory changes accepted</source>
         <translation>Modifiche al magazzino accettate</translation>
     </message>
@@ -39962,22 +39962,17 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Ingredienti mancanti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="108"/>
-        <source>Inventory costs or units have changed</source>
-        <translation>I costi o le unità del magazzino sono cambiati</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
         <source>Inventory changes detected:</source>
         <translation>Modifiche al magazzino rilevate:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -40006,22 +40001,22 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Aggiungerli al magazzino con quantità 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tutti gli ingredienti di questa ricetta di laboratorio sono già nel tuo magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</numerusform>
@@ -41202,17 +41197,17 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Cerca nel catalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Aggiorna questa ricetta in base alle quantità e alla disponibilità attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Il magazzino corrisponde a questa ricetta — niente da accettare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleziona una ricetta per accettare le modifiche al magazzino.</translation>
     </message>

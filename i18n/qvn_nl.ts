@@ -39951,8 +39951,8 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Recept geïmporteerd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="82"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
         <source>Inventory changes accepted</source>
         <translation>Voorraadwijzigingen geaccepteerd</translation>
     </message>
@@ -39962,22 +39962,17 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Ontbrekende ingrediënten: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="108"/>
-        <source>Inventory costs or units have changed</source>
-        <translation>Voorraadkosten of -eenheden zijn gewijzigd</translation>
-    </message>
-    <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="110"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
         <source>Inventory changes detected:</source>
         <translation>Voorraadwijzigingen gevonden:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="189"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:
 %1</source>
@@ -40006,22 +40001,22 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Met hoeveelheid 0 aan de voorraad toevoegen?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="235"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
         <source>Add Missing Ingredients</source>
         <translation>Ontbrekende ingrediënten toevoegen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="237"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Alle ingrediënten van dit labrecept staan al in je voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="252"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="253"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n receptingrediënt kon niet aan de huidige ingrediëntencatalogus worden gekoppeld.</numerusform>
@@ -41202,17 +41197,17 @@ Ontgrendel het eerst om verwijderen toe te staan.</translation>
         <translation>Catalogus doorzoeken…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="123"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Dit recept bijwerken zodat het overeenkomt met de huidige voorraadhoeveelheden en beschikbaarheid.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>De voorraad komt overeen met dit recept — niets te accepteren.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="125"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Kies een recept om voorraadwijzigingen te accepteren.</translation>
     </message>
