@@ -179,6 +179,9 @@ void TestRecipesTabStatus::warningsStatusLine()
                                    locked);
     family.versions[0].costComplete = costComplete;
     family.versions[0].inventoryFingerprint = inventory == 2 ? QStringLiteral("fp-before") : QStringLiteral("fp-now");
+    // Priced before the fish meal's price moved, so the change can be named.
+    if (inventory == 2)
+        family.versions[0].costLines = {{0, 0.01, QStringLiteral("fishmeal")}};
     show(family);
     // Installing recalculates the calculation state; the case decides it here.
     RecipeVersion stamped = *m_tab->currentVersion();
