@@ -110,12 +110,14 @@ void TestMainWindowRecipesInventory::rowsAndFingerprintFollowTheInventory()
     QCOMPARE(tab->inventoryFingerprint(), inventoryFingerprint(m_session->inventoryItems()));
     QVERIFY(tab->inventoryFingerprint() != before);
 
-    // A recipe stamped against the old stock is now out of date.
+    // A recipe priced against the old stock is now out of date: its fish meal's price moved.
     Recipe recipe = TestSupport::recipeOf({TestSupport::recipeLine(QStringLiteral("Test fishmeal"), 400.0,
                                                                    QStringLiteral("dry"), QStringLiteral("test_fishmeal"), 0)});
     recipe.inventoryFingerprint = before;
+    recipe.costLines = {{0, 0.01, QStringLiteral("Test fishmeal")}};
     QVERIFY(tab->inventoryLink().evaluate(recipe));
     recipe.inventoryFingerprint = tab->inventoryFingerprint();
+    recipe.costLines = {{0, 0.02, QStringLiteral("Test fishmeal")}};
     QVERIFY(!tab->inventoryLink().evaluate(recipe));
 }
 
