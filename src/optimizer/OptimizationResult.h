@@ -121,6 +121,14 @@ struct OptimizationResult
     QStringList stopReasons;
     /** The same score of the unchanged recipe as the cards show it now; −1 unknown. */
     double shownQualityScore = -1.0;
+    /**
+     * The Carp Attraction the card will show once `optimizedRecipe` is applied
+     * (0–100, as the card reads it), from the same analysis as
+     * `appliedQualityScore`; −1 when the view did not compute it.
+     */
+    int appliedCarpAttraction = -1;
+    /** The Carp Attraction the card shows now for the unchanged recipe; −1 unknown. */
+    int shownCarpAttraction = -1;
     /** The evidence notes carry a predicted whole-recipe simulation. */
     bool hasWholeRecipeSimulation = false;
     /** Coverage state of the goal's objectives; Unavailable until evaluated. */

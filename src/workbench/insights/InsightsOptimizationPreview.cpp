@@ -176,6 +176,12 @@ OptimizationPreviewSummary buildOptimizationPreviewSummary(const OptimizationRes
     }
     summary.publicCaBefore = CarpAttractionDisplay::score100(std::clamp(baseline.carpAttractionPercent / 100.0, 0.0, 1.0));
     summary.publicCaAfter = CarpAttractionDisplay::score100(std::clamp(result.carpAttraction / 100.0, 0.0, 1.0));
+    // As for the quality: the card's number now and the card's number after the apply, both read
+    // from the analyses the card itself makes, not from the search's truncated percentage.
+    if (result.shownCarpAttraction >= 0 && result.appliedCarpAttraction >= 0) {
+        summary.publicCaBefore = result.shownCarpAttraction;
+        summary.publicCaAfter = result.appliedCarpAttraction;
+    }
     summary.shelfStableScoreBefore = baseline.performanceScore;
     summary.shelfStableScoreAfter = result.optimizedDisplayScore;
     summary.shelfLifeBefore = !shelfLifeBefore.isEmpty()

@@ -3,6 +3,8 @@
 #include "advisor/DecisionExplanationBuilders.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/catalogprep/AnalysisLines.h"
+#include "analysis/metrics/PerformanceEngines.h"
+#include "analysis/metrics/ScorePresentation.h"
 #include "analysis/reanalysis/ShelfLifeEstimator.h"
 #include "core/BaitType.h"
 #include "optimizer/OptimizationResult.h"
@@ -88,9 +90,10 @@ bool applyShelfSync(OptimizationResult &result, const ShelfLifeEstimate &before,
 
 void appendWholeRecipeSimulation(OptimizationResult &result, const OptimizerDecisionExplanationReport &report)
 {
-    // The preview's headline already carries the one quality prediction; a second figure
-    // from the simulation's own analysis would only contradict it.
+    // The preview's headline already carries the one quality and attraction prediction; a second
+    // figure from the simulation's own analysis would only contradict it.
     const bool headlinePredicts = result.appliedQualityScore >= 0.0;
+    const bool headlinePredictsAttraction = result.appliedCarpAttraction >= 0;
     result.hasWholeRecipeSimulation = report.applicable && report.simulated;
     if (!result.hasWholeRecipeSimulation)
         return;
@@ -102,6 +105,8 @@ void appendWholeRecipeSimulation(OptimizationResult &result, const OptimizerDeci
                 || (!row.primary && !row.worsensOutsideRange && std::abs(row.after - row.before) < 0.35))
                 continue;
             if (headlinePredicts && row.metricKey == QLatin1String("recipe_quality"))
+                continue;
+            if (headlinePredictsAttraction && row.metricKey == QLatin1String("carp_attraction"))
                 continue;
             result.evidenceNotes.append(OptimizerDecisionExplanation::formatPredictedChange(
                 row.metricLabel, row.before, row.after, 1, row.note));
@@ -117,6 +122,7 @@ Recipe mergedForApply(const Recipe &candidate)
 void predictAppliedQuality(OptimizationResult &result, const InsightsOptimizerRequest &request)
 {
     result.appliedQualityScore = -1.0;
+    result.appliedCarpAttraction = -1;
     if (!result.hasCandidate || result.optimizedRecipe.items.isEmpty())
         return;
     // The cards' own request, so that the prediction is the number the card shows after the apply.
@@ -133,6 +139,8 @@ void predictAppliedQuality(OptimizationResult &result, const InsightsOptimizerRe
     const RecipeCompositionInsight insight =
         RecipeInsightsService::analyzeComposition(candidate, request.inventoryRows, config, false);
     result.appliedQualityScore = cardQualityScore(insight, candidate);
+    result.appliedCarpAttraction =
+        CarpAttractionDisplay::score100(FishingPerformanceEngine::fishingScore(insight, candidate));
 }
 
 void addWholeRecipeSimulation(OptimizationResult &result, const InsightsOptimizerRequest &request)

@@ -127,6 +127,7 @@ QPair<QString, QString> InsightsWorkbench::prepareOptimizationResult(Optimizatio
         result.baseline.carpAttractionPercent =
             100.0 * FishingPerformanceEngine::fishingScore(m_state->insight, m_runIdentity.workingCopy);
         result.shownQualityScore = m_state->cards.userFacingScore;
+        result.shownCarpAttraction = m_state->cards.carpAttractionDisplayScore;
     }
     return shelfTexts;
 }

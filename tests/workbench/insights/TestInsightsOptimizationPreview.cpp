@@ -61,6 +61,7 @@ private slots:
     void previewOffer_data();
     void previewOffer();
     void predictionIsTheCardsNumber();
+    void attractionIsTheCardsNumber();
     void dryMixNote_data();
     void dryMixNote();
 };
@@ -156,6 +157,30 @@ void TestInsightsOptimizationPreview::predictionIsTheCardsNumber()
     // Without the view's analyses the search's score is all there is.
     result.appliedQualityScore = -1.0;
     QCOMPARE(buildOptimizationPreviewSummary(result, 0).publicRqAfter, ScorePresentation::calibratedQualityScore(91.6));
+}
+
+void TestInsightsOptimizationPreview::attractionIsTheCardsNumber()
+{
+    // The search keeps its attraction as a whole percentage: 0.533 became 53, which the display
+    // scale reads as 68, so the headline said "68 → 68" while the card showed 69 after the apply.
+    // The headline reads the card now and the card after the apply, from the analyses the card makes.
+    OptimizationResult result = boilieResult(3.0);
+    result.baseline.carpAttractionPercent = 52.9;
+    result.carpAttraction = 53.0;
+    const int cardBefore = CarpAttractionDisplay::score100(0.529);
+    const int cardAfter = CarpAttractionDisplay::score100(0.533);
+    QVERIFY(cardAfter > CarpAttractionDisplay::score100(0.53));
+    result.shownCarpAttraction = cardBefore;
+    result.appliedCarpAttraction = cardAfter;
+    const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, 0);
+    QCOMPARE(summary.publicCaBefore, cardBefore);
+    QCOMPARE(summary.publicCaAfter, cardAfter);
+    const QString text = goalProfilePreviewText(result, 0, 0, {}, summary);
+    QVERIFY2(text.contains(QStringLiteral("Carp Attraction\n%1 \u2192 %2").arg(cardBefore).arg(cardAfter)),
+             qPrintable(text));
+    // Without the view's analyses the search's figure is all there is.
+    result.appliedCarpAttraction = -1;
+    QCOMPARE(buildOptimizationPreviewSummary(result, 0).publicCaAfter, CarpAttractionDisplay::score100(0.53));
 }
 
 void TestInsightsOptimizationPreview::suggestionWording_data()

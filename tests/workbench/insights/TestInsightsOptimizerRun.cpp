@@ -473,6 +473,14 @@ void TestInsightsOptimizerRun::wholeRecipeSimulationNotes_data()
     QTest::addRow("the headline's quality is not repeated")
         << true << true << QList<DecisionMetricDelta>{quality, metricRow("Hardness", 40.0, 41.0)} << none
         << QStringList{"Hardness"} << true;
+    // The simulation's attraction came from another analysis (68.0 → 69.0 beside a headline of 68 → 68).
+    DecisionMetricDelta attraction = metricRow("Carp Attraction", 68.0, 69.0, true);
+    attraction.metricKey = QStringLiteral("carp_attraction");
+    QTest::addRow("the headline's attraction is not repeated")
+        << true << true << QList<DecisionMetricDelta>{attraction, metricRow("Hardness", 40.0, 41.0)} << none
+        << QStringList{"Hardness"} << true;
+    QTest::addRow("attraction kept without a headline prediction")
+        << true << true << QList<DecisionMetricDelta>{attraction} << none << QStringList{"Carp Attraction"} << false;
 }
 
 void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
@@ -491,8 +499,10 @@ void TestInsightsOptimizerRun::wholeRecipeSimulationNotes()
     report.tradeOffs = tradeOffs;
     OptimizationResult result;
     result.evidenceNotes = {QStringLiteral("Fishmeal share raised for protein.")};
-    if (headlinePredicts)
+    if (headlinePredicts) {
         result.appliedQualityScore = 62.0;
+        result.appliedCarpAttraction = 69;
+    }
     appendWholeRecipeSimulation(result, report);
 
     QCOMPARE(result.hasWholeRecipeSimulation, !labels.isEmpty());
