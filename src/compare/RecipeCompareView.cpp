@@ -185,7 +185,7 @@ QString goalHtml(const RecipeComparison &c, const QString &goalId)
         lines << QStringLiteral("%1: %2%3")
                      .arg(GoalProfile::goalDifferenceLabel().toHtmlEscaped(),
                           difference >= 0.0 ? QStringLiteral("+") : QString(),
-                          displayNumber(difference, a.kind == GoalResultKind::LegacyWeighted ? 2 : 1));
+                          displayNumber(difference, 1));
         // Every goal value reads higher-is-better.
         if (std::abs(difference) > 1e-9)
             lines << QStringLiteral("%1: %2").arg(GoalProfile::betterForGoalLabel().toHtmlEscaped(),

@@ -25,7 +25,7 @@ GoalResult GoalProfile::evaluateGoalResult(const RecipeCompositionInsight &insig
         result.value = objectiveScore(insight, result.legacyProfile);
         result.kind = GoalResultKind::Objective;
     } else {
-        result.value = legacyObjectiveScore(insight, result.legacyProfile);
+        result.value = legacyObjectiveScore100(insight, result.legacyProfile);
         result.kind = GoalResultKind::LegacyWeighted;
     }
     result.hasValue = true;

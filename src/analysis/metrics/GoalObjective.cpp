@@ -6,33 +6,65 @@
 #include "analysis/metrics/GoalProfile.h"
 
 #include <algorithm>
+#include <cmath>
 
-double GoalProfile::legacyObjectiveScore(const RecipeCompositionInsight &insight, int profile)
+namespace {
+
+struct LegacyWeights
 {
-    const double binding = insight.bindingScore;
-    const double solubility = insight.solubilityScore;
-    const double digestibility = insight.digestibilityScore;
-    const double hardness = insight.hardnessScore;
-    const double leakage = insight.leakageScore;
+    double binding = 0.0;
+    double solubility = 0.0;
+    double digestibility = 0.0;
+    double hardness = 0.0;
+    double leakage = 0.0;
+};
+
+LegacyWeights legacyWeights(int profile)
+{
     switch (profile) {
     case 1:
-        return 2.0 * solubility + 4.0 * digestibility;
+        return {0.0, 2.0, 4.0, 0.0, 0.0};
     case 2:
-        return 4.0 * solubility + 3.0 * leakage;
+        return {0.0, 4.0, 0.0, 0.0, 3.0};
     case 3:
-        return 4.0 * binding + 3.0 * hardness - 2.0 * solubility;
+        return {4.0, -2.0, 0.0, 3.0, 0.0};
     case 4:
-        return 2.0 * binding + 5.0 * hardness - 1.5 * leakage;
+        return {2.0, 0.0, 0.0, 5.0, -1.5};
     case 5:
-        return 1.2 * binding + 1.5 * hardness - 1.5 * solubility - 1.2 * leakage;
+        return {1.2, -1.5, 0.0, 1.5, -1.2};
     case 6:
-        return 2.0 * solubility + 1.8 * leakage + 1.5 * digestibility - binding - 1.2 * hardness;
+        return {-1.0, 2.0, 1.5, -1.2, 1.8};
     case 7:
-        return 2.0 * binding + 3.0 * digestibility;
+        return {2.0, 0.0, 3.0, 0.0, 0.0};
     default:
         break;
     }
-    return 0.0;
+    return {};
+}
+
+} // namespace
+
+double GoalProfile::legacyObjectiveScore(const RecipeCompositionInsight &insight, int profile)
+{
+    const LegacyWeights w = legacyWeights(profile);
+    return w.binding * insight.bindingScore + w.solubility * insight.solubilityScore
+           + w.digestibility * insight.digestibilityScore + w.hardness * insight.hardnessScore
+           + w.leakage * insight.leakageScore;
+}
+
+double GoalProfile::legacyObjectiveScore100(const RecipeCompositionInsight &insight, int profile)
+{
+    // The weighted sum has a range of its own per profile (0 to 6, −2.7 to 2.7 …), so a bare 3.77
+    // said nothing. Its place between the lowest and highest sum the weights allow reads on 0–100.
+    const LegacyWeights w = legacyWeights(profile);
+    double low = 0.0;
+    double high = 0.0;
+    for (const double weight : {w.binding, w.solubility, w.digestibility, w.hardness, w.leakage})
+        (weight < 0.0 ? low : high) += weight;
+    if (!(high > low))
+        return 0.0;
+    const double value = 100.0 * (legacyObjectiveScore(insight, profile) - low) / (high - low);
+    return std::isfinite(value) ? std::clamp(value, 0.0, 100.0) : 0.0;
 }
 
 double GoalProfile::objectiveScore(const RecipeCompositionInsight &insight, int profile)
@@ -85,7 +117,8 @@ QString GoalProfile::formatGoalValue(const GoalResult &result)
         // Shown in sentences and cards of the interface language: its decimal comma in German.
         return displayNumber(result.value, 1);
     case GoalResultKind::LegacyWeighted:
-        return displayNumber(result.value, 2);
+        // Not the Recipe Quality beside it: the scale is said, so the number cannot pass for a grade of its own kind.
+        return tr("%1 / 100").arg(displayNumber(result.value, 1));
     case GoalResultKind::None:
         break;
     }

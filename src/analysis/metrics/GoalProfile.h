@@ -130,6 +130,12 @@ public:
      */
     static double legacyObjectiveScore(const RecipeCompositionInsight &insight, int profile);
     /**
+     * `legacyObjectiveScore` placed between the lowest and the highest sum the
+     * profile's weights allow for metrics in 0..1, on 0..100 (clamped); 0 for
+     * balanced and unknown profiles.
+     */
+    static double legacyObjectiveScore100(const RecipeCompositionInsight &insight, int profile);
+    /**
      * The 0..100 objective value of optimizer profile `profile`: a weighted sum
      * of the metrics clamped to 0..1 (buoyancy score ÷ 100); balanced, freezer
      * and unknown profiles take the performance score. Clamped to 0..100.
@@ -143,7 +149,7 @@ public:
      */
     static GoalResult evaluateGoalResult(const RecipeCompositionInsight &insight, BaitType baitType,
                                          const QString &goalId);
-    /** The value with its kind's decimals (2 for legacy weighted, else 1); empty without a value. */
+    /** The value with one decimal, the legacy weighted one as "%1 / 100"; empty without a value. */
     static QString formatGoalValue(const GoalResult &result);
     /** Translated label of a kind; empty for `None` and unknown kinds. */
     static QString goalResultLabel(GoalResultKind kind);

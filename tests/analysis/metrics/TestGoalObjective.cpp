@@ -95,6 +95,27 @@ private slots:
         QVN_COMPARE_NEAR(GoalProfile::legacyObjectiveScore(mixed(), profile), score, 1e-9);
     }
 
+    void legacyObjectiveScore100_data()
+    {
+        QTest::addColumn<RecipeCompositionInsight>("insight");
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<double>("score");
+        QTest::addRow("hardness: 2.55 between -1.5 and 7") << mixed() << 4 << 100.0 * 4.05 / 8.5;
+        QTest::addRow("shelf stable: -0.51 between -2.7 and 2.7") << mixed() << 5 << 100.0 * 2.19 / 5.4;
+        QTest::addRow("shelf stable at its lowest") << metrics(0, 1, 0, 0, 1, 0) << 5 << 0.0;
+        QTest::addRow("shelf stable at its highest") << metrics(1, 0, 0, 1, 0, 0) << 5 << 100.0;
+        QTest::addRow("digestibility at its highest") << metrics(0, 1, 1, 0, 0, 0) << 1 << 100.0;
+        QTest::addRow("metrics beyond 1 stay at 100") << metrics(2, 0, 0, 2, 0, 0) << 5 << 100.0;
+        QTest::addRow("balanced has none") << mixed() << 0 << 0.0;
+    }
+    void legacyObjectiveScore100()
+    {
+        QFETCH(RecipeCompositionInsight, insight);
+        QFETCH(int, profile);
+        QFETCH(double, score);
+        QVN_COMPARE_NEAR(GoalProfile::legacyObjectiveScore100(insight, profile), score, 1e-9);
+    }
+
     void goalResult_data()
     {
         QTest::addColumn<QString>("baitType");
@@ -106,14 +127,15 @@ private slots:
         // The boilie's raw index 64.5 reads 75.0 on the Recipe Quality Score the quality card shows.
         QTest::addRow("balanced boilie: recipe quality score") << "boilie" << "balanced" << "balanced" << 0 << 1 << "75.0";
         QTest::addRow("balanced popup: performance") << " Popup " << "balanced" << "balanced" << 0 << 2 << "71.0";
-        QTest::addRow("hardness boilie: legacy sum, two decimals")
-            << "boilie" << "hardness" << "hardness" << 4 << 3 << "2.55";
+        // The boilie's weighted sum 2.55 of -1.5 to 7 says its scale.
+        QTest::addRow("hardness boilie: legacy sum on 0 to 100")
+            << "boilie" << "hardness" << "hardness" << 4 << 3 << "47.6 / 100";
         QTest::addRow("hardness wafter: objective, one decimal")
             << "wafter" << "hardness" << "hardness" << 4 << 4 << "43.0";
         QTest::addRow("pop-up with a hyphen is a pop-up text")
             << "pop-up" << "attraction" << "attraction" << 2 << 4 << "60.0";
         QTest::addRow("unknown text is a boilie")
-            << "popup_mix" << "attraction" << "attraction" << 2 << 3 << "4.50";
+            << "popup_mix" << "attraction" << "attraction" << 2 << 3 << "64.3 / 100";
         QTest::addRow("structural robustness on a pop_up")
             << "pop_up" << " structural_robustness " << "structural_robustness" << 3 << 4 << "47.0";
         QTest::addRow("legacy goal has no result") << "boilie" << "legacy_freezer" << "legacy_freezer" << 6 << 0 << "";
@@ -143,11 +165,11 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QString balanced = GoalProfile::formatGoalValue(result);
         result.kind = GoalResultKind::LegacyWeighted;
-        result.value = 3.771;
+        result.value = 47.64;
         const QString weighted = GoalProfile::formatGoalValue(result);
         QLocale::setDefault(QLocale::c());
         QCOMPARE(balanced, QStringLiteral("77,7"));
-        QCOMPARE(weighted, QStringLiteral("3,77"));
+        QCOMPARE(weighted, QStringLiteral("47,6 / 100"));
     }
 
     void formatWithoutValueIsEmpty()
