@@ -128,6 +128,9 @@ QString guessFunctionalRoleFromName(const Ingredient &ingredient)
 {
     const QString n = ingredient.name.toLower();
     const QString t = ingredient.intelligenceTags.toLower();
+    // An oil first: fish and krill oil carry no protein, though their names hold a protein source's word.
+    if (ingredient.isOil)
+        return QStringLiteral("oil");
     if (t.contains(QLatin1String("protein"))
         || matches(n, {{"fish", M::Substring}, {"krill", M::Substring}, {"casein", M::Substring}, {"whey", M::Substring}}))
         return QStringLiteral("protein");
@@ -141,8 +144,6 @@ QString guessFunctionalRoleFromName(const Ingredient &ingredient)
         return QStringLiteral("fiber");
     if (matches(n, {{"hydrolysate", M::Substring}, {"betain", M::Substring}, {"extract", M::WordStart}}))
         return QStringLiteral("soluble");
-    if (ingredient.isOil)
-        return QStringLiteral("oil");
     return QStringLiteral("additive");
 }
 

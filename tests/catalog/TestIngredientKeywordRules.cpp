@@ -160,7 +160,9 @@ void TestIngredientKeywordRules::role_data()
     QTest::addColumn<bool>("isOil");
     QTest::addColumn<QString>("role");
 
-    QTest::addRow("fish oil is protein first") << "Fish Oil" << "" << true << "protein";
+    QTest::addRow("fish oil is an oil") << "Fish Oil" << "" << true << "oil";
+    QTest::addRow("krill oil is an oil") << "Krill Oil" << "" << true << "oil";
+    QTest::addRow("fish meal is protein") << "Fish Meal" << "" << false << "protein";
     QTest::addRow("hemp oil") << "Hemp Oil" << "" << true << "oil";
     QTest::addRow("wheat gluten binder first") << "Wheat Gluten" << "" << false << "binder";
     QTest::addRow("protein tag") << "Mystery" << "protein,marine" << false << "protein";

@@ -1,3 +1,4 @@
+#include "catalog/IngredientKeywordRules.h"
 #include "core/Ingredient.h"
 #include "guided/GuidedBaseMixSlots.h"
 #include "guided/GuidedCerealKinds.h"
@@ -320,6 +321,27 @@ private slots:
         ingredient.id.clear();
         ingredient.isHumectant = humectant;
         QCOMPARE(guidedSuggestIngredient(ingredient, guidedIngredientSearchText(ingredient), type, primary), label);
+    }
+
+    void oilsAreLabelledOils_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("type");
+        QTest::addRow("fish oil for a wafter") << QStringLiteral("Fish Oil") << 1;
+        QTest::addRow("krill oil for a pop-up") << QStringLiteral("Krill Oil") << 2;
+        QTest::addRow("salmon oil for a boilie") << QStringLiteral("Salmon Oil") << 0;
+    }
+
+    void oilsAreLabelledOils()
+    {
+        // As the catalog reads them: the oil flag comes from the name.
+        QFETCH(QString, name);
+        QFETCH(int, type);
+        Ingredient oil = make(name, QStringLiteral("liquid"));
+        IngredientKeywordRules::detectHumectantOrOil(oil);
+        QVERIFY(oil.isOil);
+        QCOMPARE(guidedSuggestIngredient(oil, guidedIngredientSearchText(oil), type, QString()),
+                 QStringLiteral("Oil / Leakage"));
     }
 
     void roleSourceLineOnlyForTheCategoryGuess()
