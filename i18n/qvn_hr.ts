@@ -40047,6 +40047,11 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>• %1</translation>
     </message>
     <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="135"/>
+        <source>%1: price %2 → %3</source>
+        <translation>%1: cijena %2 → %3</translation>
+    </message>
+    <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:

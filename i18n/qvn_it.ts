@@ -39977,6 +39977,11 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>• %1</translation>
     </message>
     <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="135"/>
+        <source>%1: price %2 → %3</source>
+        <translation>%1: prezzo %2 → %3</translation>
+    </message>
+    <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:

@@ -40117,6 +40117,11 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>• %1</translation>
     </message>
     <message>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="135"/>
+        <source>%1: price %2 → %3</source>
+        <translation>%1: cena %2 → %3</translation>
+    </message>
+    <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
         <source>Change summary:

@@ -132,7 +132,7 @@ QStringList RecipeInventoryLink::changedLines(const Recipe &recipe) const
     const QList<InventoryPriceChange> priceChanges =
         linePriceChanges(recipe.items, recipe.costLines, m_workbench.inventoryRows(), m_workbench.inventoryLookup());
     for (const InventoryPriceChange &change : priceChanges) {
-        changes.append(QStringLiteral("%1: price %2 → %3")
+        changes.append(QCoreApplication::translate("RecipesTab", "%1: price %2 → %3")
                            .arg(change.name, formatCurrencyAmount(change.snapshotCostPerUnit, currency, precision),
                                 formatCurrencyAmount(change.currentCostPerUnit, currency, precision)));
     }
