@@ -12,7 +12,7 @@
 
 namespace {
 
-/** The CRC-32 every PNG chunk ends with (ISO 3309, as the PNG specification gives it). */
+/** The CRC-32 every PNG chunk ends with (ISO 3309, the polynomial PNG files use). */
 quint32 crc32Of(const QByteArray &bytes)
 {
     quint32 crc = 0xFFFFFFFFu;
