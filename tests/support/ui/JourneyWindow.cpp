@@ -6,6 +6,7 @@
 #include "core/AppSettings.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MainWindowPrompts.h"
+#include "ui/recipes/RecipesTab.h"
 #include "app/ui/SessionLoader.h"
 #include "advisor/ImprovementAdviceStage.h"
 #include "platform/AppDataPaths.h"
@@ -404,4 +405,19 @@ QStringList JourneyWindow::toastTexts()
             texts << label->text();
     }
     return texts;
+}
+
+JourneyWindow::RecipesParts JourneyWindow::openRecipesTab()
+{
+    RecipesParts parts;
+    if (!m_window)
+        return parts;
+    openTab(MainWindow::RecipesTab);
+    parts.tab = m_window->recipesTab();
+    if (!parts.tab)
+        return parts;
+    parts.recipeTable = parts.tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    parts.picker = parts.tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"));
+    parts.versions = parts.tab->findChild<QComboBox *>(QStringLiteral("versionCombo"));
+    return parts;
 }

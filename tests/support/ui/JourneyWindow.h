@@ -17,9 +17,11 @@ class MainWindow;
 class MainWindowPrompts;
 class QAbstractButton;
 class QAction;
+class QComboBox;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+class RecipesTab;
 
 /**
  * The real main window over a session in a data folder of its own, started as the
@@ -156,6 +158,17 @@ public:
      * has no more rows. Returns the number of lines the recipe holds then.
      */
     static int addPickerLines(QTableWidget *picker, QTableWidget *recipeTable, int lines);
+    /** The Recipes tab's parts a recipe is made with; a part not found is null. */
+    struct RecipesParts
+    {
+        RecipesTab *tab = nullptr;
+        QTableWidget *recipeTable = nullptr;
+        QTableWidget *picker = nullptr;
+        QComboBox *versions = nullptr;
+        bool complete() const { return tab && recipeTable && picker && versions; }
+    };
+    /** Opens the Recipes tab as a click on its title does and finds its parts. */
+    RecipesParts openRecipesTab();
     /** The texts of the toasts on screen now, oldest first. */
     static QStringList toastTexts();
 

@@ -161,11 +161,12 @@ void TestJourneyKeyboardRecipe::nineAmountsByKeyboard()
     QVERIFY(journey.isValid());
     MainWindow *window = journey.start();
     QVERIFY(window);
-    journey.openTab(MainWindow::RecipesTab);
-    RecipesTab *tab = window->recipesTab();
-    auto *recipeTable = tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
-    auto *picker = tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"));
-    auto *versions = tab->findChild<QComboBox *>(QStringLiteral("versionCombo"));
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    RecipesTab *tab = parts.tab;
+    QTableWidget *recipeTable = parts.recipeTable;
+    QTableWidget *picker = parts.picker;
+    QComboBox *versions = parts.versions;
     auto *baseMix = tab->findChild<QLabel *>(QStringLiteral("recipeBaseMixTotalIndicator"));
     QVERIFY(recipeTable && picker && versions && baseMix);
 

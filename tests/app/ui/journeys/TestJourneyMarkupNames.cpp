@@ -46,12 +46,12 @@ void TestJourneyMarkupNames::nameShownAsWrittenOnEveryRoad()
     QVERIFY(journey.isValid());
     MainWindow *window = journey.start();
     QVERIFY(window);
-    journey.openTab(MainWindow::RecipesTab);
-    RecipesTab *tab = window->recipesTab();
-    auto *recipeTable = tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
-    auto *picker = tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"));
-    auto *versions = tab->findChild<QComboBox *>(QStringLiteral("versionCombo"));
-    QVERIFY(recipeTable && picker && versions);
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    RecipesTab *tab = parts.tab;
+    QTableWidget *recipeTable = parts.recipeTable;
+    QTableWidget *picker = parts.picker;
+    QComboBox *versions = parts.versions;
     QStringList places;
     const auto look = [&](QWidget *root, const QString &where) {
         for (const QString &place : MarkupNames::placesDrawingMarkup(root, name))

@@ -107,12 +107,12 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QVERIFY(journey.isValid());
     MainWindow *window = journey.start();
     QVERIFY(window);
-    journey.openTab(MainWindow::RecipesTab);
-    RecipesTab *tab = window->recipesTab();
-    auto *recipeTable = tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
-    auto *picker = tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"));
-    auto *versions = tab->findChild<QComboBox *>(QStringLiteral("versionCombo"));
-    QVERIFY(recipeTable && picker && versions);
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    RecipesTab *tab = parts.tab;
+    QTableWidget *recipeTable = parts.recipeTable;
+    QTableWidget *picker = parts.picker;
+    QComboBox *versions = parts.versions;
 
     // A new recipe, named in the dialog; the dialog says that it starts without eggs or liquid.
     const QString name = QStringLiteral("Journey Fishmeal");
