@@ -13,6 +13,7 @@
 #include "storage/RecipeFamilyFile.h"
 #include "storage/RecipesWorkspaceLayoutFile.h"
 #include "storage/SettingsFile.h"
+#include "support/BackupSizeLimits.h"
 
 #include <QJsonDocument>
 
@@ -46,6 +47,10 @@ OperationStatus checkRestoredFileKind(const QString &dataPath, const QByteArray 
     const DataFileEntry *entry = DataFileTable::find(dataPath, DataFileFolder::Data);
     if (!entry || bytes.isEmpty())
         return OperationStatus::success();
+    // A file larger than the program reads of it could not come back: one limit per
+    // file, the one its reader keeps (the backup's own table).
+    if (const qint64 limit = BackupSizeLimits::readLimit(entry->file); limit > 0 && bytes.size() > limit)
+        return notItsKind(dataPath, QStringLiteral("too large"));
     QJsonDocument document;
     const auto json = [&](const InputLimits &limits, Root root) {
         return checkJson(dataPath, bytes, limits, root, &document);
@@ -72,8 +77,6 @@ OperationStatus checkRestoredFileKind(const QString &dataPath, const QByteArray 
             return notItsKind(dataPath, read.message);
         return OperationStatus::success();
     case DataFile::InventoryLots: {
-        if (bytes.size() > kLotAndPriceFileLimits.maxBytes)
-            return notItsKind(dataPath, QStringLiteral("too large"));
         // Read as a start reads it, in one pass over the text: the document of a few
         // years' lot file took four times its size in memory beside it.
         InventoryService inventory;
