@@ -210,15 +210,24 @@ void RecipeInsightDeltaTable::summaryLine(InsightDeltaResult &result)
         }
         if (!c.comparable)
             continue;
+        // Named as the table names them: lowering the case wrote German nouns in small letters
+        // ("verbessert lockwirkung") and acronyms as words.
         if (c.outcome == MetricComparisonOutcome::Better)
-            improved.append(row.label.toLower());
+            improved.append(row.label);
         else if (c.outcome == MetricComparisonOutcome::Worse)
-            worsened.append(row.label.toLower());
+            worsened.append(row.label);
     }
+    // "A, B and C": at most three, the last two joined by the language's "and".
+    const auto listed = [](const QStringList &names) {
+        const QStringList shown = names.mid(0, 3);
+        if (shown.size() < 2)
+            return shown.join(QString());
+        return shown.mid(0, shown.size() - 1).join(QStringLiteral(", ")) + tr(" and ") + shown.last();
+    };
     if (!improved.isEmpty())
-        result.summaryLines.append(tr("Recipe B improves %1.").arg(improved.mid(0, 3).join(tr(" and "))));
+        result.summaryLines.append(tr("Recipe B improves %1.").arg(listed(improved)));
     if (!worsened.isEmpty())
-        result.summaryLines.append(tr("Recipe B worsens %1.").arg(worsened.mid(0, 3).join(tr(" and "))));
+        result.summaryLines.append(tr("Recipe B worsens %1.").arg(listed(worsened)));
     for (const QString &note : std::as_const(candidates)) {
         if (!result.summaryLines.contains(note) && !result.notes.contains(note))
             result.notes.append(note);

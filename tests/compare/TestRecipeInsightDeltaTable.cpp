@@ -77,6 +77,7 @@ private slots:
     void displayScoreFollowsRecipeA();
     void eggRows_data();
     void eggRows();
+    void summaryNamesAtMostThree_data();
     void summaryNamesAtMostThree();
     void changedRule_data();
     void changedRule();
@@ -271,20 +272,31 @@ void TestRecipeInsightDeltaTable::eggRows()
     QCOMPARE(rowOf(result, QStringLiteral("egg_source_mode"))->changed, !sameMode);
 }
 
+void TestRecipeInsightDeltaTable::summaryNamesAtMostThree_data()
+{
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("summary");
+    QTest::addRow("one, a German noun keeps its capital")
+        << QStringList{QStringLiteral("Lockwirkung")} << QStringLiteral("Recipe B improves Lockwirkung.");
+    QTest::addRow("two, an acronym kept") << QStringList{QStringLiteral("WEP egg equivalent"), QStringLiteral("Attraction")}
+                                           << QStringLiteral("Recipe B improves WEP egg equivalent and Attraction.");
+    QTest::addRow("four, three named")
+        << QStringList{QStringLiteral("Balance score"), QStringLiteral("Attraction"), QStringLiteral("Leakage"),
+                       QStringLiteral("Fourth")}
+        << QStringLiteral("Recipe B improves Balance score, Attraction and Leakage.");
+}
+
 void TestRecipeInsightDeltaTable::summaryNamesAtMostThree()
 {
+    QFETCH(QStringList, labels);
+    QFETCH(QString, summary);
     InsightDeltaResult result;
-    const auto better = [](const QString &key) {
-        return MetricComparison::compareCarpAttraction(50.0, 60.0, true, true).outcome == MetricComparisonOutcome::Better
-                   ? MetricComparison::compareCarpAttraction(50.0, 60.0, true, true)
-                   : MetricComparison();
-    };
-    for (const QString &label : {QStringLiteral("Balance score"), QStringLiteral("Attraction"),
-                                 QStringLiteral("Leakage"), QStringLiteral("Fourth")})
-        RecipeInsightDeltaTable::appendRow(result, label, label, 50, 60, QString(), 0, better(label));
+    const MetricComparison better = MetricComparison::compareCarpAttraction(50.0, 60.0, true, true);
+    QCOMPARE(better.outcome, MetricComparisonOutcome::Better);
+    for (const QString &label : std::as_const(labels))
+        RecipeInsightDeltaTable::appendRow(result, label, label, 50, 60, QString(), 0, better);
     RecipeInsightDeltaTable::summaryLine(result);
-    QCOMPARE(result.summaryLines,
-             QStringList{QStringLiteral("Recipe B improves balance score and attraction and leakage.")});
+    QCOMPARE(result.summaryLines, QStringList{summary});
 }
 
 void TestRecipeInsightDeltaTable::changedRule_data()
@@ -348,7 +360,7 @@ void TestRecipeInsightDeltaTable::noShownChangeIsNeverBetter_data()
     QTest::addRow("+0.3 shown as +0") << 65.3 << int(MetricComparisonOutcome::Equivalent) << QStringList();
     QTest::addRow("-0.4 shown as -0") << 64.6 << int(MetricComparisonOutcome::Equivalent) << QStringList();
     QTest::addRow("+1") << 66.0 << int(MetricComparisonOutcome::Better)
-                        << QStringList{QStringLiteral("Recipe B improves attraction.")};
+                        << QStringList{QStringLiteral("Recipe B improves Attraction.")};
 }
 
 void TestRecipeInsightDeltaTable::noShownChangeIsNeverBetter()

@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -163,6 +164,7 @@ void RecipeCompareTab::buildUi()
     column->addLayout(exportRow);
 
     auto *mainRow = new QHBoxLayout;
+    m_columns = mainRow;
     mainRow->setSpacing(12);
     column->addLayout(mainRow, 1);
 
@@ -206,13 +208,14 @@ void RecipeCompareTab::buildUi()
     differences->setMinimumWidth(0);
     differences->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *diff = new QVBoxLayout(differences);
+    m_differencesColumn = diff;
     diff->setContentsMargins(8, 0, 8, 8);
     diff->setSpacing(6);
     scroll->setWidget(differences);
     mainRow->addWidget(scroll, 8);
 
     auto *explanationColumn = new QWidget(content);
-    // Wrapped text: at 1280 px it gives the ingredient names the room the metric table cannot.
+    m_explanationColumn = explanationColumn;
     explanationColumn->setMinimumWidth(190);
     explanationColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *explanationLayout = new QVBoxLayout(explanationColumn);
@@ -512,6 +515,34 @@ void RecipeCompareTab::changeEvent(QEvent *event)
         refreshComparison();
     }
     QWidget::changeEvent(event);
+}
+
+void RecipeCompareTab::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeExplanation();
+}
+
+void RecipeCompareTab::placeExplanation()
+{
+    // Below this the three columns leave the metric table and the explanation narrower than their
+    // words (German cut "Zur Information" and broke words across lines at 1280 px).
+    constexpr int kThreeColumnWidth = 1500;
+    const bool besideDifferences = width() >= kThreeColumnWidth;
+    const bool isBeside = m_columns->indexOf(m_explanationColumn) >= 0;
+    if (besideDifferences == isBeside)
+        return;
+    if (besideDifferences) {
+        m_differencesColumn->removeWidget(m_explanationColumn);
+        m_explanationColumn->setParent(m_columns->parentWidget());
+        m_columns->addWidget(m_explanationColumn, 4);
+    } else {
+        m_columns->removeWidget(m_explanationColumn);
+        m_explanationColumn->setParent(m_differencesColumn->parentWidget());
+        // After the title and the performance card: the numbers first, then what explains them.
+        m_differencesColumn->insertWidget(2, m_explanationColumn);
+    }
+    m_explanationColumn->show();
 }
 
 void RecipeCompareTab::showEvent(QShowEvent *event)

@@ -9,12 +9,14 @@
 class HookbaitCompareSummaryWidget;
 class IntelligentComparePanel;
 class QCheckBox;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class QTextBrowser;
 class QToolButton;
+class QVBoxLayout;
 
 /**
  * The "Compare" tab: two recipe versions side by side. It renders the
@@ -50,6 +52,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildUi();
@@ -64,6 +67,12 @@ private:
     void fillTable(const RecipeCompareView &view);
     /** Keeps room for the names and every number column, so the table never scrolls sideways. */
     void fitTableWidth();
+    /**
+     * The explanation is a third column where the tab is wide enough for three; on a narrower
+     * screen it goes under the performance card, so the metric table and the explanation's
+     * words keep the width they need instead of being cut.
+     */
+    void placeExplanation();
     void showCompareInfo();
     void showCompareExplanation();
     void showPerformanceBreakdown();
@@ -76,6 +85,9 @@ private:
 
     // Widgets
     QLabel *m_title = nullptr;
+    QHBoxLayout *m_columns = nullptr;
+    QVBoxLayout *m_differencesColumn = nullptr;
+    QWidget *m_explanationColumn = nullptr;
     QToolButton *m_infoButton = nullptr;
     QComboBox *m_leftRecipe = nullptr;
     QComboBox *m_rightRecipe = nullptr;

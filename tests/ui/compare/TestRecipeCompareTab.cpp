@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using TestSupport::recipeLine;
@@ -38,6 +39,8 @@ struct Fixture
     explicit Fixture(bool visible = true)
     {
         tab = new RecipeCompareTab(&workbench, &window);
+        // Laid out as the main window lays out a tab: it takes the window's size.
+        (new QVBoxLayout(&window))->addWidget(tab);
         window.resize(1280, 800);
         if (visible)
             window.show();

@@ -19,6 +19,10 @@
 #include <QTableView>
 #include <QTimeZone>
 #include <QToolTip>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QApplication>
 #include <QtTest>
 
 namespace TranslatedHeadersJourney {
@@ -134,6 +138,45 @@ QStringList hiddenColumnsAndCutCells(QWidget *page, const QString &where)
     return hidden;
 }
 
+/**
+ * Each text of `page` laid out narrower than its words: a rich-text label whose table or word is
+ * wider than the label (cut at its right edge) or a text browser that breaks a word across lines.
+ */
+QStringList textsNarrowerThanTheirWords(QWidget *page, const QString &where)
+{
+    QStringList narrow;
+    const auto tooNarrow = [](const QString &html, const QFont &font, int width) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        // Words whole: a layout that may break anywhere always fits, and so hides a cut word.
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(option);
+        document.setHtml(html);
+        document.setTextWidth(width);
+        return document.idealWidth() > width + 1;
+    };
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(page) || !label->wordWrap() || label->text().isEmpty()
+            || !Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::PlainText)
+            continue;
+        if (tooNarrow(label->text(), label->font(), label->contentsRect().width()))
+            narrow << QStringLiteral("%1 / %2: its text does not fit %3 px")
+                          .arg(where, label->objectName())
+                          .arg(label->contentsRect().width());
+    }
+    for (QTextBrowser *browser : page->findChildren<QTextBrowser *>()) {
+        if (!browser->isVisibleTo(page))
+            continue;
+        if (tooNarrow(browser->toHtml(), browser->font(), browser->viewport()->width()))
+            narrow << QStringLiteral("%1 / %2: a word is wider than %3 px")
+                          .arg(where, browser->objectName())
+                          .arg(browser->viewport()->width());
+    }
+    return narrow;
+}
+
 /** One stocked ingredient with a supplier whose name and price outgrow their columns. */
 void stockWithLongSupplier(AppSession &session)
 {
@@ -184,6 +227,8 @@ private slots:
     void cleanup() { installUiTranslator(QStringLiteral("en")); }
     void everyTitleReadsWhole_data();
     void everyTitleReadsWhole();
+    void compareReadsWholeAt1280_data();
+    void compareReadsWholeAt1280();
     void inventoryDialogsShowEveryColumn_data();
     void inventoryDialogsShowEveryColumn();
 };
@@ -207,6 +252,34 @@ void TestJourneyTranslatedHeaders::everyTitleReadsWhole()
     journey.walkTabs([&cut](QWidget *page, const QString &where) { cut << cutTitles(page, where); });
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestJourneyTranslatedHeaders::compareReadsWholeAt1280_data()
+{
+    addLanguageRows();
+}
+
+/**
+ * The first start compares two showcases: on a 1280×800 screen the metric table and the
+ * explanation of the difference read whole in every language, no column cut, no word broken.
+ */
+void TestJourneyTranslatedHeaders::compareReadsWholeAt1280()
+{
+    using namespace TranslatedHeadersJourney;
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    if (language != QLatin1String("en"))
+        QVERIFY(journey.switchLanguage(language));
+    QWidget *compare = journey.openTab(MainWindow::CompareTab);
+    auto *metrics = compare->findChild<QLabel *>(QStringLiteral("compareInsightDelta"));
+    QVERIFY(metrics);
+    QVERIFY2(JourneyWindow::waitFor([metrics] { return metrics->text().contains(QLatin1String("<table")); }),
+             "the first start compares no two recipes");
+    QApplication::processEvents();
+    const QStringList narrow = textsNarrowerThanTheirWords(compare, QStringLiteral("Compare"));
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QLatin1Char('\n'))));
 }
 
 /**
