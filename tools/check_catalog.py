@@ -8,7 +8,8 @@ Checks: header and column count; ids and their order; the per-row checks the
 catalog parser applies (numbers, usage order, 0-1 ratings); counts of rows,
 states, categories and amino rows; amino metadata; value plausibility; the
 tag and name vocabulary the rules key on; traps in descriptions and notes;
-translation coverage, names and alias uniqueness; the content rules: prices
+translation coverage, names and alias uniqueness; a translation source for every
+amino source reference and note; the content rules: prices
 within their class's floor and ceiling, one (crude) fibre basis, notes and
 descriptions that do not contradict their row, one note per row, spelling,
 no maker names in descriptions, seasons in one order and warm-only for fat at a bulk
@@ -37,6 +38,7 @@ import builtin_recipes  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CSV_PATH = os.path.join(ROOT, "resources", "data", "ingredient_catalog_CLASSIFIED.csv")
 TR_PATH = os.path.join(ROOT, "resources", "data", "translations_en.json")
+AMINO_TEXTS_PATH = os.path.join(ROOT, "src", "catalog", "AminoSourceTexts.cpp")
 
 AMINO = ["lysine", "methionine", "cysteine", "threonine", "tryptophan", "arginine",
          "leucine", "isoleucine", "valine", "phenylalanine", "tyrosine", "histidine"]
@@ -522,6 +524,25 @@ def check_amino(r, rep):
         rep.error(f"{rid}: single amino acid must not carry a protein profile")
 
 
+AMINO_TEXT_SOURCE = re.compile(r'QT_TRANSLATE_NOOP\(\s*"AminoSourceTexts"\s*,\s*"((?:[^"\\]|\\.)*)"\s*\)')
+
+
+def check_amino_texts(records, rep):
+    """Every amino source reference and note has a translation source, or it stays English."""
+    try:
+        with open(AMINO_TEXTS_PATH, encoding="utf-8") as f:
+            code = f.read()
+    except OSError as e:
+        rep.error(f"amino source texts cannot be read: {e}")
+        return
+    known = {re.sub(r"\\(.)", r"\1", m.group(1)) for m in AMINO_TEXT_SOURCE.finditer(code)}
+    for r in records:
+        for column in ("amino_source_reference", "amino_source_note"):
+            text = r[column].strip()
+            if text and text not in known:
+                rep.error(f"{r['id']}: {column} '{text}' has no translation source in AminoSourceTexts.cpp")
+
+
 def check_vocabulary(records, rep):
     by_id = {r["id"]: r for r in records}
     for r in records:
@@ -911,6 +932,7 @@ def main():
     for r in records:
         check_row_values(r, rep)
         check_amino(r, rep)
+    check_amino_texts(records, rep)
     check_vocabulary(records, rep)
     check_content(records, rep)
     check_usage(records, rep, args.showcases, args.guided_styles)

@@ -130,6 +130,9 @@ CASES = [
      []),
     ("a dye under both spellings of its tag", "catalog", "natural_dyes: tag 'colour'",
      [("natural_dyes", "functional_tags", "additive|color|colour")], []),
+    ("an amino note without a translation source", "catalog",
+     "krill_meal: amino_source_note 'Typical profile of whole krill; rounded' has no translation source",
+     [("krill_meal", "amino_source_note", "Typical profile of whole krill; rounded")], []),
     ("whole egg powder to be hydrated in eggs a mix may not have", "catalog",
      "whole_egg_powder: note says to hydrate it in the eggs, but it replaces them",
      [("whole_egg_powder", "note", "Coagulates on boiling and sets the bait; hydrate it in the eggs before rolling. "

@@ -1,5 +1,6 @@
 #include "IngredientDetailTexts.h"
 
+#include "catalog/AminoSourceTexts.h"
 #include "catalog/EffectiveAnalyticalIdentity.h"
 #include "catalog/IngredientAmino.h"
 #include "catalog/IngredientNameLocalizer.h"
@@ -20,12 +21,6 @@ struct PanelText
 };
 
 const QString kDash = QString(QChar(0x2014));
-
-// Stored texts (reference, note) are their own translation sources.
-QString translateStored(const QString &text)
-{
-    return QCoreApplication::translate("IngredientCatalogTab", text.toUtf8().constData());
-}
 
 bool isClassAnchorAmino(const Ingredient &ingredient)
 {
@@ -149,12 +144,12 @@ IngredientDetailTexts::AminoRows IngredientDetailTexts::aminoRows(const Ingredie
             : classAnchor                        ? tr("No (class proxy)")
                                                  : tr("Not specified");
     const QString reference = copy.aminoSourceReference.trimmed();
-    rows.reference = reference.isEmpty() ? tr("Not specified") : translateStored(reference);
+    rows.reference = reference.isEmpty() ? tr("Not specified") : AminoSourceTexts::shown(reference);
     const QString note = copy.aminoSourceNote.trimmed();
     if (inheritedNote.isEmpty())
-        rows.note = note.isEmpty() ? tr("Class-level estimate; informational only.") : translateStored(note);
+        rows.note = note.isEmpty() ? tr("Class-level estimate; informational only.") : AminoSourceTexts::shown(note);
     else
-        rows.note = note.isEmpty() ? inheritedNote : inheritedNote + QLatin1Char('\n') + translateStored(note);
+        rows.note = note.isEmpty() ? inheritedNote : inheritedNote + QLatin1Char('\n') + AminoSourceTexts::shown(note);
     if (kind == QLatin1String("hydrolysate_estimate"))
         rows.toolTip += QLatin1Char('\n')
             + tr("Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and "

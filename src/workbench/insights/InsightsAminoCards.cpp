@@ -1,5 +1,6 @@
 #include "workbench/insights/InsightsAminoCards.h"
 
+#include "catalog/AminoSourceTexts.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "analysis/amino/AminoLimitingModel.h"
 #include "core/DisplayNumber.h"
@@ -242,7 +243,7 @@ InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, con
         } else {
             shortRefs = fullRefs = amino.primarySourceReference;
             if (!amino.primarySourceNote.isEmpty())
-                fullRefs += QLatin1Char('\n') + amino.primarySourceNote;
+                fullRefs += QLatin1Char('\n') + AminoSourceTexts::shown(amino.primarySourceNote);
         }
         QStringList source = {Text::tr("Data source:"), Text::tr("Dominant tier: %1").arg(tier),
                               Text::tr("References: %1").arg(shortRefs)};
@@ -261,7 +262,7 @@ InsightsAminoCards buildInsightsAminoCards(const AminoLimitingResult &amino, con
         if (!amino.primarySourceReference.isEmpty())
             transparency.append(Text::tr("Primary reference: %1").arg(amino.primarySourceReference));
         if (!amino.primarySourceNote.isEmpty())
-            transparency.append(Text::tr("Note: %1").arg(amino.primarySourceNote));
+            transparency.append(Text::tr("Note: %1").arg(AminoSourceTexts::shown(amino.primarySourceNote)));
         if (!amino.sourceList.isEmpty()) {
             transparency.append(Text::tr("Contributors:"));
             for (const QString &reference : amino.sourceList)
