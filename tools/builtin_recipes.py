@@ -39,7 +39,7 @@ def showcase_recipes(path=None):
     starts at a makeRecipe call whose first argument is its name."""
     recipes = []
     for part in _read(path or SHOWCASE_PATH).split("makeRecipe(")[2:]:
-        name = re.search(r'QStringLiteral\("([^"]*)"\)', part)
+        name = re.search(r'(?:QStringLiteral\(|QT_TRANSLATE_NOOP\("ShowcaseRecipes",\s*)"([^"]*)"\)', part)
         lines = [(m.group(1), float(m.group(2)) / 10.0)
                  for m in re.finditer(r'\{"([a-z0-9_]+)", "[^"]*", "[a-z]+", ([0-9.]+)\}', part)]
         recipes.append((name.group(1) if name else f"showcase {len(recipes) + 1}", lines))

@@ -1,5 +1,7 @@
 #include "ShowcaseRecipes.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct ShowcaseLine
@@ -10,13 +12,15 @@ struct ShowcaseLine
     double gramsPerKg;
 };
 
-Recipe makeRecipe(const QString &name, const QString &notes, double eggsPerKg, double extraWaterMlPerKg,
+// The name and notes are kept in English, as every saved showcase family holds them (the
+// name is the family's identity); showcaseTextShown reads them in the interface language.
+Recipe makeRecipe(const char *name, const char *notes, double eggsPerKg, double extraWaterMlPerKg,
                   std::initializer_list<ShowcaseLine> lines)
 {
     Recipe recipe;
-    recipe.name = name;
+    recipe.name = QString::fromUtf8(name);
     recipe.baitType = BaitType::Boilie;
-    recipe.notes = notes;
+    recipe.notes = QString::fromUtf8(notes);
     recipe.eggsPerKg = eggsPerKg;
     recipe.mlPerEgg = 55.0;
     recipe.extraWaterMlPerKg = extraWaterMlPerKg;
@@ -36,7 +40,8 @@ Recipe makeRecipe(const QString &name, const QString &notes, double eggsPerKg, d
 
 Recipe showcaseEliteBalancedFishmeal()
 {
-    const QString notes = QStringLiteral(
+    const char *const notes = QT_TRANSLATE_NOOP(
+        "ShowcaseRecipes",
         "Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete "
         "food-bait style recipe.\n\n"
         "The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed "
@@ -60,7 +65,7 @@ Recipe showcaseEliteBalancedFishmeal()
         "- An elite reference recipe for the program's own scoring\n\n"
         "This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the "
         "protein sources.");
-    return makeRecipe(QStringLiteral("QVN Showcase - Elite Balanced Fishmeal (boilie)"), notes, 7.0, 60.0,
+    return makeRecipe(QT_TRANSLATE_NOOP("ShowcaseRecipes", "QVN Showcase - Elite Balanced Fishmeal (boilie)"), notes, 7.0, 60.0,
                       {
                           {"lt94_fishmeal", "LT94 Fishmeal", "dry", 145},
                           {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 80},
@@ -91,7 +96,8 @@ Recipe showcaseEliteBalancedFishmeal()
 
 Recipe showcaseShelfStableKrillEggPowderBoilie()
 {
-    const QString notes = QStringLiteral(
+    const char *const notes = QT_TRANSLATE_NOOP(
+        "ShowcaseRecipes",
         "Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate "
         "shelf-stable formulation using dry egg replacement instead of fresh eggs.\n\n"
         "Whole egg powder provides the egg component. It is part of the dry mix, and water is added "
@@ -114,7 +120,7 @@ Recipe showcaseShelfStableKrillEggPowderBoilie()
         "- Made for testing shelf-stable formulation\n\n"
         "This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative "
         "balance is the point of the recipe, so change them with care.");
-    return makeRecipe(QStringLiteral("QVN Showcase - Shelf Stable Krill Egg Powder Boilie"), notes, 0.0, 430.0,
+    return makeRecipe(QT_TRANSLATE_NOOP("ShowcaseRecipes", "QVN Showcase - Shelf Stable Krill Egg Powder Boilie"), notes, 0.0, 430.0,
                       {
                           {"lt94_fishmeal", "LT94 Fishmeal", "dry", 130},
                           {"predigested_marine_meal", "CPSP 90 Pre-digested Fishmeal", "dry", 80},
@@ -145,7 +151,8 @@ Recipe showcaseShelfStableKrillEggPowderBoilie()
 
 Recipe showcaseCreamyBirdfoodNutBoilie()
 {
-    const QString notes = QStringLiteral(
+    const char *const notes = QT_TRANSLATE_NOOP(
+        "ShowcaseRecipes",
         "Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good "
         "boilie does not need to be based on fishmeal.\n\n"
         "Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, "
@@ -167,7 +174,7 @@ Recipe showcaseCreamyBirdfoodNutBoilie()
         "- For anglers who prefer non-marine baits\n"
         "- A realistic 70-point benchmark\n\n"
         "It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.");
-    return makeRecipe(QStringLiteral("QVN Showcase - Creamy Birdfood Nut Boilie"), notes, 6.0, 140.0,
+    return makeRecipe(QT_TRANSLATE_NOOP("ShowcaseRecipes", "QVN Showcase - Creamy Birdfood Nut Boilie"), notes, 6.0, 140.0,
                       {
                           {"semolina", "Semolina", "dry", 123},
                           {"maize_flour", "Maize Flour", "dry", 65},
@@ -196,4 +203,9 @@ QList<Recipe> ShowcaseRecipes()
 {
     return {showcaseEliteBalancedFishmeal(), showcaseShelfStableKrillEggPowderBoilie(),
             showcaseCreamyBirdfoodNutBoilie()};
+}
+
+QString showcaseTextShown(const QString &storedText)
+{
+    return QCoreApplication::translate("ShowcaseRecipes", storedText.toUtf8().constData());
 }

@@ -22,3 +22,9 @@ Recipe showcaseShelfStableKrillEggPowderBoilie();
 
 /** "QVN Showcase - Creamy Birdfood Nut Boilie": 6 eggs and 140 ml water per kg, 20 lines. */
 Recipe showcaseCreamyBirdfoodNutBoilie();
+
+/**
+ * A showcase's stored name or notes (`storedText`, English as the showcase writes it) in
+ * the interface language; any other text comes back unchanged.
+ */
+QString showcaseTextShown(const QString &storedText);

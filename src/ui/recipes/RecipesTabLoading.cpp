@@ -92,12 +92,13 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
             if (!familyListed(family, currentWorkspace()) || !version)
                 continue;
             auto *item = new QTableWidgetItem;
+            const QString name = RecipeWorkbench::shownName(*version);
             if (lab) {
-                item->setText(version->name);
+                item->setText(name);
             } else {
                 // The marks are symbols, not words: they stay untranslated. The lock is an icon, since
                 // no font of a stock Linux desktop has the lock emoji.
-                QString text = version->isLocked ? version->name : QStringLiteral("✏ %1").arg(version->name);
+                QString text = version->isLocked ? name : QStringLiteral("✏ %1").arg(name);
                 if (version->isLocked)
                     item->setIcon(RecipesTabWidgetParts::lockMark(navigation->recipeList()));
                 const Recipe recipe = Recipe::fromVersion(*version, family.type);
@@ -342,7 +343,8 @@ void RecipesTab::syncVersionStateTexts()
     const bool modified = !version->isLocked && draftModified;
     const QString status = version->isLocked ? tr("Production")
                                              : (modified ? tr("✏ Draft • Modified") : tr("✏ Draft"));
-    analysisPane->setTitle(tr("%1\nv%2 • %3").arg(version->name, QString::number(version->versionNumber), status));
+    analysisPane->setTitle(tr("%1\nv%2 • %3").arg(RecipeWorkbench::shownName(*version),
+                                                  QString::number(version->versionNumber), status));
 }
 
 bool RecipesTab::draftDiffersFromLastLockedVersion() const

@@ -163,7 +163,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
 
     sheet.brandName = tr("Quorvane");
     sheet.title = tr("Production Sheet");
-    sheet.recipeName = version->name;
+    sheet.recipeName = RecipeWorkbench::shownName(*version);
     sheet.versionLine = tr("v%1 • %2")
                             .arg(version->versionNumber)
                             .arg(version->isLocked ? tr("Production Approved") : tr("Draft"));
@@ -183,7 +183,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.estimatedWetMassG = f.wetDoughMassG * scale;
     sheet.estimatedFinishedMassG = f.finishedMassG * scale;
     sheet.shelfLife = f.shelfLifeRange.trimmed().isEmpty() ? tr("Not available") : f.shelfLifeRange;
-    sheet.notes = version->notes;
+    sheet.notes = RecipeWorkbench::shownNotes(*version);
 
     for (const RecipeLine &line : version->items) {
         if (!m_workbench->inventoryRowForLine(line))

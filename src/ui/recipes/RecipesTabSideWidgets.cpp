@@ -121,13 +121,17 @@ void RecipesTab::openNotesEditor()
     if (!version)
         return;
 
-    NotesEditorDialog dialog(version->name, version->notes, this);
+    const QString shownNotes = RecipeWorkbench::shownNotes(*version);
+    NotesEditorDialog dialog(RecipeWorkbench::shownName(*version), shownNotes, this);
     // A read-only version's notes are shown but cannot be saved, instead of being dropped after Save.
     if (isViewingHistoricalVersion())
         dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason::HistoricalVersion);
     else if (activeVersionEditingBlocked())
         dialog.setReadOnlyReason(NotesEditorDialog::ReadOnlyReason::LockedVersion);
     if (dialog.exec() != QDialog::Accepted || dialog.isReadOnly() || activeVersionEditingBlocked())
+        return;
+    // Saved unchanged, a showcase's notes in the interface language are not the user's own.
+    if (dialog.notesText() == shownNotes)
         return;
     if (!editAccepted(m_workbench->setNotes(dialog.notesText())))
         return;

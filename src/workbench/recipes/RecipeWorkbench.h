@@ -675,6 +675,13 @@ public:
     QList<Recipe> getRecipesForInsights();
     /** A family one of whose active versions carries the exact showcase note. */
     static bool familyIsBuiltInShowcase(const RecipeFamily &family);
+    /**
+     * The name `version` is shown under: a built-in showcase version's (the one carrying the
+     * showcase note) in the interface language, any other as stored. The stored name stays.
+     */
+    static QString shownName(const RecipeVersion &version);
+    /** The notes `version` shows: a built-in showcase version's in the interface language, any other as stored. */
+    static QString shownNotes(const RecipeVersion &version);
     /** Whether `family` takes part in the snapshots and the My Recipes list: showcases only while shown. */
     bool familyInSnapshots(const RecipeFamily &family) const;
 

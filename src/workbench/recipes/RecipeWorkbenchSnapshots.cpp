@@ -40,6 +40,16 @@ bool RecipeWorkbench::familyIsBuiltInShowcase(const RecipeFamily &family)
     return false;
 }
 
+QString RecipeWorkbench::shownName(const RecipeVersion &version)
+{
+    return version.isBuiltInShowcase() ? showcaseTextShown(version.name) : version.name;
+}
+
+QString RecipeWorkbench::shownNotes(const RecipeVersion &version)
+{
+    return version.isBuiltInShowcase() ? showcaseTextShown(version.notes) : version.notes;
+}
+
 bool RecipeWorkbench::familyInSnapshots(const RecipeFamily &family) const
 {
     return settings().showPrebuiltRecipes || !familyIsBuiltInShowcase(family);
