@@ -239,19 +239,19 @@ Todos los derechos reservados.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Seco</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Líquido</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
@@ -1174,7 +1174,7 @@ Todos los derechos reservados.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Muy fuerte</translation>
     </message>
@@ -1182,6 +1182,444 @@ Todos los derechos reservados.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
+    </message>
+</context>
+<context>
+    <name>AminoSourceTexts</name>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="9"/>
+        <source>USDA FoodData Central (SR Legacy) amino acid data</source>
+        <translation>USDA FoodData Central (SR Legacy), datos de aminoácidos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="10"/>
+        <source>Published composition studies of the ingredient class (review values)</source>
+        <translation>Estudios de composición publicados de la clase de ingrediente (valores de revisión)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="11"/>
+        <source>NRC (2011) Nutrient Requirements of Fish and Shrimp, ingredient composition tables</source>
+        <translation>NRC (2011) Nutrient Requirements of Fish and Shrimp, tablas de composición de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="12"/>
+        <source>Feedipedia (INRA-CIRAD-AFZ-FAO) feed tables</source>
+        <translation>Feedipedia (INRA-CIRAD-AFZ-FAO), tablas de piensos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="13"/>
+        <source>Typical profile of Antarctic krill meal, 56-62% protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de krill antártico, 56-62 % de proteína; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="14"/>
+        <source>Typical profile of Brazil nut (methionine-rich); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: nuez de Brasil (rica en metionina); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="15"/>
+        <source>Typical profile of acid/rennet casein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: caseína ácida/de cuajo; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="16"/>
+        <source>Typical profile of almond flour/meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de almendra; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="17"/>
+        <source>Typical profile of anchovy/sardine type fishmeal, 64-68% protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de pescado tipo anchoa/sardina, 64-68 % de proteína; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="18"/>
+        <source>Typical profile of black soldier fly larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de larvas de mosca soldado negra; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="19"/>
+        <source>Typical profile of blended free amino acid attractor (label ranges); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: atrayente mezcla de aminoácidos libres (intervalos de la etiqueta); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="20"/>
+        <source>Typical profile of blood cells (haemoglobin) powder; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: polvo de células sanguíneas (hemoglobina); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="21"/>
+        <source>Typical profile of chickpea flour; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de garbanzo; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="22"/>
+        <source>Typical profile of coconut flour (defatted copra); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de coco (copra desgrasada); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="23"/>
+        <source>Typical profile of corn gluten meal, 60% protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de gluten de maíz, 60 % de proteína; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="24"/>
+        <source>Typical profile of corn steep liquor (dry matter basis); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: licor de maceración de maíz (sobre materia seca); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="25"/>
+        <source>Typical profile of crab/crayfish meal (shell-rich); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de cangrejo/cangrejo de río (rica en caparazón); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="26"/>
+        <source>Typical profile of defatted peanut flour; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de cacahuete desgrasada; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="27"/>
+        <source>Typical profile of dried beef/pork liver; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: hígado seco de vacuno/cerdo; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="28"/>
+        <source>Typical profile of dried brewers yeast; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: levadura de cerveza seca; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="29"/>
+        <source>Typical profile of dried chlorella; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: chlorella seca; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="30"/>
+        <source>Typical profile of dried egg white (albumen); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: clara de huevo seca (albúmina); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="31"/>
+        <source>Typical profile of dried egg yolk; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: yema de huevo seca; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="32"/>
+        <source>Typical profile of dried gammarus/freshwater amphipod; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: gammarus seco/anfípodo de agua dulce; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="33"/>
+        <source>Typical profile of dried spirulina; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: spirulina seca; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="34"/>
+        <source>Typical profile of dried whole egg; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: huevo entero seco; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="35"/>
+        <source>Typical profile of durum wheat semolina; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: sémola de trigo duro; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="36"/>
+        <source>Typical profile of earthworm meal/hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina/hidrolizado de lombriz; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="37"/>
+        <source>Typical profile of enzymatic fish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: hidrolizado enzimático de proteína de pescado; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="38"/>
+        <source>Typical profile of enzymatic liver hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: hidrolizado enzimático de hígado; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="39"/>
+        <source>Typical profile of enzymatic milk protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: hidrolizado enzimático de proteína láctea; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="40"/>
+        <source>Typical profile of field pea (whole seed); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: guisante forrajero (semilla entera); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="41"/>
+        <source>Typical profile of fish protein concentrate, 80-85% protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: concentrado de proteína de pescado, 80-85 % de proteína; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="42"/>
+        <source>Typical profile of fish solubles, condensed or dried; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: solubles de pescado, condensados o secos; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="43"/>
+        <source>Typical profile of free amino acid fraction of marine hydrolysates; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: fracción de aminoácidos libres de hidrolizados marinos; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="44"/>
+        <source>Typical profile of gelatin (collagen); tryptophan practically absent; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: gelatina (colágeno); triptófano prácticamente ausente; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="45"/>
+        <source>Typical profile of heat-coagulated lactalbumin (whey protein); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: lactoalbúmina coagulada por calor (proteína de suero); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="46"/>
+        <source>Typical profile of hemp seed meal/hemp protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de semilla de cáñamo/proteína de cáñamo; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="47"/>
+        <source>Typical profile of herring/capelin type fishmeal, 68-72% protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de pescado tipo arenque/capelán, 68-72 % de proteína; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="48"/>
+        <source>Typical profile of krill protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: hidrolizado de proteína de krill; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="49"/>
+        <source>Typical profile of linseed meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de linaza; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="50"/>
+        <source>Typical profile of mackerel/sardine type fishmeal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de pescado tipo caballa/sardina; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="51"/>
+        <source>Typical profile of meat and bone meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de carne y hueso; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="52"/>
+        <source>Typical profile of milk protein concentrate/isolate (80:20 casein:whey); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: concentrado/aislado de proteína láctea (80:20 caseína:suero); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="53"/>
+        <source>Typical profile of mussel meal/green-lipped mussel powder; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de mejillón/polvo de mejillón de labio verde; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="54"/>
+        <source>Typical profile of mussel/shellfish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: hidrolizado de proteína de mejillón/marisco; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="55"/>
+        <source>Typical profile of oat flour/oatmeal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de avena/copos de avena; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="56"/>
+        <source>Typical profile of pea protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: aislado de proteína de guisante; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="57"/>
+        <source>Typical profile of potato protein concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: concentrado de proteína de patata; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="58"/>
+        <source>Typical profile of poultry by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de subproductos avícolas; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="59"/>
+        <source>Typical profile of pre-digested (enzyme-treated) fishmeal, 80-90% protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de pescado predigerida (tratada con enzimas), 80-90 % de proteína; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="60"/>
+        <source>Typical profile of pumpkin seed kernel/meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: pepita/harina de semilla de calabaza; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="61"/>
+        <source>Typical profile of rapeseed (canola) meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de colza (canola); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="62"/>
+        <source>Typical profile of salmon by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de subproductos de salmón; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="63"/>
+        <source>Typical profile of sesame seed meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de sésamo; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="64"/>
+        <source>Typical profile of shrimp/prawn head meal, 40-50% protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de cabeza de gamba/langostino, 40-50 % de proteína; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="65"/>
+        <source>Typical profile of silkworm pupae meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de crisálidas de gusano de seda; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="66"/>
+        <source>Typical profile of skimmed milk powder; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: leche desnatada en polvo; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="67"/>
+        <source>Typical profile of sodium/calcium caseinate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: caseinato sódico/cálcico; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="68"/>
+        <source>Typical profile of soy protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: hidrolizado de proteína de soja; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="69"/>
+        <source>Typical profile of soy protein isolate/concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: aislado/concentrado de proteína de soja; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="70"/>
+        <source>Typical profile of soybean meal/soya flour; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de soja; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="71"/>
+        <source>Typical profile of spray-dried blood meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de sangre secada por atomización; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="72"/>
+        <source>Typical profile of spray-dried blood plasma; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: plasma sanguíneo secado por atomización; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="73"/>
+        <source>Typical profile of squid liver (viscera) powder; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: polvo de hígado (vísceras) de calamar; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="74"/>
+        <source>Typical profile of squid meal/squid mantle powder; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de calamar/polvo de manto de calamar; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="75"/>
+        <source>Typical profile of squid protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: hidrolizado de proteína de calamar; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="76"/>
+        <source>Typical profile of sunflower meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de girasol; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="77"/>
+        <source>Typical profile of sweet lupin seed; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: semilla de altramuz dulce; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="78"/>
+        <source>Typical profile of sweet whey powder (12-13% protein); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: suero dulce en polvo (12-13 % de proteína); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="79"/>
+        <source>Typical profile of tiger nut (Cyperus esculentus) tuber; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: chufa (Cyperus esculentus), tubérculo; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="80"/>
+        <source>Typical profile of tuna meal (histidine-rich dark muscle); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de atún (músculo oscuro rico en histidina); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="81"/>
+        <source>Typical profile of vital wheat gluten; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: gluten de trigo vital; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="82"/>
+        <source>Typical profile of wheat germ; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: germen de trigo; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="83"/>
+        <source>Typical profile of whey protein concentrate (WPC 80); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: concentrado de proteína de suero (WPC 80); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="84"/>
+        <source>Typical profile of whey protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: aislado de proteína de suero; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="85"/>
+        <source>Typical profile of white fishmeal (cod, hake, blue whiting), 62-66% protein; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de pescado blanco (bacalao, merluza, bacaladilla), 62-66 % de proteína; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="86"/>
+        <source>Typical profile of white rice flour; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de arroz blanco; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="87"/>
+        <source>Typical profile of white wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de trigo blanca; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="88"/>
+        <source>Typical profile of whole maize meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de maíz integral; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="89"/>
+        <source>Typical profile of wholemeal wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de trigo integral; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="90"/>
+        <source>Typical profile of yeast extract/autolysate (soluble fraction); g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: extracto/autolisado de levadura (fracción soluble); g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="91"/>
+        <source>Typical profile of yellow mealworm larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Perfil típico: harina de larvas de gusano de la harina; g por 100 g de proteína bruta, redondeado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="92"/>
+        <source>Typical values of blue mussel meat powder as declared for the product class; verify against the current data sheet</source>
+        <translation>Valores típicos del polvo de carne de mejillón azul declarados para la clase de producto; contrastar con la ficha técnica vigente</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="93"/>
+        <source>Typical values of the product class declaration for pre-digested fish meal; verify against the current data sheet</source>
+        <translation>Valores típicos de la declaración de la clase de producto para harina de pescado predigerida; contrastar con la ficha técnica vigente</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="94"/>
+        <source>Typical values of the product declaration for spray-dried yeast extracts of this type; verify against the current data sheet</source>
+        <translation>Valores típicos de la declaración de producto para extractos de levadura secados por atomización de este tipo; contrastar con la ficha técnica vigente</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="95"/>
+        <source>Typical values of the published product declaration for CPSP 90 type concentrates; verify against the current data sheet</source>
+        <translation>Valores típicos de la declaración de producto publicada para concentrados tipo CPSP 90; contrastar con la ficha técnica vigente</translation>
     </message>
 </context>
 <context>
@@ -10341,286 +10779,286 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
 <context>
     <name>IngredientCatalogTab</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="43"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
         <source>Source: %1 — %2</source>
         <translation>Fuente: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
         <source>Source: %1</source>
         <translation>Origen: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
         <source>Inherited from %1</source>
         <translation>Heredado de %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
         <source>Not specified</source>
         <translation>No especificado</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g de proteína</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
         <source>Source unit: per product (see note)</source>
         <translation>Unidad de la fuente: por producto (ver nota)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Los perfiles de aminoácidos respaldan el análisis estimado de aminoácidos limitantes. Las estimaciones bibliográficas son valores de clase salvo que se indique una fuente del fabricante o medida. Solo informativo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>No (free amino compound)</source>
         <translation>No (compuesto de aminoácidos libres)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
         <source>Yes (%1 fields)</source>
         <translation>Sí (%1 campos)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Se usa para la atracción por aminoácidos libres / péptidos, no para la integridad nutricional.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
         <source>No amino profile available</source>
         <translation>No hay perfil de aminoácidos disponible</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
         <source>Class-anchor estimate</source>
         <translation>Estimación por ancla de clase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>No (class proxy)</source>
         <translation>No (aproximación por clase)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Estimación a nivel de clase; solo informativo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Los hidrolizados se tratan con cautela: contribuyen por separado a la atracción por aminoácidos libres y tienen menor confianza en el análisis proteico completo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>Moisture: %1</source>
         <translation>Humedad: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Dry matter: %1</source>
         <translation>Materia seca: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Ash: %1</source>
         <translation>Ceniza: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Salt: %1</source>
         <translation>Sal: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energía: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
         <source>Protein basis: %1</source>
         <translation>Base proteica: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Composición del líquido: estimación de respaldo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Role: %1</source>
         <translation>Función: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
         <source>Active: %1%</source>
         <translation>Activo: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Target use: %1–%2%</source>
         <translation>Uso objetivo: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>Water activity reduction: %1</source>
         <translation>Reducción de la actividad del agua: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Mould inhibition: %1</source>
         <translation>Inhibición de mohos: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Yeast inhibition: %1</source>
         <translation>Inhibición de levaduras: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Inhibición de bacterias: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>pH effect: %1</source>
         <translation>Efecto sobre el pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Effective below pH: %1</source>
         <translation>Eficaz por debajo de pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
         <source>Requires low pH for full effect</source>
         <translation>Requiere un pH bajo para su efecto completo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Peso para la nutrición global: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
         <source>Amino scoring: %1</source>
         <translation>Puntuación de aminoácidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Display macros: %1</source>
         <translation>Macronutrientes mostrados: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
         <source>Amino: Free amino compound</source>
         <translation>Aminoácidos: compuesto de aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Aminoácidos: estimación por ancla de clase</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
         <source>Amino: %1</source>
         <translation>Aminoácidos: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <source>Liquid composition: %1</source>
         <translation>Composición del líquido: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
         <source>Catalog metadata</source>
         <translation>Metadatos del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
         <source>Preservation: %1</source>
         <translation>Conservación: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <source>Nutrition handling: %1</source>
         <translation>Tratamiento nutricional: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Metadatos de función del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Excluido de la nutrición global; se usa como señal de aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Excluido de la proteína, grasa y fibra globales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrediente estructural; excluido de la nutrición global</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Ficha técnica del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Ficha técnica del fabricante</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Estimación bibliográfica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Datos químicos del catálogo</translation>
     </message>
@@ -10952,7 +11390,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <translation>Seleccione un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10963,7 +11401,7 @@ Descripción de referencia:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
         <source>No product-specific description available.</source>
         <translation>No hay descripción específica del producto.</translation>
     </message>
@@ -13212,151 +13650,151 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 literature</source>
         <translation>%1 bibliografía</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 measured</source>
         <translation>%1 medido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 approximate</source>
         <translation>%1 aproximado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 fallback</source>
         <translation>%1 respaldo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
         <source>%1 unknown</source>
         <translation>%1 desconocido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: none identified</source>
         <translation>Fuentes: ninguna identificada</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
         <source>Sources: %1</source>
         <translation>Fuentes: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
         <source> (est.)</source>
         <translation> (est.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
         <source>Main contributors: %1</source>
         <translation>Principales contribuyentes: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingredientes que reducen este equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>No se detectaron ingredientes importantes de menor densidad.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
         <source>Support classes: %1</source>
         <translation>Clases de respaldo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
         <source>Main contributors:</source>
         <translation>Principales contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
         <source>, hydrolysate estimate</source>
         <translation>, estimación de hidrolizado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingredientes que reducen este equilibrio:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Estas líneas añaden masa proteica con menor densidad de aminoácidos para este grupo; no son malos ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>El desglose por ingrediente es limitado porque la cobertura o la confianza de los perfiles de aminoácidos es baja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Este es el equilibrio a nivel de receta. Un ingrediente listado aquí no es malo; simplemente puede ser más bajo en este grupo de aminoácidos respecto al equilibrio objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Despliegue para ver una breve nota sobre la cobertura limitada de perfiles de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Despliegue para un desglose compacto. Pase el ratón para ver todos los detalles de los contribuyentes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
         <source>Measured catalog data</source>
         <translation>Datos medidos del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
         <source>Literature estimate</source>
         <translation>Estimación bibliográfica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
         <source>Approximate profile</source>
         <translation>Perfil aproximado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
         <source>Ingredient-class fallback</source>
         <translation>Valor de respaldo por clase de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
         <source>Why these amino groups are limiting</source>
         <translation>Por qué estos grupos de aminoácidos son limitantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13365,22 +13803,22 @@ Cobertura de datos de aminoácidos: %2%
 Base predominante: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>La confianza de la estimación de aminoácidos no es la confianza de los datos de la receta ni la confianza de la métrica.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
         <source>Data confidence status: %1</source>
         <translation>Estado de la confianza de los datos: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
         <source>Coverage status: %1</source>
         <translation>Estado de la cobertura: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13389,199 +13827,199 @@ Cobertura: %2%
 Confianza: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
         <source>insufficient amino data</source>
         <translation>datos de aminoácidos insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingredientes con perfil de aminoácidos conocido: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>not specified for this profile set</source>
         <translation>no especificado para este conjunto de perfiles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Data source:</source>
         <translation>Fuente de datos:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Dominant tier: %1</source>
         <translation>Nivel predominante: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>References: %1</source>
         <translation>Referencias: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
         <source>%1 intact protein</source>
         <translation>%1 proteína intacta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 estimación de hidrolizado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
         <source>Profile kind: %1</source>
         <translation>Tipo de perfil: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Full source references:
 %1</source>
         <translation>Referencias completas de las fuentes:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Amino data source transparency</source>
         <translation>Transparencia de las fuentes de datos de aminoácidos</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>La confianza refleja la calidad de la fuente del catálogo y el tipo de perfil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
         <source>Coverage: %1%</source>
         <translation>Cobertura: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
         <source>Primary reference: %1</source>
         <translation>Referencia principal: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
         <source>Contributors:</source>
         <translation>Contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Los perfiles de hidrolizados tienen menor confianza en aminoácidos limitantes; vea Atracción por aminoácidos libres para la señal de exudación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Equilibrio estimado de aminoácidos a partir de los datos proteicos disponibles de los ingredientes. No es un análisis de laboratorio ni un perfil completo de aminoácidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Esta tarjeta es informativa y no cambia la puntuación actual de calidad de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>La confianza se basa en los perfiles de aminoácidos del catálogo disponibles y en la clasificación de respaldo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Parte de la contribución de aminoácidos procede de estimaciones de hidrolizados con menor confianza; vea Atracción por aminoácidos libres para la señal orientada a la exudación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>No hay datos suficientes de proteína/aminoácidos para estimar los aminoácidos limitantes.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Estado de la confianza de los datos: %1
 Estado de la cobertura: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Base de datos: datos de aminoácidos insuficientes
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Añada datos proteicos de los ingredientes para mejores estimaciones aproximadas. No es un análisis de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Intensity: %1</source>
         <translation>Intensidad: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Signal: %1%</source>
         <translation>Señal: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hidrolizados: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Hidrolizados líquidos: %1 ml/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Compuestos de aminoácidos libres: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Péptidos solubles: %1 g/kg (%2 ingredientes)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
         <source>Top contributors:</source>
         <translation>Principales contribuyentes:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Se detectó una señal baja de aminoácidos libres / péptidos.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Señal estimada de atracción/exudación por proteínas solubles, hidrolizados, péptidos y compuestos de aminoácidos libres.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Una señal de aminoácidos solubles muy alta puede aumentar la exudación pero reducir la persistencia.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Es independiente de la calidad proteica completa y no cambia la puntuación de calidad de la receta.</translation>
     </message>
@@ -39983,7 +40421,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
         <translation>Resumen de cambios:
@@ -40073,7 +40511,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
         <source>No lab recipes</source>
         <translation>No hay recetas de laboratorio</translation>
     </message>
@@ -40109,22 +40547,22 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
         <source>Production</source>
         <translation>Producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Borrador • Modificada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft</source>
         <translation>✏ Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45726,6 +46164,141 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>Puede que el pH/sal de la composición de líquidos aún no afecte a todas las vías de vida útil.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowcaseRecipes</name>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
+
+The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
+
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+
+Key characteristics:
+- Strong marine protein profile
+- High digestibility
+- Sustained release of attraction
+- Good performance on long fishing trips
+- Keeps at room temperature for a whole campaign
+- Balanced structure and leakage
+- Suited to warm and moderate water
+- An elite reference recipe for the program&apos;s own scoring
+
+This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
+        <translation>Harina de pescado élite equilibrada es un boilie nutritivo de alto rendimiento, concebido como una receta completa de estilo cebo alimenticio.
+
+La base es proteína marina: harina de pescado LT94, una harina marina predigerida y proteína de pescado hidrolizada, apoyadas por hígado en polvo, extracto de levadura y proteína láctea. Juntas buscan un perfil de aminoácidos sólido, una alta digestibilidad y una señal nutritiva que perdura mucho después de que el cebo se haya asentado.
+
+Está pensado para la pesca en campañas y en aguas muy presionadas, donde los peces aprenden a reconocer una fuente de alimento auténtica. Siete huevos por kilogramo y una capa líquida moderada dan un cebo firme y duradero con una hidratación de rodado normal, y la parte soluble se mantiene a raya para que la exudación siga controlada en lugar de lavarse en las primeras horas. El propilenglicol y el sorbato potásico, con un poco de ácido cítrico que da al sorbato la mezcla ligeramente ácida en la que actúa, permiten rodar el cebo de toda una campaña de una sola vez y guardarlo a temperatura ambiente.
+
+Características principales:
+- Perfil sólido de proteína marina
+- Alta digestibilidad
+- Atracción liberada de forma sostenida
+- Buen rendimiento en salidas de pesca largas
+- Se conserva a temperatura ambiente durante toda una campaña
+- Estructura y exudación equilibradas
+- Adecuado para aguas cálidas y templadas
+- Una receta de referencia élite para la puntuación propia del programa
+
+Es un cebo de primera calidad, no uno barato: el coste de los ingredientes refleja la calidad de las fuentes de proteína.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
+        <translation>Receta de muestra QVN – Harina de pescado élite equilibrada (boilie)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
+
+Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
+
+The attraction comes from a krill and marine profile: LT94 fishmeal, a predigested marine meal, krill meal, krill hydrolysate and krill oil, rounded off with liver, yeast extract and green-lipped mussel powder.
+
+Key characteristics:
+- Shelf-stable style
+- Egg powder instead of fresh eggs
+- Humectant support from propylene glycol
+- Preservation with potassium sorbate
+- Sea salt for preservation and attraction
+- Strong krill profile
+- Good rolling hydration from added water
+- No fresh liquid eggs in the mix
+- Made for testing shelf-stable formulation
+
+This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative balance is the point of the recipe, so change them with care.</source>
+        <translation>El boilie de krill con huevo en polvo de larga conservación es un boilie conservado a base de krill, pensado para mostrar una formulación estable a temperatura ambiente que sustituye los huevos frescos por huevo seco.
+
+El huevo entero en polvo aporta el componente de huevo. Forma parte del mix seco, y para rodar se añade agua en lugar del líquido que aportarían los huevos frescos. El propilenglicol actúa como humectante que mantiene flexible el cebo terminado mientras fija el agua libre, y el sorbato potásico, activado por un poco de ácido cítrico, favorece la conservación junto con la sal marina. Esta combinación es la que permite guardar el cebo a temperatura ambiente en lugar de en el congelador.
+
+La atracción procede de un perfil de krill y marino: harina de pescado LT94, una harina marina predigerida, harina de krill, hidrolizado de krill y aceite de krill, completados con hígado, extracto de levadura y polvo de mejillón de labio verde.
+
+Características principales:
+- Estilo de larga conservación
+- Huevo en polvo en lugar de huevos frescos
+- Humectación con propilenglicol
+- Conservación con sorbato potásico
+- Sal marina para la conservación y la atracción
+- Perfil de krill intenso
+- Buena hidratación de rodado gracias al agua añadida
+- Sin huevos frescos líquidos en la mezcla
+- Hecho para probar formulaciones de larga conservación
+
+Es una receta de muestra de larga conservación, no un cebo de congelador: el equilibrio entre agua, humectante y conservante es la razón de ser de la receta, así que modifíquelo con cuidado.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
+        <translation>Receta de muestra QVN – Boilie de krill con huevo en polvo de larga conservación</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
+
+Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
+
+Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
+
+It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+
+Key characteristics:
+- Non-fishmeal
+- Creamy birdfood and nut profile
+- Good digestibility
+- Moderate attraction
+- Balanced leakage
+- Practical rolling structure
+- For anglers who prefer non-marine baits
+- A realistic 70-point benchmark
+
+It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
+        <translation>El boilie cremoso de comida para pájaros y frutos secos es una receta de referencia sin harina de pescado, pensada para demostrar que un buen boilie no necesita basarse en harina de pescado.
+
+Su cuerpo procede de las comidas para pájaros Red Factor y CLO, harina de chufa y de cacahuete, sémola, maíz y soja integral, con suero, leche en polvo y concentrado de proteína láctea para un perfil proteico cremoso. El extracto de levadura, la levadura autolizada, el Robin Red y la betaína aportan profundidad salada, mientras que la melaza, el azúcar invertido, el CSL y un aroma de nata forman los atrayentes líquidos dulces.
+
+La hidratación de rodado procede de los huevos más agua añadida, lo que lo convierte en un cebo de congelador: no lleva humectantes ni conservantes. Para un cebo que se conserve a temperatura ambiente, consulte en su lugar la receta de muestra de krill de larga conservación.
+
+Está pensado como un cebo alimenticio práctico para todo uso. La capa soluble se mantiene moderada, de modo que el cebo alimenta de forma constante en lugar de lavarse.
+
+Características principales:
+- Sin harina de pescado
+- Perfil cremoso de comida para pájaros y frutos secos
+- Buena digestibilidad
+- Atracción moderada
+- Exudación equilibrada
+- Estructura práctica para rodar
+- Para pescadores que prefieren cebos sin ingredientes marinos
+- Una referencia realista de 70 puntos
+
+No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
+        <translation>Receta de muestra QVN – Boilie cremoso de comida para pájaros y frutos secos</translation>
     </message>
 </context>
 <context>

@@ -239,19 +239,19 @@ Tous droits réservés.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Sec</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Liquide</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Arôme</translation>
@@ -1174,7 +1174,7 @@ Tous droits réservés.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Très fort</translation>
     </message>
@@ -1182,6 +1182,444 @@ Tous droits réservés.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Faible signal d&apos;acides aminés libres / peptides détecté.</translation>
+    </message>
+</context>
+<context>
+    <name>AminoSourceTexts</name>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="9"/>
+        <source>USDA FoodData Central (SR Legacy) amino acid data</source>
+        <translation>USDA FoodData Central (SR Legacy), données d&apos;acides aminés</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="10"/>
+        <source>Published composition studies of the ingredient class (review values)</source>
+        <translation>Études de composition publiées sur la classe d&apos;ingrédient (valeurs de synthèse)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="11"/>
+        <source>NRC (2011) Nutrient Requirements of Fish and Shrimp, ingredient composition tables</source>
+        <translation>NRC (2011) Nutrient Requirements of Fish and Shrimp, tables de composition des ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="12"/>
+        <source>Feedipedia (INRA-CIRAD-AFZ-FAO) feed tables</source>
+        <translation>Feedipedia (INRA-CIRAD-AFZ-FAO), tables des aliments pour animaux</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="13"/>
+        <source>Typical profile of Antarctic krill meal, 56-62% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de krill antarctique, 56-62 % de protéines ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="14"/>
+        <source>Typical profile of Brazil nut (methionine-rich); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : noix du Brésil (riche en méthionine) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="15"/>
+        <source>Typical profile of acid/rennet casein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : caséine acide/présure ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="16"/>
+        <source>Typical profile of almond flour/meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine/poudre d&apos;amande ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="17"/>
+        <source>Typical profile of anchovy/sardine type fishmeal, 64-68% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de poisson type anchois/sardine, 64-68 % de protéines ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="18"/>
+        <source>Typical profile of black soldier fly larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de larves de mouche soldat noire ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="19"/>
+        <source>Typical profile of blended free amino acid attractor (label ranges); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : attractant mélange d&apos;acides aminés libres (plages de l&apos;étiquette) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="20"/>
+        <source>Typical profile of blood cells (haemoglobin) powder; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : poudre de globules sanguins (hémoglobine) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="21"/>
+        <source>Typical profile of chickpea flour; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de pois chiche ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="22"/>
+        <source>Typical profile of coconut flour (defatted copra); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de coco (coprah déshuilé) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="23"/>
+        <source>Typical profile of corn gluten meal, 60% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : gluten de maïs, 60 % de protéines ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="24"/>
+        <source>Typical profile of corn steep liquor (dry matter basis); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : liqueur de trempage de maïs (sur matière sèche) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="25"/>
+        <source>Typical profile of crab/crayfish meal (shell-rich); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de crabe/écrevisse (riche en carapace) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="26"/>
+        <source>Typical profile of defatted peanut flour; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine d&apos;arachide déshuilée ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="27"/>
+        <source>Typical profile of dried beef/pork liver; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : foie de bœuf/porc séché ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="28"/>
+        <source>Typical profile of dried brewers yeast; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : levure de bière séchée ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="29"/>
+        <source>Typical profile of dried chlorella; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : chlorelle séchée ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="30"/>
+        <source>Typical profile of dried egg white (albumen); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : blanc d&apos;œuf séché (albumine) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="31"/>
+        <source>Typical profile of dried egg yolk; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : jaune d&apos;œuf séché ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="32"/>
+        <source>Typical profile of dried gammarus/freshwater amphipod; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : gammares séchés/amphipodes d&apos;eau douce ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="33"/>
+        <source>Typical profile of dried spirulina; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : spiruline séchée ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="34"/>
+        <source>Typical profile of dried whole egg; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : œuf entier séché ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="35"/>
+        <source>Typical profile of durum wheat semolina; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : semoule de blé dur ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="36"/>
+        <source>Typical profile of earthworm meal/hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine/hydrolysat de ver de terre ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="37"/>
+        <source>Typical profile of enzymatic fish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : hydrolysat enzymatique de protéines de poisson ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="38"/>
+        <source>Typical profile of enzymatic liver hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : hydrolysat enzymatique de foie ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="39"/>
+        <source>Typical profile of enzymatic milk protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : hydrolysat enzymatique de protéines de lait ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="40"/>
+        <source>Typical profile of field pea (whole seed); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : pois fourrager (graine entière) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="41"/>
+        <source>Typical profile of fish protein concentrate, 80-85% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : concentré de protéines de poisson, 80-85 % de protéines ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="42"/>
+        <source>Typical profile of fish solubles, condensed or dried; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : solubles de poisson, concentrés ou séchés ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="43"/>
+        <source>Typical profile of free amino acid fraction of marine hydrolysates; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : fraction d&apos;acides aminés libres d&apos;hydrolysats marins ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="44"/>
+        <source>Typical profile of gelatin (collagen); tryptophan practically absent; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : gélatine (collagène) ; tryptophane pratiquement absent ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="45"/>
+        <source>Typical profile of heat-coagulated lactalbumin (whey protein); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : lactalbumine coagulée à la chaleur (protéine de lactosérum) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="46"/>
+        <source>Typical profile of hemp seed meal/hemp protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : tourteau de chanvre/protéine de chanvre ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="47"/>
+        <source>Typical profile of herring/capelin type fishmeal, 68-72% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de poisson type hareng/capelan, 68-72 % de protéines ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="48"/>
+        <source>Typical profile of krill protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : hydrolysat de protéines de krill ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="49"/>
+        <source>Typical profile of linseed meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : tourteau de lin ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="50"/>
+        <source>Typical profile of mackerel/sardine type fishmeal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de poisson type maquereau/sardine ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="51"/>
+        <source>Typical profile of meat and bone meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de viande et d&apos;os ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="52"/>
+        <source>Typical profile of milk protein concentrate/isolate (80:20 casein:whey); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : concentré/isolat de protéines de lait (80:20 caséine:lactosérum) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="53"/>
+        <source>Typical profile of mussel meal/green-lipped mussel powder; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de moule/poudre de moule verte ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="54"/>
+        <source>Typical profile of mussel/shellfish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : hydrolysat de protéines de moule/coquillages ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="55"/>
+        <source>Typical profile of oat flour/oatmeal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine/flocons d&apos;avoine ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="56"/>
+        <source>Typical profile of pea protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : isolat de protéine de pois ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="57"/>
+        <source>Typical profile of potato protein concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : concentré de protéine de pomme de terre ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="58"/>
+        <source>Typical profile of poultry by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de sous-produits de volaille ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="59"/>
+        <source>Typical profile of pre-digested (enzyme-treated) fishmeal, 80-90% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de poisson prédigérée (traitée par enzymes), 80-90 % de protéines ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="60"/>
+        <source>Typical profile of pumpkin seed kernel/meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : graines/farine de graines de courge ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="61"/>
+        <source>Typical profile of rapeseed (canola) meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : tourteau de colza (canola) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="62"/>
+        <source>Typical profile of salmon by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de sous-produits de saumon ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="63"/>
+        <source>Typical profile of sesame seed meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : tourteau de sésame ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="64"/>
+        <source>Typical profile of shrimp/prawn head meal, 40-50% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de têtes de crevettes, 40-50 % de protéines ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="65"/>
+        <source>Typical profile of silkworm pupae meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de chrysalides de ver à soie ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="66"/>
+        <source>Typical profile of skimmed milk powder; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : lait écrémé en poudre ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="67"/>
+        <source>Typical profile of sodium/calcium caseinate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : caséinate de sodium/calcium ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="68"/>
+        <source>Typical profile of soy protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : hydrolysat de protéines de soja ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="69"/>
+        <source>Typical profile of soy protein isolate/concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : isolat/concentré de protéine de soja ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="70"/>
+        <source>Typical profile of soybean meal/soya flour; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : tourteau/farine de soja ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="71"/>
+        <source>Typical profile of spray-dried blood meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de sang séchée par atomisation ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="72"/>
+        <source>Typical profile of spray-dried blood plasma; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : plasma sanguin séché par atomisation ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="73"/>
+        <source>Typical profile of squid liver (viscera) powder; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : poudre de foie (viscères) de calmar ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="74"/>
+        <source>Typical profile of squid meal/squid mantle powder; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de calmar/poudre de manteau de calmar ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="75"/>
+        <source>Typical profile of squid protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : hydrolysat de protéines de calmar ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="76"/>
+        <source>Typical profile of sunflower meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : tourteau de tournesol ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="77"/>
+        <source>Typical profile of sweet lupin seed; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : graine de lupin doux ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="78"/>
+        <source>Typical profile of sweet whey powder (12-13% protein); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : lactosérum doux en poudre (12-13 % de protéines) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="79"/>
+        <source>Typical profile of tiger nut (Cyperus esculentus) tuber; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : souchet (Cyperus esculentus), tubercule ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="80"/>
+        <source>Typical profile of tuna meal (histidine-rich dark muscle); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de thon (muscle sombre riche en histidine) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="81"/>
+        <source>Typical profile of vital wheat gluten; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : gluten de blé vital ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="82"/>
+        <source>Typical profile of wheat germ; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : germe de blé ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="83"/>
+        <source>Typical profile of whey protein concentrate (WPC 80); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : concentré de protéines de lactosérum (WPC 80) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="84"/>
+        <source>Typical profile of whey protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : isolat de protéines de lactosérum ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="85"/>
+        <source>Typical profile of white fishmeal (cod, hake, blue whiting), 62-66% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de poisson blanc (cabillaud, merlu, merlan bleu), 62-66 % de protéines ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="86"/>
+        <source>Typical profile of white rice flour; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de riz blanc ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="87"/>
+        <source>Typical profile of white wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de blé blanche ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="88"/>
+        <source>Typical profile of whole maize meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de maïs complet ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="89"/>
+        <source>Typical profile of wholemeal wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de blé complète ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="90"/>
+        <source>Typical profile of yeast extract/autolysate (soluble fraction); g per 100 g crude protein, rounded</source>
+        <translation>Profil type : extrait/autolysat de levure (fraction soluble) ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="91"/>
+        <source>Typical profile of yellow mealworm larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Profil type : farine de larves de ver de farine ; g pour 100 g de protéines brutes, arrondi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="92"/>
+        <source>Typical values of blue mussel meat powder as declared for the product class; verify against the current data sheet</source>
+        <translation>Valeurs types de la poudre de chair de moule bleue déclarées pour la classe de produit ; à vérifier sur la fiche technique actuelle</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="93"/>
+        <source>Typical values of the product class declaration for pre-digested fish meal; verify against the current data sheet</source>
+        <translation>Valeurs types de la déclaration de la classe de produit pour la farine de poisson prédigérée ; à vérifier sur la fiche technique actuelle</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="94"/>
+        <source>Typical values of the product declaration for spray-dried yeast extracts of this type; verify against the current data sheet</source>
+        <translation>Valeurs types de la déclaration produit pour les extraits de levure séchés par atomisation de ce type ; à vérifier sur la fiche technique actuelle</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="95"/>
+        <source>Typical values of the published product declaration for CPSP 90 type concentrates; verify against the current data sheet</source>
+        <translation>Valeurs types de la déclaration produit publiée pour les concentrés de type CPSP 90 ; à vérifier sur la fiche technique actuelle</translation>
     </message>
 </context>
 <context>
@@ -10341,286 +10779,286 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
 <context>
     <name>IngredientCatalogTab</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="43"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
         <source>Source: %1 — %2</source>
         <translation>Source : %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
         <source>Source: %1</source>
         <translation>Source : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
         <source>Inherited from %1</source>
         <translation>Hérité de %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
         <source>Not specified</source>
         <translation>Non précisé</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g de protéines</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
         <source>Source unit: per product (see note)</source>
         <translation>Unité de la source : par produit (voir note)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Les profils d&apos;acides aminés servent à l&apos;analyse estimée des acides aminés limitants. Les estimations bibliographiques sont des valeurs de classe sauf si une source fabricant ou mesurée est fournie. À titre indicatif.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>No (free amino compound)</source>
         <translation>Non (composé d&apos;acides aminés libres)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
         <source>Yes (%1 fields)</source>
         <translation>Oui (%1 champs)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Utilisé pour l&apos;attraction par acides aminés libres / peptides, pas pour la complétude nutritionnelle.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
         <source>No amino profile available</source>
         <translation>Aucun profil d&apos;acides aminés disponible</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
         <source>Class-anchor estimate</source>
         <translation>Estimation par ancre de classe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>No (class proxy)</source>
         <translation>Non (approximation par classe)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Estimation de classe ; à titre indicatif.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Les hydrolysats sont traités avec prudence : ils contribuent séparément à l&apos;attraction par acides aminés libres et ont une confiance réduite dans l&apos;analyse protéique complète.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>Moisture: %1</source>
         <translation>Humidité : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Dry matter: %1</source>
         <translation>Matière sèche : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Ash: %1</source>
         <translation>Cendres : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Salt: %1</source>
         <translation>Sel : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>pH: %1</source>
         <translation>pH : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Énergie : %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
         <source>Protein basis: %1</source>
         <translation>Base protéique : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Composition du liquide : estimation de repli</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Role: %1</source>
         <translation>Rôle : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
         <source>Active: %1%</source>
         <translation>Actif : %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Target use: %1–%2%</source>
         <translation>Usage visé : %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>Water activity reduction: %1</source>
         <translation>Réduction de l&apos;activité de l&apos;eau : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Mould inhibition: %1</source>
         <translation>Inhibition des moisissures : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Yeast inhibition: %1</source>
         <translation>Inhibition des levures : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Inhibition des bactéries : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>pH effect: %1</source>
         <translation>Effet sur le pH : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Effective below pH: %1</source>
         <translation>Efficace sous pH : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
         <source>Requires low pH for full effect</source>
         <translation>Nécessite un pH bas pour un plein effet</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Poids pour la nutrition globale : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
         <source>Amino scoring: %1</source>
         <translation>Score d&apos;acides aminés : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Display macros: %1</source>
         <translation>Macronutriments affichés : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
         <source>Amino: Free amino compound</source>
         <translation>Acides aminés : composé d&apos;acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Acides aminés : estimation par ancre de classe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
         <source>Amino: %1</source>
         <translation>Acides aminés : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <source>Liquid composition: %1</source>
         <translation>Composition du liquide : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
         <source>Catalog metadata</source>
         <translation>Métadonnées du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
         <source>Preservation: %1</source>
         <translation>Conservation : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <source>Nutrition handling: %1</source>
         <translation>Traitement nutritionnel : %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Métadonnées de rôle du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Exclu de la nutrition globale ; utilisé comme signal d&apos;acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Exclu des protéines, matières grasses et fibres globales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrédient structurel ; exclu de la nutrition globale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Fiche technique du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Fiche technique du fabricant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Estimation bibliographique</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Données chimiques du catalogue</translation>
     </message>
@@ -10952,7 +11390,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <translation>Choisissez un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10963,7 +11401,7 @@ Description de référence :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
         <source>No product-specific description available.</source>
         <translation>Aucune description propre au produit disponible.</translation>
     </message>
@@ -13212,151 +13650,151 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 literature</source>
         <translation>%1 bibliographie</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 measured</source>
         <translation>%1 mesuré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 approximate</source>
         <translation>%1 approximatif</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 fallback</source>
         <translation>%1 repli</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
         <source>%1 unknown</source>
         <translation>%1 inconnu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: none identified</source>
         <translation>Sources : aucune identifiée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
         <source>Sources: %1</source>
         <translation>Sources : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% de la cible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
         <source> (est.)</source>
         <translation> (est.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
         <source>Main contributors: %1</source>
         <translation>Principaux contributeurs : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingrédients qui abaissent cet équilibre : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Aucun ingrédient important de plus faible densité détecté.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
         <source>Support classes: %1</source>
         <translation>Classes d&apos;appui : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
         <source>Main contributors:</source>
         <translation>Principaux contributeurs :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
         <source>, hydrolysate estimate</source>
         <translation>, estimation d&apos;hydrolysat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingrédients qui abaissent cet équilibre :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Ces lignes ajoutent de la masse protéique à plus faible densité en acides aminés pour ce groupe ; ce ne sont pas de mauvais ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Le détail par ingrédient est limité car la couverture ou la fiabilité des profils d&apos;acides aminés est faible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>C&apos;est l&apos;équilibre au niveau de la recette. Un ingrédient listé ici n&apos;est pas mauvais ; il est peut-être simplement plus pauvre dans ce groupe d&apos;acides aminés que l&apos;équilibre cible.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Déplier pour une courte note sur la couverture limitée des profils d&apos;acides aminés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Déplier pour un détail compact. Survolez pour tous les détails des contributeurs.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
         <source>Measured catalog data</source>
         <translation>Données mesurées du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
         <source>Literature estimate</source>
         <translation>Estimation bibliographique</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
         <source>Approximate profile</source>
         <translation>Profil approximatif</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
         <source>Ingredient-class fallback</source>
         <translation>Valeur de repli par classe d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
         <source>Why these amino groups are limiting</source>
         <translation>Pourquoi ces groupes d&apos;acides aminés sont limitants</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13365,22 +13803,22 @@ Couverture en données d&apos;acides aminés : %2%
 Base dominante : %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>La confiance de l&apos;estimation des acides aminés n&apos;est ni la confiance des données de la recette ni celle des indicateurs.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
         <source>Data confidence status: %1</source>
         <translation>État de la confiance des données : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
         <source>Coverage status: %1</source>
         <translation>État de la couverture : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13389,199 +13827,199 @@ Couverture : %2%
 Confiance : %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
         <source>insufficient amino data</source>
         <translation>données d&apos;acides aminés insuffisantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingrédients au profil d&apos;acides aminés connu : %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>not specified for this profile set</source>
         <translation>non précisé pour ce jeu de profils</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Data source:</source>
         <translation>Source des données :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Dominant tier: %1</source>
         <translation>Niveau dominant : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>References: %1</source>
         <translation>Références : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
         <source>%1 intact protein</source>
         <translation>%1 protéine intacte</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 estimation d&apos;hydrolysat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
         <source>Profile kind: %1</source>
         <translation>Type de profil : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Full source references:
 %1</source>
         <translation>Références complètes des sources :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Amino data source transparency</source>
         <translation>Transparence des sources de données d&apos;acides aminés</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>La confiance reflète la qualité de la source du catalogue et le type de profil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
         <source>Coverage: %1%</source>
         <translation>Couverture : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
         <source>Primary reference: %1</source>
         <translation>Référence principale : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
         <source>Note: %1</source>
         <translation>Note : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
         <source>Contributors:</source>
         <translation>Contributeurs :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Les profils d&apos;hydrolysats ont une confiance réduite pour les acides aminés limitants ; voir Attraction par acides aminés libres pour le signal de diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Équilibre estimé des acides aminés d&apos;après les données protéiques disponibles des ingrédients. Ce n&apos;est ni une analyse de laboratoire ni un profil complet d&apos;acides aminés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Cette carte est informative et ne change pas le score actuel de qualité de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>La confiance repose sur les profils d&apos;acides aminés du catalogue disponibles et sur le classement de repli.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Une partie de l&apos;apport en acides aminés provient d&apos;estimations d&apos;hydrolysats moins fiables ; voir Attraction par acides aminés libres pour le signal lié à la diffusion.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Pas assez de données de protéines/acides aminés pour estimer les acides aminés limitants.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>État de la confiance des données : %1
 État de la couverture : %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Base de données : données d&apos;acides aminés insuffisantes
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Ajoutez des données protéiques des ingrédients pour de meilleures estimations. Ce n&apos;est pas une analyse de laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Intensity: %1</source>
         <translation>Intensité : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Signal: %1%</source>
         <translation>Signal : %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hydrolysats : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Hydrolysats liquides : %1 ml/kg (%2 ingrédients)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Composés d&apos;acides aminés libres : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Peptides solubles : %1 g/kg (%2 ingrédients)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
         <source>Top contributors:</source>
         <translation>Principaux contributeurs :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Faible signal d&apos;acides aminés libres / peptides détecté.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Signal estimé d&apos;attraction/diffusion issu des protéines solubles, hydrolysats, peptides et composés d&apos;acides aminés libres.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Un signal d&apos;acides aminés solubles très élevé peut augmenter la diffusion mais réduire la persistance.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>C&apos;est distinct de la qualité protéique complète et ne change pas le score de qualité de la recette.</translation>
     </message>
@@ -39983,7 +40421,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
         <translation>Résumé des modifications :
@@ -40073,7 +40511,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
         <source>No lab recipes</source>
         <translation>Aucune recette de laboratoire</translation>
     </message>
@@ -40109,22 +40547,22 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
         <source>Production</source>
         <translation>Production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Brouillon • Modifiée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft</source>
         <translation>✏ Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45726,6 +46164,141 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>Le pH/sel de la composition des liquides n&apos;agit peut-être pas encore sur tous les calculs de conservation.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowcaseRecipes</name>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
+
+The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
+
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+
+Key characteristics:
+- Strong marine protein profile
+- High digestibility
+- Sustained release of attraction
+- Good performance on long fishing trips
+- Keeps at room temperature for a whole campaign
+- Balanced structure and leakage
+- Suited to warm and moderate water
+- An elite reference recipe for the program&apos;s own scoring
+
+This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
+        <translation>Farine de poisson élite équilibrée est une bouillette nutritive haute performance, conçue comme une recette complète de type appât alimentaire.
+
+La base repose sur des protéines marines : farine de poisson LT94, une farine marine prédigérée et des protéines de poisson hydrolysées, soutenues par de la poudre de foie, de l&apos;extrait de levure et des protéines de lait. Ensemble, elles visent un profil d&apos;acides aminés solide, une haute digestibilité et un signal nutritif qui dure longtemps après que l&apos;appât s&apos;est posé.
+
+Elle est faite pour la pêche en session longue et les eaux très pêchées, où les poissons apprennent à reconnaître une véritable source de nourriture. Sept œufs par kilogramme et une phase liquide mesurée donnent un appât ferme et durable à une hydratation de roulage normale, et la part soluble est tenue en bride pour que la diffusion reste maîtrisée au lieu de se délaver dans les premières heures. Le propylène glycol et le sorbate de potassium, avec un peu d&apos;acide citrique qui donne au sorbate le mélange légèrement acide dans lequel il agit, permettent de rouler l&apos;appât de toute une session en une seule fois et de le garder à température ambiante.
+
+Caractéristiques principales :
+- Profil solide de protéines marines
+- Haute digestibilité
+- Attraction libérée dans la durée
+- Bonne tenue lors des longues sessions de pêche
+- Se garde à température ambiante pendant toute une session
+- Structure et diffusion équilibrées
+- Adaptée aux eaux chaudes et tempérées
+- Une recette de référence élite pour la notation propre au programme
+
+C&apos;est un appât haut de gamme, pas un appât bon marché : le coût des ingrédients reflète la qualité des sources de protéines.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
+        <translation>Recette vitrine QVN – Farine de poisson élite équilibrée (bouillette)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
+
+Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
+
+The attraction comes from a krill and marine profile: LT94 fishmeal, a predigested marine meal, krill meal, krill hydrolysate and krill oil, rounded off with liver, yeast extract and green-lipped mussel powder.
+
+Key characteristics:
+- Shelf-stable style
+- Egg powder instead of fresh eggs
+- Humectant support from propylene glycol
+- Preservation with potassium sorbate
+- Sea salt for preservation and attraction
+- Strong krill profile
+- Good rolling hydration from added water
+- No fresh liquid eggs in the mix
+- Made for testing shelf-stable formulation
+
+This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative balance is the point of the recipe, so change them with care.</source>
+        <translation>La bouillette au krill et à l&apos;œuf en poudre de longue conservation est une bouillette conservée à base de krill, conçue pour montrer une formulation stable à température ambiante qui remplace les œufs frais par de l&apos;œuf sec.
+
+L&apos;œuf entier en poudre apporte la part d&apos;œuf. Il fait partie du mix sec, et l&apos;on ajoute de l&apos;eau pour le roulage à la place du liquide qu&apos;apporteraient des œufs frais. Le propylène glycol agit comme humectant : il garde l&apos;appât fini souple tout en liant l&apos;eau libre, et le sorbate de potassium, rendu actif par un peu d&apos;acide citrique, soutient la conservation avec le sel de mer. C&apos;est cette combinaison qui permet de stocker l&apos;appât à température ambiante plutôt qu&apos;au congélateur.
+
+L&apos;attraction vient d&apos;un profil krill et marin : farine de poisson LT94, une farine marine prédigérée, farine de krill, hydrolysat de krill et huile de krill, complétés par du foie, de l&apos;extrait de levure et de la poudre de moule verte.
+
+Caractéristiques principales :
+- Style longue conservation
+- Œuf en poudre à la place des œufs frais
+- Humectant apporté par le propylène glycol
+- Conservation au sorbate de potassium
+- Sel de mer pour la conservation et l&apos;attraction
+- Profil krill prononcé
+- Bonne hydratation de roulage grâce à l&apos;eau ajoutée
+- Pas d&apos;œufs frais liquides dans le mélange
+- Faite pour tester les formulations de longue conservation
+
+C&apos;est une recette vitrine de longue conservation, pas un appât de congélateur : l&apos;équilibre entre eau, humectant et conservateur est la raison d&apos;être de la recette, modifiez-le donc avec soin.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
+        <translation>Recette vitrine QVN – Bouillette au krill et à l&apos;œuf en poudre de longue conservation</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
+
+Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
+
+Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
+
+It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+
+Key characteristics:
+- Non-fishmeal
+- Creamy birdfood and nut profile
+- Good digestibility
+- Moderate attraction
+- Balanced leakage
+- Practical rolling structure
+- For anglers who prefer non-marine baits
+- A realistic 70-point benchmark
+
+It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
+        <translation>La bouillette crémeuse pâtée aux oiseaux et fruits à coque est une recette de référence sans farine de poisson, conçue pour montrer qu&apos;une bonne bouillette n&apos;a pas besoin de reposer sur la farine de poisson.
+
+Son corps vient des pâtées pour oiseaux Red Factor et CLO, des farines de souchet et d&apos;arachide, de la semoule, du maïs et du soja entier, avec du lactosérum, du lait en poudre et du concentré de protéines de lait pour un profil protéique crémeux. L&apos;extrait de levure, la levure autolysée, le Robin Red et la bétaïne apportent une profondeur salée, tandis que la mélasse, le sucre inverti, le CSL et un arôme crème forment les attractants liquides sucrés.
+
+L&apos;hydratation de roulage vient des œufs et d&apos;eau ajoutée, ce qui en fait un appât de congélateur : elle ne contient ni humectant ni conservateur. Pour un appât qui se garde à température ambiante, voyez plutôt la recette vitrine au krill de longue conservation.
+
+Elle se veut un appât alimentaire pratique et polyvalent. La couche soluble reste mesurée, de sorte que l&apos;appât nourrit régulièrement au lieu de se délaver.
+
+Caractéristiques principales :
+- Sans farine de poisson
+- Profil crémeux pâtée aux oiseaux et fruits à coque
+- Bonne digestibilité
+- Attraction modérée
+- Diffusion équilibrée
+- Structure de roulage pratique
+- Pour les pêcheurs qui préfèrent les appâts sans ingrédients marins
+- Une référence réaliste à 70 points
+
+Elle ne prétend pas être un appât élite ; elle montre à quoi ressemble une recette saine et abordable.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
+        <translation>Recette vitrine QVN – Bouillette crémeuse pâtée aux oiseaux et fruits à coque</translation>
     </message>
 </context>
 <context>

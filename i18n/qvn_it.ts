@@ -239,19 +239,19 @@ Tutti i diritti riservati.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Secco</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Liquido</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
@@ -1174,7 +1174,7 @@ Tutti i diritti riservati.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Molto forte</translation>
     </message>
@@ -1182,6 +1182,444 @@ Tutti i diritti riservati.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
+    </message>
+</context>
+<context>
+    <name>AminoSourceTexts</name>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="9"/>
+        <source>USDA FoodData Central (SR Legacy) amino acid data</source>
+        <translation>USDA FoodData Central (SR Legacy), dati sugli amminoacidi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="10"/>
+        <source>Published composition studies of the ingredient class (review values)</source>
+        <translation>Studi di composizione pubblicati sulla classe di ingrediente (valori di rassegna)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="11"/>
+        <source>NRC (2011) Nutrient Requirements of Fish and Shrimp, ingredient composition tables</source>
+        <translation>NRC (2011) Nutrient Requirements of Fish and Shrimp, tabelle di composizione degli ingredienti</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="12"/>
+        <source>Feedipedia (INRA-CIRAD-AFZ-FAO) feed tables</source>
+        <translation>Feedipedia (INRA-CIRAD-AFZ-FAO), tabelle dei mangimi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="13"/>
+        <source>Typical profile of Antarctic krill meal, 56-62% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di krill antartico, 56-62% di proteine; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="14"/>
+        <source>Typical profile of Brazil nut (methionine-rich); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: noce del Brasile (ricca di metionina); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="15"/>
+        <source>Typical profile of acid/rennet casein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: caseina acida/presamica; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="16"/>
+        <source>Typical profile of almond flour/meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di mandorle; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="17"/>
+        <source>Typical profile of anchovy/sardine type fishmeal, 64-68% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di pesce tipo acciuga/sardina, 64-68% di proteine; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="18"/>
+        <source>Typical profile of black soldier fly larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di larve di mosca soldato nera; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="19"/>
+        <source>Typical profile of blended free amino acid attractor (label ranges); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: attrattore miscela di amminoacidi liberi (intervalli dell&apos;etichetta); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="20"/>
+        <source>Typical profile of blood cells (haemoglobin) powder; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: polvere di cellule del sangue (emoglobina); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="21"/>
+        <source>Typical profile of chickpea flour; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di ceci; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="22"/>
+        <source>Typical profile of coconut flour (defatted copra); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di cocco (copra disoleata); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="23"/>
+        <source>Typical profile of corn gluten meal, 60% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: glutine di mais, 60% di proteine; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="24"/>
+        <source>Typical profile of corn steep liquor (dry matter basis); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: acqua di macerazione del mais (su sostanza secca); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="25"/>
+        <source>Typical profile of crab/crayfish meal (shell-rich); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di granchio/gambero di fiume (ricca di carapace); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="26"/>
+        <source>Typical profile of defatted peanut flour; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di arachidi disoleata; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="27"/>
+        <source>Typical profile of dried beef/pork liver; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: fegato essiccato di manzo/maiale; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="28"/>
+        <source>Typical profile of dried brewers yeast; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: lievito di birra essiccato; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="29"/>
+        <source>Typical profile of dried chlorella; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: clorella essiccata; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="30"/>
+        <source>Typical profile of dried egg white (albumen); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: albume d&apos;uovo essiccato (albumina); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="31"/>
+        <source>Typical profile of dried egg yolk; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: tuorlo d&apos;uovo essiccato; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="32"/>
+        <source>Typical profile of dried gammarus/freshwater amphipod; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: gammarus essiccato/anfipode d&apos;acqua dolce; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="33"/>
+        <source>Typical profile of dried spirulina; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: spirulina essiccata; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="34"/>
+        <source>Typical profile of dried whole egg; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: uovo intero essiccato; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="35"/>
+        <source>Typical profile of durum wheat semolina; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: semola di grano duro; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="36"/>
+        <source>Typical profile of earthworm meal/hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina/idrolizzato di lombrichi; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="37"/>
+        <source>Typical profile of enzymatic fish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: idrolizzato enzimatico di proteine di pesce; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="38"/>
+        <source>Typical profile of enzymatic liver hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: idrolizzato enzimatico di fegato; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="39"/>
+        <source>Typical profile of enzymatic milk protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: idrolizzato enzimatico di proteine del latte; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="40"/>
+        <source>Typical profile of field pea (whole seed); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: pisello proteico (seme intero); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="41"/>
+        <source>Typical profile of fish protein concentrate, 80-85% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: concentrato di proteine di pesce, 80-85% di proteine; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="42"/>
+        <source>Typical profile of fish solubles, condensed or dried; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: solubili di pesce, concentrati o essiccati; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="43"/>
+        <source>Typical profile of free amino acid fraction of marine hydrolysates; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: frazione di amminoacidi liberi di idrolizzati marini; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="44"/>
+        <source>Typical profile of gelatin (collagen); tryptophan practically absent; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: gelatina (collagene); triptofano praticamente assente; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="45"/>
+        <source>Typical profile of heat-coagulated lactalbumin (whey protein); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: lattoalbumina coagulata al calore (proteina del siero); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="46"/>
+        <source>Typical profile of hemp seed meal/hemp protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di semi di canapa/proteina di canapa; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="47"/>
+        <source>Typical profile of herring/capelin type fishmeal, 68-72% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di pesce tipo aringa/capelin, 68-72% di proteine; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="48"/>
+        <source>Typical profile of krill protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: idrolizzato di proteine di krill; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="49"/>
+        <source>Typical profile of linseed meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di estrazione di lino; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="50"/>
+        <source>Typical profile of mackerel/sardine type fishmeal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di pesce tipo sgombro/sardina; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="51"/>
+        <source>Typical profile of meat and bone meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di carne e ossa; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="52"/>
+        <source>Typical profile of milk protein concentrate/isolate (80:20 casein:whey); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: concentrato/isolato di proteine del latte (80:20 caseina:siero); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="53"/>
+        <source>Typical profile of mussel meal/green-lipped mussel powder; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di cozze/polvere di cozza verde; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="54"/>
+        <source>Typical profile of mussel/shellfish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: idrolizzato di proteine di cozze/molluschi; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="55"/>
+        <source>Typical profile of oat flour/oatmeal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina/fiocchi d&apos;avena; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="56"/>
+        <source>Typical profile of pea protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: isolato di proteine di pisello; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="57"/>
+        <source>Typical profile of potato protein concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: concentrato di proteine di patata; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="58"/>
+        <source>Typical profile of poultry by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di sottoprodotti avicoli; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="59"/>
+        <source>Typical profile of pre-digested (enzyme-treated) fishmeal, 80-90% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di pesce predigerita (trattata con enzimi), 80-90% di proteine; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="60"/>
+        <source>Typical profile of pumpkin seed kernel/meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: semi/farina di semi di zucca; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="61"/>
+        <source>Typical profile of rapeseed (canola) meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di estrazione di colza (canola); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="62"/>
+        <source>Typical profile of salmon by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di sottoprodotti di salmone; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="63"/>
+        <source>Typical profile of sesame seed meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di estrazione di sesamo; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="64"/>
+        <source>Typical profile of shrimp/prawn head meal, 40-50% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di teste di gambero, 40-50% di proteine; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="65"/>
+        <source>Typical profile of silkworm pupae meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di crisalidi di baco da seta; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="66"/>
+        <source>Typical profile of skimmed milk powder; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: latte scremato in polvere; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="67"/>
+        <source>Typical profile of sodium/calcium caseinate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: caseinato di sodio/calcio; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="68"/>
+        <source>Typical profile of soy protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: idrolizzato di proteine di soia; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="69"/>
+        <source>Typical profile of soy protein isolate/concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: isolato/concentrato di proteine di soia; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="70"/>
+        <source>Typical profile of soybean meal/soya flour; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di estrazione di soia/farina di soia; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="71"/>
+        <source>Typical profile of spray-dried blood meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di sangue essiccata a spruzzo; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="72"/>
+        <source>Typical profile of spray-dried blood plasma; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: plasma sanguigno essiccato a spruzzo; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="73"/>
+        <source>Typical profile of squid liver (viscera) powder; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: polvere di fegato (visceri) di calamaro; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="74"/>
+        <source>Typical profile of squid meal/squid mantle powder; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di calamaro/polvere di mantello di calamaro; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="75"/>
+        <source>Typical profile of squid protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: idrolizzato di proteine di calamaro; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="76"/>
+        <source>Typical profile of sunflower meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di estrazione di girasole; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="77"/>
+        <source>Typical profile of sweet lupin seed; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: seme di lupino dolce; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="78"/>
+        <source>Typical profile of sweet whey powder (12-13% protein); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: siero dolce in polvere (12-13% di proteine); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="79"/>
+        <source>Typical profile of tiger nut (Cyperus esculentus) tuber; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: cipero dolce (Cyperus esculentus), tubero; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="80"/>
+        <source>Typical profile of tuna meal (histidine-rich dark muscle); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di tonno (muscolo scuro ricco di istidina); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="81"/>
+        <source>Typical profile of vital wheat gluten; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: glutine di frumento vitale; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="82"/>
+        <source>Typical profile of wheat germ; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: germe di grano; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="83"/>
+        <source>Typical profile of whey protein concentrate (WPC 80); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: concentrato di proteine del siero (WPC 80); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="84"/>
+        <source>Typical profile of whey protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: isolato di proteine del siero; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="85"/>
+        <source>Typical profile of white fishmeal (cod, hake, blue whiting), 62-66% protein; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di pesce bianco (merluzzo, nasello, melù), 62-66% di proteine; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="86"/>
+        <source>Typical profile of white rice flour; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di riso bianco; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="87"/>
+        <source>Typical profile of white wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di frumento bianca; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="88"/>
+        <source>Typical profile of whole maize meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di mais integrale; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="89"/>
+        <source>Typical profile of wholemeal wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di frumento integrale; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="90"/>
+        <source>Typical profile of yeast extract/autolysate (soluble fraction); g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: estratto/autolisato di lievito (frazione solubile); g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="91"/>
+        <source>Typical profile of yellow mealworm larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Profilo tipico: farina di larve di tarma della farina; g per 100 g di proteina grezza, arrotondato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="92"/>
+        <source>Typical values of blue mussel meat powder as declared for the product class; verify against the current data sheet</source>
+        <translation>Valori tipici della polvere di polpa di cozza dichiarati per la classe di prodotto; verificare con la scheda tecnica attuale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="93"/>
+        <source>Typical values of the product class declaration for pre-digested fish meal; verify against the current data sheet</source>
+        <translation>Valori tipici della dichiarazione della classe di prodotto per farina di pesce predigerita; verificare con la scheda tecnica attuale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="94"/>
+        <source>Typical values of the product declaration for spray-dried yeast extracts of this type; verify against the current data sheet</source>
+        <translation>Valori tipici della dichiarazione di prodotto per estratti di lievito essiccati a spruzzo di questo tipo; verificare con la scheda tecnica attuale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="95"/>
+        <source>Typical values of the published product declaration for CPSP 90 type concentrates; verify against the current data sheet</source>
+        <translation>Valori tipici della dichiarazione di prodotto pubblicata per concentrati tipo CPSP 90; verificare con la scheda tecnica attuale</translation>
     </message>
 </context>
 <context>
@@ -10341,286 +10779,286 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
 <context>
     <name>IngredientCatalogTab</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="43"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
         <source>Source: %1 — %2</source>
         <translation>Fonte: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
         <source>Source: %1</source>
         <translation>Fonte: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
         <source>Inherited from %1</source>
         <translation>Ereditato da %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
         <source>Not specified</source>
         <translation>Non specificato</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g di proteine</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
         <source>Source unit: per product (see note)</source>
         <translation>Unità della fonte: per prodotto (vedi nota)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
         <source>Unavailable</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>I profili amminoacidici consentono un&apos;analisi stimata degli amminoacidi limitanti. Le stime di letteratura sono valori a livello di classe, salvo che sia indicata una fonte del produttore o misurata. Solo a titolo informativo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>No (free amino compound)</source>
         <translation>No (composto amminoacidico libero)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
         <source>Yes (%1 fields)</source>
         <translation>Sì (%1 campi)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Usato per l&apos;attrazione da amminoacidi liberi / peptidi, non per la completezza nutrizionale.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
         <source>No amino profile available</source>
         <translation>Nessun profilo amminoacidico disponibile</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
         <source>Class-anchor estimate</source>
         <translation>Stima di riferimento per classe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>No (class proxy)</source>
         <translation>No (approssimazione per classe)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Stima a livello di classe; solo a titolo informativo.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Gli idrolizzati sono trattati con cautela: contribuiscono separatamente all&apos;attrazione da amminoacidi liberi e hanno un&apos;affidabilità ridotta nell&apos;analisi delle proteine complete.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>Moisture: %1</source>
         <translation>Umidità: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Dry matter: %1</source>
         <translation>Sostanza secca: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Ash: %1</source>
         <translation>Ceneri: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Salt: %1</source>
         <translation>Sale: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energia: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
         <source>Protein basis: %1</source>
         <translation>Base proteica: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Composizione del liquido: stima di ripiego</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Role: %1</source>
         <translation>Ruolo: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
         <source>Active: %1%</source>
         <translation>Attivo: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Target use: %1–%2%</source>
         <translation>Uso previsto: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>Water activity reduction: %1</source>
         <translation>Riduzione dell&apos;attività dell&apos;acqua: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Mould inhibition: %1</source>
         <translation>Inibizione delle muffe: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Yeast inhibition: %1</source>
         <translation>Inibizione dei lieviti: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Inibizione dei batteri: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>pH effect: %1</source>
         <translation>Effetto sul pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Effective below pH: %1</source>
         <translation>Efficace sotto pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
         <source>Requires low pH for full effect</source>
         <translation>Richiede un pH basso per l&apos;effetto completo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Peso nutrizionale complessivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
         <source>Amino scoring: %1</source>
         <translation>Punteggio amminoacidico: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Display macros: %1</source>
         <translation>Macronutrienti mostrati: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
         <source>Amino: Free amino compound</source>
         <translation>Amminoacidi: composto amminoacidico libero</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Amminoacidi: stima di riferimento per classe</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
         <source>Amino: %1</source>
         <translation>Amminoacidi: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <source>Liquid composition: %1</source>
         <translation>Composizione del liquido: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
         <source>Catalog metadata</source>
         <translation>Metadati del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
         <source>Preservation: %1</source>
         <translation>Conservazione: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <source>Nutrition handling: %1</source>
         <translation>Trattamento nutrizionale: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Metadati del ruolo nel catalogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Escluso dalla nutrizione complessiva; usato come segnale di amminoacidi liberi</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Escluso dal totale di proteine, grassi e fibra</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrediente strutturale; escluso dalla nutrizione complessiva</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Scheda tecnica del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Scheda tecnica del produttore</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Stima di letteratura</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Dato chimico del catalogo</translation>
     </message>
@@ -10952,7 +11390,7 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
         <translation>Seleziona un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10963,7 +11401,7 @@ Descrizione di riferimento:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
         <source>No product-specific description available.</source>
         <translation>Nessuna descrizione specifica del prodotto disponibile.</translation>
     </message>
@@ -13212,151 +13650,151 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 literature</source>
         <translation>%1 da letteratura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 measured</source>
         <translation>%1 misurati</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 approximate</source>
         <translation>%1 approssimati</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 fallback</source>
         <translation>%1 di ripiego</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
         <source>%1 unknown</source>
         <translation>%1 sconosciuti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: none identified</source>
         <translation>Fonti: nessuna individuata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
         <source>Sources: %1</source>
         <translation>Fonti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% dell&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
         <source> (est.)</source>
         <translation> (stima)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
         <source>Main contributors: %1</source>
         <translation>Contributi principali: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingredienti che abbassano questo equilibrio: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Nessun ingrediente importante a densità inferiore rilevato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
         <source>Support classes: %1</source>
         <translation>Classi di supporto: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
         <source>Main contributors:</source>
         <translation>Contributi principali:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
         <source>, hydrolysate estimate</source>
         <translation>, stima da idrolizzato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingredienti che abbassano questo equilibrio:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Queste righe aggiungono massa proteica con una densità amminoacidica inferiore per questo gruppo; non sono ingredienti scadenti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>La ripartizione per ingrediente è limitata perché copertura o affidabilità del profilo amminoacidico sono basse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Questo è l&apos;equilibrio a livello di ricetta. Un ingrediente elencato qui non è scadente; può semplicemente essere più povero di questo gruppo di amminoacidi rispetto all&apos;equilibrio obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Espandi per una breve nota sulla copertura limitata del profilo amminoacidico.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Espandi per una ripartizione compatta. Passa sopra con il mouse per tutti i dettagli sui contributi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
         <source>Measured catalog data</source>
         <translation>Dati misurati del catalogo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
         <source>Literature estimate</source>
         <translation>Stima di letteratura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
         <source>Approximate profile</source>
         <translation>Profilo approssimativo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
         <source>Ingredient-class fallback</source>
         <translation>Ripiego per classe di ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>Unknown</source>
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
         <source>Why these amino groups are limiting</source>
         <translation>Perché questi gruppi di amminoacidi sono limitanti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13365,22 +13803,22 @@ Copertura dei dati amminoacidici: %2%
 Base prevalente: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>L&apos;affidabilità della stima amminoacidica non è l&apos;affidabilità dei dati della ricetta né l&apos;affidabilità delle metriche.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
         <source>Data confidence status: %1</source>
         <translation>Stato dell&apos;affidabilità dei dati: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
         <source>Coverage status: %1</source>
         <translation>Stato della copertura: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13389,199 +13827,199 @@ Copertura: %2%
 Affidabilità: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
         <source>insufficient amino data</source>
         <translation>dati amminoacidici insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingredienti con profilo amminoacidico noto: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>not specified for this profile set</source>
         <translation>non specificato per questo insieme di profili</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Data source:</source>
         <translation>Fonte dei dati:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Dominant tier: %1</source>
         <translation>Livello prevalente: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>References: %1</source>
         <translation>Riferimenti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
         <source>%1 intact protein</source>
         <translation>%1 proteine intatte</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 stima da idrolizzato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
         <source>Profile kind: %1</source>
         <translation>Tipo di profilo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Full source references:
 %1</source>
         <translation>Riferimenti completi alle fonti:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Amino data source transparency</source>
         <translation>Trasparenza sulle fonti dei dati amminoacidici</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>L&apos;affidabilità riflette la qualità delle fonti del catalogo e il tipo di profilo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
         <source>Coverage: %1%</source>
         <translation>Copertura: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
         <source>Primary reference: %1</source>
         <translation>Riferimento principale: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
         <source>Contributors:</source>
         <translation>Contributi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>I profili degli idrolizzati hanno un&apos;affidabilità ridotta sugli amminoacidi limitanti; vedi Attrazione da amminoacidi liberi per il segnale di rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Equilibrio amminoacidico stimato dai dati proteici disponibili degli ingredienti. Non è un&apos;analisi di laboratorio né un profilo amminoacidico completo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Questa scheda è informativa e non cambia l&apos;attuale punteggio di qualità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>L&apos;affidabilità si basa sui profili amminoacidici disponibili nel catalogo e sulla classificazione di ripiego.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Parte del contributo amminoacidico proviene da stime sugli idrolizzati con affidabilità ridotta; vedi Attrazione da amminoacidi liberi per il segnale orientato al rilascio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Dati proteici/amminoacidici insufficienti per stimare gli amminoacidi limitanti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Stato dell&apos;affidabilità dei dati: %1
 Stato della copertura: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Base dei dati: dati amminoacidici insufficienti
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Aggiungi i dati proteici degli ingredienti per stime approssimative migliori. Non è un&apos;analisi di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Intensity: %1</source>
         <translation>Intensità: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Low</source>
         <translation>Basso</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Signal: %1%</source>
         <translation>Segnale: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Idrolizzati: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Idrolizzati liquidi: %1 ml/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Composti amminoacidici liberi: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Peptidi solubili: %1 g/kg (%2 ingredienti)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
         <source>Top contributors:</source>
         <translation>Contributi principali:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Rilevato un segnale basso di amminoacidi liberi / peptidi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Segnale stimato di attrazione/rilascio da proteine solubili, idrolizzati, peptidi e composti amminoacidici liberi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Un segnale amminoacidico solubile molto alto può aumentare il rilascio ma ridurre la persistenza.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>È distinto dalla qualità proteica completa e non cambia il punteggio di qualità della ricetta.</translation>
     </message>
@@ -39983,7 +40421,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
         <translation>Riepilogo delle modifiche:
@@ -40073,7 +40511,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
         <source>No lab recipes</source>
         <translation>Nessuna ricetta di laboratorio</translation>
     </message>
@@ -40109,22 +40547,22 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
         <source>Production</source>
         <translation>Produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Bozza • Modificata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft</source>
         <translation>✏ Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45726,6 +46164,141 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/sale della composizione del liquido potrebbero non influire ancora su ogni percorso di conservazione.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowcaseRecipes</name>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
+
+The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
+
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+
+Key characteristics:
+- Strong marine protein profile
+- High digestibility
+- Sustained release of attraction
+- Good performance on long fishing trips
+- Keeps at room temperature for a whole campaign
+- Balanced structure and leakage
+- Suited to warm and moderate water
+- An elite reference recipe for the program&apos;s own scoring
+
+This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
+        <translation>Farina di pesce élite bilanciata è un boilie nutriente ad alte prestazioni, pensato come ricetta completa in stile esca alimentare.
+
+La base è proteina marina: farina di pesce LT94, una farina marina predigerita e proteina di pesce idrolizzata, sostenute da fegato in polvere, estratto di lievito e proteine del latte. Insieme puntano a un profilo amminoacidico forte, un&apos;alta digeribilità e un segnale nutritivo che dura a lungo dopo che l&apos;esca si è posata.
+
+È fatta per la pesca in sessioni lunghe e nelle acque molto pressate, dove i pesci imparano a riconoscere una vera fonte di cibo. Sette uova per chilogrammo e una fase liquida contenuta danno un&apos;esca soda e resistente a un&apos;idratazione di rollatura normale, e la quota solubile è tenuta sotto controllo perché il rilascio resti controllato invece di dilavarsi nelle prime ore. Il glicole propilenico e il sorbato di potassio, con un po&apos; di acido citrico che dà al sorbato la miscela leggermente acida in cui agisce, permettono di rollare l&apos;esca di un&apos;intera sessione in una volta sola e di conservarla a temperatura ambiente.
+
+Caratteristiche principali:
+- Profilo forte di proteine marine
+- Alta digeribilità
+- Rilascio prolungato dell&apos;attrazione
+- Buona resa nelle lunghe uscite di pesca
+- Si conserva a temperatura ambiente per un&apos;intera sessione
+- Struttura e rilascio bilanciati
+- Adatta ad acque calde e temperate
+- Una ricetta di riferimento élite per il punteggio del programma stesso
+
+È un&apos;esca di alta gamma, non economica: il costo degli ingredienti riflette la qualità delle fonti proteiche.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
+        <translation>Ricetta vetrina QVN – Farina di pesce élite bilanciata (boilie)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
+
+Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
+
+The attraction comes from a krill and marine profile: LT94 fishmeal, a predigested marine meal, krill meal, krill hydrolysate and krill oil, rounded off with liver, yeast extract and green-lipped mussel powder.
+
+Key characteristics:
+- Shelf-stable style
+- Egg powder instead of fresh eggs
+- Humectant support from propylene glycol
+- Preservation with potassium sorbate
+- Sea salt for preservation and attraction
+- Strong krill profile
+- Good rolling hydration from added water
+- No fresh liquid eggs in the mix
+- Made for testing shelf-stable formulation
+
+This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative balance is the point of the recipe, so change them with care.</source>
+        <translation>Il boilie al krill con uovo in polvere a lunga conservazione è un boilie conservato a base di krill, pensato per mostrare una formulazione stabile a temperatura ambiente che sostituisce le uova fresche con uovo essiccato.
+
+L&apos;uovo intero in polvere fornisce la componente d&apos;uovo. Fa parte del mix secco, e per rollare si aggiunge acqua al posto del liquido che porterebbero le uova fresche. Il glicole propilenico agisce da umettante che mantiene morbida l&apos;esca finita legando l&apos;acqua libera, e il sorbato di potassio, reso attivo da un po&apos; di acido citrico, sostiene la conservazione insieme al sale marino. È questa combinazione che permette di conservare l&apos;esca a temperatura ambiente invece che in congelatore.
+
+L&apos;attrazione viene da un profilo di krill e marino: farina di pesce LT94, una farina marina predigerita, farina di krill, idrolizzato di krill e olio di krill, completati da fegato, estratto di lievito e polvere di cozza verde.
+
+Caratteristiche principali:
+- Stile a lunga conservazione
+- Uovo in polvere al posto delle uova fresche
+- Umettante dal glicole propilenico
+- Conservazione con sorbato di potassio
+- Sale marino per conservazione e attrazione
+- Profilo di krill deciso
+- Buona idratazione di rollatura grazie all&apos;acqua aggiunta
+- Nessun uovo fresco liquido nell&apos;impasto
+- Fatta per provare formulazioni a lunga conservazione
+
+È una ricetta vetrina a lunga conservazione, non un&apos;esca da congelatore: l&apos;equilibrio tra acqua, umettante e conservante è il senso della ricetta, quindi modificatelo con cura.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
+        <translation>Ricetta vetrina QVN – Boilie al krill con uovo in polvere a lunga conservazione</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
+
+Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
+
+Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
+
+It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+
+Key characteristics:
+- Non-fishmeal
+- Creamy birdfood and nut profile
+- Good digestibility
+- Moderate attraction
+- Balanced leakage
+- Practical rolling structure
+- For anglers who prefer non-marine baits
+- A realistic 70-point benchmark
+
+It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
+        <translation>Il boilie cremoso birdfood e frutta secca è una ricetta di riferimento senza farina di pesce, pensata per mostrare che un buon boilie non ha bisogno di basarsi sulla farina di pesce.
+
+Il suo corpo viene dai birdfood Red Factor e CLO, dalle farine di cipero dolce e di arachidi, dalla semola, dal mais e dalla soia integrale, con siero, latte in polvere e concentrato di proteine del latte per un profilo proteico cremoso. Estratto di lievito, lievito autolizzato, Robin Red e betaina aggiungono profondità sapida, mentre melassa, zucchero invertito, CSL e un aroma panna formano gli attrattori liquidi dolci.
+
+L&apos;idratazione di rollatura viene dalle uova più acqua aggiunta, il che ne fa un&apos;esca da congelatore: non contiene umettanti né conservanti. Per un&apos;esca che si conservi a temperatura ambiente, vedere invece la ricetta vetrina al krill a lunga conservazione.
+
+È pensata come un&apos;esca alimentare pratica e versatile. Lo strato solubile resta contenuto, così l&apos;esca nutre con costanza invece di dilavarsi.
+
+Caratteristiche principali:
+- Senza farina di pesce
+- Profilo cremoso di birdfood e frutta secca
+- Buona digeribilità
+- Attrazione moderata
+- Rilascio bilanciato
+- Struttura pratica da rollare
+- Per i pescatori che preferiscono esche senza ingredienti marini
+- Un riferimento realistico da 70 punti
+
+Non vuole essere un&apos;esca élite; mostra com&apos;è una ricetta solida e conveniente.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
+        <translation>Ricetta vetrina QVN – Boilie cremoso birdfood e frutta secca</translation>
     </message>
 </context>
 <context>

@@ -239,19 +239,19 @@ Alle rechten voorbehouden.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Droog</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Vloeibaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Flavour</translation>
@@ -1174,7 +1174,7 @@ Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Zeer sterk</translation>
     </message>
@@ -1182,6 +1182,444 @@ Alle rechten voorbehouden.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
+    </message>
+</context>
+<context>
+    <name>AminoSourceTexts</name>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="9"/>
+        <source>USDA FoodData Central (SR Legacy) amino acid data</source>
+        <translation>USDA FoodData Central (SR Legacy), aminozuurgegevens</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="10"/>
+        <source>Published composition studies of the ingredient class (review values)</source>
+        <translation>Gepubliceerde samenstellingsstudies van de ingrediëntklasse (overzichtswaarden)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="11"/>
+        <source>NRC (2011) Nutrient Requirements of Fish and Shrimp, ingredient composition tables</source>
+        <translation>NRC (2011) Nutrient Requirements of Fish and Shrimp, samenstellingstabellen van ingrediënten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="12"/>
+        <source>Feedipedia (INRA-CIRAD-AFZ-FAO) feed tables</source>
+        <translation>Feedipedia (INRA-CIRAD-AFZ-FAO), voedermiddeltabellen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="13"/>
+        <source>Typical profile of Antarctic krill meal, 56-62% protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: Antarctisch krillmeel, 56-62% eiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="14"/>
+        <source>Typical profile of Brazil nut (methionine-rich); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: paranoot (methioninerijk); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="15"/>
+        <source>Typical profile of acid/rennet casein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: zure caseïne/stremselcaseïne; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="16"/>
+        <source>Typical profile of almond flour/meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: amandelmeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="17"/>
+        <source>Typical profile of anchovy/sardine type fishmeal, 64-68% protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: vismeel van het ansjovis-/sardinetype, 64-68% eiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="18"/>
+        <source>Typical profile of black soldier fly larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: larvenmeel van de zwarte soldaatvlieg; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="19"/>
+        <source>Typical profile of blended free amino acid attractor (label ranges); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gemengde lokstof van vrije aminozuren (bereiken volgens het etiket); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="20"/>
+        <source>Typical profile of blood cells (haemoglobin) powder; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: bloedcellenpoeder (hemoglobine); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="21"/>
+        <source>Typical profile of chickpea flour; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: kikkererwtenmeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="22"/>
+        <source>Typical profile of coconut flour (defatted copra); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: kokosmeel (ontvette kopra); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="23"/>
+        <source>Typical profile of corn gluten meal, 60% protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: maisglutenmeel, 60% eiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="24"/>
+        <source>Typical profile of corn steep liquor (dry matter basis); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: maisweekwater (op droge stof); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="25"/>
+        <source>Typical profile of crab/crayfish meal (shell-rich); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: krabben-/rivierkreeftenmeel (schaalrijk); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="26"/>
+        <source>Typical profile of defatted peanut flour; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: ontvet pindameel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="27"/>
+        <source>Typical profile of dried beef/pork liver; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gedroogde runder-/varkenslever; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="28"/>
+        <source>Typical profile of dried brewers yeast; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gedroogde biergist; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="29"/>
+        <source>Typical profile of dried chlorella; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gedroogde chlorella; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="30"/>
+        <source>Typical profile of dried egg white (albumen); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gedroogd eiwit van ei (albumine); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="31"/>
+        <source>Typical profile of dried egg yolk; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gedroogde eidooier; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="32"/>
+        <source>Typical profile of dried gammarus/freshwater amphipod; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gedroogde gammarus/zoetwatervlokreeft; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="33"/>
+        <source>Typical profile of dried spirulina; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gedroogde spirulina; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="34"/>
+        <source>Typical profile of dried whole egg; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gedroogd heel ei; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="35"/>
+        <source>Typical profile of durum wheat semolina; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: griesmeel van durumtarwe; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="36"/>
+        <source>Typical profile of earthworm meal/hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: regenwormmeel/-hydrolysaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="37"/>
+        <source>Typical profile of enzymatic fish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: enzymatisch visproteïnehydrolysaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="38"/>
+        <source>Typical profile of enzymatic liver hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: enzymatisch leverhydrolysaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="39"/>
+        <source>Typical profile of enzymatic milk protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: enzymatisch melkeiwithydrolysaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="40"/>
+        <source>Typical profile of field pea (whole seed); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: voedererwt (hele zaad); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="41"/>
+        <source>Typical profile of fish protein concentrate, 80-85% protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: visproteïneconcentraat, 80-85% eiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="42"/>
+        <source>Typical profile of fish solubles, condensed or dried; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: visoplosbare stoffen, ingedikt of gedroogd; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="43"/>
+        <source>Typical profile of free amino acid fraction of marine hydrolysates; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: vrije-aminozuurfractie van mariene hydrolysaten; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="44"/>
+        <source>Typical profile of gelatin (collagen); tryptophan practically absent; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gelatine (collageen); tryptofaan vrijwel afwezig; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="45"/>
+        <source>Typical profile of heat-coagulated lactalbumin (whey protein); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: door hitte gestold lactalbumine (wei-eiwit); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="46"/>
+        <source>Typical profile of hemp seed meal/hemp protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: hennepzaadmeel/hennepeiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="47"/>
+        <source>Typical profile of herring/capelin type fishmeal, 68-72% protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: vismeel van het haring-/loddetype, 68-72% eiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="48"/>
+        <source>Typical profile of krill protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: krilleiwithydrolysaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="49"/>
+        <source>Typical profile of linseed meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: lijnzaadschroot; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="50"/>
+        <source>Typical profile of mackerel/sardine type fishmeal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: vismeel van het makreel-/sardinetype; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="51"/>
+        <source>Typical profile of meat and bone meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: vlees- en beendermeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="52"/>
+        <source>Typical profile of milk protein concentrate/isolate (80:20 casein:whey); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: melkeiwitconcentraat/-isolaat (80:20 caseïne:wei); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="53"/>
+        <source>Typical profile of mussel meal/green-lipped mussel powder; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: mosselmeel/groenlipmosselpoeder; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="54"/>
+        <source>Typical profile of mussel/shellfish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: mossel-/schelpdiereiwithydrolysaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="55"/>
+        <source>Typical profile of oat flour/oatmeal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: havermeel/havermout; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="56"/>
+        <source>Typical profile of pea protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: erwteneiwitisolaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="57"/>
+        <source>Typical profile of potato protein concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: aardappeleiwitconcentraat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="58"/>
+        <source>Typical profile of poultry by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: meel van pluimveebijproducten; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="59"/>
+        <source>Typical profile of pre-digested (enzyme-treated) fishmeal, 80-90% protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: voorverteerd (enzymatisch behandeld) vismeel, 80-90% eiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="60"/>
+        <source>Typical profile of pumpkin seed kernel/meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: pompoenpitten/pompoenpittenmeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="61"/>
+        <source>Typical profile of rapeseed (canola) meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: raapzaadschroot (canola); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="62"/>
+        <source>Typical profile of salmon by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: meel van zalmbijproducten; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="63"/>
+        <source>Typical profile of sesame seed meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: sesamzaadschroot; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="64"/>
+        <source>Typical profile of shrimp/prawn head meal, 40-50% protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: garnalenkopmeel, 40-50% eiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="65"/>
+        <source>Typical profile of silkworm pupae meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: meel van zijderupspoppen; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="66"/>
+        <source>Typical profile of skimmed milk powder; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: mager melkpoeder; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="67"/>
+        <source>Typical profile of sodium/calcium caseinate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: natrium-/calciumcaseïnaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="68"/>
+        <source>Typical profile of soy protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: soja-eiwithydrolysaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="69"/>
+        <source>Typical profile of soy protein isolate/concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: soja-eiwitisolaat/-concentraat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="70"/>
+        <source>Typical profile of soybean meal/soya flour; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: sojaschroot/sojameel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="71"/>
+        <source>Typical profile of spray-dried blood meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: sproeigedroogd bloedmeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="72"/>
+        <source>Typical profile of spray-dried blood plasma; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: sproeigedroogd bloedplasma; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="73"/>
+        <source>Typical profile of squid liver (viscera) powder; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: inktvislever-(ingewanden)poeder; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="74"/>
+        <source>Typical profile of squid meal/squid mantle powder; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: inktvismeel/inktvismantelpoeder; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="75"/>
+        <source>Typical profile of squid protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: inktviseiwithydrolysaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="76"/>
+        <source>Typical profile of sunflower meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: zonnebloemschroot; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="77"/>
+        <source>Typical profile of sweet lupin seed; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: zoete lupinezaad; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="78"/>
+        <source>Typical profile of sweet whey powder (12-13% protein); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: zoete weipoeder (12-13% eiwit); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="79"/>
+        <source>Typical profile of tiger nut (Cyperus esculentus) tuber; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: tijgernoot (Cyperus esculentus), knol; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="80"/>
+        <source>Typical profile of tuna meal (histidine-rich dark muscle); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: tonijnmeel (histidinerijk donker spierweefsel); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="81"/>
+        <source>Typical profile of vital wheat gluten; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: vitale tarwegluten; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="82"/>
+        <source>Typical profile of wheat germ; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: tarwekiemen; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="83"/>
+        <source>Typical profile of whey protein concentrate (WPC 80); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: wei-eiwitconcentraat (WPC 80); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="84"/>
+        <source>Typical profile of whey protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: wei-eiwitisolaat; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="85"/>
+        <source>Typical profile of white fishmeal (cod, hake, blue whiting), 62-66% protein; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: wit vismeel (kabeljauw, heek, blauwe wijting), 62-66% eiwit; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="86"/>
+        <source>Typical profile of white rice flour; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: wit rijstmeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="87"/>
+        <source>Typical profile of white wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: wit tarwemeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="88"/>
+        <source>Typical profile of whole maize meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: volkoren maismeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="89"/>
+        <source>Typical profile of wholemeal wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: volkoren tarwemeel; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="90"/>
+        <source>Typical profile of yeast extract/autolysate (soluble fraction); g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: gistextract/-autolysaat (oplosbare fractie); g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="91"/>
+        <source>Typical profile of yellow mealworm larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Typisch profiel: larvenmeel van de meelworm; g per 100 g ruw eiwit, afgerond</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="92"/>
+        <source>Typical values of blue mussel meat powder as declared for the product class; verify against the current data sheet</source>
+        <translation>Typische waarden van mosselvleespoeder zoals verklaard voor de productklasse; controleer met het actuele productblad</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="93"/>
+        <source>Typical values of the product class declaration for pre-digested fish meal; verify against the current data sheet</source>
+        <translation>Typische waarden van de verklaring van de productklasse voor voorverteerd vismeel; controleer met het actuele productblad</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="94"/>
+        <source>Typical values of the product declaration for spray-dried yeast extracts of this type; verify against the current data sheet</source>
+        <translation>Typische waarden van de productverklaring voor sproeigedroogde gistextracten van dit type; controleer met het actuele productblad</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="95"/>
+        <source>Typical values of the published product declaration for CPSP 90 type concentrates; verify against the current data sheet</source>
+        <translation>Typische waarden van de gepubliceerde productverklaring voor concentraten van het type CPSP 90; controleer met het actuele productblad</translation>
     </message>
 </context>
 <context>
@@ -10341,286 +10779,286 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
 <context>
     <name>IngredientCatalogTab</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="43"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
         <source>Source: %1 — %2</source>
         <translation>Bron: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
         <source>Source: %1</source>
         <translation>Bron: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
         <source>Inherited from %1</source>
         <translation>Overgenomen van %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
         <source>Not specified</source>
         <translation>Niet opgegeven</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g eiwit</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
         <source>Source unit: per product (see note)</source>
         <translation>Broneenheid: per product (zie opmerking)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
         <source>Unavailable</source>
         <translation>Niet beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Aminoprofielen ondersteunen een geschatte analyse van beperkende aminozuren. Literatuurschattingen zijn waarden op klasseniveau, tenzij een fabrikant of gemeten bron is opgegeven. Alleen ter informatie.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>No (free amino compound)</source>
         <translation>Nee (vrije aminoverbinding)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
         <source>Yes (%1 fields)</source>
         <translation>Ja (%1 velden)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>No</source>
         <translation>Nee</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Gebruikt voor aantrekking door vrije aminozuren / peptiden, niet voor voedingskundige volledigheid.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
         <source>No amino profile available</source>
         <translation>Geen aminoprofiel beschikbaar</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
         <source>Class-anchor estimate</source>
         <translation>Schatting op basis van klasse-anker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>No (class proxy)</source>
         <translation>Nee (klasse-benadering)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Schatting op klasseniveau; alleen ter informatie.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hydrolysaten worden voorzichtig behandeld: ze dragen apart bij aan de aantrekking door vrije aminozuren en hebben een lagere betrouwbaarheid in de volledige eiwitanalyse.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>Moisture: %1</source>
         <translation>Vocht: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Dry matter: %1</source>
         <translation>Droge stof: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Ash: %1</source>
         <translation>As: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Salt: %1</source>
         <translation>Zout: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energie: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
         <source>Protein basis: %1</source>
         <translation>Eiwitbasis: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Vloeistofsamenstelling: terugvalschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Role: %1</source>
         <translation>Rol: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
         <source>Active: %1%</source>
         <translation>Actief: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Target use: %1–%2%</source>
         <translation>Doelgebruik: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>Water activity reduction: %1</source>
         <translation>Verlaging wateractiviteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Mould inhibition: %1</source>
         <translation>Schimmelremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Yeast inhibition: %1</source>
         <translation>Gistremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Bacterieremming: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>pH effect: %1</source>
         <translation>pH-effect: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Effective below pH: %1</source>
         <translation>Werkzaam onder pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
         <source>Requires low pH for full effect</source>
         <translation>Vereist een lage pH voor volledig effect</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Gewicht bulkvoeding: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
         <source>Amino scoring: %1</source>
         <translation>Aminoscore: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Display macros: %1</source>
         <translation>Weergavemacro&apos;s: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
         <source>Amino: Free amino compound</source>
         <translation>Amino: vrije aminoverbinding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Amino: schatting op basis van klasse-anker</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
         <source>Amino: %1</source>
         <translation>Amino: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <source>Liquid composition: %1</source>
         <translation>Vloeistofsamenstelling: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
         <source>Catalog metadata</source>
         <translation>Catalogusmetadata</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
         <source>Preservation: %1</source>
         <translation>Conservering: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <source>Nutrition handling: %1</source>
         <translation>Voedingsverwerking: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Metadata catalogusrol</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Uitgesloten van bulkvoeding; gebruikt als vrij aminosignaal</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Uitgesloten van bulkeiwit, -vet en -vezels</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Structureel ingrediënt; uitgesloten van bulkvoeding</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Gegevensblad leverancier</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Gegevensblad fabrikant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische catalogusgegevens</translation>
     </message>
@@ -10952,7 +11390,7 @@ Expliciete fysische metadata kan een drijffactor, dichtheidsgegevens of beide be
         <translation>Kies een ingrediënt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10963,7 +11401,7 @@ Referentiebeschrijving:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
         <source>No product-specific description available.</source>
         <translation>Geen productspecifieke beschrijving beschikbaar.</translation>
     </message>
@@ -13212,151 +13650,151 @@ De eigen identiteit blijft ongewijzigd. Overgenomen referentievelden gelden niet
         <translation>Recepten in Receptenlab zijn alleen om te testen. Sla op als Mijn recept voordat je productiewijzigingen toepast.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 literature</source>
         <translation>%1 literatuur</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 measured</source>
         <translation>%1 gemeten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 approximate</source>
         <translation>%1 bij benadering</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 fallback</source>
         <translation>%1 terugval</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
         <source>%1 unknown</source>
         <translation>%1 onbekend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: none identified</source>
         <translation>Bronnen: geen gevonden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
         <source>Sources: %1</source>
         <translation>Bronnen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
         <source>%1 — %2% of target</source>
         <translation>%1 — %2% van het doel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
         <source> (est.)</source>
         <translation> (gesch.)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
         <source>Main contributors: %1</source>
         <translation>Belangrijkste bijdragers: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Ingrediënten die deze balans verlagen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Geen belangrijke ingrediënten met lagere dichtheid gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
         <source>Support classes: %1</source>
         <translation>Ondersteuningsklassen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
         <source>Main contributors:</source>
         <translation>Belangrijkste bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
         <source>, hydrolysate estimate</source>
         <translation>, schatting hydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Ingrediënten die deze balans verlagen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Deze regels voegen eiwitmassa toe met een lagere aminodichtheid voor deze groep; het zijn geen slechte ingrediënten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Het overzicht per ingrediënt is beperkt omdat de dekking of betrouwbaarheid van de aminoprofielen laag is.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>Dit is de balans op receptniveau. Een ingrediënt dat hier staat is niet slecht; het bevat misschien gewoon minder van deze aminogroep dan de doelbalans.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Uitvouwen voor een korte opmerking over de beperkte dekking van aminoprofielen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Uitvouwen voor een compact overzicht. Beweeg de muis erover voor alle details van de bijdragers.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
         <source>Measured catalog data</source>
         <translation>Gemeten cataloguswaarden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
         <source>Literature estimate</source>
         <translation>Literatuurschatting</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
         <source>Approximate profile</source>
         <translation>Benaderend profiel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
         <source>Ingredient-class fallback</source>
         <translation>Terugval op ingrediëntklasse</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>Unknown</source>
         <translation>Onbekend</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
         <source>Why these amino groups are limiting</source>
         <translation>Waarom deze aminogroepen beperkend zijn</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13365,22 +13803,22 @@ Dekking aminogegevens: %2%
 Overheersende basis: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>De betrouwbaarheid van de aminoschatting is niet de gegevensbetrouwbaarheid van het recept en niet de betrouwbaarheid van een maatstaf.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
         <source>Data confidence status: %1</source>
         <translation>Status gegevensbetrouwbaarheid: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
         <source>Coverage status: %1</source>
         <translation>Status dekking: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13389,199 +13827,199 @@ Dekking: %2%
 Betrouwbaarheid: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
         <source>insufficient amino data</source>
         <translation>onvoldoende aminogegevens</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Ingrediënten met bekende aminoprofielen: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>not specified for this profile set</source>
         <translation>niet opgegeven voor deze profielset</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Data source:</source>
         <translation>Gegevensbron:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Dominant tier: %1</source>
         <translation>Overheersend niveau: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>References: %1</source>
         <translation>Bronnen: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
         <source>%1 intact protein</source>
         <translation>%1 intact eiwit</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 schatting hydrolysaat</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
         <source>Profile kind: %1</source>
         <translation>Profielsoort: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Full source references:
 %1</source>
         <translation>Volledige bronvermeldingen:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Amino data source transparency</source>
         <translation>Transparantie van de bron van aminogegevens</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>De betrouwbaarheid geeft de kwaliteit van de catalogusbron en de profielsoort weer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
         <source>Coverage: %1%</source>
         <translation>Dekking: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
         <source>Primary reference: %1</source>
         <translation>Primaire bron: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
         <source>Note: %1</source>
         <translation>Notitie: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
         <source>Contributors:</source>
         <translation>Bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Hydrolysaatprofielen hebben een lagere betrouwbaarheid voor beperkende aminozuren; zie Aantrekking door vrije aminozuren voor het afgiftesignaal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Geschatte aminozuurbalans uit de beschikbare eiwitgegevens van de ingrediënten. Geen laboratoriumanalyse of volledig aminoprofiel.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Deze kaart is informatief en verandert de huidige receptkwaliteitsscore niet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>De betrouwbaarheid is gebaseerd op de beschikbare aminoprofielen in de catalogus en de terugvalindeling.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Een deel van de aminobijdrage komt uit schattingen voor hydrolysaten met een lagere betrouwbaarheid; zie Aantrekking door vrije aminozuren voor het afgiftegerichte signaal.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Niet genoeg eiwit-/aminogegevens om beperkende aminozuren te schatten.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Status gegevensbetrouwbaarheid: %1
 Status dekking: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Gegevensbasis: onvoldoende aminogegevens
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Voeg eiwitgegevens van ingrediënten toe voor betere benaderende schattingen. Geen laboratoriumanalyse.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Intensity: %1</source>
         <translation>Intensiteit: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Low</source>
         <translation>Laag</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Signal: %1%</source>
         <translation>Signaal: %1%</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hydrolysaten: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Vloeibare hydrolysaten: %1 ml/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Vrije aminoverbindingen: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Oplosbare peptiden: %1 g/kg (%2 ingrediënten)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
         <source>Top contributors:</source>
         <translation>Grootste bijdragers:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Laag signaal van vrije aminozuren / peptiden gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Geschat aantrekkings-/afgiftesignaal uit oplosbare eiwitten, hydrolysaten, peptiden en vrije aminoverbindingen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Een zeer hoog oplosbaar aminosignaal kan de afgifte verhogen maar de duurzaamheid verminderen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>Dit staat los van de volledige eiwitkwaliteit en verandert de receptkwaliteitsscore niet.</translation>
     </message>
@@ -39983,7 +40421,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
         <translation>Samenvatting van wijzigingen:
@@ -40073,7 +40511,7 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>Maak of importeer een recept om in Mijn recepten aan de slag te gaan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
         <source>No lab recipes</source>
         <translation>Geen labrecepten</translation>
     </message>
@@ -40109,22 +40547,22 @@ Eigen en historische identiteiten blijven ongewijzigd. Je kunt ze later desgewen
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
         <source>Production</source>
         <translation>Productie</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Concept • Gewijzigd</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft</source>
         <translation>✏ Concept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45726,6 +46164,141 @@ De standaardinstellingen worden gebruikt en in deze sessie niet opgeslagen.</tra
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/zout uit de vloeistofsamenstelling beïnvloedt mogelijk nog niet elk houdbaarheidspad.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowcaseRecipes</name>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
+
+The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
+
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+
+Key characteristics:
+- Strong marine protein profile
+- High digestibility
+- Sustained release of attraction
+- Good performance on long fishing trips
+- Keeps at room temperature for a whole campaign
+- Balanced structure and leakage
+- Suited to warm and moderate water
+- An elite reference recipe for the program&apos;s own scoring
+
+This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
+        <translation>Uitgebalanceerd elite-vismeel is een voedzame boilie met hoge prestaties, opgezet als een volledig recept in de stijl van een voeraas.
+
+De basis is marien eiwit: LT94-vismeel, een voorverteerd marien meel en gehydrolyseerd viseiwit, ondersteund door leverpoeder, gistextract en melkeiwit. Samen mikken ze op een sterk aminozuurprofiel, een hoge verteerbaarheid en een voedingssignaal dat lang doorwerkt nadat het aas is neergekomen.
+
+Het is gemaakt voor campagnevissen en zwaar bevist water, waar vissen een echte voedselbron leren herkennen. Zeven eieren per kilogram en een terughoudende vloeibare laag geven een stevig, duurzaam aas bij een normale rolvochtigheid, en het oplosbare deel wordt in toom gehouden zodat de afgifte beheerst blijft in plaats van in de eerste uren uit te spoelen. Propyleenglycol en kaliumsorbaat, met een beetje citroenzuur dat het sorbaat het licht zure mengsel geeft waarin het werkt, laten het aas voor een hele campagne in één keer rollen en bij kamertemperatuur bewaren.
+
+Belangrijkste kenmerken:
+- Sterk marien eiwitprofiel
+- Hoge verteerbaarheid
+- Langdurige afgifte van aantrekking
+- Goede prestaties op lange vistrips
+- Blijft een hele campagne goed bij kamertemperatuur
+- Uitgebalanceerde structuur en afgifte
+- Geschikt voor warm en gematigd water
+- Een elite-referentierecept voor de eigen beoordeling van het programma
+
+Dit is een premium aas, geen goedkoop aas: de ingrediëntkosten weerspiegelen de kwaliteit van de eiwitbronnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
+        <translation>QVN-voorbeeldrecept – Uitgebalanceerd elite-vismeel (boilie)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
+
+Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
+
+The attraction comes from a krill and marine profile: LT94 fishmeal, a predigested marine meal, krill meal, krill hydrolysate and krill oil, rounded off with liver, yeast extract and green-lipped mussel powder.
+
+Key characteristics:
+- Shelf-stable style
+- Egg powder instead of fresh eggs
+- Humectant support from propylene glycol
+- Preservation with potassium sorbate
+- Sea salt for preservation and attraction
+- Strong krill profile
+- Good rolling hydration from added water
+- No fresh liquid eggs in the mix
+- Made for testing shelf-stable formulation
+
+This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative balance is the point of the recipe, so change them with care.</source>
+        <translation>De houdbare krill-boilie met eipoeder is een geconserveerde boilie op basis van krill, bedoeld om een houdbare samenstelling te laten zien met droog eivervanger in plaats van verse eieren.
+
+Heel-eipoeder levert het eideel. Het hoort bij de droge mix, en voor het rollen wordt water toegevoegd in plaats van het vocht dat verse eieren zouden meebrengen. Propyleenglycol werkt als bevochtigingsmiddel dat het afgewerkte aas soepel houdt en tegelijk vrij water bindt, en kaliumsorbaat, werkzaam gemaakt door een beetje citroenzuur, ondersteunt samen met zeezout de houdbaarheid. Door deze combinatie kan het aas bij kamertemperatuur bewaard worden in plaats van in de vriezer.
+
+De aantrekking komt van een krill- en marien profiel: LT94-vismeel, een voorverteerd marien meel, krillmeel, krillhydrolysaat en krillolie, afgerond met lever, gistextract en groenlipmosselpoeder.
+
+Belangrijkste kenmerken:
+- Houdbare stijl
+- Eipoeder in plaats van verse eieren
+- Vochtbehoud door propyleenglycol
+- Conservering met kaliumsorbaat
+- Zeezout voor houdbaarheid en aantrekking
+- Sterk krillprofiel
+- Goede rolvochtigheid door toegevoegd water
+- Geen verse vloeibare eieren in het mengsel
+- Gemaakt om houdbare samenstellingen te testen
+
+Dit is een houdbaar voorbeeldrecept, geen vriesaas: de balans tussen water, bevochtigingsmiddel en conserveermiddel is de kern van het recept, dus verander die met zorg.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
+        <translation>QVN-voorbeeldrecept – Houdbare krill-boilie met eipoeder</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
+
+Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
+
+Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
+
+It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+
+Key characteristics:
+- Non-fishmeal
+- Creamy birdfood and nut profile
+- Good digestibility
+- Moderate attraction
+- Balanced leakage
+- Practical rolling structure
+- For anglers who prefer non-marine baits
+- A realistic 70-point benchmark
+
+It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
+        <translation>De romige vogelvoer-notenboilie is een vergelijkingsrecept zonder vismeel, bedoeld om te laten zien dat een goede boilie niet op vismeel hoeft te steunen.
+
+Het lichaam komt van Red Factor- en CLO-vogelvoer, tijgernoot- en pindameel, griesmeel, mais en volvette soja, met wei, melkpoeder en melkeiwitconcentraat voor een romig eiwitprofiel. Gistextract, geautolyseerde gist, Robin Red en betaïne geven hartige diepte, terwijl melasse, invertsuiker, CSL en een roomsmaak de zoete vloeibare lokstoffen vormen.
+
+De rolvochtigheid komt van eieren plus extra water, wat er een vriesaas van maakt: het bevat geen bevochtigingsmiddelen of conserveermiddelen. Voor aas dat bij kamertemperatuur goed blijft, zie in plaats daarvan het houdbare krill-voorbeeldrecept.
+
+Het is bedoeld als praktisch voeraas voor algemeen gebruik. De oplosbare laag blijft terughoudend, zodat het aas gelijkmatig voert in plaats van uit te spoelen.
+
+Belangrijkste kenmerken:
+- Zonder vismeel
+- Romig vogelvoer- en notenprofiel
+- Goede verteerbaarheid
+- Matige aantrekking
+- Uitgebalanceerde afgifte
+- Praktische rolstructuur
+- Voor vissers die aas zonder mariene ingrediënten verkiezen
+- Een realistische maatstaf van 70 punten
+
+Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar recept eruitziet.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
+        <translation>QVN-voorbeeldrecept – Romige vogelvoer-notenboilie</translation>
     </message>
 </context>
 <context>

@@ -239,19 +239,19 @@ Vse pravice pridržane.</translation>
 <context>
     <name>AddIngredientDialog</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="300"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="295"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="77"/>
         <source>Dry</source>
         <translation>Suho</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="302"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="297"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="78"/>
         <source>Liquid</source>
         <translation>Tekoče</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="304"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="299"/>
         <location filename="../src/ui/catalog/AddIngredientDialog.cpp" line="79"/>
         <source>Flavour</source>
         <translation>Aroma</translation>
@@ -1174,7 +1174,7 @@ Vse pravice pridržane.</translation>
     </message>
     <message>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="63"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
         <source>Very Strong</source>
         <translation>Zelo močno</translation>
     </message>
@@ -1182,6 +1182,444 @@ Vse pravice pridržane.</translation>
         <location filename="../src/analysis/amino/FreeAminoSignal.cpp" line="426"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
+    </message>
+</context>
+<context>
+    <name>AminoSourceTexts</name>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="9"/>
+        <source>USDA FoodData Central (SR Legacy) amino acid data</source>
+        <translation>USDA FoodData Central (SR Legacy), podatki o aminokislinah</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="10"/>
+        <source>Published composition studies of the ingredient class (review values)</source>
+        <translation>Objavljene študije sestave skupine sestavin (pregledne vrednosti)</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="11"/>
+        <source>NRC (2011) Nutrient Requirements of Fish and Shrimp, ingredient composition tables</source>
+        <translation>NRC (2011) Nutrient Requirements of Fish and Shrimp, tabele sestave sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="12"/>
+        <source>Feedipedia (INRA-CIRAD-AFZ-FAO) feed tables</source>
+        <translation>Feedipedia (INRA-CIRAD-AFZ-FAO), tabele krmil</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="13"/>
+        <source>Typical profile of Antarctic krill meal, 56-62% protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz antarktičnega krila, 56–62 % beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="14"/>
+        <source>Typical profile of Brazil nut (methionine-rich); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: brazilski oreh (bogat z metioninom); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="15"/>
+        <source>Typical profile of acid/rennet casein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: kislinski/sirilni kazein; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="16"/>
+        <source>Typical profile of almond flour/meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: mandljeva moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="17"/>
+        <source>Typical profile of anchovy/sardine type fishmeal, 64-68% protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: ribja moka tipa sardon/sardela, 64–68 % beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="18"/>
+        <source>Typical profile of black soldier fly larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz ličink črne vojaške muhe; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="19"/>
+        <source>Typical profile of blended free amino acid attractor (label ranges); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: mešanica prostih aminokislin kot atraktor (razponi z deklaracije); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="20"/>
+        <source>Typical profile of blood cells (haemoglobin) powder; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: prah krvnih celic (hemoglobin); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="21"/>
+        <source>Typical profile of chickpea flour; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: čičerikina moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="22"/>
+        <source>Typical profile of coconut flour (defatted copra); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: kokosova moka (razmaščena kopra); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="23"/>
+        <source>Typical profile of corn gluten meal, 60% protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: koruzni gluten, 60 % beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="24"/>
+        <source>Typical profile of corn steep liquor (dry matter basis); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: koruzna namakalna tekočina (na suho snov); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="25"/>
+        <source>Typical profile of crab/crayfish meal (shell-rich); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz rakovic/potočnih rakov (bogata z oklepi); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="26"/>
+        <source>Typical profile of defatted peanut flour; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: razmaščena arašidova moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="27"/>
+        <source>Typical profile of dried beef/pork liver; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sušena goveja/svinjska jetra; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="28"/>
+        <source>Typical profile of dried brewers yeast; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sušen pivski kvas; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="29"/>
+        <source>Typical profile of dried chlorella; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sušena klorela; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="30"/>
+        <source>Typical profile of dried egg white (albumen); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sušen jajčni beljak (albumin); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="31"/>
+        <source>Typical profile of dried egg yolk; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sušen jajčni rumenjak; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="32"/>
+        <source>Typical profile of dried gammarus/freshwater amphipod; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sušen gamarus/sladkovodna postranica; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="33"/>
+        <source>Typical profile of dried spirulina; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sušena spirulina; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="34"/>
+        <source>Typical profile of dried whole egg; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sušeno celo jajce; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="35"/>
+        <source>Typical profile of durum wheat semolina; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: zdrob iz trde pšenice; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="36"/>
+        <source>Typical profile of earthworm meal/hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka/hidrolizat iz deževnikov; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="37"/>
+        <source>Typical profile of enzymatic fish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: encimski hidrolizat ribjih beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="38"/>
+        <source>Typical profile of enzymatic liver hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: encimski hidrolizat jeter; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="39"/>
+        <source>Typical profile of enzymatic milk protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: encimski hidrolizat mlečnih beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="40"/>
+        <source>Typical profile of field pea (whole seed); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: krmni grah (celo seme); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="41"/>
+        <source>Typical profile of fish protein concentrate, 80-85% protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: koncentrat ribjih beljakovin, 80–85 % beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="42"/>
+        <source>Typical profile of fish solubles, condensed or dried; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: ribji topni deli, zgoščeni ali sušeni; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="43"/>
+        <source>Typical profile of free amino acid fraction of marine hydrolysates; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: frakcija prostih aminokislin morskih hidrolizatov; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="44"/>
+        <source>Typical profile of gelatin (collagen); tryptophan practically absent; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: želatina (kolagen); triptofana skoraj ni; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="45"/>
+        <source>Typical profile of heat-coagulated lactalbumin (whey protein); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: toplotno strjen laktalbumin (sirotkine beljakovine); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="46"/>
+        <source>Typical profile of hemp seed meal/hemp protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz konopljinih semen/konopljine beljakovine; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="47"/>
+        <source>Typical profile of herring/capelin type fishmeal, 68-72% protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: ribja moka tipa sled/kapelin, 68–72 % beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="48"/>
+        <source>Typical profile of krill protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: hidrolizat beljakovin krila; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="49"/>
+        <source>Typical profile of linseed meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: lanene tropine; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="50"/>
+        <source>Typical profile of mackerel/sardine type fishmeal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: ribja moka tipa skuša/sardela; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="51"/>
+        <source>Typical profile of meat and bone meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: mesno-kostna moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="52"/>
+        <source>Typical profile of milk protein concentrate/isolate (80:20 casein:whey); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: koncentrat/izolat mlečnih beljakovin (80:20 kazein:sirotka); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="53"/>
+        <source>Typical profile of mussel meal/green-lipped mussel powder; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz klapavic/prah zelenoustne klapavice; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="54"/>
+        <source>Typical profile of mussel/shellfish protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: hidrolizat beljakovin klapavic/školjk; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="55"/>
+        <source>Typical profile of oat flour/oatmeal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: ovsena moka/ovseni kosmiči; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="56"/>
+        <source>Typical profile of pea protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: izolat grahovih beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="57"/>
+        <source>Typical profile of potato protein concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: koncentrat krompirjevih beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="58"/>
+        <source>Typical profile of poultry by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz stranskih proizvodov perutnine; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="59"/>
+        <source>Typical profile of pre-digested (enzyme-treated) fishmeal, 80-90% protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: predprebavljena (encimsko obdelana) ribja moka, 80–90 % beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="60"/>
+        <source>Typical profile of pumpkin seed kernel/meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: bučna semena/moka iz bučnih semen; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="61"/>
+        <source>Typical profile of rapeseed (canola) meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: repične tropine (kanola); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="62"/>
+        <source>Typical profile of salmon by-product meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz stranskih proizvodov lososa; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="63"/>
+        <source>Typical profile of sesame seed meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sezamove tropine; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="64"/>
+        <source>Typical profile of shrimp/prawn head meal, 40-50% protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz glav kozic, 40–50 % beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="65"/>
+        <source>Typical profile of silkworm pupae meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz bub sviloprejke; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="66"/>
+        <source>Typical profile of skimmed milk powder; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: posneto mleko v prahu; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="67"/>
+        <source>Typical profile of sodium/calcium caseinate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: natrijev/kalcijev kazeinat; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="68"/>
+        <source>Typical profile of soy protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: hidrolizat sojinih beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="69"/>
+        <source>Typical profile of soy protein isolate/concentrate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: izolat/koncentrat sojinih beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="70"/>
+        <source>Typical profile of soybean meal/soya flour; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sojine tropine/sojina moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="71"/>
+        <source>Typical profile of spray-dried blood meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: krvna moka, sušena z razprševanjem; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="72"/>
+        <source>Typical profile of spray-dried blood plasma; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: krvna plazma, sušena z razprševanjem; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="73"/>
+        <source>Typical profile of squid liver (viscera) powder; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: prah jeter (drobovine) lignjev; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="74"/>
+        <source>Typical profile of squid meal/squid mantle powder; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz lignjev/prah plašča lignjev; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="75"/>
+        <source>Typical profile of squid protein hydrolysate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: hidrolizat beljakovin lignjev; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="76"/>
+        <source>Typical profile of sunflower meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sončnične tropine; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="77"/>
+        <source>Typical profile of sweet lupin seed; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: seme sladke volčje bobi; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="78"/>
+        <source>Typical profile of sweet whey powder (12-13% protein); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: sladka sirotka v prahu (12–13 % beljakovin); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="79"/>
+        <source>Typical profile of tiger nut (Cyperus esculentus) tuber; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: tigrov orešček (Cyperus esculentus), gomolj; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="80"/>
+        <source>Typical profile of tuna meal (histidine-rich dark muscle); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz tune (temno mišičje, bogato s histidinom); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="81"/>
+        <source>Typical profile of vital wheat gluten; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: vitalni pšenični gluten; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="82"/>
+        <source>Typical profile of wheat germ; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: pšenični kalčki; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="83"/>
+        <source>Typical profile of whey protein concentrate (WPC 80); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: koncentrat sirotkinih beljakovin (WPC 80); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="84"/>
+        <source>Typical profile of whey protein isolate; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: izolat sirotkinih beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="85"/>
+        <source>Typical profile of white fishmeal (cod, hake, blue whiting), 62-66% protein; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: bela ribja moka (trska, oslič, sinji mol), 62–66 % beljakovin; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="86"/>
+        <source>Typical profile of white rice flour; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: bela riževa moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="87"/>
+        <source>Typical profile of white wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: bela pšenična moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="88"/>
+        <source>Typical profile of whole maize meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: polnozrnata koruzna moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="89"/>
+        <source>Typical profile of wholemeal wheat flour; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: polnozrnata pšenična moka; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="90"/>
+        <source>Typical profile of yeast extract/autolysate (soluble fraction); g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: kvasni ekstrakt/avtolizat (topni delež); g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="91"/>
+        <source>Typical profile of yellow mealworm larvae meal; g per 100 g crude protein, rounded</source>
+        <translation>Tipičen profil: moka iz ličink mokarja; g na 100 g surovih beljakovin, zaokroženo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="92"/>
+        <source>Typical values of blue mussel meat powder as declared for the product class; verify against the current data sheet</source>
+        <translation>Tipične vrednosti prahu mesa užitne klapavice, kot so deklarirane za skupino izdelkov; preverite v veljavnem tehničnem listu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="93"/>
+        <source>Typical values of the product class declaration for pre-digested fish meal; verify against the current data sheet</source>
+        <translation>Tipične vrednosti iz deklaracije skupine izdelkov za predprebavljeno ribjo moko; preverite v veljavnem tehničnem listu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="94"/>
+        <source>Typical values of the product declaration for spray-dried yeast extracts of this type; verify against the current data sheet</source>
+        <translation>Tipične vrednosti iz deklaracije izdelka za kvasne ekstrakte te vrste, sušene z razprševanjem; preverite v veljavnem tehničnem listu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/AminoSourceTexts.cpp" line="95"/>
+        <source>Typical values of the published product declaration for CPSP 90 type concentrates; verify against the current data sheet</source>
+        <translation>Tipične vrednosti iz objavljene deklaracije izdelka za koncentrate tipa CPSP 90; preverite v veljavnem tehničnem listu</translation>
     </message>
 </context>
 <context>
@@ -10349,286 +10787,286 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
 <context>
     <name>IngredientCatalogTab</name>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="43"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="38"/>
         <source>Source: %1 — %2</source>
         <translation>Vir: %1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="45"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="249"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="40"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="244"/>
         <source>Source: %1</source>
         <translation>Vir: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="76"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="71"/>
         <source>Inherited from %1</source>
         <translation>Podedovano od %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="84"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="152"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="79"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="145"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="147"/>
         <source>Not specified</source>
         <translation>Ni navedeno</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="86"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="81"/>
         <source>g / 100 g protein</source>
         <translation>g / 100 g beljakovin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="88"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="83"/>
         <source>Source unit: per product (see note)</source>
         <translation>Enota vira: na izdelek (glejte opombo)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="90"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="85"/>
         <source>Unavailable</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="98"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="93"/>
         <source>Amino profiles support estimated limiting-amino analysis. Literature estimates are class-level values unless a manufacturer or measured source is provided. Informational only.</source>
         <translation>Aminokislinski profili podpirajo oceno omejujočih aminokislin. Ocene iz literature so vrednosti na ravni razreda, razen če je naveden vir proizvajalca ali meritve. Samo informativno.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="114"/>
         <source>No (free amino compound)</source>
         <translation>Ne (prosta aminokislinska spojina)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="120"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="115"/>
         <source>Yes (%1 fields)</source>
         <translation>Da (polj: %1)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="121"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="116"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>No</source>
         <translation>Ne</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="124"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="119"/>
         <source>Used for free amino / peptide attraction, not nutritional completeness.</source>
         <translation>Uporablja se za privlačnost prostih aminokislin / peptidov, ne za prehransko popolnost.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="128"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="123"/>
         <source>No amino profile available</source>
         <translation>Aminokislinski profil ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="136"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="131"/>
         <source>Class-anchor estimate</source>
         <translation>Ocena na podlagi razreda</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="140"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="135"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="146"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="148"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="141"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="143"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="149"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="144"/>
         <source>No (class proxy)</source>
         <translation>Ne (približek razreda)</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="150"/>
         <source>Class-level estimate; informational only.</source>
         <translation>Ocena na ravni razreda; samo informativno.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="160"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="155"/>
         <source>Hydrolysates are handled cautiously: they contribute to free-amino attraction separately and have reduced confidence in complete protein analysis.</source>
         <translation>Hidrolizati se obravnavajo previdno: k privlačnosti prostih aminokislin prispevajo ločeno in imajo manjšo zanesljivost pri analizi celotnih beljakovin.</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="171"/>
         <source>Moisture: %1</source>
         <translation>Vlaga: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="177"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="172"/>
         <source>Dry matter: %1</source>
         <translation>Suha snov: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="173"/>
         <source>Ash: %1</source>
         <translation>Pepel: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="179"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="174"/>
         <source>Salt: %1</source>
         <translation>Sol: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="181"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="176"/>
         <source>pH: %1</source>
         <translation>pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="183"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="178"/>
         <source>Energy: %1 kcal/100g</source>
         <translation>Energija: %1 kcal/100g</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="185"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="180"/>
         <source>Protein basis: %1</source>
         <translation>Osnova beljakovin: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="197"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="192"/>
         <source>Liquid composition: fallback estimate</source>
         <translation>Sestava tekočine: nadomestna ocena</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="201"/>
         <source>Role: %1</source>
         <translation>Vloga: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="208"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="203"/>
         <source>Active: %1%</source>
         <translation>Aktivno: %1%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="211"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="206"/>
         <source>Target use: %1–%2%</source>
         <translation>Ciljna uporaba: %1–%2%</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="212"/>
         <source>Water activity reduction: %1</source>
         <translation>Zmanjšanje vodne aktivnosti: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="218"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="213"/>
         <source>Mould inhibition: %1</source>
         <translation>Zaviranje plesni: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="214"/>
         <source>Yeast inhibition: %1</source>
         <translation>Zaviranje kvasovk: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="220"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="215"/>
         <source>Bacteria inhibition: %1</source>
         <translation>Zaviranje bakterij: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="222"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="217"/>
         <source>pH effect: %1</source>
         <translation>Učinek na pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="224"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="219"/>
         <source>Effective below pH: %1</source>
         <translation>Učinkovito pod pH: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="226"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="221"/>
         <source>Requires low pH for full effect</source>
         <translation>Za polni učinek potrebuje nizek pH</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="243"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="238"/>
         <source>Bulk nutrition weight: %1</source>
         <translation>Teža za skupno prehrano: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="245"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="240"/>
         <source>Amino scoring: %1</source>
         <translation>Ocenjevanje aminokislin: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="246"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="241"/>
         <source>Display macros: %1</source>
         <translation>Prikaz makrohranil: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="257"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="252"/>
         <source>Amino: Free amino compound</source>
         <translation>Aminokisline: prosta aminokislinska spojina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="259"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="254"/>
         <source>Amino: Class-anchor estimate</source>
         <translation>Aminokisline: ocena na podlagi razreda</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="260"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="255"/>
         <source>Amino: %1</source>
         <translation>Aminokisline: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="262"/>
         <source>Liquid composition: %1</source>
         <translation>Sestava tekočine: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="268"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="270"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="263"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="265"/>
         <source>Catalog metadata</source>
         <translation>Metapodatki kataloga</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="269"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="264"/>
         <source>Preservation: %1</source>
         <translation>Konzerviranje: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="271"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="266"/>
         <source>Nutrition handling: %1</source>
         <translation>Obravnava prehrane: %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="272"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="385"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Catalog role metadata</source>
         <translation>Metapodatki o vlogi v katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="363"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Izključeno iz skupne prehrane; uporablja se kot signal prostih aminokislin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="365"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Izključeno iz skupnih beljakovin, maščob in vlaknin</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="367"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturna sestavina; izključena iz skupne prehrane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="379"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
         <source>Supplier data sheet</source>
         <translation>Podatkovni list dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="381"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
         <source>Manufacturer data sheet</source>
         <translation>Podatkovni list proizvajalca</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="383"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
         <source>Literature estimate</source>
         <translation>Ocena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="387"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Catalog chemical truth</source>
         <translation>Kemijski podatki kataloga</translation>
     </message>
@@ -10960,7 +11398,7 @@ Izrecni fizikalni metapodatki lahko vključujejo faktor plovnosti, podatke o gos
         <translation>Izberite sestavino</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="423"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -10971,7 +11409,7 @@ Referenčni opis:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="420"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
         <source>No product-specific description available.</source>
         <translation>Opis, specifičen za izdelek, ni na voljo.</translation>
     </message>
@@ -13222,151 +13660,151 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Recepti v Laboratoriju receptov so samo za preizkus. Pred uporabo proizvodnih sprememb jih shranite kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="28"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
         <source>%1 literature</source>
         <translation>%1 literatura</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="29"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
         <source>%1 measured</source>
         <translation>%1 izmerjeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="30"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
         <source>%1 approximate</source>
         <translation>%1 približno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="31"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
         <source>%1 fallback</source>
         <translation>%1 nadomestno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="32"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="33"/>
         <source>%1 unknown</source>
         <translation>%1 neznano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="37"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
         <source>Sources: none identified</source>
         <translation>Viri: ni prepoznanih</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="38"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="39"/>
         <source>Sources: %1</source>
         <translation>Viri: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="46"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="47"/>
         <source>⚠ %1
 </source>
         <translation>⚠ %1
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="53"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="54"/>
         <source>%1 — %2% of target</source>
         <translation>%1 – %2 % cilja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="59"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="60"/>
         <source> (est.)</source>
         <translation> (ocena)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="68"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="69"/>
         <source>Main contributors: %1</source>
         <translation>Glavni prispevki: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="80"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="81"/>
         <source>Ingredients lowering this balance: %1</source>
         <translation>Sestavine, ki znižujejo to ravnovesje: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="83"/>
         <source>No major lower-density ingredients detected.</source>
         <translation>Ni zaznanih večjih sestavin z nižjo gostoto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="85"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="115"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="86"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="116"/>
         <source>Support classes: %1</source>
         <translation>Razredi podpore: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="93"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="94"/>
         <source>Main contributors:</source>
         <translation>Glavni prispevki:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="97"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="98"/>
         <source>, hydrolysate estimate</source>
         <translation>, ocena hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="108"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="109"/>
         <source>Ingredients lowering this balance:</source>
         <translation>Sestavine, ki znižujejo to ravnovesje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="111"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="112"/>
         <source>These lines add protein mass with lower amino density for this group; they are not bad ingredients.</source>
         <translation>Te vrstice dodajo beljakovinsko maso z nižjo gostoto aminokislin za to skupino; niso slabe sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="122"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
         <source>Ingredient-level breakdown is limited because amino profile coverage or confidence is low.</source>
         <translation>Razčlenitev po sestavinah je omejena, ker je pokritost ali zanesljivost aminokislinskih profilov nizka.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="123"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="124"/>
         <source>This is recipe-level balance. An ingredient listed here is not bad; it may simply be lower in this amino group compared with the target balance.</source>
         <translation>To je ravnovesje na ravni recepta. Tu navedena sestavina ni slaba; morda ima le manj te skupine aminokislin v primerjavi s ciljnim ravnovesjem.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="164"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
         <source>Expand for a short note on limited amino profile coverage.</source>
         <translation>Razširite za kratko opombo o omejeni pokritosti z aminokislinskimi profili.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="165"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="166"/>
         <source>Expand for a compact breakdown. Hover for full contributor details.</source>
         <translation>Razširite za strnjeno razčlenitev. Za vse podrobnosti prispevkov se postavite nad vrstico.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="173"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="174"/>
         <source>Measured catalog data</source>
         <translation>Izmerjeni podatki kataloga</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="175"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="176"/>
         <source>Literature estimate</source>
         <translation>Ocena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="177"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="178"/>
         <source>Approximate profile</source>
         <translation>Približen profil</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="179"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
         <source>Ingredient-class fallback</source>
         <translation>Nadomestna vrednost razreda sestavine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="180"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="181"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
         <source>Unknown</source>
         <translation>Neznano</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="198"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="199"/>
         <source>Why these amino groups are limiting</source>
         <translation>Zakaj so te skupine aminokislin omejujoče</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="218"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="219"/>
         <source>Amino estimate confidence: %1
 Amino data coverage: %2%
 Dominant basis: %3</source>
@@ -13375,22 +13813,22 @@ Pokritost z aminokislinskimi podatki: %2 %
 Prevladujoča osnova: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="221"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="222"/>
         <source>Amino estimate confidence is not recipe Data Confidence and not metric confidence.</source>
         <translation>Zanesljivost ocene aminokislin ni zanesljivost podatkov recepta in ni zanesljivost merila.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="223"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="224"/>
         <source>Data confidence status: %1</source>
         <translation>Stanje zanesljivosti podatkov: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="225"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="226"/>
         <source>Coverage status: %1</source>
         <translation>Stanje pokritosti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
         <source>Data basis: %1
 Coverage: %2%
 Confidence: %3</source>
@@ -13399,199 +13837,199 @@ Pokritost: %2 %
 Zanesljivost: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="228"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="229"/>
         <source>insufficient amino data</source>
         <translation>premalo aminokislinskih podatkov</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="232"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="233"/>
         <source>Ingredients with known amino profiles: %1 / %2</source>
         <translation>Sestavine z znanimi aminokislinskimi profili: %1 / %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="241"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="242"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>not specified for this profile set</source>
         <translation>ni določeno za ta nabor profilov</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
         <source>Data source:</source>
         <translation>Vir podatkov:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="247"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="300"/>
         <source>Dominant tier: %1</source>
         <translation>Prevladujoča raven: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="248"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="249"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="302"/>
         <source>References: %1</source>
         <translation>Viri: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="251"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="252"/>
         <source>%1 intact protein</source>
         <translation>%1 nespremenjene beljakovine</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="253"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="254"/>
         <source>%1 hydrolysate estimate</source>
         <translation>%1 ocena hidrolizata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="256"/>
         <source>Profile kind: %1</source>
         <translation>Vrsta profila: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="257"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
         <source>Full source references:
 %1</source>
         <translation>Celotni navedeni viri:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="258"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
         <source>Amino data source transparency</source>
         <translation>Preglednost virov aminokislinskih podatkov</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="259"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
         <source>Confidence reflects catalog source quality and profile kind.</source>
         <translation>Zanesljivost odraža kakovost virov v katalogu in vrsto profila.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="260"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="261"/>
         <source>Coverage: %1%</source>
         <translation>Pokritost: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="262"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="263"/>
         <source>Primary reference: %1</source>
         <translation>Glavni vir: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="264"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="265"/>
         <source>Note: %1</source>
         <translation>Opomba: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="266"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="267"/>
         <source>Contributors:</source>
         <translation>Prispevki:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="273"/>
         <source>Hydrolysate profiles use reduced limiting-amino confidence; see Free Amino Attraction for leakage signal.</source>
         <translation>Profili hidrolizatov uporabljajo zmanjšano zanesljivost omejujočih aminokislin; za signal izločanja glejte Privlačnost prostih aminokislin.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="276"/>
         <source>Estimated amino-acid balance from available ingredient protein data. Not a laboratory analysis or complete amino profile.</source>
         <translation>Ocenjeno ravnovesje aminokislin iz razpoložljivih podatkov o beljakovinah sestavin. To ni laboratorijska analiza ali popoln aminokislinski profil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="278"/>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="279"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="307"/>
         <source>This card is informational and does not change the current Recipe Quality score.</source>
         <translation>Ta kartica je informativna in ne spremeni trenutne ocene kakovosti recepta.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="281"/>
         <source>Confidence is based on available catalog amino profiles and fallback classification.</source>
         <translation>Zanesljivost temelji na razpoložljivih aminokislinskih profilih v katalogu in nadomestni razvrstitvi.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="283"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="284"/>
         <source>Some amino contribution comes from hydrolysate estimates with reduced confidence; see Free Amino Attraction for leakage-oriented signal.</source>
         <translation>Del prispevka aminokislin izhaja iz ocen hidrolizatov z zmanjšano zanesljivostjo; za signal, usmerjen v izločanje, glejte Privlačnost prostih aminokislin.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="289"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="290"/>
         <source>Not enough protein/amino data to estimate limiting amino acids.</source>
         <translation>Premalo podatkov o beljakovinah/aminokislinah za oceno omejujočih aminokislin.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="293"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="294"/>
         <source>Data confidence status: %1
 Coverage status: %2</source>
         <translation>Stanje zanesljivosti podatkov: %1
 Stanje pokritosti: %2</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="298"/>
         <source>Data basis: insufficient amino data
 %1</source>
         <translation>Osnova podatkov: premalo aminokislinskih podatkov
 %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="304"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="305"/>
         <source>Add ingredient protein data for better approximate estimates. Not a laboratory analysis.</source>
         <translation>Za boljše približne ocene dodajte podatke o beljakovinah sestavin. To ni laboratorijska analiza.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Intensity: %1</source>
         <translation>Intenzivnost: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="313"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
         <source>Low</source>
         <translation>Nizko</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
         <source>Signal: %1%</source>
         <translation>Signal: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="315"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="316"/>
         <source>Hydrolysates: %1 g/kg (%2 ingredients)</source>
         <translation>Hidrolizati: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="319"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="320"/>
         <source>Liquid hydrolysates: %1 ml/kg (%2 ingredients)</source>
         <translation>Tekoči hidrolizati: %1 ml/kg (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="322"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="323"/>
         <source>Free amino compounds: %1 g/kg (%2 ingredients)</source>
         <translation>Proste aminokislinske spojine: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="325"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="326"/>
         <source>Soluble peptides: %1 g/kg (%2 ingredients)</source>
         <translation>Topni peptidi: %1 g/kg (sestavine: %2)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="330"/>
         <source>Top contributors:</source>
         <translation>Glavni prispevki:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="334"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="335"/>
         <source>Low free-amino / peptide signal detected.</source>
         <translation>Zaznan je nizek signal prostih aminokislin / peptidov.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="337"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="338"/>
         <source>Estimated attraction/leakage signal from soluble proteins, hydrolysates, peptides, and free amino compounds.</source>
         <translation>Ocenjen signal privlačnosti/izločanja iz topnih beljakovin, hidrolizatov, peptidov in prostih aminokislinskih spojin.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="340"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="341"/>
         <source>Very high soluble amino signal may increase leakage but reduce persistence.</source>
         <translation>Zelo visok topni aminokislinski signal lahko poveča izločanje, a zmanjša obstojnost signala.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="343"/>
+        <location filename="../src/workbench/insights/InsightsAminoCards.cpp" line="344"/>
         <source>This is separate from complete protein quality and does not change Recipe Quality score.</source>
         <translation>To je ločeno od celotne kakovosti beljakovin in ne spremeni ocene kakovosti recepta.</translation>
     </message>
@@ -40123,7 +40561,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
         <translation>Povzetek sprememb:
@@ -40215,7 +40653,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="151"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="152"/>
         <source>No lab recipes</source>
         <translation>Ni laboratorijskih receptov</translation>
     </message>
@@ -40251,22 +40689,22 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>v%1 — %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
         <source>Production</source>
         <translation>Proizvodnja</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft • Modified</source>
         <translation>✏ Osnutek • Spremenjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
         <source>✏ Draft</source>
         <translation>✏ Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="345"/>
+        <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="346"/>
         <source>%1
 v%2 • %3</source>
         <translation>%1
@@ -45870,6 +46308,141 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
         <location filename="../src/presentation/insighttexts/ShelfLifeExplanation.cpp" line="200"/>
         <source>Liquid-composition pH/salt may not yet affect every shelf path.</source>
         <translation>pH/sol iz sestave tekočine morda še ne vplivata na vse poti obstojnosti.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowcaseRecipes</name>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
+
+The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
+
+It is made for campaign fishing and pressured waters, where fish learn to recognise a genuine food source. Seven eggs per kilogram and a restrained liquid layer give a firm, durable bait at a normal rolling hydration, and the soluble share is kept in check so that leakage stays controlled rather than washing out in the first hours. Propylene glycol and potassium sorbate, with a little citric acid to give the sorbate the slightly acid mix it works in, let a campaign&apos;s bait be rolled in one batch and kept at room temperature.
+
+Key characteristics:
+- Strong marine protein profile
+- High digestibility
+- Sustained release of attraction
+- Good performance on long fishing trips
+- Keeps at room temperature for a whole campaign
+- Balanced structure and leakage
+- Suited to warm and moderate water
+- An elite reference recipe for the program&apos;s own scoring
+
+This is a premium bait, not a cheap one: the ingredient cost reflects the quality of the protein sources.</source>
+        <translation>Uravnotežena elitna ribja moka je zelo učinkovit, hranilen boili, zasnovan kot celovit recept v slogu hranilne vabe.
+
+Osnova so morske beljakovine: ribja moka LT94, predprebavljena morska moka in hidrolizirane ribje beljakovine, ki jih podpirajo jetra v prahu, kvasni ekstrakt in mlečne beljakovine. Skupaj ciljajo na močan aminokislinski profil, visoko prebavljivost in hranilni signal, ki deluje še dolgo po tem, ko se vaba usede.
+
+Narejen je za daljše ribolovne seanse in močno obremenjene vode, kjer se ribe naučijo prepoznati pravi vir hrane. Sedem jajc na kilogram in zadržana tekoča plast dajo čvrsto, obstojno vabo pri običajni vlažnosti za valjanje, topni delež pa je držan na vajetih, da izločanje ostane nadzorovano, namesto da bi se v prvih urah izpralo. Propilenglikol in kalijev sorbat, z malo citronske kisline, ki sorbatu da rahlo kislo mešanico, v kateri deluje, omogočata, da se vaba za celo seanso zvalja naenkrat in hrani pri sobni temperaturi.
+
+Glavne značilnosti:
+- Močan profil morskih beljakovin
+- Visoka prebavljivost
+- Vztrajno sproščanje privlačnosti
+- Dobra učinkovitost na dolgih ribolovnih izletih
+- Pri sobni temperaturi zdrži celo seanso
+- Uravnotežena struktura in izločanje
+- Za toplo in zmerno vodo
+- Elitni referenčni recept za lastno ocenjevanje programa
+
+To je vrhunska vaba, ne poceni: strošek sestavin odraža kakovost virov beljakovin.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
+        <translation>QVN vzorčni recept – Uravnotežena elitna ribja moka (boili)</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
+
+Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
+
+The attraction comes from a krill and marine profile: LT94 fishmeal, a predigested marine meal, krill meal, krill hydrolysate and krill oil, rounded off with liver, yeast extract and green-lipped mussel powder.
+
+Key characteristics:
+- Shelf-stable style
+- Egg powder instead of fresh eggs
+- Humectant support from propylene glycol
+- Preservation with potassium sorbate
+- Sea salt for preservation and attraction
+- Strong krill profile
+- Good rolling hydration from added water
+- No fresh liquid eggs in the mix
+- Made for testing shelf-stable formulation
+
+This is a shelf-stable showcase, not a freezer bait: its water, humectant and preservative balance is the point of the recipe, so change them with care.</source>
+        <translation>Obstojen krilov boili z jajci v prahu je konzerviran boili na osnovi krila, ki prikazuje obstojno recepturo s suho zamenjavo jajc namesto svežih jajc.
+
+Celo jajce v prahu da jajčno sestavino. Je del suhe mešanice, za valjanje pa se doda voda namesto tekočine, ki bi jo prinesla sveža jajca. Propilenglikol deluje kot vlažilec, ki ohranja končno vabo prožno in hkrati veže prosto vodo, kalijev sorbat, ki ga aktivira malo citronske kisline, pa skupaj z morsko soljo podpira obstojnost. Prav ta kombinacija omogoča, da se vaba hrani pri sobni temperaturi namesto v zamrzovalniku.
+
+Privlačnost prihaja iz krilovega in morskega profila: ribja moka LT94, predprebavljena morska moka, moka iz krila, hidrolizat krila in krilovo olje, zaokroženi z jetri, kvasnim ekstraktom in prahom zelenoustne klapavice.
+
+Glavne značilnosti:
+- Obstojen slog
+- Jajca v prahu namesto svežih jajc
+- Vlaženje s propilenglikolom
+- Konzerviranje s kalijevim sorbatom
+- Morska sol za obstojnost in privlačnost
+- Močan krilov profil
+- Dobra vlažnost za valjanje z dodano vodo
+- Brez svežih tekočih jajc v mešanici
+- Za preizkušanje obstojnih receptur
+
+To je obstojen vzorčni recept, ne vaba za zamrzovalnik: ravnovesje vode, vlažilca in konzervansa je bistvo recepta, zato ga spreminjajte previdno.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
+        <translation>QVN vzorčni recept – Obstojen krilov boili z jajci v prahu</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
+
+Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
+
+Rolling hydration comes from eggs plus extra water, which makes it a freezer-style bait: it carries no humectants or preservatives. For a bait that keeps at room temperature, see the shelf-stable krill showcase instead.
+
+It is meant as a practical general-purpose food bait. The soluble layer is kept restrained, so the bait feeds steadily rather than washing out.
+
+Key characteristics:
+- Non-fishmeal
+- Creamy birdfood and nut profile
+- Good digestibility
+- Moderate attraction
+- Balanced leakage
+- Practical rolling structure
+- For anglers who prefer non-marine baits
+- A realistic 70-point benchmark
+
+It is not meant to be an elite bait; it shows what a sound, affordable recipe looks like.</source>
+        <translation>Kremasti boili s hrano za ptice in oreški je referenčni recept brez ribje moke, ki pokaže, da dober boili ne potrebuje ribje moke kot osnove.
+
+Telo mu dajo hrana za ptice Red Factor in CLO, moka iz tigrovega oreščka in arašidov, zdrob, koruza in polnomastna soja, s sirotko, mlekom v prahu in koncentratom mlečnih beljakovin za kremast beljakovinski profil. Kvasni ekstrakt, avtolizirani kvas, Robin Red in betain dodajo slano globino, melasa, invertni sladkor, CSL in smetanova aroma pa tvorijo sladke tekoče atraktorje.
+
+Vlažnost za valjanje prihaja iz jajc in dodatne vode, zato je to vaba za zamrzovalnik: ne vsebuje vlažilcev ne konzervansov. Za vabo, ki zdrži pri sobni temperaturi, si raje oglejte obstojen vzorčni recept s krilom.
+
+Zamišljen je kot praktična hranilna vaba za splošno rabo. Topna plast ostaja zadržana, zato vaba hrani enakomerno, namesto da bi se izprala.
+
+Glavne značilnosti:
+- Brez ribje moke
+- Kremast profil hrane za ptice in oreškov
+- Dobra prebavljivost
+- Zmerna privlačnost
+- Uravnoteženo izločanje
+- Praktična struktura za valjanje
+- Za ribiče, ki imajo raje vabe brez morskih sestavin
+- Realno merilo 70 točk
+
+Ni mišljen kot elitna vaba; pokaže, kako je videti soliden, cenovno dostopen recept.</translation>
+    </message>
+    <message>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
+        <translation>QVN vzorčni recept – Kremasti boili s hrano za ptice in oreški</translation>
     </message>
 </context>
 <context>
