@@ -1,8 +1,10 @@
 #include "catalog/IngredientDetailTexts.h"
+#include "catalog/ClassifiedCatalogCsv.h"
 #include "catalog/ReferenceCodes.h"
 #include "core/Ingredient.h"
 
 #include <QLocale>
+#include <QTranslator>
 #include <QtTest>
 
 using T = IngredientDetailTexts;
@@ -60,6 +62,8 @@ private slots:
     void inheritanceNeedsThePolicy();
     void aminoProvenance_data();
     void aminoProvenance();
+    void builtInAminoSourcesTranslated_data();
+    void builtInAminoSourcesTranslated();
     void liquidComposition();
     void preservation();
     void nutritionHandling();
@@ -174,6 +178,47 @@ void TestIngredientDetailTexts::aminoProvenance()
     QCOMPARE(rows.source, source);
     QCOMPARE(rows.note, QStringLiteral("Class-level estimate; informational only."));
     QCOMPARE(rows.reference, reference.isEmpty() ? QStringLiteral("Not specified") : reference);
+}
+
+void TestIngredientDetailTexts::builtInAminoSourcesTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "es", "fr", "hr", "it", "nl", "pl", "sl"})
+        QTest::addRow("%s", language) << QString::fromLatin1(language);
+}
+
+// Every reference and note of a built-in amino profile reads in the interface language,
+// while a note of the user's own is shown as written.
+void TestIngredientDetailTexts::builtInAminoSourcesTranslated()
+{
+    QFETCH(QString, language);
+    IngredientCatalog catalog;
+    ClassifiedCatalogParseLog log;
+    QVERIFY(importClassifiedCatalogCsv(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), &catalog, &log));
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/qvn_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    int rows = 0;
+    QStringList english;
+    for (const Ingredient &ingredient : std::as_const(catalog)) {
+        if (ingredient.aminoSourceNote.trimmed().isEmpty())
+            continue;
+        const T::AminoRows shown = T::aminoRows(ingredient, nullptr, DisplayLanguage{language, false});
+        ++rows;
+        if (shown.note == ingredient.aminoSourceNote.trimmed() || shown.note.isEmpty())
+            english << ingredient.id + QStringLiteral(" note: ") + shown.note;
+        if (shown.reference == ingredient.aminoSourceReference.trimmed() || shown.reference.isEmpty())
+            english << ingredient.id + QStringLiteral(" reference: ") + shown.reference;
+    }
+    QVERIFY(rows >= 100);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+
+    Ingredient own = reference();
+    own.aminoSourceNote = QStringLiteral("  Analysed by my feed mill in May.  ");
+    QCOMPARE(T::aminoRows(own, nullptr, DisplayLanguage{language, false}).note,
+             QStringLiteral("Analysed by my feed mill in May."));
 }
 
 void TestIngredientDetailTexts::liquidComposition()

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -72,6 +73,8 @@ private slots:
     void listMarksInventoryChanges();
     void showcasesFollowTheSetting_data();
     void showcasesFollowTheSetting();
+    void showcasesReadInTheInterfaceLanguage_data();
+    void showcasesReadInTheInterfaceLanguage();
     void emptyListShowsTheWorkspaceEmptyState_data();
     void emptyListShowsTheWorkspaceEmptyState();
     void labSelectorListsLabFamilies();
@@ -287,6 +290,59 @@ void TestRecipesTabLoading::showcasesFollowTheSetting()
         m_tab->refreshRecipeList();
     }
     QCOMPARE(part<QTableWidget>("recipeList")->rowCount(), expectedRows);
+}
+
+void TestRecipesTabLoading::showcasesReadInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "pl", "fr"})
+        QTest::addRow("%s", language) << QString::fromLatin1(language);
+}
+
+// The showcases are listed, titled and annotated in the interface language, while the
+// families keep the English names they are found by; the user's own recipe named as a
+// showcase is shown as it is stored.
+void TestRecipesTabLoading::showcasesReadInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/qvn_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    const Recipe elite = showcaseEliteBalancedFishmeal();
+    RecipeFamily own = family(QStringLiteral("Mine"));
+    own.versions[0].notes = elite.notes;
+    QList<RecipeFamily> families{own};
+    RecipeWorkbench::appendBuiltInShowcaseFamilies(families);
+    m_settings.showPrebuiltRecipes = true;
+    m_session->installMyRecipeFamilies(families);
+    m_tab->refreshRecipeList();
+
+    auto *list = part<QTableWidget>("recipeList");
+    QCOMPARE(list->rowCount(), 4);
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("✏ Mine"));
+    const QList<Recipe> showcases = ShowcaseRecipes();
+    for (int i = 0; i < showcases.size(); ++i) {
+        const QString name = showcases.at(i).name;
+        const QString translated = translator.translate("ShowcaseRecipes", name.toUtf8().constData());
+        QVERIFY2(!translated.isEmpty() && translated != name, qPrintable(name));
+        // The showcases' lines are not in this stock, so the list marks them with a warning first.
+        const QString shown = list->item(i + 1, 0)->text();
+        QVERIFY2(shown.endsWith(QStringLiteral("✏ %1").arg(translated)), qPrintable(shown));
+        QCOMPARE(m_session->myRecipeFamilies().at(i + 1).familyName, name);
+    }
+    selectRow(1);
+    const QString title = part<QLabel>("recipeAnalysisTitleLabel")->text();
+    QVERIFY2(title.startsWith(translator.translate("ShowcaseRecipes", elite.name.toUtf8().constData()) + QLatin1Char('\n')),
+             qPrintable(title));
+
+    const RecipeVersion &showcaseVersion = m_session->myRecipeFamilies().at(1).versions.at(0);
+    const QString notes = RecipeWorkbench::shownNotes(showcaseVersion);
+    QCOMPARE(notes, translator.translate("ShowcaseRecipes", elite.notes.toUtf8().constData()));
+    QVERIFY(notes != elite.notes && notes.count(QStringLiteral("\n- ")) == elite.notes.count(QStringLiteral("\n- ")));
+    QCOMPARE(showcaseVersion.notes, elite.notes);
+    QCOMPARE(RecipeWorkbench::shownNotes(m_session->myRecipeFamilies().at(0).versions.at(0)), elite.notes);
 }
 
 void TestRecipesTabLoading::emptyListShowsTheWorkspaceEmptyState_data()
