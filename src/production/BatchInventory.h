@@ -66,6 +66,12 @@ public:
 
     /** Cost of one gram or millilitre of the ingredient's item; 0 without an item. */
     virtual double costPerUnit(int ingredientIndex) const = 0;
+    /**
+     * What each (index, amount) line would cost if the batch were committed now
+     * without a lot choice, in money and line order: the lots it would draw at
+     * their prices (`LotCosting::plannedLineCosts`). Nothing changes.
+     */
+    virtual QList<double> plannedLineCosts(const QList<int> &ingredientIndices, const QList<double> &amounts) const = 0;
     /** The item of the ingredient is lot-tracked or in hybrid transition. */
     virtual bool isLotTracked(int ingredientIndex) const = 0;
     /** Legacy quantity of a hybrid item not yet allocated to lots (0 otherwise). */

@@ -202,7 +202,8 @@ PlanState buildPlan(const PlanRequest &request)
         plan.notes << plan.exampleStockText;
     }
 
-    for (const RecipeLine &line : snapshot.items) {
+    for (qsizetype lineIndex = 0; lineIndex < snapshot.items.size(); ++lineIndex) {
+        const RecipeLine &line = snapshot.items.at(lineIndex);
         if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
             continue;
         const QString name = lineDisplayName(line, request.language);
@@ -210,7 +211,7 @@ PlanState buildPlan(const PlanRequest &request)
         double cost = 0.0;
         QString costText = QStringLiteral("—");
         if (line.ingredientIndex >= 0) {
-            cost = request.costPerUnit.value(line.ingredientIndex, 0.0) * amount;
+            cost = request.lineCosts.value(lineIndex, 0.0);
             costText = formatMoney(cost, currency);
             plan.totalCost += cost;
         }

@@ -11,7 +11,6 @@
 #include "core/RecipeVersionSnapshot.h"
 
 #include <QDate>
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -69,7 +68,7 @@ QString recipeProblem(bool hasSelection, bool rowInside, const RecipeVersionSnap
 /** "Commit batch: %1 kg" with the size in the shortest general form. */
 QString commitConfirmationText(double batchKg);
 
-/** Everything the plan is computed from; costs per unit by catalog index (missing: 0). */
+/** Everything the plan is computed from. */
 struct PlanRequest
 {
     RecipeVersionSnapshot snapshot;
@@ -78,7 +77,12 @@ struct PlanRequest
     AppSettings settings;
     QList<InventoryIngredientRow> inventoryRows;
     const QList<Ingredient> *catalog = nullptr;
-    QHash<int, double> costPerUnit;
+    /**
+     * What each line of `snapshot` costs at `batchKg`, in line order and in
+     * money: the stock the commit would draw for it (`LotCosting::plannedLineCosts`).
+     * A line without an entry costs nothing.
+     */
+    QList<double> lineCosts;
     /** Catalog indices whose stock is example stock (nobody entered it). */
     QList<int> exampleStockIndices;
     /** The language the plan names its lines in. */

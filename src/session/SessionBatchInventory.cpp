@@ -2,6 +2,7 @@
 
 #include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
+#include "inventory/LotCosting.h"
 #include "session/AppSession.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,12 @@ double SessionBatchInventory::costPerUnit(int ingredientIndex) const
             return item.costPerUnit;
     }
     return 0.0;
+}
+
+QList<double> SessionBatchInventory::plannedLineCosts(const QList<int> &ingredientIndices,
+                                                     const QList<double> &amounts) const
+{
+    return LotCosting::plannedLineCosts(m_session.captureTransactionContext(), ingredientIndices, amounts);
 }
 
 bool SessionBatchInventory::isLotTracked(int ingredientIndex) const

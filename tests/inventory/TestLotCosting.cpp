@@ -51,6 +51,8 @@ private slots:
     void batchPaysForTheLotsItTook();
     void deletingTheBatchRestoresTheShelfValue();
     void historyValuesEachLine();
+    void planPricesTheLotsTheCommitWouldDraw_data();
+    void planPricesTheLotsTheCommitWouldDraw();
 };
 
 void TestLotCosting::batchPaysForTheLotsItTook_data()
@@ -145,6 +147,55 @@ void TestLotCosting::historyValuesEachLine()
     QVERIFY2(qAbs(values.value(3) + 1.00) < 1e-9, qPrintable(QString::number(values.value(3))));
     QCOMPARE(result.lineValues.size(), 2);
     QVERIFY(qAbs(result.lineValues.at(0) - values.value(kFishmeal)) < 1e-9);
+}
+
+void TestLotCosting::planPricesTheLotsTheCommitWouldDraw_data()
+{
+    QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<QList<double>>("grams");
+    QTest::addColumn<QList<double>>("expectedCosts");
+    QTest::addColumn<bool>("committable");
+
+    constexpr int kSemolina = 3;
+    constexpr int kNotInStock = 99;
+    QTest::addRow("the dearer lot, not the average") << QList<int>{kFishmeal} << QList<double>{1000}
+                                                     << QList<double>{13.00} << true;
+    // The second line finds 400 g left of the 13.00 lot and takes 200 g of the 11.50 one: 5.20 + 2.30.
+    QTest::addRow("two lines of one item draw in turn")
+        << QList<int>{kFishmeal, kFishmeal} << QList<double>{600, 600} << QList<double>{7.80, 7.50} << true;
+    QTest::addRow("an item without lots at its cost") << QList<int>{kFishmeal, kSemolina} << QList<double>{1200, 250}
+                                                      << QList<double>{15.30, 1.00} << true;
+    // 1,500 g of semolina is short by 500 g: it is priced at its cost, the fishmeal keeps its lot.
+    QTest::addRow("a short line does not reprice the others")
+        << QList<int>{kFishmeal, kSemolina} << QList<double>{1000, 1500} << QList<double>{13.00, 6.00} << false;
+    QTest::addRow("an ingredient without stock costs nothing")
+        << QList<int>{kFishmeal, kNotInStock} << QList<double>{1000, 200} << QList<double>{13.00, 0.0} << false;
+}
+
+void TestLotCosting::planPricesTheLotsTheCommitWouldDraw()
+{
+    QFETCH(QList<int>, indices);
+    QFETCH(QList<double>, grams);
+    QFETCH(QList<double>, expectedCosts);
+    QFETCH(bool, committable);
+
+    InventoryTransactionContext context = twoLots(LotTrackingMode::LotTracked, 0);
+    context.items.append(stockItem(3, 1000, 0.004));
+    const QList<double> planned = LotCosting::plannedLineCosts(context, indices, grams);
+    QCOMPARE(planned.size(), expectedCosts.size());
+    for (qsizetype i = 0; i < planned.size(); ++i)
+        QVERIFY2(qAbs(planned.at(i) - expectedCosts.at(i)) < 1e-9,
+                 qPrintable(QStringLiteral("line %1: %2, expected %3").arg(i).arg(planned.at(i)).arg(expectedCosts.at(i))));
+    // Planning draws nothing.
+    QCOMPARE(context.lotStore.lots.at(1).remainingQuantity, 1000.0);
+
+    // What the plan shows is what the commit then charges.
+    const InventoryTransactionResult commit =
+        apply(context, makeBatchCommitRequest(QStringLiteral("B1"), indices, grams, {}));
+    QCOMPARE(commit.committed(), committable);
+    for (qsizetype i = 0; committable && i < planned.size(); ++i)
+        QVERIFY2(qAbs(-commit.lineValues.at(i) - planned.at(i)) < 1e-9,
+                 qPrintable(QStringLiteral("line %1: commit %2, plan %3").arg(i).arg(-commit.lineValues.at(i)).arg(planned.at(i))));
 }
 
 QTEST_GUILESS_MAIN(TestLotCosting)

@@ -208,7 +208,7 @@ void TestBatchPlanning::scaledPlan()
     request.batchKg = 2.0;
     request.settings.eggLiquidMl = 55;
     request.settings.eggCostPerUnit = 0.25;
-    request.costPerUnit = {{0, 0.002}, {1, 0.01}};
+    request.lineCosts = {1400 * 0.002, 300 * 0.01};
 
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
     QCOMPARE(plan.ingredientRows.size(), 4);
@@ -239,7 +239,7 @@ void TestBatchPlanning::planCostsAndRepeatedNames()
     request.snapshot.items = {line(0, "Fishmeal", "dry", 500), line(2, "Fishmeal", "Dry", 250),
                               line(-1, "Unknown", "dry", 100)};
     request.batchKg = 5.0;
-    request.costPerUnit = {{0, 0.002}, {2, 0.004}};
+    request.lineCosts = {2500 * 0.002, 1250 * 0.004};
     const BatchPlanning::PlanState plan = BatchPlanning::buildPlan(request);
     QCOMPARE(plan.ingredientRows.at(0).costText, QStringLiteral("€ 5.00"));
     QCOMPARE(plan.ingredientRows.at(1).amountText, QStringLiteral("1250.0 ml"));

@@ -43,6 +43,14 @@ public:
     QStringList nonces;
 
     double costPerUnit(int index) const override { return cost.value(index); }
+    /** Every line at its item's cost: the fake keeps no lot prices. */
+    QList<double> plannedLineCosts(const QList<int> &indices, const QList<double> &amounts) const override
+    {
+        QList<double> costs;
+        for (qsizetype i = 0; i < std::min(indices.size(), amounts.size()); ++i)
+            costs.append(cost.value(indices[i]) * amounts[i]);
+        return costs;
+    }
     bool isLotTracked(int index) const override { return lotTracked.contains(index); }
     double unallocatedLegacyQuantity(int index) const override { return legacy.value(index); }
     QList<BatchLotCandidate> lotCandidates(int index, LotRotation rotation, const QDate &) const override

@@ -108,10 +108,23 @@ BatchPlanning::PlanState BatchesWorkbench::plan(const RecipeVersionSnapshot &sna
     request.inventoryRows = m_session->inventoryRows();
     request.catalog = &m_session->catalog();
     request.language = m_session->displayLanguage();
-    for (const RecipeLine &line : snapshot.items) {
-        if (line.ingredientIndex >= 0 && m_inventory)
-            request.costPerUnit.insert(line.ingredientIndex, m_inventory->costPerUnit(line.ingredientIndex));
+    // Priced as the commit would draw the stock, so the plan's total is what the batch record will say.
+    QList<int> indices;
+    QList<double> amounts;
+    QList<qsizetype> pricedLines;
+    for (qsizetype i = 0; i < snapshot.items.size(); ++i) {
+        const RecipeLine &line = snapshot.items.at(i);
+        const double amount = batchKg * line.gramsPerKg;
+        if (line.ingredientIndex >= 0 && std::isfinite(amount) && amount > 0.0) {
+            indices << line.ingredientIndex;
+            amounts << amount;
+            pricedLines << i;
+        }
     }
+    const QList<double> costs = m_inventory ? m_inventory->plannedLineCosts(indices, amounts) : QList<double>();
+    request.lineCosts = QList<double>(snapshot.items.size(), 0.0);
+    for (qsizetype i = 0; i < pricedLines.size() && i < costs.size(); ++i)
+        request.lineCosts[pricedLines[i]] = costs[i];
     for (const InventoryItem &item : m_session->inventoryItems()) {
         if (item.isExample)
             request.exampleStockIndices << item.ingredientIndex;

@@ -214,6 +214,30 @@ inline bool stockForRecipe(JourneyWindow &journey, const Recipe &recipe, double 
 
 /**
  * Plans `batchKg` of the recipe whose name contains `recipeName` on the
+ * Batches tab as a user does: the recipe chosen, the size typed. The planned
+ * version, or nothing (with the reason in `failure`).
+ */
+inline std::optional<RecipeVersionSnapshot> planBatch(JourneyWindow &journey, const QString &recipeName,
+                                                      double batchKg, QString *failure)
+{
+    journey.openTab(MainWindow::BatchesTab);
+    BatchesTab *batches = journey.window()->batchesTab();
+    auto *recipeCombo = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    recipeCombo->setCurrentIndex(recipeCombo->findText(recipeName, Qt::MatchContains));
+    if (recipeCombo->currentIndex() < 0) {
+        *failure = QStringLiteral("no recipe ") + recipeName;
+        return std::nullopt;
+    }
+    batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->setValue(batchKg);
+    QCoreApplication::processEvents();
+    std::optional<RecipeVersionSnapshot> entry = batches->selectedRecipeEntry();
+    if (!entry)
+        *failure = QStringLiteral("no version planned");
+    return entry;
+}
+
+/**
+ * Plans `batchKg` of the recipe whose name contains `recipeName` on the
  * Batches tab and commits it as a user does: the confirmation, the lock
  * question of an unlocked version, the lot choice as suggested. False (with
  * what the boxes said in `failure`) when no batch was recorded.
@@ -221,21 +245,10 @@ inline bool stockForRecipe(JourneyWindow &journey, const Recipe &recipe, double 
 inline bool commitBatch(JourneyWindow &journey, const QString &recipeName, double batchKg, QString *failure)
 {
     AppSession *session = journey.session();
-    journey.openTab(MainWindow::BatchesTab);
+    const std::optional<RecipeVersionSnapshot> entry = planBatch(journey, recipeName, batchKg, failure);
+    if (!entry)
+        return false;
     BatchesTab *batches = journey.window()->batchesTab();
-    auto *recipeCombo = batches->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
-    recipeCombo->setCurrentIndex(recipeCombo->findText(recipeName, Qt::MatchContains));
-    if (recipeCombo->currentIndex() < 0) {
-        *failure = QStringLiteral("no recipe ") + recipeName;
-        return false;
-    }
-    batches->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->setValue(batchKg);
-    QCoreApplication::processEvents();
-    const std::optional<RecipeVersionSnapshot> entry = batches->selectedRecipeEntry();
-    if (!entry) {
-        *failure = QStringLiteral("no version planned");
-        return false;
-    }
     const qsizetype before = session->batchHistory().size();
     journey.answer(QStringLiteral("Commit Batch"));
     if (!entry->isLocked)

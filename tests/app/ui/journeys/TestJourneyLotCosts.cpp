@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -88,8 +89,15 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
     for (const InventoryItem &item : session->inventoryItems())
         costBefore.insert(item.ingredientIndex, item.costPerUnit);
 
-    QVERIFY2(commitBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
+    // The plan prices the batch before it is made, so it must already charge the lot the commit will draw.
+    QVERIFY2(planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
     BatchesTab *batches = window->batchesTab();
+    QString plannedTotal;
+    for (const QLabel *label : batches->findChildren<QLabel *>()) {
+        if (label->property("role").toString() == QStringLiteral("total-cost"))
+            plannedTotal = label->text();
+    }
+    QVERIFY2(commitBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
 
     // The batch: the fishmeal line at 13.00 €/kg, the rest at the items' own costs.
     const BatchRecord batch = session->batchHistory().last();
@@ -107,6 +115,7 @@ void TestJourneyLotCosts::everyRecordChargesTheLotsUsed()
              qPrintable(QStringLiteral("fishmeal line %1, lot price %2").arg(fishmealLine).arg(fishmealUsed * 0.013)));
     QVERIFY2(std::abs(batch.totalCost - expectedTotal) < 0.005,
              qPrintable(QStringLiteral("batch %1, expected %2").arg(batch.totalCost).arg(expectedTotal)));
+    QCOMPARE(plannedTotal, QStringLiteral("Total cost\n") + euros(expectedTotal));
     // The lot file records the same consumption at the same money.
     {
         QFile lotsFile(journey.dataFile(QStringLiteral("inventory_lots.json")));
