@@ -17,6 +17,17 @@
 
 #include <cmath>
 
+namespace {
+
+// A lot's stock to a tenth of its unit, as the inventory table shows the item: "2500.000 g"
+// beside "2500.0 g" read as two different amounts. The lot file keeps the full value.
+QString stockAmount(double quantity)
+{
+    return displayNumber(quantity, 1);
+}
+
+} // namespace
+
 InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const QString &ingredientName,
                                                      const QString &ingredientId, const QString &unit,
                                                      const QString &supplier, InventoryTransactionContext *context,
@@ -136,14 +147,14 @@ void InventoryLotManagerDialog::refresh()
     if (mode == LotTrackingMode::HybridTransition && summary.unallocatedLegacyQuantity <= kLotEmptyTolerance)
         mode = LotTrackingMode::LotTracked;
     QStringList lines{tr("%1: %2").arg(lotTrackingModeLabel(mode), lotTrackingModeExplanation(mode)),
-                      tr("In stock: %1 %2").arg(displayNumber(itemQuantity(), 2)).arg(m_unit)};
+                      tr("In stock: %1 %2").arg(stockAmount(itemQuantity())).arg(m_unit)};
     if (summary.activeLotCount > 0 || summary.onHandQuantity > 0.0)
         lines << tr("In lots: %1 %2 (%3 available) in %n lot(s)", nullptr, summary.activeLotCount)
-                     .arg(displayNumber(summary.onHandQuantity, 2))
+                     .arg(stockAmount(summary.onHandQuantity))
                      .arg(m_unit)
-                     .arg(displayNumber(summary.availableQuantity, 2));
+                     .arg(stockAmount(summary.availableQuantity));
     if (mode == LotTrackingMode::HybridTransition)
-        lines << tr("Not in any lot: %1 %2").arg(displayNumber(summary.unallocatedLegacyQuantity, 2)).arg(m_unit);
+        lines << tr("Not in any lot: %1 %2").arg(stockAmount(summary.unallocatedLegacyQuantity)).arg(m_unit);
     m_summary->setText(lines.join(QLatin1Char('\n')));
     const QList<const InventoryLot *> lots = store.lotsForIngredient(m_ingredientIndex, true);
     m_table->setRowCount(int(lots.size()));
@@ -155,7 +166,7 @@ void InventoryLotManagerDialog::refresh()
         name->setToolTip(tr("Lot ID: %1").arg(lot.lotId));
         m_table->setItem(row, 0, name);
         m_table->setItem(row, 1, new QTableWidgetItem(lot.supplierName));
-        auto *remaining = new QTableWidgetItem(displayNumber(lot.remainingQuantity, 3));
+        auto *remaining = new QTableWidgetItem(stockAmount(lot.remainingQuantity));
         remaining->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(row, 2, remaining);
         m_table->setItem(row, 3, new QTableWidgetItem(lot.unit));
@@ -342,7 +353,7 @@ void InventoryLotManagerDialog::migrateWithOpeningLot()
     const QMessageBox::StandardButton answer = PlainMessageBox::question(
         this, tr("Put the current stock into an opening lot"),
         tr("Create one opening lot with quantity %1 %2?\nSupplier and expiry are not invented. Quantity is unchanged.")
-            .arg(displayNumber(preview.initialQuantity, 3))
+            .arg(stockAmount(preview.initialQuantity))
             .arg(m_unit),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes)
@@ -359,9 +370,9 @@ void InventoryLotManagerDialog::confirmStartFromZero()
         this, tr("Set the stock without lots to zero"),
         tr("Set the %1 %2 of %3 that are not in any lot to zero?\nThe stock then holds only what its lots hold "
            "(%4 %2). The change is recorded in the transaction history.")
-            .arg(displayNumber(outsideLots, 2))
+            .arg(stockAmount(outsideLots))
             .arg(m_unit, m_ingredientName)
-            .arg(displayNumber(summary.onHandQuantity, 2)),
+            .arg(stockAmount(summary.onHandQuantity)),
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         migrateStartFromZero();

@@ -454,6 +454,8 @@ void TestInventoryTab::lotManagerActionsRecord()
     QVERIFY(dialog.adjustLot(lot.lotId, -5, "spill"));
     QCOMPARE(context.ledger.size(), 3);
     QCOMPARE(context.lotStore.findLot(lot.lotId)->remainingQuantity, 40.0);
+    // The lot's stock reads as the inventory table reads the item's: to a tenth of a gram.
+    QCOMPARE(dialog.lotTable()->item(0, 2)->text(), QStringLiteral("40.0"));
     QVERIFY(dialog.archiveLot(lot.lotId));
     QCOMPARE(context.ledger.size(), 4);
     QCOMPARE(dialog.lotTable()->item(0, 5)->text(), QStringLiteral("Archived"));
@@ -461,7 +463,7 @@ void TestInventoryTab::lotManagerActionsRecord()
     QCOMPARE(warnings, QStringList{"Lot not found."});
     // Plain words: what the stock is, and what of it is outside the lots.
     QVERIFY2(dialog.summaryText().startsWith(QLatin1String("Stock partly in lots: ")), qPrintable(dialog.summaryText()));
-    QVERIFY2(dialog.summaryText().contains(QLatin1String("Not in any lot: 100.00 g")), qPrintable(dialog.summaryText()));
+    QVERIFY2(dialog.summaryText().contains(QLatin1String("Not in any lot: 100.0 g")), qPrintable(dialog.summaryText()));
     // The lot is shown by the number the user gave it, the generated id only in its tool tip.
     {
         InventoryLot numbered = dialog.newLotTemplate();
@@ -527,7 +529,7 @@ void TestInventoryTab::startFromZeroAsksAndDoesIt()
     dialog.confirmStartFromZero();
     clicker.stop();
     // It asks first, with what it is going to set to zero.
-    QVERIFY2(question.contains(QLatin1String("100.00 g of Krill Meal")), qPrintable(question));
+    QVERIFY2(question.contains(QLatin1String("100.0 g of Krill Meal")), qPrintable(question));
     QCOMPARE(context.items[0].quantity, quantity);
     QCOMPARE(dialog.changed(), answer == QLatin1String("Yes"));
     if (dialog.changed()) {
