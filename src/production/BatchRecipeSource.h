@@ -3,6 +3,7 @@
 #include "core/RecipeVersionSnapshot.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,12 @@ struct BatchRecipeSource
      * changes". Without it the stored inventory fingerprint is compared.
      */
     std::function<bool(int familyIndex, int versionIndex)> inventoryChangesPending;
+    /**
+     * What changed for the version, one translated line per item with its old
+     * and new price (the recipes tab's warning lines); empty when nothing can
+     * be named.
+     */
+    std::function<QStringList(int familyIndex, int versionIndex)> inventoryChanges;
     /**
      * Accepts those changes for the version, as the recipes tab's button does;
      * true when the version was stamped. Lets the commit's refusal offer the

@@ -105,6 +105,9 @@ void MainWindow::connectBatchesTab()
         source.inventoryChangesPending = [recipes](int family, int version) {
             return recipes->inventoryChangesPendingAt(family, version);
         };
+        source.inventoryChanges = [recipes](int family, int version) {
+            return recipes->inventoryChangesAt(family, version);
+        };
         source.acceptInventoryChanges = [recipes](int family, int version) {
             return recipes->acceptInventoryChangesAt(family, version);
         };

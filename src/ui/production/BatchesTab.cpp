@@ -621,9 +621,18 @@ void BatchesTab::commitBatch()
     // user always has a way forward.
     if (m_workbench->inventoryChangesPending(currentFamilyIndex(), currentVersionIndex(), m_liveSnapshot)) {
         // The way forward is offered in place: sending the user to another tab for one click lost them.
+        // Named item by item, as the recipes tab names them: a bare "outdated" gave the user nothing to check.
+        const QStringList changes = m_workbench->inventoryChanges(currentFamilyIndex(), currentVersionIndex());
+        QStringList lines;
+        for (const QString &change : changes)
+            lines << tr("• %1").arg(change);
+        const QString what = changes.isEmpty()
+                                 ? tr("This recipe was calculated with outdated inventory data.")
+                                 : tr("These inventory prices changed since this recipe was priced:\n%1")
+                                       .arg(lines.join(QLatin1Char('\n')));
         QMessageBox box(QMessageBox::Warning, tr("Inventory Changes Not Accepted"),
-                        tr("This recipe was calculated with outdated inventory data.\n\n"
-                           "Accept the current inventory prices for this recipe and commit the batch?"),
+                        what + QStringLiteral("\n\n")
+                            + tr("Accept the current inventory prices for this recipe and commit the batch?"),
                         QMessageBox::NoButton, this);
         usePlainText(box);
         QPushButton *acceptAndCommit = m_workbench->canAcceptInventoryChanges()

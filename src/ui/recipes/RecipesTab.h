@@ -236,6 +236,8 @@ public:
     const RecipeInventoryLink &inventoryLink() const { return *m_inventoryLink; }
     /** Whether that unlocked "My Recipes" version has inventory changes to accept; false out of range or locked. */
     bool inventoryChangesPendingAt(int familyIndex, int versionIndex) const;
+    /** The price changes that make it pending, one line each (old → new); empty when it is not pending. */
+    QStringList inventoryChangesAt(int familyIndex, int versionIndex) const;
     /**
      * Accepts them as the accept button does; false out of range, on a locked
      * version (never rewritten) or before the fingerprint provider is set.

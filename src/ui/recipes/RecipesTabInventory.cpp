@@ -111,6 +111,14 @@ bool RecipesTab::inventoryChangesPendingAt(int familyIndex, int versionIndex) co
     return inventoryLink().changesPending(Recipe::fromVersion(family.versions.at(versionIndex), family.type));
 }
 
+QStringList RecipesTab::inventoryChangesAt(int familyIndex, int versionIndex) const
+{
+    if (!inventoryChangesPendingAt(familyIndex, versionIndex))
+        return {};
+    const RecipeFamily &family = familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
+    return inventoryLink().changedLines(Recipe::fromVersion(family.versions.at(versionIndex), family.type));
+}
+
 bool RecipesTab::acceptInventoryChangesAt(int familyIndex, int versionIndex)
 {
     const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};

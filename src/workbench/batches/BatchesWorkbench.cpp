@@ -153,6 +153,11 @@ bool BatchesWorkbench::inventoryChangesPending(int familyIndex, int versionIndex
     return inventoryFingerprint(m_session->inventoryItems()) != snapshot.inventoryFingerprint;
 }
 
+QStringList BatchesWorkbench::inventoryChanges(int familyIndex, int versionIndex) const
+{
+    return m_source.inventoryChanges ? m_source.inventoryChanges(familyIndex, versionIndex) : QStringList();
+}
+
 bool BatchesWorkbench::acceptInventoryChanges(int familyIndex, int versionIndex)
 {
     return m_source.acceptInventoryChanges && m_source.acceptInventoryChanges(familyIndex, versionIndex);

@@ -96,6 +96,8 @@ public:
      * inventory fingerprint against the stock's.
      */
     bool inventoryChangesPending(int familyIndex, int versionIndex, const RecipeVersionSnapshot &snapshot) const;
+    /** The price changes behind that answer, one line per item (old → new); empty when the source names none. */
+    QStringList inventoryChanges(int familyIndex, int versionIndex) const;
     /** Whether the source can accept those changes in place. */
     bool canAcceptInventoryChanges() const { return bool(m_source.acceptInventoryChanges); }
     /** Accepts them as the recipes tab's button does; true when the version was stamped. */

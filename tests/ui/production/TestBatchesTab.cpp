@@ -300,6 +300,8 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     bool pending = true;
     int accepts = 0;
     recipes.inventoryChangesPending = [&pending](int, int) { return pending; };
+    const QString change = QStringLiteral("Fish Meal: price € 0.0100 → € 0.0120");
+    recipes.inventoryChanges = [&pending, &change](int, int) { return pending ? QStringList{change} : QStringList(); };
     recipes.acceptInventoryChanges = [&pending, &accepts](int family, int version) {
         ++accepts;
         pending = false;
@@ -313,6 +315,7 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
 
     // The refusal offers the way forward; after it, the batch confirmation.
     QStringList seen;
+    QStringList texts;
     QStringList answers{answer, QStringLiteral("Commit Batch")};
     QTimer clicker;
     QWidget *last = nullptr;
@@ -322,6 +325,8 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
             return;
         last = box;
         seen << box->windowTitle();
+        if (auto *message = qobject_cast<QMessageBox *>(box))
+            texts << message->text();
         const QString wanted = answers.isEmpty() ? QStringLiteral("Cancel") : answers.takeFirst();
         for (QAbstractButton *button : box->findChildren<QAbstractButton *>()) {
             if (button->text().remove(QLatin1Char('&')) == wanted) {
@@ -335,6 +340,8 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
     tab.commitBatch();
     clicker.stop();
     QCOMPARE(seen.value(0), QStringLiteral("Inventory Changes Not Accepted"));
+    // The box names what changed, as the recipes tab's warning does.
+    QVERIFY2(texts.value(0).contains(QStringLiteral("• ") + change), qPrintable(texts.value(0)));
     QCOMPARE(accepts, accepted);
     QCOMPARE(int(requests.count()), committed);
     if (committed)
