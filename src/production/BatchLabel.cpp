@@ -354,7 +354,9 @@ QString formatBatchLabelText(const BatchLabel &label)
     if (label.incomplete || !label.hasNutrition) {
         lines << Text::tr("Label data incomplete");
     } else {
-        lines << QString(10, QLatin1Char('-')) + Text::tr(" Nutrition ") + QString(10, QLatin1Char('-'));
+        // The figures are over the finished (dried) bait; the recipes tab shows them over the dry mix,
+        // so each says its basis or the two read as one value that disagrees.
+        lines << QString(10, QLatin1Char('-')) + Text::tr(" Nutrition (finished bait) ") + QString(10, QLatin1Char('-'));
         lines << Text::tr("Protein: %1 %").arg(QString::number(label.proteinPct, 'f', 1))
               << Text::tr("Fat: %1 %").arg(QString::number(label.fatPct, 'f', 1))
               << Text::tr("Fiber: %1 %").arg(QString::number(label.fiberPct, 'f', 1))

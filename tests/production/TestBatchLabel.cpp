@@ -208,7 +208,8 @@ void TestBatchLabel::completeLabel()
     QVERIFY(!label.totalCostText.isEmpty());
     QVERIFY(label.costPerKgText.isEmpty());
     const QString text = formatBatchLabelText(label);
-    QVERIFY(text.contains(QStringLiteral("---------- Nutrition ----------\nProtein: ")));
+    // The basis is named: the recipes tab shows the same nutrients over the dry mix.
+    QVERIFY2(text.contains(QStringLiteral("---------- Nutrition (finished bait) ----------\nProtein: ")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("\nIngredients\nFishmeal — 2000.0 g (100.0%)\n")));
 }
 

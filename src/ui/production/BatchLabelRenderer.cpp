@@ -262,7 +262,8 @@ QList<BatchLabelDrawItem> BatchLabelRenderer::layout(QPaintDevice *device, const
     const int leftEnd = y + step;
 
     // Composition column.
-    out.text(dashedHeading(Text::tr(" Composition ")), QRect(rightX, C, WR, out.height(small)), small, mutedColor,
+    // Over the finished bait, not the dry mix the recipes tab shows: the heading says so.
+    out.text(dashedHeading(Text::tr(" Composition (finished bait) ")), QRect(rightX, C, WR, out.height(small)), small, mutedColor,
              centreTop);
     const QStringList names{Text::tr("Protein:"), Text::tr("Fat:"), Text::tr("Fiber:"), Text::tr("Moisture:")};
     int labelWidth = 0;

@@ -201,7 +201,7 @@ void TestBatchLabelRenderer::identityAndBrandingTexts()
     for (const QString &text : {QStringLiteral("KRILL V3"), QStringLiteral("2025-03-01"), QStringLiteral("Batch ID: B-7"),
                                 QStringLiteral("Lot: LOT-42"), QStringLiteral("Batch size: 5.0 kg"), QStringLiteral("4.2 kg (estimated)"),
                                 QStringLiteral("Yield: 84 %"), QStringLiteral("Drying: Freezer bait"),
-                                QStringLiteral("--- Production ---"), QStringLiteral("--- Composition ---"),
+                                QStringLiteral("--- Production ---"), QStringLiteral("--- Composition (finished bait) ---"),
                                 QStringLiteral("--- Batch & Lot ---")})
         QVERIFY2(findText(defaults, text), qPrintable(text));
 
