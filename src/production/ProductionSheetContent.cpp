@@ -39,8 +39,7 @@ const char *const kStyle =
     "15;}.subtitle{font-size:12pt;margin:0 0 14px 0;color:#222;font-weight:600;}h2{font-size:12pt;margin:0 0 10px "
     "0;font-weight:600;}.meta{margin:0 0 12px 0;line-height:1.45;}table{width:100%;border-collapse:collapse;margin:0 "
     "0 12px 0;}th,td{border:1px solid #cfcfcf;padding:6px;vertical-align:top;}th{background:#efefef;text-align:left;"
-    "font-weight:600;}.right{text-align:right;}.notes{margin:10px 0 8px 0;white-space:pre-wrap;}.footer{margin-top:"
-    "10px;font-size:8.8pt;color:#333;}";
+    "font-weight:600;}.right{text-align:right;}.notes{margin:10px 0 8px 0;white-space:pre-wrap;}";
 
 } // namespace
 
@@ -109,6 +108,23 @@ QString buildHtml(const ProductionSheetContent &c)
     html += Text::tr("Batch size: %1 kg").arg(QString::number(c.batchKg, 'f', 2)).toHtmlEscaped();
     html += QStringLiteral("</div>");
 
+    // What the bench weighs comes first; the analyses after it are read, not worked from.
+    html += kTableOpen + QStringLiteral("<thead><tr>");
+    const QList<QPair<const char *, int>> headers{
+        {"Ingredient", 42}, {"Type", 14}, {"Per kg", 14}, {"Batch amount", 18}, {"Unit", 12}};
+    for (const auto &header : headers) {
+        html += QStringLiteral("<th style=\"width:%1%\">").arg(header.second) + Text::tr(header.first).toHtmlEscaped()
+                + QStringLiteral("</th>");
+    }
+    html += QStringLiteral("</tr></thead><tbody>");
+    for (const ProductionSheetLine &line : c.lines) {
+        html += QStringLiteral("<tr><td>") + line.name.toHtmlEscaped() + QStringLiteral("</td><td>")
+                + line.type.toHtmlEscaped() + QStringLiteral("</td><td class=\"right\">") + oneDecimal(line.perKg)
+                + QStringLiteral("</td><td class=\"right\">") + oneDecimal(line.batchAmount)
+                + QStringLiteral("</td><td>") + line.unit.toHtmlEscaped() + QStringLiteral("</td></tr>");
+    }
+    html += QStringLiteral("</tbody></table>");
+
     openTable(html, Text::tr("Summary"));
     appendHtmlRow(html, Text::tr("Bait type"), baitWord);
     appendHtmlRow(html, Text::tr("Eggs total"), oneDecimal(c.eggsTotal));
@@ -160,31 +176,17 @@ QString buildHtml(const ProductionSheetContent &c)
         html += QStringLiteral("</tbody></table>");
     }
 
-    html += kTableOpen + QStringLiteral("<thead><tr>");
-    const QList<QPair<const char *, int>> headers{
-        {"Ingredient", 42}, {"Type", 14}, {"Per kg", 14}, {"Batch amount", 18}, {"Unit", 12}};
-    for (const auto &header : headers) {
-        html += QStringLiteral("<th style=\"width:%1%\">").arg(header.second) + Text::tr(header.first).toHtmlEscaped()
-                + QStringLiteral("</th>");
-    }
-    html += QStringLiteral("</tr></thead><tbody>");
-    for (const ProductionSheetLine &line : c.lines) {
-        html += QStringLiteral("<tr><td>") + line.name.toHtmlEscaped() + QStringLiteral("</td><td>")
-                + line.type.toHtmlEscaped() + QStringLiteral("</td><td class=\"right\">") + oneDecimal(line.perKg)
-                + QStringLiteral("</td><td class=\"right\">") + oneDecimal(line.batchAmount)
-                + QStringLiteral("</td><td>") + line.unit.toHtmlEscaped() + QStringLiteral("</td></tr>");
-    }
-    html += QStringLiteral("</tbody></table>");
-
     if (!c.notes.trimmed().isEmpty()) {
         html += QStringLiteral("<div class=\"notes\"><strong>") + Text::tr("Notes:").toHtmlEscaped()
                 + QStringLiteral("</strong><br/>") + c.notes.toHtmlEscaped() + QStringLiteral("</div>");
     }
-    html += QStringLiteral("<div class=\"footer\">")
-            + Text::tr("Production sheet generated from Quorvane. Check all measurements before production.")
-                  .toHtmlEscaped()
-            + QStringLiteral("</div></body></html>");
+    html += QStringLiteral("</body></html>");
     return html;
+}
+
+QString footerText()
+{
+    return Text::tr("Production sheet generated from Quorvane. Check all measurements before production.");
 }
 
 } // namespace ProductionSheetBuilder

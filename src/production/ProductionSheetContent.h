@@ -77,8 +77,11 @@ struct ProductionSheetContent
 
 namespace ProductionSheetBuilder {
 
-/** The sheet as one HTML document; every text is escaped. */
+/** The sheet as one HTML document, ingredient table first; every text is escaped. The footer is not part of it. */
 QString buildHtml(const ProductionSheetContent &content);
+
+/** The sentence at the foot of every printed page, translated. */
+QString footerText();
 
 /** The trimmed name without trailing "(boilie)", "(popup)" or "(wafter)" suffixes; unchanged when nothing would be left. */
 QString stripBaitTypeSuffix(const QString &name);

@@ -61,7 +61,7 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("<script>")));
     }
 
-    void plainSheetHasSummaryTableAndFooter()
+    void plainSheetHasIngredientAndSummaryTables()
     {
         ProductionSheetContent sheet;
         sheet.recipeName = QStringLiteral("Fish Mix");
@@ -80,7 +80,8 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("Notes:")));
         // The ingredient table prints its header even without rows.
         QVERIFY(html.contains(QStringLiteral("<th style=\"width:42%\">Ingredient</th>")));
-        QVERIFY(html.endsWith(QStringLiteral("Check all measurements before production.</div></body></html>")));
+        // The ingredient table comes before the summary: the bench works from it.
+        QVERIFY(html.indexOf(QStringLiteral(">Ingredient</th>")) < html.indexOf(QStringLiteral(">Summary</th>")));
         QVERIFY(html.contains(QStringLiteral("<div class=\"brand\">Quorvane</div>")));
         QVERIFY(html.contains(QStringLiteral("<div class=\"subtitle\">Production Sheet</div>")));
     }

@@ -2,19 +2,66 @@
 
 #include "production/ProductionSheetContent.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+// The sheet's margin around its text, in points.
+constexpr double kMargin = 18.0;
+
+} // namespace
 
 namespace ProductionSheetBuilder {
 
 void print(QPrinter &printer, const ProductionSheetContent &content)
 {
     const QRectF page = usablePageRect(printer.pageRect(QPrinter::Point));
+    // The footer sits in a strip of its own at the foot of every page: as the
+    // document's last paragraph it could fall alone onto a page of its own.
+    QTextDocument footer;
+    footer.setDocumentMargin(kMargin);
+    footer.setDefaultStyleSheet(QStringLiteral("body{font-family:Arial,sans-serif;font-size:8.8pt;color:#333;}"));
+    footer.setHtml(QStringLiteral("<body>") + footerText().toHtmlEscaped() + QStringLiteral("</body>"));
+    footer.setTextWidth(page.width());
+    const double footerHeight = footer.size().height();
+    // At least half the page stays for the sheet, whatever the footer's font makes of a narrow page.
+    const QSizeF body(page.width(), std::max(page.height() - footerHeight, page.height() / 2.0));
+
     QTextDocument document;
-    document.setDocumentMargin(18.0);
+    document.setDocumentMargin(kMargin);
     document.setHtml(buildHtml(content));
-    document.setPageSize(page.size());
-    document.print(&printer);
+    document.setPageSize(body);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // The layout is in points; the printer paints in its own device pixels.
+    const QRectF device = printer.pageRect(QPrinter::DevicePixel);
+    const double scale = std::min(device.width() / page.width(), device.height() / page.height());
+    const int pages = std::max(1, document.pageCount());
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0)
+            printer.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        painter.save();
+        const QRectF shown(0.0, index * body.height(), body.width(), body.height());
+        painter.translate(0.0, -shown.top());
+        painter.setClipRect(shown);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = shown;
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.translate(0.0, body.height());
+        footer.drawContents(&painter);
+        painter.restore();
+    }
+    painter.end();
 }
 
 } // namespace ProductionSheetBuilder

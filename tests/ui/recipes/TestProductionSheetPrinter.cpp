@@ -56,6 +56,7 @@ class TestProductionSheetPrinter : public QObject
 private slots:
     void printsLiterallyOnSeveralPages();
     void unusablePageStillPrints();
+    void everyPageHoldsWorkAndTheFooter();
 };
 
 void TestProductionSheetPrinter::printsLiterallyOnSeveralPages()
@@ -113,6 +114,47 @@ void TestProductionSheetPrinter::unusablePageStillPrints()
     QVERIFY(ok);
     // Laid out A4-wide, the footer sentence stays on one line instead of a word per line.
     QVERIFY2(text.contains(QStringLiteral("Check all measurements before production.")), qPrintable(text));
+}
+
+void TestProductionSheetPrinter::everyPageHoldsWorkAndTheFooter()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("poppler-utils (pdftotext) is not installed here");
+    const QString footer = QStringLiteral("Check all measurements before production.");
+    QTemporaryDir dir;
+    // Where the last page ends depends on how many rows the sheet has: a footer printed after the
+    // last table fell alone onto a page of its own for some of these counts.
+    for (int rows = 20; rows <= 60; ++rows) {
+        ProductionSheetContent sheet = markupSheet();
+        sheet.lines = sheet.lines.mid(0, 1);
+        for (int i = 1; i < rows; ++i)
+            sheet.lines.append({QStringLiteral("Meal %1").arg(i), QStringLiteral("dry"), 10.0, 25.0, QStringLiteral("g")});
+        sheet.hasCharacter = true;
+        sheet.primaryCharacter = QStringLiteral("Savoury fish");
+        const QString pdf = dir.filePath(QStringLiteral("rows%1.pdf").arg(rows));
+        printTo(pdf, QPageSize(QPageSize::A4), sheet);
+        bool ok = false;
+        const QString text = run(pdftotext, {pdf, QStringLiteral("-")}, &ok);
+        QVERIFY(ok);
+        QStringList pages = text.split(QLatin1Char('\f'));
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        QVERIFY(!pages.isEmpty());
+        // The bench works from the ingredients: the table starts the first page, before any analysis.
+        QVERIFY2(pages.first().contains(QStringLiteral("Meal 0 <fine>")), qPrintable(pages.first().left(300)));
+        const qsizetype character = text.indexOf(QStringLiteral("Recipe Character"));
+        QVERIFY2(character > text.indexOf(QStringLiteral("Meal %1").arg(rows - 1)),
+                 qPrintable(QStringLiteral("%1 rows: the analysis comes before the last ingredient").arg(rows)));
+        for (int page = 0; page < pages.size(); ++page) {
+            QString work = pages.at(page);
+            work.remove(footer).remove(QStringLiteral("Production sheet generated from Quorvane."));
+            QVERIFY2(!work.trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("%1 rows: page %2 of %3 holds only the footer").arg(rows).arg(page + 1).arg(pages.size())));
+            QVERIFY2(pages.at(page).contains(footer),
+                     qPrintable(QStringLiteral("%1 rows: page %2 has no footer").arg(rows).arg(page + 1)));
+        }
+    }
 }
 
 QTEST_MAIN(TestProductionSheetPrinter)
