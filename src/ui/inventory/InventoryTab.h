@@ -129,16 +129,6 @@ public:
     void refreshIngredientName(int catalogIndex);
     /** Re-tints the tab's icons for the theme. */
     void updateIconColors(const QColor &colour);
-    /**
-     * Deducts a committed batch (see `AppSession::commitBatchConsumption`):
-     * shows the warnings of an accepted lot selection, rebuilds on success.
-     * On failure `shortage` (may be null) names the line to report.
-     */
-    bool commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
-                                InventoryBatchShortage *shortage, const QString &batchId,
-                                const QList<InventoryLotUsage> &selection);
-    /** Gives a deleted batch's stock back; `error` (may be null) gets the reason on failure. */
-    bool reverseBatchCommit(const QString &batchId, QString *error);
     /** Flashes the row of catalog row `catalogIndex` for 700 ms and selects it. */
     void highlightIngredientRow(int catalogIndex);
 

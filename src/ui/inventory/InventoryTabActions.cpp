@@ -132,28 +132,6 @@ void InventoryTab::undoLastRemoval()
     updateRemoveButtonState();
 }
 
-bool InventoryTab::commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
-                                          InventoryBatchShortage *shortage, const QString &batchId,
-                                          const QList<InventoryLotUsage> &selection)
-{
-    const InventoryBatchConsumption outcome =
-        m_workbench->commitBatchConsumption(ingredientIndices, amounts, batchId, selection);
-    for (const QString &warning : outcome.warnings)
-        message(QMessageBox::Warning, tr("Lot selection"), warning);
-    if (!outcome.ok) {
-        if (shortage)
-            *shortage = outcome.shortage;
-        return false;
-    }
-    refreshView();
-    return true;
-}
-
-bool InventoryTab::reverseBatchCommit(const QString &batchId, QString *error)
-{
-    return m_workbench->reverseBatchCommit(batchId, error);
-}
-
 void InventoryTab::openManageLots()
 {
     InventoryLotTarget target;

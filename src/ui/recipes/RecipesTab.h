@@ -65,8 +65,7 @@ struct RecipeVersionAddress;
  * The recipe families of both workspaces belong to the session (`setSession`);
  * the tab keeps no copy of them. Its getters read the session's lists, and
  * whatever the tab changes in them it announces through the session
- * (`AppSession::notifyRecipesChanged`, `notifyLabRecipesChanged`) and through
- * its own `recipesChanged` / `labRecipesChanged`.
+ * (`AppSession::notifyRecipesChanged`, `notifyLabRecipesChanged`).
  *
  * The panes own their widgets (`RecipesNavigationPanel`, `RecipesEditorPanel`,
  * `RecipesAnalysisPane`); the workbench computes what they show. The tab fills
@@ -567,10 +566,6 @@ public slots:
     void ensureLeftSidebarWidgetVerticallyVisible(QWidget *target);
 
 signals:
-    /** "My Recipes" changed (after the session was told). */
-    void recipesChanged();
-    /** The "Recipe Lab" changed (after the session was told). */
-    void labRecipesChanged();
     /** The user confirmed adding these ingredient ids (else names) to the inventory with quantity 0. */
     void addLabIngredientsToInventoryRequested(const QStringList &ingredientIds);
     /**
@@ -724,8 +719,6 @@ private:
     const RecipeVersion *versionForInsightsIndex(int recipeIndex, RecipeVersionAddress *address) const;
     const RecipeFamily *familyForInsightsIndex(int recipeIndex, RecipeWorkspace *workspace,
                                                int *familyIndex = nullptr) const;
-    /** The version's workspace signal, then the current workspace's (as the insights slots announce). */
-    void announceInsightsChange(RecipeWorkspace workspace);
 
     // Loading, inventory and production sheet helpers
     /** The amount cell text of `line` in the current amount mode; `baseMix` is the Base Mix mass. */

@@ -36,7 +36,6 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         m_workbench->selection().selectVersion(-1);
         applyVersionCalculationState(true);
         refreshRecipeList(added);
-        announceLabRecipesChanged();
     }
 
     if (isViewingHistoricalVersion())
@@ -91,10 +90,6 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
     prompts.toast(tr("Ingredient added to recipe"), ToastWidget::Success);
     applyVersionCalculationState(true);
     refreshRecipeTable(true);
-    if (lab)
-        announceLabRecipesChanged();
-    else
-        announceRecipesChanged();
     loadRecipeToEditor(true);
     if (!addedId.isEmpty())
         commitRecipeIngredients({addedId}, source);

@@ -93,15 +93,6 @@ const RecipeVersion *RecipesTab::versionForInsightsIndex(int recipeIndex, Recipe
     return &family->versions.at(found.version);
 }
 
-void RecipesTab::announceInsightsChange(RecipeWorkspace workspace)
-{
-    if (workspace == RecipeWorkspace::RecipeLab)
-        announceLabRecipesChanged();
-    else
-        announceRecipesChanged();
-    announceCurrentWorkspaceChanged();
-}
-
 // ---------------------------------------------------------------------------
 // Optimizer results
 
@@ -128,7 +119,6 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
         applyVersionCalculationState(false);
     refreshRecipeTable(true);
     updateRecipeDisplay();
-    announceCurrentWorkspaceChanged();
 }
 
 RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
@@ -197,7 +187,6 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
         applyVersionCalculationState(false);
     refreshAfterFamilyChange(std::nullopt, false);
     updateLockState();
-    announceRecipesChanged();
     if (lifecycleHooks.commitRecipeIngredients && !usedIds.isEmpty())
         lifecycleHooks.commitRecipeIngredients(usedIds, kUsageSourceOptimizerApply);
     return appliedNumber;
@@ -213,9 +202,7 @@ void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const Re
         prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
         return;
     }
-    if (!editAccepted(m_workbench->setReferenceProfileSelectionAt(address, selection)))
-        return;
-    announceInsightsChange(address.workspace);
+    editAccepted(m_workbench->setReferenceProfileSelectionAt(address, selection));
 }
 
 void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId)
@@ -228,7 +215,6 @@ void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalP
     if (!editAccepted(m_workbench->setGoalProfileAt(address, id)))
         return;
     refreshGoalProfileUi();
-    announceInsightsChange(address.workspace);
 }
 
 void RecipesTab::runRecipeOptimizer()
@@ -299,7 +285,6 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
         applyVersionCalculationState(false);
     refreshRecipeTable(true);
     updateRecipeDisplay();
-    announceCurrentWorkspaceChanged();
 
     const Recipe *after = currentRecipe();
     const QString keyAfter = after ? m_workbench->analysisCacheKey(*after) : QString();
@@ -371,5 +356,4 @@ void RecipesTab::undoGuidedImprovement()
         applyVersionCalculationState(false);
     refreshRecipeTable(true);
     updateRecipeDisplay();
-    announceCurrentWorkspaceChanged();
 }

@@ -57,10 +57,6 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     refreshRecipeTable(true);
     if (inventoryLink().hasProvider())
         applyVersionCalculationState(true);
-    if (currentWorkspace() == RecipeWorkspace::RecipeLab)
-        announceLabRecipesChanged();
-    else
-        announceRecipesChanged();
     return true;
 }
 

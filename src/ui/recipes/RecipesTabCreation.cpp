@@ -178,13 +178,7 @@ void RecipesTab::newRecipe()
         loadRecipeToEditor(true);
     }
 
-    if (lab) {
-        prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
-        announceLabRecipesChanged();
-    } else {
-        prompts.toast(tr("Recipe created"), ToastWidget::Success);
-        announceRecipesChanged();
-    }
+    prompts.toast(lab ? tr("Lab recipe created") : tr("Recipe created"), ToastWidget::Success);
 }
 
 // ---------------------------------------------------------------------------
@@ -214,7 +208,6 @@ void RecipesTab::renameRecipe()
 
     refreshRecipeList();
     prompts.toast(tr("Recipe renamed"), ToastWidget::Success);
-    announceCurrentWorkspaceChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -268,7 +261,6 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     }
 
     const int added = m_workbench->addFamily(RecipeWorkspace::MyRecipes, copy);
-    announceRecipesChanged();
     commitRecipeIngredients(usedIds, IngredientUsageSource::LabRecipeSaved);
 
     // "My Recipes" opens on the copy.

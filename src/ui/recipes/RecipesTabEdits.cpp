@@ -162,7 +162,6 @@ void RecipesTab::recipeCellEdited(int row, int column)
     applyVersionCalculationState(true);
     refreshRecipeTable(false);
     runEditRefreshRoad(QStringLiteral("ingredient_amount"), QStringLiteral("ingredient_amount_immediate"));
-    announceCurrentWorkspaceChanged();
     if (changed && !ingredientId.isEmpty())
         commitRecipeIngredients({ingredientId}, currentWorkspace() == RecipeWorkspace::RecipeLab
                                                     ? IngredientUsageSource::LabAmountSet
@@ -184,7 +183,6 @@ void RecipesTab::eggSettingsChanged()
     applyVersionCalculationState(true);
     runEditRefreshRoad(QStringLiteral("egg_settings"), QStringLiteral("egg_settings_immediate"));
     refreshEggSourceUi();
-    announceCurrentWorkspaceChanged();
 }
 
 void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
@@ -195,7 +193,6 @@ void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
         return;
     runEditRefreshRoad(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
     refreshEggSourceUi();
-    announceCurrentWorkspaceChanged();
 }
 
 void RecipesTab::onEggSourceModeSelected(EggSourceMode mode)
@@ -219,7 +216,6 @@ void RecipesTab::onEggSourceExtraWaterEdited(double ml)
     runEditRefreshRoad(QStringLiteral("extra_water"), QStringLiteral("extra_water_immediate"),
                        [this] { syncHydrationSlider(); });
     refreshEggSourceUi();
-    announceCurrentWorkspaceChanged();
 }
 
 void RecipesTab::onEggSourceApplyRemainingWater()
@@ -239,7 +235,6 @@ void RecipesTab::onEggSourceApplyRemainingWater()
     syncHydrationSlider();
     updateRecipeDisplay();
     refreshEggSourceUi();
-    announceCurrentWorkspaceChanged();
 }
 
 void RecipesTab::onEggSourceConfirmMixed()
@@ -250,7 +245,6 @@ void RecipesTab::onEggSourceConfirmMixed()
         return;
     updateRecipeDisplay();
     refreshEggSourceUi();
-    announceCurrentWorkspaceChanged();
 }
 
 void RecipesTab::onEggSourceSetEggsToZero()
@@ -263,7 +257,6 @@ void RecipesTab::onEggSourceSetEggsToZero()
         return;
     updateRecipeDisplay();
     refreshEggSourceUi();
-    announceCurrentWorkspaceChanged();
 }
 
 void RecipesTab::onEggSourceFocusIngredients()
@@ -301,7 +294,6 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     runEditRefreshRoad(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"),
                        [this] { syncHydrationSlider(); });
     refreshEggSourceUi();
-    announceCurrentWorkspaceChanged();
 }
 
 void RecipesTab::hydrationSliderChanged(int value)
@@ -333,7 +325,6 @@ void RecipesTab::removeSelectedIngredient()
         prompts.toast(tr("Ingredient removed from recipe"), ToastWidget::Info);
     applyVersionCalculationState(true);
     refreshRecipeTable(true);
-    announceCurrentWorkspaceChanged();
     loadRecipeToEditor(true);
 }
 

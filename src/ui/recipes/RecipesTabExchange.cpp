@@ -106,7 +106,6 @@ void RecipesTab::importRecipeFile()
             selectActiveVersionOf(*shown);
         loadRecipeToEditor(true);
     }
-    announceRecipesChanged();
 
     QStringList warnings = imported.warnings;
     if (family.familyName != imported.name)

@@ -127,5 +127,4 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
         loadRecipeToEditor(true);
     }
     prompts.toast(tr("Lab recipe created"), ToastWidget::Success);
-    announceLabRecipesChanged();
 }

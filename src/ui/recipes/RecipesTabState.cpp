@@ -313,11 +313,9 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
 void RecipesTab::announceRecipesChanged()
 {
     m_workbench->announceChanged(RecipeWorkspace::MyRecipes);
-    emit recipesChanged();
 }
 
 void RecipesTab::announceLabRecipesChanged()
 {
     m_workbench->announceChanged(RecipeWorkspace::RecipeLab);
-    emit labRecipesChanged();
 }

@@ -141,7 +141,6 @@ void RecipesTab::toggleActiveVersionLock()
     refreshRecipeList();
     updateLockState();
     loadRecipeToEditor(true);
-    announceCurrentWorkspaceChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -171,7 +170,6 @@ void RecipesTab::deleteSelectedVersion()
             return;
         removeRecipeFamilyAt(familyIndex);
         prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
-        announceCurrentWorkspaceChanged();
         return;
     }
 
@@ -196,7 +194,6 @@ void RecipesTab::deleteSelectedVersion()
     loadRecipeToEditor(false);
     updateRecipeDisplay();
     prompts.toast(tr("Version deleted"), ToastWidget::Info);
-    announceCurrentWorkspaceChanged();
 }
 
 void RecipesTab::deleteRecipe()
@@ -223,7 +220,6 @@ void RecipesTab::deleteRecipe()
 
     removeRecipeFamilyAt(familyIndex);
     prompts.toast(tr("Recipe deleted"), ToastWidget::Info);
-    announceCurrentWorkspaceChanged();
     qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_PERSISTENCE_SIGNAL]" << " emitted=" << 1;
 }
 
@@ -293,7 +289,6 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
     selectActiveVersionOf(familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex));
 
     refreshAfterFamilyChange(std::nullopt, false);
-    announceRecipesChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -411,7 +406,6 @@ int RecipesTab::carryVersionOn(int sourceIndex, const QString &note, const QStri
 
     refreshAfterFamilyChange(std::nullopt, false);
     updateLockState();
-    announceCurrentWorkspaceChanged();
     prompts.toast(toastFormat.arg(number), ToastWidget::Success);
     return index;
 }

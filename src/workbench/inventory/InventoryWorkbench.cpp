@@ -323,19 +323,6 @@ int InventoryWorkbench::removeExampleStock()
     return removed;
 }
 
-InventoryBatchConsumption InventoryWorkbench::commitBatchConsumption(const QList<int> &ingredientIndices,
-                                                                     const QList<double> &amounts,
-                                                                     const QString &batchId,
-                                                                     const QList<InventoryLotUsage> &selection)
-{
-    return m_session->commitBatchConsumption(ingredientIndices, amounts, batchId, selection);
-}
-
-bool InventoryWorkbench::reverseBatchCommit(const QString &batchId, QString *error)
-{
-    return m_session->reverseBatchCommit(batchId, error);
-}
-
 bool InventoryWorkbench::lotTarget(int row, InventoryLotTarget *target) const
 {
     const QList<InventoryItem> &items = m_session->inventoryItems();

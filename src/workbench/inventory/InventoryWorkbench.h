@@ -191,13 +191,6 @@ public:
     /** Removes every example stock item; the user's own stock stays. Returns how many went. */
     int removeExampleStock();
 
-    /** Deducts a committed batch (see `AppSession::commitBatchConsumption`). */
-    InventoryBatchConsumption commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
-                                                     const QString &batchId,
-                                                     const QList<InventoryLotUsage> &selection);
-    /** Gives a deleted batch's stock back; `error` (may be null) gets the reason on failure. */
-    bool reverseBatchCommit(const QString &batchId, QString *error);
-
     // ---------------------------------------------------------------------
     // Lots, ledger, prices
 

@@ -9,6 +9,7 @@
 #include "platform/InstallDataPath.h"
 #include "ui/prices/PriceIntelligenceDialog.h"
 #include "session/AppSession.h"
+#include "session/SessionBatchInventory.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/InventoryBuilders.h"
 #include "core/XlsxReader.h"
@@ -385,26 +386,29 @@ void TestInventoryTab::declinedRemovalKeepsTheUndo()
 
 void TestInventoryTab::batchCommitAndReversal()
 {
+    // A batch is deducted by the batch commit through the session, never by the tab: the table shows what it left.
     stock({stockItem(1, 100), stockItem(2, 5)});
-    InventoryBatchShortage shortage;
-    QVERIFY(m_tab->commitBatchConsumption({1}, {30}, &shortage, QStringLiteral("B-1"), {}));
-    QVERIFY(m_tab->commitBatchConsumption({1}, {30}, &shortage, QStringLiteral("B-1"), {}));
+    SessionBatchInventory inventory(*m_session);
+    QVERIFY(inventory.commitBatchConsumption({1}, {30}, QStringLiteral("B-1"), {}).ok);
+    // The same batch again is the same request: answered, not deducted twice.
+    QVERIFY(inventory.commitBatchConsumption({1}, {30}, QStringLiteral("B-1"), {}).ok);
     QCOMPARE(m_session->inventoryItems()[0].quantity, 70.0);
     QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Quantity))->data(Qt::EditRole).toDouble(), 70.0);
 
-    QVERIFY(!m_tab->commitBatchConsumption({1}, {30}, &shortage, QString(), {}));
-    QCOMPARE(shortage.message, QStringLiteral("A batch needs an id before its stock can be deducted."));
-    QVERIFY(!shortage.shortByQuantity);
-    QVERIFY(!m_tab->commitBatchConsumption({1, 2}, {10, 6}, &shortage, QStringLiteral("B-2"), {}));
-    QCOMPARE(shortage.ingredientIndex, 2);
-    QVERIFY(shortage.shortByQuantity);
+    const BatchInventoryResult withoutId = inventory.commitBatchConsumption({1}, {30}, QString(), {});
+    QVERIFY(!withoutId.ok);
+    QCOMPARE(withoutId.message, QStringLiteral("A batch needs an id before its stock can be deducted."));
+    const BatchInventoryResult shortage = inventory.commitBatchConsumption({1, 2}, {10, 6}, QStringLiteral("B-2"), {});
+    QVERIFY(!shortage.ok);
+    QCOMPARE(shortage.shortage.ingredientIndex, 2);
     QCOMPARE(m_session->inventoryItems()[0].quantity, 70.0);
 
-    QString error;
-    QVERIFY(m_tab->reverseBatchCommit(QStringLiteral("B-1"), &error));
+    QVERIFY(inventory.reverseBatchCommit(QStringLiteral("B-1")).ok);
     QCOMPARE(m_session->inventoryItems()[0].quantity, 100.0);
-    QVERIFY(!m_tab->reverseBatchCommit(QStringLiteral("B-1"), &error));
-    QCOMPARE(error, QStringLiteral("No BatchCommit transaction found for this batch."));
+    QCOMPARE(m_tab->table()->item(0, int(InventoryColumn::Quantity))->data(Qt::EditRole).toDouble(), 100.0);
+    const BatchInventoryResult again = inventory.reverseBatchCommit(QStringLiteral("B-1"));
+    QVERIFY(!again.ok);
+    QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));
 }
 
 void TestInventoryTab::websitesOpenOnlyWebAddresses_data()

@@ -132,7 +132,7 @@ void TestRecipesTabAdding::labLineTakesTheSectionOfTheTab()
 
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"))}, 0);
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
-    QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy labChanged(m_session.get(), &AppSession::labRecipesChanged);
     setPicker(index);
     m_tab->inventoryDoubleClicked(0, 3);
 
@@ -234,7 +234,7 @@ void TestRecipesTabAdding::myRecipesLineCopiesTheInventoryRow()
     m_tab->setInventoryIngredients({stock});
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))}, 0);
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     setPicker(4);
     m_tab->inventoryDoubleClicked(0, 0);
 

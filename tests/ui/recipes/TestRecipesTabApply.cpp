@@ -195,8 +195,8 @@ void TestRecipesTabApply::optimizedRecipeAtIndex()
          0);
     const QList<RecipeFamily> ownBefore = families(RecipeWorkspace::MyRecipes);
     const QList<RecipeFamily> labBefore = families(RecipeWorkspace::RecipeLab);
-    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
-    QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
 
     m_tab->applyOptimizedRecipeAtIndex(index, optimizedRecipe());
 
@@ -281,7 +281,7 @@ void TestRecipesTabApply::optimizedRecipeIntoReadOnlyVersionRefused()
         m_tab->workbench()->selection().selectVersion(inspectIndex);
         QVERIFY(m_tab->isViewingHistoricalVersion());
     }
-    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
 
     if (byIndex)
         m_tab->applyOptimizedRecipeAtIndex(0, optimizedRecipe());
@@ -358,8 +358,8 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
         m_toasts.clear();
         setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab One"), QStringLiteral("a"))});
         show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), lockOwn ? QStringLiteral("L") : QStringLiteral("a"))}, 0);
-        QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
-        QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+        QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
+        QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
         if (pass == 0)
             m_tab->applyGoalProfileIdAtIndex(index, QStringLiteral("  ") + goal + QStringLiteral(" "));
         else
@@ -374,9 +374,9 @@ void TestRecipesTabApply::goalAndReferenceProfileByIndex()
             QCOMPARE(ownVersion.referenceProfileSelection.profileId == selection.profileId, ownChanged);
             QCOMPARE(labVersion.referenceProfileSelection.profileId == selection.profileId, labChanged);
         }
-        QCOMPARE(lab.count() > 0, labChanged);
-        // The current workspace (My Recipes) is announced after any stored change.
-        QCOMPARE(own.count() > 0, ownChanged || labChanged);
+        // Each stored change is announced once, by the list it changed: an unchanged list is not saved again.
+        QCOMPARE(lab.count(), labChanged ? 1 : 0);
+        QCOMPARE(own.count(), ownChanged ? 1 : 0);
         // A refused reference selection says why; a goal is refused silently.
         QCOMPARE(m_toasts.size(), pass == 1 && lockOwn ? 1 : 0);
         if (!m_toasts.isEmpty())
@@ -423,7 +423,7 @@ void TestRecipesTabApply::improvementRefusals()
                      [](QList<RecipeFamily> &list) { list[0].versions[0].items[0].gramsPerKg -= 10.0; });
     RecipeImprovementItem item = exchangeSuggestion();
     item.donorId = donor;
-    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
 
     m_tab->applyImprovementSuggestion(item);
 
@@ -488,8 +488,8 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     record.recipeBefore.eggsPerKg = 6.0;
     record.recipeBefore.extraWaterMlPerKg = 30.0;
     m_tab->workbench()->recordImprovement(record);
-    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
-    QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
 
     m_tab->undoGuidedImprovement();
 
@@ -675,7 +675,7 @@ void TestRecipesTabApply::notesOfReadOnlyVersionOpenReadOnly()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), kinds)}, 0);
     if (inspectIndex >= 0)
         m_tab->workbench()->selection().selectVersion(inspectIndex);
-    QSignalSpy own(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
 
     int seenReason = -1;
     bool saveEnabled = false;

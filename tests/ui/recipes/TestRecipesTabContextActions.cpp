@@ -243,8 +243,8 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
     QStringList notices;
     m_tab->prompts.message = [&notices](int, const QString &, const QString &text) { notices << text; };
     const int refreshesBefore = m_tab->displayRefreshCount();
-    QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
-    QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy myChanged(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy labChanged(m_session.get(), &AppSession::labRecipesChanged);
 
     Recipe result;
     result.name = QStringLiteral("Other name");

@@ -305,7 +305,7 @@ void TestRecipesTabEdits::unreadableOrForeignCell()
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0)}));
     const QString before = part<QTableWidget>("recipeTable")->item(1, 1)->text();
     const quint64 revision = m_tab->workbench()->revision();
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     type(1, column, typed);
     QCOMPARE(version().items.at(1).gramsPerKg, 40.0);
@@ -351,8 +351,8 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Robin red", 40.0, "dry", ingredientId)}), workspace);
     const quint64 revision = m_tab->workbench()->revision();
     const int batches = m_tab->batchStageRunCount();
-    QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
-    QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy myChanged(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy labChanged(m_session.get(), &AppSession::labRecipesChanged);
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
 
     type(1, 1, typed);
@@ -603,7 +603,7 @@ void TestRecipesTabEdits::gate()
 
     const RecipeVersion before = *m_tab->currentVersion();
     const quint64 revision = m_tab->workbench()->revision();
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     makeEdit(kind);
     const RecipeVersion &after = *m_tab->currentVersion();
@@ -659,7 +659,7 @@ void TestRecipesTabEdits::eggsPerKg()
     }
     show(family);
     const quint64 revision = m_tab->workbench()->revision();
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     part<RecipeEggSourceWidget>("recipeEggSourceWidget")->setEggsPerKgValue(eggs);
     emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->eggsPerKgEdited(eggs);
@@ -695,7 +695,7 @@ void TestRecipesTabEdits::eggMode()
     family.versions.first().eggsPerKg = 5.0;
     show(family);
     const quint64 revision = m_tab->workbench()->revision();
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     if (fromChangeRequest)
         emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->changeModeRequested(mode);
@@ -755,7 +755,7 @@ void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()
     const EggSourceEditorState before = evaluate();
     QVERIFY2(before.canApplyRemainingWater, qPrintable(near(before.remainingWaterMl, 0.0)));
     QVERIFY(before.recommendedWaterMl > 10.0);
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->applyRemainingWaterRequested();
     // The water already planned counts: the recipe ends at the recommendation, not at the missing part.
@@ -778,7 +778,7 @@ void TestRecipesTabEdits::confirmMixedAndEggsToZeroAreEdits()
     family.versions.first().eggsPerKg = 4.0;
     show(family);
     const quint64 revision = m_tab->workbench()->revision();
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     emit part<RecipeEggSourceWidget>("recipeEggSourceWidget")->confirmMixedRequested();
     QCOMPARE(version().eggSourceMode, EggSourceMode::Mixed);
@@ -913,7 +913,7 @@ void TestRecipesTabEdits::removeSelectedLine()
 {
     show(familyOf({recipeLine("Semolina", 900.0, "dry", "semolina"), recipeLine("Robin red", 40.0, "dry", "robin_red"),
                    recipeLine("Salmon oil", 30.0, "liquid", "salmon_oil")}));
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     // No current line: nothing happens.
     part<QTableWidget>("recipeTable")->setCurrentCell(-1, -1);
@@ -941,7 +941,7 @@ void TestRecipesTabEdits::batchWeightScalesWithoutEditing()
     show(familyOf({recipeLine("Semolina", 900.0), recipeLine("Salmon oil", 40.0, "liquid")}));
     const quint64 revision = m_tab->workbench()->revision();
     const int batches = m_tab->batchStageRunCount();
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     part<QDoubleSpinBox>("recipeBatchWeightSpin")->setValue(2.5);
     QCOMPARE(m_tab->workbench()->batchWeightKg(), 2.5);

@@ -105,7 +105,7 @@ void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
     QVERIFY2(written.ok, qPrintable(written.errorMessage));
 
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     m_tab->importRecipeFile();
 
     const QList<RecipeFamily> &mine = m_session->myRecipeFamilies();
@@ -159,7 +159,7 @@ void TestRecipesTabImport::brokenFileAddsNothing()
     file.close();
 
     QSignalSpy committed(m_tab.get(), &RecipesTab::recipeIngredientsCommitted);
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     QString boxTitle;
     QString boxInformative;
     closeNextMessageBox(&boxTitle, &boxInformative);

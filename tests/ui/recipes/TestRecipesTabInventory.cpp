@@ -491,8 +491,8 @@ void TestRecipesTabInventory::acceptStampsAndAnnouncesItsWorkspace()
         installProvider();
     part<QPushButton>("recipeAcceptInventoryButton")->setEnabled(true);
 
-    QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
-    QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
     m_tab->acceptInventoryChanges();
     QCOMPARE(mine.count(), myRecipesSignals);
     QCOMPARE(lab.count(), labSignals);
@@ -580,8 +580,8 @@ void TestRecipesTabInventory::calculationStateOfActiveVersions()
     m_session->installMyRecipeFamilies({complete, unresolved});
     m_session->installRecipeLabFamilies({empty});
 
-    QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
-    QSignalSpy lab(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
     // Without the provider the linkage is inactive.
     m_tab->applyVersionCalculationState(true);
     QVERIFY(activeVersion(RecipeWorkspace::MyRecipes).lastCalculatedAtUtc.isEmpty());
@@ -643,7 +643,7 @@ void TestRecipesTabInventory::newRowsRepairTheActiveVersion()
     show(ws, {family});
     m_tab->workbench()->selection().selectVersion(selectedVersion);
 
-    QSignalSpy mine(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy mine(m_session.get(), &AppSession::recipesChanged);
     m_tab->setInventoryIngredients(fixtureRows());
     QCOMPARE(activeVersion(ws).items.at(0).ingredientIndex, repaired ? 5 : 0);
     QCOMPARE(mine.count(), repaired ? 1 : 0);

@@ -195,7 +195,7 @@ void TestRecipesTabLifecycle::lockNeedsNoConfirmation()
     RecipeFamily kilogram = family(QStringLiteral("Carp"), QStringLiteral("a"));
     kilogram.versions[0].items[0].gramsPerKg = 1000.0;
     show(RecipeWorkspace::MyRecipes, {kilogram}, 0);
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     m_tab->toggleActiveVersionLock();
     const RecipeVersion &v = families(RecipeWorkspace::MyRecipes).at(0).versions.at(0);
     QVERIFY(v.isLocked);
@@ -272,7 +272,7 @@ void TestRecipesTabLifecycle::unlockNeedsTheExactWord()
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     m_askAccept = accept;
     m_askAnswer = typed;
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     m_tab->toggleActiveVersionLock();
 
@@ -337,7 +337,7 @@ void TestRecipesTabLifecycle::deleteVersion()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), kinds)}, 0);
     part<QComboBox>("versionCombo")->setCurrentIndex(index);
     m_confirmAnswer = confirm;
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     m_tab->deleteSelectedVersion();
 
@@ -387,8 +387,8 @@ void TestRecipesTabLifecycle::deleteRecipe()
 
     const auto ws = RecipeWorkspace(workspace);
     show(ws, {family(QStringLiteral("Keep"), QStringLiteral("iia")), family(QStringLiteral("Carp"), kinds)}, 1);
-    QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
-    QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy myChanged(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy labChanged(m_session.get(), &AppSession::labRecipesChanged);
 
     m_tab->deleteRecipe();
 
@@ -503,7 +503,7 @@ void TestRecipesTabLifecycle::finalizeAfterProduction()
     // Finalising works on My Recipes even while the Lab is shown.
     show(RecipeWorkspace::RecipeLab, {family(QStringLiteral("Lab"), QStringLiteral("a"))}, 0);
     setFamilies(RecipeWorkspace::MyRecipes, {f});
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     m_tab->finalizeProductionVersion(0, produced);
 
@@ -587,7 +587,7 @@ void TestRecipesTabLifecycle::restoreAppendsTheNextNumber()
     show(RecipeWorkspace::MyRecipes, {f}, 0);
     QStringList cleared;
     m_tab->lifecycleHooks.clearGuidedImprovementState = [&cleared](const QString &reason) { cleared << reason; };
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     QVERIFY(!m_tab->restoreVersion(4));
     QVERIFY(m_tab->restoreVersion(1));
@@ -765,8 +765,8 @@ void TestRecipesTabLifecycle::newRecipesStartAsTheWorkspaceWants()
 
     const auto ws = lab ? RecipeWorkspace::RecipeLab : RecipeWorkspace::MyRecipes;
     show(ws, {family(QStringLiteral("Old"), QStringLiteral("a"))}, 0);
-    QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
-    QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
+    QSignalSpy myChanged(m_session.get(), &AppSession::recipesChanged);
+    QSignalSpy labChanged(m_session.get(), &AppSession::labRecipesChanged);
     TestSupport::whenShown<QDialog>([](QDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(QStringLiteral("Hard"));
         dialog->findChild<QComboBox *>(QStringLiteral("newRecipeUsagePurposeCombo"))->setCurrentIndex(2);
@@ -871,7 +871,7 @@ void TestRecipesTabLifecycle::saveLabRecipeAsMyRecipe()
             lab.versions[1].items.append(line);
     }
     show(RecipeWorkspace::RecipeLab, {lab}, 0);
-    QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
 
     m_tab->saveCurrentLabRecipeAsMyRecipe();
 

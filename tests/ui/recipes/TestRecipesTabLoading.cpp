@@ -588,7 +588,7 @@ void TestRecipesTabLoading::loadingRepairsLineIndices()
     install({f});
     QVERIFY(m_tab->currentVersion());
 
-    const QSignalSpy changed(m_tab.get(), &RecipesTab::recipesChanged);
+    const QSignalSpy changed(m_session.get(), &AppSession::recipesChanged);
     editFamilies(RecipeWorkspace::MyRecipes,
                  [](QList<RecipeFamily> &list) { list[0].versions[0].items[0].ingredientIndex = 2; });
     m_tab->loadRecipeToEditor(false);

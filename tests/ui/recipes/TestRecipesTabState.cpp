@@ -345,7 +345,6 @@ void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
     m_settings.showPrebuiltRecipes = showShowcases;
     QSignalSpy sessionSpy(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy labSpy(m_session.get(), &AppSession::labRecipesChanged);
-    QSignalSpy tabSpy(m_tab.get(), &RecipesTab::recipesChanged);
 
     m_tab->setRecipeFamilies({family(QStringLiteral("Mine"))});
     m_tab->setLabRecipeFamilies({family(QStringLiteral("Trial"))});
@@ -360,12 +359,10 @@ void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases()
     // Installing is loading: nobody is told, nothing is saved.
     QCOMPARE(sessionSpy.count(), 0);
     QCOMPARE(labSpy.count(), 0);
-    QCOMPARE(tabSpy.count(), 0);
     // The installed lists count as following the setting: the same setting again changes nothing.
     m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(mine.size(), 1 + showcases);
     QCOMPARE(sessionSpy.count(), 0);
-    QCOMPARE(tabSpy.count(), 0);
 }
 
 void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
@@ -373,23 +370,21 @@ void TestRecipesTabState::showcaseSwitchAddsButNeverRemoves()
     m_settings.showPrebuiltRecipes = false;
     m_tab->setRecipeFamilies({family(QStringLiteral("Mine"))});
     QSignalSpy sessionSpy(m_session.get(), &AppSession::recipesChanged);
-    QSignalSpy tabSpy(m_tab.get(), &RecipesTab::recipesChanged);
     const int all = int(ShowcaseRecipes().size());
 
     // Unchanged setting: nothing happens.
     m_tab->refreshPrebuiltRecipesVisibility();
-    QCOMPARE(tabSpy.count(), 0);
+    QCOMPARE(sessionSpy.count(), 0);
 
     m_settings.showPrebuiltRecipes = true;
     m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
     QCOMPARE(sessionSpy.count(), 1);
-    QCOMPARE(tabSpy.count(), 1);
 
     m_settings.showPrebuiltRecipes = false;
     m_tab->refreshPrebuiltRecipesVisibility();
     QCOMPARE(m_session->myRecipeFamilies().size(), 1 + all);
-    QCOMPARE(tabSpy.count(), 2);
+    QCOMPARE(sessionSpy.count(), 2);
     // Hidden by the row mapping instead: only the user's family has a row.
     part<QTableWidget>("recipeList")->setRowCount(1 + all);
     QCOMPARE(m_tab->familyIndexForRow(0), 0);
