@@ -638,8 +638,10 @@ void InventoryTab::onSelectionChanged()
 
 void InventoryTab::onNotesEdited()
 {
-    // No current row: nothing to write the notes to. The workbench's change rebuilds the table.
-    (void)m_workbench->setNotes(m_table->currentRow(), m_notes->toPlainText());
+    // The workbench's change rebuilds the table; a refusal (the row went meanwhile) is said.
+    const OperationStatus set = m_workbench->setNotes(m_table->currentRow(), m_notes->toPlainText());
+    if (!set.ok)
+        message(QMessageBox::Warning, m_notesBox->title(), set.message);
 }
 
 void InventoryTab::onCellClicked(int row, int column)
@@ -690,22 +692,30 @@ void InventoryTab::onCellEdited(int row, int column)
         fillTable();
     }
     // Each edit is stored at once; the workbench announces it and the table is rendered again.
+    OperationStatus set = OperationStatus::success();
     switch (InventoryColumn(column)) {
     case InventoryColumn::Cost:
-        (void)m_workbench->setCost(row, number);
+        set = m_workbench->setCost(row, number);
         break;
     case InventoryColumn::Min:
-        (void)m_workbench->setMinimum(row, number);
+        set = m_workbench->setMinimum(row, number);
         break;
     case InventoryColumn::Supplier:
-        (void)m_workbench->setSupplier(row, text);
+        set = m_workbench->setSupplier(row, text);
         break;
     case InventoryColumn::Website:
-        (void)m_workbench->setSupplierWebsite(row, text);
+        set = m_workbench->setSupplierWebsite(row, text);
         break;
     default:
         break;
     }
+    if (set.ok)
+        return;
+    // Nothing was stored, so nothing rebuilds the row: the cell still shows what was typed.
+    if (row < m_workbench->state().rows.size())
+        restoreRow(row);
+    const QTableWidgetItem *header = m_table->horizontalHeaderItem(column);
+    message(QMessageBox::Warning, header ? header->text() : QString(), set.message);
 }
 
 void InventoryTab::changeEvent(QEvent *event)

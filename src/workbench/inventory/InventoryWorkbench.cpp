@@ -75,7 +75,19 @@ void InventoryWorkbench::markChanged()
 
 OperationStatus InventoryWorkbench::noRow()
 {
-    return OperationStatus::failure(QStringLiteral("no_row"), QString());
+    // A row can go between the edit and its arrival (an import, a removal, a refill of the table).
+    return OperationStatus::failure(QStringLiteral("no_row"), tr("That item is no longer in the inventory."));
+}
+
+OperationStatus InventoryWorkbench::unusableNumber(double value, const QString &negativeText)
+{
+    // A typed text that is no number would be stored as NaN and poison every sum it enters.
+    if (!std::isfinite(value))
+        return OperationStatus::failure(QStringLiteral("not_finite"),
+                                        tr("The value must be a number; the previous value is kept."));
+    if (value < 0.0)
+        return OperationStatus::failure(QStringLiteral("negative"), negativeText);
+    return OperationStatus::success();
 }
 
 const InventoryDisplayState &InventoryWorkbench::state() const
@@ -233,12 +245,20 @@ OperationStatus InventoryWorkbench::setQuantity(int row, double typed)
 
 OperationStatus InventoryWorkbench::setCost(int row, double typed)
 {
+    if (const OperationStatus refused =
+            unusableNumber(typed, tr("A cost cannot be below zero; the previous value is kept."));
+        !refused.ok)
+        return refused;
     const bool perKg = m_session->settings().inventoryCostPerKg;
     return editItem(row, [typed, perKg](InventoryItem &item) { item.costPerUnit = inventoryCostFromEntry(typed, perKg); });
 }
 
 OperationStatus InventoryWorkbench::setMinimum(int row, double minimum)
 {
+    if (const OperationStatus refused =
+            unusableNumber(minimum, tr("A minimum stock cannot be below zero; the previous value is kept."));
+        !refused.ok)
+        return refused;
     return editItem(row, [minimum](InventoryItem &item) { item.minStock = minimum; });
 }
 

@@ -160,9 +160,15 @@ public:
      * nothing (no change is announced: the tab puts the cell back itself).
      */
     OperationStatus setQuantity(int row, double typed);
-    /** The cost of row `row` as typed in the current cost mode; "no_row" when there is no such row. */
+    /**
+     * The cost of row `row` as typed in the current cost mode. Refused, and
+     * nothing stored, for a missing row ("no_row"), a value that is no number
+     * ("not_finite") and a cost below zero ("negative").
+     */
     OperationStatus setCost(int row, double typed);
+    /** The minimum stock of row `row` in its base unit; refused as `setCost` is. */
     OperationStatus setMinimum(int row, double minimum);
+    /** The texts of row `row`, stored as typed; refused ("no_row") only for a missing row. */
     OperationStatus setSupplier(int row, const QString &supplier);
     OperationStatus setSupplierWebsite(int row, const QString &website);
     OperationStatus setNotes(int row, const QString &notes);
@@ -270,6 +276,8 @@ private:
     template<typename Edit>
     OperationStatus editItem(int row, Edit edit);
     static OperationStatus noRow();
+    /** Success for a finite value not below zero; else "not_finite", or "negative" with `negativeText`. */
+    static OperationStatus unusableNumber(double value, const QString &negativeText);
 
     AppSession *m_session = nullptr;
     SettingsWorkbench *m_settings = nullptr;

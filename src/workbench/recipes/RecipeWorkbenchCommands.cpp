@@ -3,6 +3,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 #include <cmath>
@@ -17,6 +18,18 @@ bool usableAmount(double value)
 
 // Exact and untranslated: the note is part of the version's stored history.
 const QString kLockedAfterProduction = QStringLiteral("Locked after production");
+
+struct RecipeStoreText
+{
+    Q_DECLARE_TR_FUNCTIONS(RecipeWorkbench)
+};
+
+/** The session took nothing (its lists changed under the edit): said, so that no edit counts as done that was not kept. */
+OperationStatus notStored()
+{
+    return OperationStatus::failure(QStringLiteral("not_stored"),
+                                    RecipeStoreText::tr("The change could not be stored; the recipe is kept as it was."));
+}
 
 } // namespace
 
@@ -39,7 +52,8 @@ OperationStatus RecipeWorkbench::editVersion(const RecipeVersionAddress &address
     }
     RecipeVersion version = *stored;
     change(version);
-    m_selection.storeVersion(address, version, RecipeStoreMode::Edit);
+    if (!m_selection.storeVersion(address, version, RecipeStoreMode::Edit))
+        return notStored();
     bumpRevision();
     return OperationStatus::success();
 }
@@ -177,7 +191,8 @@ OperationStatus RecipeWorkbench::renameRecipe(const QString &name)
     RecipeFamily family = m_selection.familiesOf(address.workspace).at(address.family);
     family.familyName = name;
     family.versions[address.version].name = name;
-    m_selection.storeFamily(address.workspace, address.family, family, RecipeStoreMode::Edit);
+    if (!m_selection.storeFamily(address.workspace, address.family, family, RecipeStoreMode::Edit))
+        return notStored();
     bumpRevision();
     return OperationStatus::success();
 }
@@ -255,7 +270,8 @@ OperationStatus RecipeWorkbench::lockProducedVersion(int familyIndex, int versio
         family.versions.append(draft);
     }
     family.normalizeActiveVersion();
-    m_selection.storeFamily(RecipeWorkspace::MyRecipes, familyIndex, family, RecipeStoreMode::Edit);
+    if (!m_selection.storeFamily(RecipeWorkspace::MyRecipes, familyIndex, family, RecipeStoreMode::Edit))
+        return notStored();
     bumpRevision();
     return OperationStatus::success();
 }

@@ -68,6 +68,8 @@ private slots:
     void lotTrackedQuantityIsRefused();
     void perKgCostEntry();
     void untouchedCostEditorWritesNothing();
+    void refusedEditIsShownAndNothingStored_data();
+    void refusedEditIsShownAndNothingStored();
     void cellEditors_data();
     void cellEditors();
     void removeTwoRowsAndUndo();
@@ -304,6 +306,40 @@ void TestInventoryTab::untouchedCostEditorWritesNothing()
     quantity.setEditorData(editor.get(), model.index(0, 0));
     quantity.setModelData(editor.get(), &model, model.index(0, 0));
     QCOMPARE(model.data(model.index(0, 0), Qt::EditRole).toDouble(), 250.04);
+}
+
+void TestInventoryTab::refusedEditIsShownAndNothingStored_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("negative cost") << int(InventoryColumn::Cost) << -0.5 << "cannot be below zero";
+    QTest::addRow("negative minimum") << int(InventoryColumn::Min) << -20.0 << "cannot be below zero";
+    QTest::addRow("cost no number") << int(InventoryColumn::Cost) << qQNaN() << "must be a number";
+    QTest::addRow("minimum no number") << int(InventoryColumn::Min) << qInf() << "must be a number";
+}
+
+void TestInventoryTab::refusedEditIsShownAndNothingStored()
+{
+    QFETCH(int, column);
+    QFETCH(double, typed);
+    QFETCH(QString, reason);
+    InventoryItem kept = stockItem(1, 250, 0.01);
+    kept.minStock = 100.0;
+    stock({kept});
+    const double shownBefore = m_tab->table()->item(0, column)->data(Qt::EditRole).toDouble();
+    QSignalSpy changed(m_session.get(), &AppSession::inventoryChanged);
+
+    // Set as the numeric editor writes it (the editor itself bounds what a user can type).
+    m_tab->table()->item(0, column)->setData(Qt::EditRole, typed);
+
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(reason), qPrintable(m_messages.first()));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(m_session->inventoryItems().at(0).costPerUnit, 0.01);
+    QCOMPARE(m_session->inventoryItems().at(0).minStock, 100.0);
+    // The cell shows the kept value again, not what was refused.
+    QCOMPARE(m_tab->table()->item(0, column)->data(Qt::EditRole).toDouble(), shownBefore);
 }
 
 void TestInventoryTab::cellEditors_data()

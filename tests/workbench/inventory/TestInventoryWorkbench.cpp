@@ -196,13 +196,20 @@ void TestInventoryWorkbench::editsOfAMissingRowAreRefused()
     const QList<InventoryItem> before = m_session->inventoryItems();
     QSignalSpy changed(m_session.get(), &AppSession::inventoryChanged);
     for (int row : {-1, 1}) {
-        QCOMPARE(m_workbench->setQuantity(row, 5).code, QStringLiteral("no_row"));
-        QCOMPARE(m_workbench->setCost(row, 5).code, QStringLiteral("no_row"));
-        QCOMPARE(m_workbench->setMinimum(row, 5).code, QStringLiteral("no_row"));
-        QCOMPARE(m_workbench->setSupplier(row, QStringLiteral("x")).code, QStringLiteral("no_row"));
-        QCOMPARE(m_workbench->setSupplierWebsite(row, QStringLiteral("x")).code, QStringLiteral("no_row"));
-        QCOMPARE(m_workbench->setNotes(row, QStringLiteral("x")).code, QStringLiteral("no_row"));
-        QCOMPARE(m_workbench->applyPriceResult(row, {}).code, QStringLiteral("no_row"));
+        const QList<OperationStatus> edits = {
+            m_workbench->setQuantity(row, 5),
+            m_workbench->setCost(row, 5),
+            m_workbench->setMinimum(row, 5),
+            m_workbench->setSupplier(row, QStringLiteral("x")),
+            m_workbench->setSupplierWebsite(row, QStringLiteral("x")),
+            m_workbench->setNotes(row, QStringLiteral("x")),
+            m_workbench->applyPriceResult(row, {}),
+        };
+        for (const OperationStatus &edit : edits) {
+            QCOMPARE(edit.code, QStringLiteral("no_row"));
+            // The tab shows the refusal: an empty one would be a box that says nothing.
+            QVERIFY2(!edit.message.trimmed().isEmpty(), qPrintable(QString::number(row)));
+        }
         QVERIFY(m_workbench->websiteTarget(row).url.isEmpty());
         InventoryLotTarget target;
         QVERIFY(!m_workbench->lotTarget(row, &target));
