@@ -552,23 +552,6 @@ QMap<QString, double> lotChanges(const QList<InventoryLotUsage> &oldUsages, cons
     return totals;
 }
 
-// A batch id no committed batch carries, so the dry run never meets an earlier commit's key.
-const QString kPlanProbeBatchId = QStringLiteral("~plan-probe");
-
-// The commit's own road on a copy: the same draw, the same charge, nothing kept.
-QList<double> dryRunCosts(const InventoryTransactionContext &stock, const QList<int> &ingredientIndices,
-                          const QList<double> &amounts)
-{
-    const InventoryTransactionResult result = InventoryTransactionService::apply(
-        stock, InventoryTransactionService::makeBatchCommitRequest(kPlanProbeBatchId, ingredientIndices, amounts, {}));
-    if (!result.ok || result.lineValues.size() != ingredientIndices.size())
-        return {};
-    QList<double> costs;
-    for (double value : result.lineValues)
-        costs.append(-value);
-    return costs;
-}
-
 } // namespace
 
 namespace InventoryTransactionService {
@@ -1009,29 +992,6 @@ InventoryTransactionRequest makeRestoreMarkerRequest(const QList<InventoryItem> 
         makeIdempotencyKey(request.type, QStringLiteral("backup"),
                            QString::number(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()));
     return request;
-}
-QList<double> plannedLineCosts(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
-                               const QList<double> &amounts)
-{
-    // The ledger only answers whether a batch was committed before; the probe's id never was.
-    const InventoryTransactionContext stock{context.items, context.lotStore, {}};
-    const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
-    const QList<int> indices = ingredientIndices.mid(0, count);
-    const QList<double> quantities = amounts.mid(0, count);
-    if (QList<double> costs = dryRunCosts(stock, indices, quantities); !costs.isEmpty() || count == 0)
-        return costs;
-    QList<double> costs;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QList<double> alone = dryRunCosts(stock, {indices[i]}, {quantities[i]});
-        if (!alone.isEmpty()) {
-            costs.append(alone.first());
-            continue;
-        }
-        const InventoryItem *item = findItem(stock, indices[i]);
-        costs.append(item && std::isfinite(quantities[i]) ? LotCosting::consumedCost({}, std::max(0.0, quantities[i]), item->costPerUnit)
-                          : 0.0);
-    }
-    return costs;
 }
 
 } // namespace InventoryTransactionService

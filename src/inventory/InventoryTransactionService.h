@@ -139,17 +139,6 @@ InventoryTransactionRequest makeImportRequest(const QList<InventoryItem> &itemsB
 /** A marker per item (no change), keyed by the current time in seconds. */
 InventoryTransactionRequest makeRestoreMarkerRequest(const QList<InventoryItem> &items);
 
-/**
- * What each line of a batch would cost if it were committed now, in money and
- * in line order: the lots the commit would draw (FEFO, a hybrid item's legacy
- * stock first) at their own prices, as `LotCosting::consumedCost` charges them. A batch
- * the stock does not cover is priced line by line, so a line the stock covers
- * keeps the price of its lots while a short one is priced at its item's cost.
- * A line whose ingredient has no item costs 0. Nothing in `context` changes.
- */
-QList<double> plannedLineCosts(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
-                               const QList<double> &amounts);
-
 /** A number as keys and digests write it: up to 12 significant digits, shortest form. */
 QString keyNumber(double value);
 

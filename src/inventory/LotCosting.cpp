@@ -1,6 +1,7 @@
 #include "inventory/LotCosting.h"
 
 #include "inventory/InventoryRecords.h"
+#include "inventory/InventoryTransactionService.h"
 
 #include <QHash>
 
@@ -14,6 +15,23 @@ namespace {
 double lotUnitCost(const InventoryLot &lot, double itemCostPerUnit)
 {
     return lot.hasUnitCost && std::isfinite(lot.unitCost) && lot.unitCost >= 0.0 ? lot.unitCost : itemCostPerUnit;
+}
+
+// A batch id no committed batch carries, so the dry run never meets an earlier commit's key.
+const QString kPlanProbeBatchId = QStringLiteral("~plan-probe");
+
+// The commit's own road on a copy: the same draw, the same charge, nothing kept.
+QList<double> dryRunCosts(const InventoryTransactionContext &stock, const QList<int> &ingredientIndices,
+                          const QList<double> &amounts)
+{
+    const InventoryTransactionResult result = InventoryTransactionService::apply(
+        stock, InventoryTransactionService::makeBatchCommitRequest(kPlanProbeBatchId, ingredientIndices, amounts, {}));
+    if (!result.ok || result.lineValues.size() != ingredientIndices.size())
+        return {};
+    QList<double> costs;
+    for (double value : result.lineValues)
+        costs.append(-value);
+    return costs;
 }
 
 double usageUnitCost(const InventoryLotUsage &usage, double itemCostPerUnit)
@@ -79,6 +97,30 @@ double balanceChangeValue(const InventoryBalanceSnapshot &snapshot, const Invent
     // Lots received or archived move the item's quantity with them; only what
     // changed outside them (legacy stock, an aggregate item) is priced by the item.
     return value + (itemChange - inLots) * itemCostPerUnit;
+}
+
+QList<double> plannedLineCosts(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
+                               const QList<double> &amounts)
+{
+    // The ledger only answers whether a batch was committed before; the probe's id never was.
+    const InventoryTransactionContext stock{context.items, context.lotStore, {}};
+    const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
+    const QList<int> indices = ingredientIndices.mid(0, count);
+    const QList<double> quantities = amounts.mid(0, count);
+    if (QList<double> costs = dryRunCosts(stock, indices, quantities); !costs.isEmpty() || count == 0)
+        return costs;
+    QList<double> costs;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QList<double> alone = dryRunCosts(stock, {indices[i]}, {quantities[i]});
+        if (!alone.isEmpty()) {
+            costs.append(alone.first());
+            continue;
+        }
+        const InventoryItem *item = InventoryTransactionService::findItem(stock, indices[i]);
+        costs.append(item && std::isfinite(quantities[i]) ? consumedCost({}, std::max(0.0, quantities[i]), item->costPerUnit)
+                          : 0.0);
+    }
+    return costs;
 }
 
 } // namespace LotCosting

@@ -43,4 +43,15 @@ double remainingCostPerUnit(const InventoryLotStore &lotStore, int ingredientInd
 double balanceChangeValue(const InventoryBalanceSnapshot &snapshot, const InventoryLotStore &lotStore,
                           double itemCostPerUnit);
 
+/**
+ * What each line of a batch would cost if it were committed now, in money and
+ * in line order: the lots the commit would draw (FEFO, a hybrid item's legacy
+ * stock first) at their own prices, as `consumedCost` charges them. A batch
+ * the stock does not cover is priced line by line, so a line the stock covers
+ * keeps the price of its lots while a short one is priced at its item's cost.
+ * A line whose ingredient has no item costs 0. Nothing in `context` changes.
+ */
+QList<double> plannedLineCosts(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
+                               const QList<double> &amounts);
+
 } // namespace LotCosting

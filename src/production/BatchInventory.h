@@ -69,7 +69,7 @@ public:
     /**
      * What each (index, amount) line would cost if the batch were committed now
      * without a lot choice, in money and line order: the lots it would draw at
-     * their prices (`InventoryTransactionService::plannedLineCosts`). Nothing changes.
+     * their prices (`LotCosting::plannedLineCosts`). Nothing changes.
      */
     virtual QList<double> plannedLineCosts(const QList<int> &ingredientIndices, const QList<double> &amounts) const = 0;
     /** The item of the ingredient is lot-tracked or in hybrid transition. */

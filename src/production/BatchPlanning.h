@@ -79,7 +79,7 @@ struct PlanRequest
     const QList<Ingredient> *catalog = nullptr;
     /**
      * What each line of `snapshot` costs at `batchKg`, in line order and in
-     * money: the stock the commit would draw for it (`InventoryTransactionService::plannedLineCosts`).
+     * money: the stock the commit would draw for it (`LotCosting::plannedLineCosts`).
      * A line without an entry costs nothing.
      */
     QList<double> lineCosts;

@@ -2,6 +2,7 @@
 
 #include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
+#include "inventory/LotCosting.h"
 #include "session/AppSession.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ double SessionBatchInventory::costPerUnit(int ingredientIndex) const
 QList<double> SessionBatchInventory::plannedLineCosts(const QList<int> &ingredientIndices,
                                                      const QList<double> &amounts) const
 {
-    return InventoryTransactionService::plannedLineCosts(m_session.captureTransactionContext(), ingredientIndices, amounts);
+    return LotCosting::plannedLineCosts(m_session.captureTransactionContext(), ingredientIndices, amounts);
 }
 
 bool SessionBatchInventory::isLotTracked(int ingredientIndex) const

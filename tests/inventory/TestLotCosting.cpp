@@ -181,7 +181,7 @@ void TestLotCosting::planPricesTheLotsTheCommitWouldDraw()
 
     InventoryTransactionContext context = twoLots(LotTrackingMode::LotTracked, 0);
     context.items.append(stockItem(3, 1000, 0.004));
-    const QList<double> planned = InventoryTransactionService::plannedLineCosts(context, indices, grams);
+    const QList<double> planned = LotCosting::plannedLineCosts(context, indices, grams);
     QCOMPARE(planned.size(), expectedCosts.size());
     for (qsizetype i = 0; i < planned.size(); ++i)
         QVERIFY2(qAbs(planned.at(i) - expectedCosts.at(i)) < 1e-9,
