@@ -67,11 +67,13 @@ public:
     /** Cost of one gram or millilitre of the ingredient's item; 0 without an item. */
     virtual double costPerUnit(int ingredientIndex) const = 0;
     /**
-     * What each (index, amount) line would cost if the batch were committed now
-     * without a lot choice, in money and line order: the lots it would draw at
-     * their prices (`LotCosting::plannedLineCosts`). Nothing changes.
+     * What the (index, amount) lines would take if the batch were committed now
+     * without a lot choice (`LotCosting::plannedDraw`): `lineCosts` (the lots
+     * it would draw at their prices) and `lineLots` (those lots as a person
+     * knows them), both in line order. Nothing changes; `ok` is true.
      */
-    virtual QList<double> plannedLineCosts(const QList<int> &ingredientIndices, const QList<double> &amounts) const = 0;
+    virtual BatchInventoryResult plannedConsumption(const QList<int> &ingredientIndices,
+                                                    const QList<double> &amounts) const = 0;
     /** The item of the ingredient is lot-tracked or in hybrid transition. */
     virtual bool isLotTracked(int ingredientIndex) const = 0;
     /** Legacy quantity of a hybrid item not yet allocated to lots (0 otherwise). */

@@ -354,6 +354,37 @@ QString shortageText(const QList<ShortIngredient> &shortages)
     return lines.join(QLatin1Char('\n'));
 }
 
+ProductionSheetContent productionSheet(const PlanRequest &request, const PlanState &plan, const QString &shelfLife,
+                                       const QString &generatedAt)
+{
+    const RecipeVersionSnapshot &snapshot = request.snapshot;
+    ProductionSheetContent sheet;
+    sheet.recipeName = snapshot.name;
+    sheet.versionLine = Text::tr("v%1 • %2")
+                            .arg(snapshot.versionNumber)
+                            .arg(snapshot.isLocked ? Text::tr("Production Approved") : Text::tr("Draft"));
+    sheet.generatedAt = generatedAt;
+    sheet.batchKg = request.batchKg;
+    sheet.eggsPerKg = snapshot.eggsPerKg;
+    sheet.eggsTotal = plan.eggs;
+    sheet.extraWaterMlPerKg = snapshot.extraWaterMlPerKg;
+    sheet.extraWaterTotalMl = snapshot.extraWaterMlPerKg * request.batchKg;
+    sheet.totalDryMixG = plan.dryGrams;
+    sheet.totalLiquidsMl = plan.liquidGrams;
+    sheet.estimatedWetMassG = plan.wetMixKg * 1000.0;
+    sheet.estimatedFinishedMassG = plan.finishedKg * 1000.0;
+    sheet.shelfLife = shelfLife.trimmed().isEmpty() ? Text::tr("Not available") : shelfLife;
+    for (qsizetype i = 0; i < snapshot.items.size(); ++i) {
+        const RecipeLine &line = snapshot.items.at(i);
+        if (line.name.trimmed().isEmpty() && !(line.gramsPerKg > 0.0))
+            continue;
+        sheet.lines << ProductionSheetLine{lineDisplayName(line, request.language), line.type, line.gramsPerKg,
+                                           line.gramsPerKg * request.batchKg, lineUnit(line),
+                                           request.lineLots.value(i).join(QStringLiteral(", "))};
+    }
+    return sheet;
+}
+
 QString shelfLifeRange(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                        const AppSettings &settings, const QList<Ingredient> *catalog, int dryingCode,
                        std::optional<double> measuredMoisturePct)

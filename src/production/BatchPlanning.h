@@ -9,6 +9,7 @@
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "core/RecipeVersionSnapshot.h"
+#include "production/ProductionSheetContent.h"
 
 #include <QDate>
 #include <QList>
@@ -79,10 +80,16 @@ struct PlanRequest
     const QList<Ingredient> *catalog = nullptr;
     /**
      * What each line of `snapshot` costs at `batchKg`, in line order and in
-     * money: the stock the commit would draw for it (`LotCosting::plannedLineCosts`).
+     * money: the stock the commit would draw for it (`BatchInventory::plannedConsumption`).
      * A line without an entry costs nothing.
      */
     QList<double> lineCosts;
+    /**
+     * The lots each line of `snapshot` would draw on, as a person knows them,
+     * in line order (`BatchInventory::plannedConsumption`); a line without an
+     * entry names none.
+     */
+    QList<QStringList> lineLots;
     /** Catalog indices whose stock is example stock (nobody entered it). */
     QList<int> exampleStockIndices;
     /** The language the plan names its lines in. */
@@ -178,6 +185,15 @@ struct PlanState
 
 /** Computes the plan of a snapshot at a batch size; nothing is shown or stored. */
 PlanState buildPlan(const PlanRequest &request);
+
+/**
+ * The sheet a producer prints for the bench from `plan` (built from
+ * `request`): the batch's size, every line at its batch amount with the lots
+ * it would draw on, the plan's totals and finished mass, `shelfLife` and
+ * `generatedAt` as given. Names are in the request's language.
+ */
+ProductionSheetContent productionSheet(const PlanRequest &request, const PlanState &plan, const QString &shelfLife,
+                                       const QString &generatedAt);
 
 /**
  * The shelf-life range of `recipe` dried by `dryingCode`, with the settings'

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -110,8 +111,15 @@ QString buildHtml(const ProductionSheetContent &c)
 
     // What the bench weighs comes first; the analyses after it are read, not worked from.
     html += kTableOpen + QStringLiteral("<thead><tr>");
-    const QList<QPair<const char *, int>> headers{
-        {"Ingredient", 42}, {"Type", 14}, {"Per kg", 14}, {"Batch amount", 18}, {"Unit", 12}};
+    // The lots a batch draws on are named beside their lines; a sheet without any keeps its five columns.
+    const bool withLots = std::any_of(c.lines.cbegin(), c.lines.cend(),
+                                      [](const ProductionSheetLine &line) { return !line.lots.trimmed().isEmpty(); });
+    QList<QPair<const char *, int>> headers{
+        {QT_TRANSLATE_NOOP("QObject", "Ingredient"), 42}, {QT_TRANSLATE_NOOP("QObject", "Type"), 14},
+        {QT_TRANSLATE_NOOP("QObject", "Per kg"), 14}, {QT_TRANSLATE_NOOP("QObject", "Batch amount"), 18},
+        {QT_TRANSLATE_NOOP("QObject", "Unit"), 12}};
+    if (withLots)
+        headers.append({QT_TRANSLATE_NOOP("QObject", "Lots"), 20});
     for (const auto &header : headers) {
         html += QStringLiteral("<th style=\"width:%1%\">").arg(header.second) + Text::tr(header.first).toHtmlEscaped()
                 + QStringLiteral("</th>");
@@ -121,7 +129,10 @@ QString buildHtml(const ProductionSheetContent &c)
         html += QStringLiteral("<tr><td>") + line.name.toHtmlEscaped() + QStringLiteral("</td><td>")
                 + line.type.toHtmlEscaped() + QStringLiteral("</td><td class=\"right\">") + oneDecimal(line.perKg)
                 + QStringLiteral("</td><td class=\"right\">") + oneDecimal(line.batchAmount)
-                + QStringLiteral("</td><td>") + line.unit.toHtmlEscaped() + QStringLiteral("</td></tr>");
+                + QStringLiteral("</td><td>") + line.unit.toHtmlEscaped() + QStringLiteral("</td>");
+        if (withLots)
+            html += QStringLiteral("<td>") + line.lots.toHtmlEscaped() + QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</tbody></table>");
 

@@ -19,6 +19,8 @@ struct ProductionSheetLine
     double batchAmount = 0.0;
     /** "ml" or "g". */
     QString unit;
+    /** The raw-material lots the batch draws on for this line, as a person knows them; empty when none. */
+    QString lots;
 };
 
 /**

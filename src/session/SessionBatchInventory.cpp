@@ -23,6 +23,21 @@ BatchInventoryResult fromTransaction(const InventoryTransactionResult &result)
     return out;
 }
 
+// The lots each line drew on as a person knows them; an id the store no longer holds stays as it is.
+QList<QStringList> lotTexts(const InventoryLotStore &lots, const QList<QStringList> &lineLotIds)
+{
+    QList<QStringList> lines;
+    for (const QStringList &ids : lineLotIds) {
+        QStringList texts;
+        for (const QString &id : ids) {
+            const InventoryLot *lot = lots.findLot(id);
+            texts << (lot ? lot->numberText() : id);
+        }
+        lines.append(texts);
+    }
+    return lines;
+}
+
 } // namespace
 
 SessionBatchInventory::SessionBatchInventory(AppSession &session) : m_session(session) {}
@@ -36,10 +51,16 @@ double SessionBatchInventory::costPerUnit(int ingredientIndex) const
     return 0.0;
 }
 
-QList<double> SessionBatchInventory::plannedLineCosts(const QList<int> &ingredientIndices,
-                                                     const QList<double> &amounts) const
+BatchInventoryResult SessionBatchInventory::plannedConsumption(const QList<int> &ingredientIndices,
+                                                               const QList<double> &amounts) const
 {
-    return LotCosting::plannedLineCosts(m_session.captureTransactionContext(), ingredientIndices, amounts);
+    const InventoryTransactionContext stock = m_session.captureTransactionContext();
+    const LotCosting::PlannedDraw draw = LotCosting::plannedDraw(stock, ingredientIndices, amounts);
+    BatchInventoryResult result;
+    result.ok = true;
+    result.lineCosts = draw.lineCosts;
+    result.lineLots = lotTexts(stock.lotStore, draw.lineLotIds);
+    return result;
 }
 
 bool SessionBatchInventory::isLotTracked(int ingredientIndex) const
@@ -106,15 +127,7 @@ BatchInventoryResult SessionBatchInventory::commitBatchConsumption(const QList<i
     result.warnings = outcome.warnings;
     for (double value : outcome.result.lineValues)
         result.lineCosts.append(-value);
-    const InventoryLotStore &lots = outcome.result.context.lotStore;
-    for (const QStringList &ids : outcome.result.lineLotIds) {
-        QStringList texts;
-        for (const QString &id : ids) {
-            const InventoryLot *lot = lots.findLot(id);
-            texts << (lot ? lot->numberText() : id);
-        }
-        result.lineLots.append(texts);
-    }
+    result.lineLots = lotTexts(outcome.result.context.lotStore, outcome.result.lineLotIds);
     if (!outcome.ok) {
         result.shortage = {outcome.shortage.ingredientIndex, outcome.shortage.requiredQuantity,
                            outcome.shortage.availableQuantity,

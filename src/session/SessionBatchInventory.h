@@ -17,7 +17,8 @@ public:
     explicit SessionBatchInventory(AppSession &session);
 
     double costPerUnit(int ingredientIndex) const override;
-    QList<double> plannedLineCosts(const QList<int> &ingredientIndices, const QList<double> &amounts) const override;
+    BatchInventoryResult plannedConsumption(const QList<int> &ingredientIndices,
+                                            const QList<double> &amounts) const override;
     bool isLotTracked(int ingredientIndex) const override;
     double unallocatedLegacyQuantity(int ingredientIndex) const override;
     QList<BatchLotCandidate> lotCandidates(int ingredientIndex, LotRotation rotation,

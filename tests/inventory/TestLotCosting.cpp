@@ -154,22 +154,29 @@ void TestLotCosting::planPricesTheLotsTheCommitWouldDraw_data()
     QTest::addColumn<QList<int>>("indices");
     QTest::addColumn<QList<double>>("grams");
     QTest::addColumn<QList<double>>("expectedCosts");
+    QTest::addColumn<QList<QStringList>>("expectedLots");
     QTest::addColumn<bool>("committable");
 
     constexpr int kSemolina = 3;
     constexpr int kNotInStock = 99;
+    using Lots = QList<QStringList>;
+    const QString dear = QStringLiteral("F-8102");
+    const QString cheap = QStringLiteral("F-7731");
     QTest::addRow("the dearer lot, not the average") << QList<int>{kFishmeal} << QList<double>{1000}
-                                                     << QList<double>{13.00} << true;
+                                                     << QList<double>{13.00} << Lots{{dear}} << true;
     // The second line finds 400 g left of the 13.00 lot and takes 200 g of the 11.50 one: 5.20 + 2.30.
     QTest::addRow("two lines of one item draw in turn")
-        << QList<int>{kFishmeal, kFishmeal} << QList<double>{600, 600} << QList<double>{7.80, 7.50} << true;
+        << QList<int>{kFishmeal, kFishmeal} << QList<double>{600, 600} << QList<double>{7.80, 7.50}
+        << Lots{{dear}, {dear, cheap}} << true;
     QTest::addRow("an item without lots at its cost") << QList<int>{kFishmeal, kSemolina} << QList<double>{1200, 250}
-                                                      << QList<double>{15.30, 1.00} << true;
+                                                      << QList<double>{15.30, 1.00} << Lots{{dear, cheap}, {}} << true;
     // 1,500 g of semolina is short by 500 g: it is priced at its cost, the fishmeal keeps its lot.
     QTest::addRow("a short line does not reprice the others")
-        << QList<int>{kFishmeal, kSemolina} << QList<double>{1000, 1500} << QList<double>{13.00, 6.00} << false;
+        << QList<int>{kFishmeal, kSemolina} << QList<double>{1000, 1500} << QList<double>{13.00, 6.00}
+        << Lots{{dear}, {}} << false;
     QTest::addRow("an ingredient without stock costs nothing")
-        << QList<int>{kFishmeal, kNotInStock} << QList<double>{1000, 200} << QList<double>{13.00, 0.0} << false;
+        << QList<int>{kFishmeal, kNotInStock} << QList<double>{1000, 200} << QList<double>{13.00, 0.0}
+        << Lots{{dear}, {}} << false;
 }
 
 void TestLotCosting::planPricesTheLotsTheCommitWouldDraw()
@@ -177,11 +184,14 @@ void TestLotCosting::planPricesTheLotsTheCommitWouldDraw()
     QFETCH(QList<int>, indices);
     QFETCH(QList<double>, grams);
     QFETCH(QList<double>, expectedCosts);
+    QFETCH(QList<QStringList>, expectedLots);
     QFETCH(bool, committable);
 
     InventoryTransactionContext context = twoLots(LotTrackingMode::LotTracked, 0);
     context.items.append(stockItem(3, 1000, 0.004));
-    const QList<double> planned = LotCosting::plannedLineCosts(context, indices, grams);
+    const LotCosting::PlannedDraw draw = LotCosting::plannedDraw(context, indices, grams);
+    const QList<double> &planned = draw.lineCosts;
+    QCOMPARE(draw.lineLotIds, expectedLots);
     QCOMPARE(planned.size(), expectedCosts.size());
     for (qsizetype i = 0; i < planned.size(); ++i)
         QVERIFY2(qAbs(planned.at(i) - expectedCosts.at(i)) < 1e-9,

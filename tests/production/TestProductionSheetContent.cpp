@@ -52,7 +52,7 @@ private slots:
         ProductionSheetContent sheet;
         sheet.recipeName = QStringLiteral("Tiger <Nut> & Co");
         sheet.lines = {{QStringLiteral("Salt & <b>pepper</b>"), QStringLiteral("dry"), 10.0, 20.0,
-                        QStringLiteral("g")}};
+                        QStringLiteral("g"), {}}};
         sheet.notes = QStringLiteral("Line one\n<script>");
         const QString html = ProductionSheetBuilder::buildHtml(sheet);
         QVERIFY(html.contains(QStringLiteral("<h1>Tiger &lt;Nut&gt; &amp; Co</h1>")));

@@ -43,13 +43,21 @@ public:
     QStringList nonces;
 
     double costPerUnit(int index) const override { return cost.value(index); }
-    /** Every line at its item's cost: the fake keeps no lot prices. */
-    QList<double> plannedLineCosts(const QList<int> &indices, const QList<double> &amounts) const override
+    /** Every line at its item's cost (the fake keeps no lot prices), drawing on all lots of its ingredient. */
+    BatchInventoryResult plannedConsumption(const QList<int> &indices, const QList<double> &amounts) const override
     {
-        QList<double> costs;
-        for (qsizetype i = 0; i < std::min(indices.size(), amounts.size()); ++i)
-            costs.append(cost.value(indices[i]) * amounts[i]);
-        return costs;
+        BatchInventoryResult result;
+        result.ok = true;
+        for (qsizetype i = 0; i < std::min(indices.size(), amounts.size()); ++i) {
+            result.lineCosts.append(cost.value(indices[i]) * amounts[i]);
+            QStringList texts;
+            for (const Lot &lot : lots) {
+                if (lot.ingredientIndex == indices[i])
+                    texts << (lot.supplierLotNumber.isEmpty() ? lot.lotId : lot.supplierLotNumber);
+            }
+            result.lineLots.append(texts);
+        }
+        return result;
     }
     bool isLotTracked(int index) const override { return lotTracked.contains(index); }
     double unallocatedLegacyQuantity(int index) const override { return legacy.value(index); }

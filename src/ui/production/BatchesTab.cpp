@@ -310,6 +310,12 @@ void BatchesTab::buildUi()
     m_commitButton->setAttribute(Qt::WA_AlwaysShowToolTips);
     m_commitButton->setObjectName(QStringLiteral("commitBatchButton"));
     commitRow->addWidget(m_commitButton);
+    // The sheet of this batch (its size, the lots it will draw) is printed for the bench before it is made.
+    m_sheetButton = new QPushButton(tr("Production Sheet (PDF)…"), inner);
+    m_sheetButton->setObjectName(QStringLiteral("batchProductionSheetButton"));
+    m_sheetButton->setProperty("role", "secondary");
+    m_sheetButton->setEnabled(false);
+    commitRow->addWidget(m_sheetButton);
     commitRow->addStretch(1);
     left->addLayout(commitRow);
     body->addLayout(left, 3);
@@ -385,6 +391,7 @@ void BatchesTab::buildUi()
             QToolTip::showText(QCursor::pos(), m_shelfInfo->toolTip(), m_shelfInfo);
     });
     connect(m_commitButton, &QPushButton::clicked, this, &BatchesTab::commitBatch);
+    connect(m_sheetButton, &QPushButton::clicked, this, &BatchesTab::exportProductionSheet);
     connect(m_historyFilter, &QLineEdit::textChanged, this, &BatchesTab::applyHistoryFilter);
     connect(m_rangeCombo, &QComboBox::currentIndexChanged, this, &BatchesTab::applyHistoryFilter);
     connect(m_deleteButton, &QPushButton::clicked, this, &BatchesTab::deleteSelectedCommittedBatch);
@@ -399,6 +406,7 @@ void BatchesTab::retranslateUi()
     m_infoButton->setToolTip(tr("About Batches"));
     m_infoButton->setAccessibleName(tr("About Batches"));
     m_commitButton->setText(tr("Commit Batch"));
+    m_sheetButton->setText(tr("Production Sheet (PDF)…"));
     // The box stops at its range without a word; the limit has to be readable on it.
     const QString batchLimit = tr("Batch size from %1 to %2 kg")
                                    .arg(QLocale().toString(m_batchSize->minimum(), 'f', 1),

@@ -72,6 +72,8 @@ public slots:
     /** The history as CSV / workbook in the managed "Exports/Production" folder, newest first. */
     void exportCostCSV();
     void exportCostExcel();
+    /** Writes the planned batch's production sheet (its size, its lots) as a PDF the user picks. */
+    void exportProductionSheet();
     void applyHistoryFilter();
     void updateCommitState();
 
@@ -141,6 +143,7 @@ private:
     QLabel *m_totalCost = nullptr;
     QLabel *m_planNotice = nullptr;
     QPushButton *m_commitButton = nullptr;
+    QPushButton *m_sheetButton = nullptr;
     QChartView *m_chartView = nullptr;
     QLineEdit *m_historyFilter = nullptr;
     QComboBox *m_rangeCombo = nullptr;

@@ -7,10 +7,12 @@
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/production/BatchHistoryTableModel.h"
+#include "ui/production/ProductionSheetPrinter.h"
 #include "workbench/batches/BatchesWorkbench.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -146,4 +148,27 @@ void BatchesTab::exportCostExcel()
         return;
     }
     ManagedFileDialogs::reportExportSuccess(this, tr("Export Batch History"), target.path);
+}
+
+void BatchesTab::exportProductionSheet()
+{
+    rebuildLiveSnapshot();
+    const std::optional<RecipeVersionSnapshot> entry = selectedRecipeEntry();
+    if (!entry || !recipeProblem().isEmpty())
+        return;
+    const double batchKg = m_batchSize->value();
+    const QString title = tr("Export Production Sheet");
+    const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
+        this, title, AppDataPaths::exportsProductionDir(),
+        QStringLiteral("%1_v%2_%3kg_production_sheet").arg(entry->name).arg(entry->versionNumber).arg(batchKg),
+        QStringLiteral("pdf"));
+    if (!target.accepted)
+        return;
+    const OperationStatus written = ProductionSheetBuilder::writePdf(
+        target.path, m_workbench->productionSheet(m_liveSnapshot, batchKg, m_dryingCombo->currentIndex()));
+    if (!written) {
+        ManagedFileDialogs::reportExportFailure(this, tr("Export Failed"), target.path, written.message);
+        return;
+    }
+    ManagedFileDialogs::reportExportSuccess(this, title, target.path);
 }

@@ -221,6 +221,7 @@ void BatchesTab::updateCommitState()
 {
     if (m_viewingCommittedBatch) {
         m_commitButton->setEnabled(false);
+        m_sheetButton->setEnabled(false);
         const QString text =
             tr("Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.");
         m_commitButton->setToolTip(text);
@@ -229,6 +230,7 @@ void BatchesTab::updateCommitState()
     }
     const QString problem = recipeProblem();
     m_commitButton->setEnabled(problem.isEmpty());
+    m_sheetButton->setEnabled(problem.isEmpty());
     if (problem.isEmpty()) {
         const QString action =
             tr("Record this batch in Production Log using the current scaled quantities and existing inventory rules.");

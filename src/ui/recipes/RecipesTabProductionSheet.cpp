@@ -16,7 +16,7 @@
 #include "production/EggSystemTexts.h"
 #include "production/ProductionSheetContent.h"
 #include "production/ProductionSheetWorkbook.h"
-#include "ui/recipes/ProductionSheetPrinter.h"
+#include "ui/production/ProductionSheetPrinter.h"
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
@@ -28,11 +28,7 @@
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 
 double RecipesTab::productionSheetScaleFactor() const
 {
@@ -203,7 +199,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
             IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
                                                         m_workbench->displayLanguage()),
             line.type,
-            line.gramsPerKg, line.gramsPerKg * scale, liquid ? QStringLiteral("ml") : QStringLiteral("g")};
+            line.gramsPerKg, line.gramsPerKg * scale, liquid ? QStringLiteral("ml") : QStringLiteral("g"), {}};
     }
 
     HookbaitSetupContext context;
@@ -299,24 +295,7 @@ void RecipesTab::exportProductionSheetPdf()
         QStringLiteral("pdf"));
     if (!target.accepted)
         return;
-    const QString tempPath = target.path + QStringLiteral(".tmp.pdf");
-    QFile::remove(tempPath);
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(tempPath);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        printer.setFullPage(false);
-        ProductionSheetBuilder::print(printer, sheet);
-    }
-    const QFileInfo written(tempPath);
-    if (!written.exists() || written.size() == 0) {
-        QFile::remove(tempPath);
-        ManagedFileDialogs::reportExportFailure(this, title, target.path, tr("Could not create PDF production sheet."));
-        return;
-    }
-    const OperationStatus status = ManagedFileService::commitTempFile(target.path, tempPath);
+    const OperationStatus status = ProductionSheetBuilder::writePdf(target.path, sheet);
     if (status.ok) {
         ManagedFileDialogs::reportExportSuccess(this, title, target.path);
         return;

@@ -13,6 +13,7 @@
 #include "storage/ProductionKnowledgeEvidence.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLocale>
 
 #include <algorithm>
@@ -97,8 +98,8 @@ int BatchesWorkbench::versionIndexOfNumber(int familyIndex, int versionNumber, i
     return fallback;
 }
 
-BatchPlanning::PlanState BatchesWorkbench::plan(const RecipeVersionSnapshot &snapshot, double batchKg,
-                                                int dryingIndex) const
+BatchPlanning::PlanRequest BatchesWorkbench::planRequest(const RecipeVersionSnapshot &snapshot, double batchKg,
+                                                         int dryingIndex) const
 {
     BatchPlanning::PlanRequest request;
     request.snapshot = snapshot;
@@ -108,28 +109,48 @@ BatchPlanning::PlanState BatchesWorkbench::plan(const RecipeVersionSnapshot &sna
     request.inventoryRows = m_session->inventoryRows();
     request.catalog = &m_session->catalog();
     request.language = m_session->displayLanguage();
-    // Priced as the commit would draw the stock, so the plan's total is what the batch record will say.
+    // Priced and drawn as the commit would draw the stock, so the plan's total is what the batch
+    // record will say and the sheet names the lots the batch will use.
     QList<int> indices;
     QList<double> amounts;
-    QList<qsizetype> pricedLines;
+    QList<qsizetype> drawnLines;
     for (qsizetype i = 0; i < snapshot.items.size(); ++i) {
         const RecipeLine &line = snapshot.items.at(i);
         const double amount = batchKg * line.gramsPerKg;
         if (line.ingredientIndex >= 0 && std::isfinite(amount) && amount > 0.0) {
             indices << line.ingredientIndex;
             amounts << amount;
-            pricedLines << i;
+            drawnLines << i;
         }
     }
-    const QList<double> costs = m_inventory ? m_inventory->plannedLineCosts(indices, amounts) : QList<double>();
+    const BatchInventoryResult draw =
+        m_inventory ? m_inventory->plannedConsumption(indices, amounts) : BatchInventoryResult();
     request.lineCosts = QList<double>(snapshot.items.size(), 0.0);
-    for (qsizetype i = 0; i < pricedLines.size() && i < costs.size(); ++i)
-        request.lineCosts[pricedLines[i]] = costs[i];
+    request.lineLots = QList<QStringList>(snapshot.items.size());
+    for (qsizetype i = 0; i < drawnLines.size(); ++i) {
+        request.lineCosts[drawnLines[i]] = draw.lineCosts.value(i, 0.0);
+        request.lineLots[drawnLines[i]] = draw.lineLots.value(i);
+    }
     for (const InventoryItem &item : m_session->inventoryItems()) {
         if (item.isExample)
             request.exampleStockIndices << item.ingredientIndex;
     }
-    return BatchPlanning::buildPlan(request);
+    return request;
+}
+
+BatchPlanning::PlanState BatchesWorkbench::plan(const RecipeVersionSnapshot &snapshot, double batchKg,
+                                                int dryingIndex) const
+{
+    return BatchPlanning::buildPlan(planRequest(snapshot, batchKg, dryingIndex));
+}
+
+ProductionSheetContent BatchesWorkbench::productionSheet(const RecipeVersionSnapshot &snapshot, double batchKg,
+                                                         int dryingIndex) const
+{
+    const BatchPlanning::PlanRequest request = planRequest(snapshot, batchKg, dryingIndex);
+    return BatchPlanning::productionSheet(request, BatchPlanning::buildPlan(request),
+                                          shelfLifeRange(snapshot, dryingIndex),
+                                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 QString BatchesWorkbench::shelfLifeRange(const RecipeVersionSnapshot &snapshot, int dryingIndex) const

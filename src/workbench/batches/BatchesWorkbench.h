@@ -86,6 +86,11 @@ public:
 
     /** The plan of `snapshot` at `batchKg` dried by the method at `dryingIndex`, over the stock as it is. */
     BatchPlanning::PlanState plan(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex) const;
+    /**
+     * The production sheet of that plan for the bench: its size, each line's
+     * amount and the lots the commit would draw for it, the totals.
+     */
+    ProductionSheetContent productionSheet(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex) const;
     /** The shelf-life range of the planned snapshot; empty when the estimate has none. */
     QString shelfLifeRange(const RecipeVersionSnapshot &snapshot, int dryingIndex) const;
     /** The recipe check: empty when `snapshot` (at a row inside the list when `rowInside`) can be committed. */
@@ -160,6 +165,9 @@ signals:
     void historyChanged();
 
 private:
+    /** What the plan of `snapshot` is computed from: the session's stock and settings, the inventory's planned draw. */
+    BatchPlanning::PlanRequest planRequest(const RecipeVersionSnapshot &snapshot, double batchKg, int dryingIndex) const;
+
     AppSession *m_session = nullptr;
     BatchInventory *m_inventory = nullptr;
     BatchRecipeSource m_source;

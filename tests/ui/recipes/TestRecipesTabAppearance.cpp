@@ -5,7 +5,7 @@
 #include "core/RecipeFamily.h"
 #include "production/EggSystemTexts.h"
 #include "production/ProductionSheetContent.h"
-#include "ui/recipes/ProductionSheetPrinter.h"
+#include "ui/production/ProductionSheetPrinter.h"
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/ui/OpenGlTests.h"
@@ -299,8 +299,8 @@ private slots:
         sheet.estimatedFinishedMassG = 3100.0;
         sheet.shelfLife = QStringLiteral("2–4 weeks");
         sheet.notes = QStringLiteral("Roll at 16 mm.\nBoil 90 s.");
-        sheet.lines = {{QStringLiteral("Semolina"), QStringLiteral("dry"), 600.0, 1500.0, QStringLiteral("g")},
-                       {QStringLiteral("Cork dust"), QStringLiteral("dry"), 400.0, 1000.0, QStringLiteral("g")}};
+        sheet.lines = {{QStringLiteral("Semolina"), QStringLiteral("dry"), 600.0, 1500.0, QStringLiteral("g"), {}},
+                       {QStringLiteral("Cork dust"), QStringLiteral("dry"), 400.0, 1000.0, QStringLiteral("g"), {}}};
         sheet.hasHookbait = true;
         sheet.hookbaitTypeLabel = QStringLiteral("Popup");
         sheet.buoyancyTendency = ProductionSheetBuilder::buoyancyPercentText(0.456);

@@ -48,6 +48,21 @@ QStringList textsOn(QWidget *page)
     return texts;
 }
 
+/**
+ * The text of the PDF at `path` as pdftotext reads it, laid out as on the page or
+ * (`layout` false) in reading order, where a cell's wrapped lines stay together;
+ * empty when it cannot be read.
+ */
+QString pdfText(const QString &pdftotext, const QString &path, bool layout = true)
+{
+    QProcess reader;
+    reader.start(pdftotext, layout ? QStringList{QStringLiteral("-layout"), path, QStringLiteral("-")}
+                                   : QStringList{path, QStringLiteral("-")});
+    if (!reader.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
 } // namespace
 
 /*
@@ -83,10 +98,29 @@ void TestJourneyTraceability::recordsNameTheLotsUsed()
                             },
                             &failure),
              qPrintable(failure));
-    QVERIFY2(commitBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
-
     const QString fishmealName = session->catalog().at(catalogIndexOf(*session, QStringLiteral("lt94_fishmeal"))).name;
     const QString unnumbered = QStringLiteral("%1 lot received %2").arg(fishmealName, QDate::currentDate().toString(Qt::ISODate));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) reads the sheet's and the certificate's text");
+
+    // The sheet for the bench, printed from the plan before the batch is made: its size and the lots it will draw.
+    QVERIFY2(planBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
+    journey.answer(QStringLiteral("Export"));
+    journey.answer(QStringLiteral("OK"));
+    QTest::mouseClick(window->batchesTab()->findChild<QPushButton *>(QStringLiteral("batchProductionSheetButton")),
+                      Qt::LeftButton);
+    const QString sheetPath = waitForExport(AppDataPaths::exportsProductionDir(), QStringLiteral("pdf"));
+    QVERIFY(!sheetPath.isEmpty());
+    const QString sheet = pdfText(pdftotext, sheetPath);
+    QVERIFY2(sheet.contains(QStringLiteral("Batch size: 4.00 kg")) && sheet.contains(QStringLiteral("F-7731"))
+                 && sheet.contains(fishmealName) && !sheet.contains(QStringLiteral("lt94_fishmeal")),
+             qPrintable(sheet));
+    // The unnumbered lot is named as a person knows it, its name wrapped in its cell.
+    const QString read = pdfText(pdftotext, sheetPath, false).simplified();
+    QVERIFY2(read.contains(unnumbered) && !read.contains(QStringLiteral("ilot.")), qPrintable(read));
+
+    QVERIFY2(commitBatch(journey, QStringLiteral("Elite Balanced Fishmeal"), 4.0, &failure), qPrintable(failure));
     const QString expectedLine = QStringLiteral("%1: F-7731, %2").arg(fishmealName, unnumbered);
 
     // The production log's detail of the run.
@@ -134,13 +168,7 @@ void TestJourneyTraceability::recordsNameTheLotsUsed()
     certificate->trigger();
     const QString pdfPath = waitForExport(AppDataPaths::exportsReportsDir(), QStringLiteral("pdf"));
     QVERIFY(!pdfPath.isEmpty());
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        QSKIP("pdftotext (poppler-utils) reads the certificate's text");
-    QProcess reader;
-    reader.start(pdftotext, {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
-    QVERIFY(reader.waitForFinished(20000));
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    const QString text = pdfText(pdftotext, pdfPath);
     QVERIFY2(text.contains(QStringLiteral("Raw material lots")) && text.contains(QStringLiteral("F-7731"))
                  && text.contains(unnumbered),
              qPrintable(text));

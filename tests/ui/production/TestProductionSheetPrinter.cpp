@@ -1,5 +1,5 @@
 #include "production/ProductionSheetContent.h"
-#include "ui/recipes/ProductionSheetPrinter.h"
+#include "ui/production/ProductionSheetPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ ProductionSheetContent markupSheet()
     sheet.notes = QStringLiteral("Salt < 2 % & sugar\nRoll at 16 mm.");
     for (int i = 0; i < 60; ++i)
         sheet.lines.append({QStringLiteral("Meal %1 <fine>").arg(i), QStringLiteral("dry"), 10.0, 25.0,
-                            QStringLiteral("g")});
+                            QStringLiteral("g"), {}});
     return sheet;
 }
 
@@ -129,7 +129,7 @@ void TestProductionSheetPrinter::everyPageHoldsWorkAndTheFooter()
         ProductionSheetContent sheet = markupSheet();
         sheet.lines = sheet.lines.mid(0, 1);
         for (int i = 1; i < rows; ++i)
-            sheet.lines.append({QStringLiteral("Meal %1").arg(i), QStringLiteral("dry"), 10.0, 25.0, QStringLiteral("g")});
+            sheet.lines.append({QStringLiteral("Meal %1").arg(i), QStringLiteral("dry"), 10.0, 25.0, QStringLiteral("g"), {}});
         sheet.hasCharacter = true;
         sheet.primaryCharacter = QStringLiteral("Savoury fish");
         const QString pdf = dir.filePath(QStringLiteral("rows%1.pdf").arg(rows));

@@ -1,8 +1,14 @@
-#include "ui/recipes/ProductionSheetPrinter.h"
+#include "ui/production/ProductionSheetPrinter.h"
 
+#include "platform/ManagedFileService.h"
 #include "production/ProductionSheetContent.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -62,6 +68,29 @@ void print(QPrinter &printer, const ProductionSheetContent &content)
         painter.restore();
     }
     painter.end();
+}
+
+OperationStatus writePdf(const QString &path, const ProductionSheetContent &content)
+{
+    const QString tempPath = path + QStringLiteral(".tmp.pdf");
+    QFile::remove(tempPath);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(tempPath);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setFullPage(false);
+        print(printer, content);
+    }
+    const QFileInfo written(tempPath);
+    if (!written.exists() || written.size() == 0) {
+        QFile::remove(tempPath);
+        return OperationStatus::failure(QStringLiteral("pdf_not_written"),
+                                        QCoreApplication::translate("RecipesTab",
+                                                                    "Could not create PDF production sheet."));
+    }
+    return ManagedFileService::commitTempFile(path, tempPath);
 }
 
 } // namespace ProductionSheetBuilder
