@@ -9,6 +9,7 @@
 #include "analysis/results/CatalogRevision.h"
 #include "analysis/metrics/PerformanceEngines.h"
 #include "analysis/metrics/GoalProfile.h"
+#include "core/DisplayNumber.h"
 #include "core/InventoryIngredientRow.h"
 #include "optimizer/BaitTypePredicates.h"
 #include "optimizer/BaseOptimizer.h"
@@ -163,7 +164,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     } else if (displayOnly && qualityDelta <= kAcceptGain) {
         refusal = BaseOptimizer::tr("The optimizer delta was too small: the best change raised the score by %1, "
                                     "at most 0.01.")
-                      .arg(qualityDelta, 0, 'f', 3);
+                      .arg(displayNumber(qualityDelta, 3));
         qCDebug(lcOptimizer).noquote() << "[OPT_FINAL_BLOCK_OPTIMIZER_DELTA] optimizerDelta=" + num(qualityDelta);
         qCDebug(lcOptimizer).noquote() << (s.popupLike
                                                ? "[OPT][FINAL] rejected because optimizer delta too small (Balanced popup):"
@@ -179,7 +180,7 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
                                        << qualityDelta;
         refusal = BaseOptimizer::tr("The optimizer metric did not improve enough: the best change raised it by "
                                     "%1, at most 0.01.")
-                      .arg(qualityDelta, 0, 'f', 3);
+                      .arg(displayNumber(qualityDelta, 3));
     }
     if (s.bestChanges.size() < 2) {
         // Logged only: a single change can still be a candidate.
@@ -347,13 +348,13 @@ bool isSubstantialDiff(const QList<OptimizationChange> &changes)
 QString mutationResultMessage(bool hasCandidate, bool popupLike, double scoreDelta, double qualityDelta,
                               double finalQuality)
 {
-    const QString points = QString::number(scoreDelta, 'f', 1);
+    const QString points = displayNumber(scoreDelta, 1);
     if (hasCandidate && popupLike) {
         if (scoreDelta >= 5.0)
             return BaseOptimizer::tr("Popup/wafter optimization successful (+%1 points)").arg(points);
         if (scoreDelta > 0.25)
             return BaseOptimizer::tr("Popup/wafter optimization found an improvement (+%1 points)").arg(points);
-        return BaseOptimizer::tr("Recipe quality: %1").arg(QString::number(finalQuality, 'f', 2));
+        return BaseOptimizer::tr("Recipe quality: %1").arg(displayNumber(finalQuality, 2));
     }
     if (hasCandidate) {
         if (scoreDelta < 2.0)

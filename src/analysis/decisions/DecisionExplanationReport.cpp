@@ -1,6 +1,8 @@
 // The decision explanation's dialog text and its process-wide report cache.
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
 
+#include "core/DisplayNumber.h"
+
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStringList>
@@ -62,7 +64,7 @@ QString whySuggestedBody(const OptimizerDecisionExplanationReport &r)
         lines.append(r.summary);
     if (r.hasCurrentValue) {
         static const QString dot = QStringLiteral(" \u00b7 ");
-        QString line = Text::tr("Current %1: %2").arg(r.metricLabel, QString::number(r.currentValue, 'f', 1));
+        QString line = Text::tr("Current %1: %2").arg(r.metricLabel, displayNumber(r.currentValue, 1));
         if (!r.preferredRangeText.isEmpty())
             line += dot + r.preferredRangeText;
         if (!r.rangeStatusText.isEmpty())

@@ -3,6 +3,7 @@
 #include "analysis/metrics/PerformanceEngines.h"
 #include "analysis/metrics/PropertyMetricSemantics.h"
 #include "analysis/metrics/ScorePresentation.h"
+#include "core/DisplayNumber.h"
 #include "core/Recipe.h"
 
 #include <QRegularExpression>
@@ -39,6 +40,22 @@ bool containsInternalTokens(const QString &text)
 
 namespace {
 
+/**
+ * An amount read from an action text ("12.5" or "12,5") as the interface language
+ * writes it, with the decimals it was given: the texts are built with C numbers,
+ * and a German sentence must not show "12.5 g".
+ */
+QString shownAmount(QString amount)
+{
+    amount.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = amount.toDouble(&ok);
+    if (!ok)
+        return amount;
+    const qsizetype point = amount.indexOf(QLatin1Char('.'));
+    return displayNumber(value, point < 0 ? 0 : int(amount.size() - point - 1));
+}
+
 QString cutAtDashes(const QString &text)
 {
     QString t = text;
@@ -68,7 +85,7 @@ QString humanizeActionText(const QString &text)
     if (a.hasMatch()) {
         const QString name = a.captured(1).trimmed();
         const QString sign = a.captured(2).trimmed();
-        const QString amount = a.captured(3).replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString amount = shownAmount(a.captured(3));
         QString unit = a.captured(4).trimmed();
         if (unit.isEmpty())
             unit = QStringLiteral("g");
@@ -82,7 +99,7 @@ QString humanizeActionText(const QString &text)
     const QRegularExpressionMatch p = plus.match(cut);
     if (p.hasMatch())
         return Text::tr("Add %1 %2 of %3")
-            .arg(p.captured(1).replace(QLatin1Char(','), QLatin1Char('.')), p.captured(2), p.captured(3).trimmed());
+            .arg(shownAmount(p.captured(1)), p.captured(2), p.captured(3).trimmed());
     return cut;
 }
 
@@ -128,11 +145,11 @@ QString metricLabel(const QString &key)
 QString formatPredictedChange(const QString &label, double before, double after, int decimals, const QString &note)
 {
     QString text = Text::tr("%1\n%2 \u2192 %3")
-                       .arg(label, QString::number(before, 'f', decimals), QString::number(after, 'f', decimals));
+                       .arg(label, displayNumber(before, decimals), displayNumber(after, decimals));
     const double difference = after - before;
     if (std::abs(difference) < 0.05)
         return text + QLatin1Char('\n') + Text::tr("No meaningful change");
-    const QString number = QString::number(difference, 'f', decimals);
+    const QString number = displayNumber(difference, decimals);
     text +=
         QLatin1Char('\n') + Text::tr("Predicted change: %1").arg(difference > 0.0 ? QLatin1Char('+') + number : number);
     if (!note.isEmpty())
@@ -229,7 +246,7 @@ QString formatSignedDelta(double value, int decimals)
 {
     if (!std::isfinite(value) || std::abs(value) < 0.05)
         return QString();
-    const QString number = QString::number(value, 'f', decimals);
+    const QString number = displayNumber(value, decimals);
     return value > 0.0 ? QLatin1Char('+') + number : number;
 }
 
