@@ -7,7 +7,10 @@ struct OptimizationSuggestion
 {
     /** What to do: "reduce", "add", "increase" or another word. */
     QString action;
+    /** The name the recipe line carries (its id when the line has none). */
     QString ingredientName;
+    /** The line's catalog id, empty for a line without one; names the ingredient in the interface language. */
+    QString ingredientId;
     /** Amount of the change, grams per kilogram of dry mix. */
     double grams = 0.0;
     /** The goal the change serves. */

@@ -206,6 +206,8 @@ OptimizationResult assembleMutationResult(const MutationSearchInputs &in, const 
     logAssign("changes", QString::number(result.changes.size()), "changes_populated");
     logRewrite("BaseOptimizer::runMutationSearch:changes_populated", oldChanges, result.changes.size(),
                oldSuggestions, result.suggestions.size());
+    // The stages name their changes by the lines' names; the id lets the preview name them in the interface language.
+    attachIngredientIds(result.changes, start, s.bestRecipe);
     const QList<OptimizationChange> changesCopy = result.changes;
     result.suggestions = BaseOptimizer::buildSuggestions(changesCopy, in.baseline, searchBestScore, s.profile, start,
                                                          &s.baselineInsight);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 /** The limits the insights tab hands to an optimizer run; nobody changes them during the run. */
 struct OptimizerConstraints
 {
@@ -30,12 +32,26 @@ struct OptimizerConstraints
 /** One change of the optimized recipe against the recipe the optimizer received. */
 struct OptimizationChange
 {
+    OptimizationChange() = default;
+    // The stages write their changes as {action, name, grams}; the id is attached once the lines are known.
+    OptimizationChange(QString action_, QString ingredient_, double grams_, QString ingredientId_ = QString())
+        : action(std::move(action_)), ingredient(std::move(ingredient_)), grams(grams_),
+          ingredientId(std::move(ingredientId_))
+    {
+    }
+
     /** "add", "remove", "adjust", "reduce", "increase" or "replace"; compared trimmed and lower-cased. */
     QString action;
     /** The ingredient's name as its recipe line carries it (its id when the line has no name). */
     QString ingredient;
     /** Grams per kilogram of dry mix; signed for an adjustment. */
     double grams = 0.0;
+    /**
+     * The catalog id of the line the change is about (empty for a line without
+     * one), so the change can be named in the interface language: the stored
+     * `ingredient` is the name the line was typed or imported with.
+     */
+    QString ingredientId;
 };
 
 /** One ingredient that applying a result needs. */

@@ -301,6 +301,7 @@ void PreservationSupport::mergeSuggestions(OptimizationResult &result, const Rec
         suggestion.action = change.action.trimmed().toLower() == QLatin1String("add") ? QStringLiteral("add")
                                                                                       : QStringLiteral("increase");
         suggestion.ingredientName = change.ingredient;
+        suggestion.ingredientId = change.ingredientId;
         suggestion.grams = grams;
         suggestion.goal = tr("Preservation target support");
         suggestion.note = note;
@@ -336,6 +337,7 @@ QList<OptimizationChange> PreservationSupport::diffRecipes(const Recipe &before,
     // Keys in order of first appearance, so the list reads the same on every run.
     QStringList order;
     QHash<QString, QString> names;
+    QHash<QString, QString> ids;
     QHash<QString, double> totalsBefore;
     QHash<QString, double> totalsAfter;
     const auto collect = [&](const Recipe &recipe, QHash<QString, double> &totals) {
@@ -348,6 +350,8 @@ QList<OptimizationChange> PreservationSupport::diffRecipes(const Recipe &before,
                 order.append(key);
                 names.insert(key, line.name.isEmpty() ? line.ingredientId : line.name);
             }
+            if (ids.value(key).isEmpty())
+                ids.insert(key, id);
             totals[key] += std::max(0.0, line.gramsPerKg);
         }
     };
@@ -361,12 +365,13 @@ QList<OptimizationChange> PreservationSupport::diffRecipes(const Recipe &before,
         if (std::abs(a - b) < kDiffStep_g)
             continue;
         const QString &name = names.value(key);
+        const QString id = ids.value(key);
         if (b <= kAbsent_g && a > kDiffStep_g)
-            changes.append(OptimizationChange{QStringLiteral("add"), name, std::abs(a)});
+            changes.append(OptimizationChange{QStringLiteral("add"), name, std::abs(a), id});
         else if (b > kAbsent_g && a <= kAbsent_g)
-            changes.append(OptimizationChange{QStringLiteral("remove"), name, std::abs(b)});
+            changes.append(OptimizationChange{QStringLiteral("remove"), name, std::abs(b), id});
         else
-            changes.append(OptimizationChange{QStringLiteral("adjust"), name, a - b});
+            changes.append(OptimizationChange{QStringLiteral("adjust"), name, a - b, id});
     }
     return changes;
 }

@@ -20,6 +20,7 @@ struct KeyAmounts
     double oldGrams = 0.0;
     double newGrams = 0.0;
     QString displayName;
+    QString ingredientId;
 };
 
 QString lineIdentity(const RecipeLine &line)
@@ -42,6 +43,8 @@ QList<OptimizationChange> classifyRecipeDiff(const Recipe &oldRecipe, const Reci
                 it->displayName = line.name.trimmed().isEmpty() ? line.ingredientId : line.name;
                 order.append(key);
             }
+            if (it->ingredientId.isEmpty())
+                it->ingredientId = line.ingredientId.trimmed();
             (isOld ? it->oldGrams : it->newGrams) += std::max(line.gramsPerKg, 0.0);
         }
     };
@@ -58,6 +61,7 @@ QList<OptimizationChange> classifyRecipeDiff(const Recipe &oldRecipe, const Reci
             continue;
         OptimizationChange change;
         change.ingredient = entry.displayName;
+        change.ingredientId = entry.ingredientId;
         if (before <= kAbsentThreshold && after > kChangeThreshold) {
             change.action = QStringLiteral("add");
             change.grams = std::abs(after);
@@ -73,6 +77,31 @@ QList<OptimizationChange> classifyRecipeDiff(const Recipe &oldRecipe, const Reci
         changes.append(change);
     }
     return changes;
+}
+
+void attachIngredientIds(QList<OptimizationChange> &changes, const Recipe &before, const Recipe &after)
+{
+    const auto idIn = [](const Recipe &recipe, const QString &key) {
+        for (const RecipeLine &line : recipe.items) {
+            const QString id = line.ingredientId.trimmed();
+            if (id.isEmpty())
+                continue;
+            if (canonicalIngredientKey(id) == key || canonicalIngredientKey(line.name.trimmed()) == key)
+                return id;
+        }
+        return QString();
+    };
+    for (OptimizationChange &change : changes) {
+        if (!change.ingredientId.trimmed().isEmpty())
+            continue;
+        const QString key = canonicalIngredientKey(change.ingredient.trimmed());
+        if (key.isEmpty())
+            continue;
+        // The optimized recipe first: an added ingredient is only there.
+        change.ingredientId = idIn(after, key);
+        if (change.ingredientId.isEmpty())
+            change.ingredientId = idIn(before, key);
+    }
 }
 
 int countAddChanges(const QList<OptimizationChange> &changes)

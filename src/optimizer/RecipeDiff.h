@@ -16,6 +16,14 @@ struct Recipe;
  */
 QList<OptimizationChange> classifyRecipeDiff(const Recipe &oldRecipe, const Recipe &newRecipe);
 
+/**
+ * Gives each change without an `ingredientId` the id of the first line, of
+ * `after` and then of `before`, whose id or trimmed name equals its
+ * `ingredient` (any case, as canonical keys); a change no line names, or whose
+ * line has no id, keeps an empty id.
+ */
+void attachIngredientIds(QList<OptimizationChange> &changes, const Recipe &before, const Recipe &after);
+
 /** Changes whose action, trimmed and lower-cased, is "add". */
 int countAddChanges(const QList<OptimizationChange> &changes);
 

@@ -70,6 +70,7 @@ QList<OptimizationSuggestion> BaseOptimizer::buildSuggestions(const QList<Optimi
         OptimizationSuggestion suggestion;
         suggestion.action = change.action;
         suggestion.ingredientName = change.ingredient;
+        suggestion.ingredientId = change.ingredientId;
         suggestion.grams = change.grams;
         suggestion.goal = goal;
         suggestion.baselineScore = baselineScore;

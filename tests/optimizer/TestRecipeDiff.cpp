@@ -71,6 +71,47 @@ private slots:
         QTEST(describe(classifyRecipeDiff(oldRecipe, newRecipe)), "expected");
     }
 
+    void diffCarriesTheLineId()
+    {
+        // The name the line was typed with is what the change shows; the id names it in another language.
+        const Recipe oldRecipe =
+            recipeOf({recipeLine("Semolina", 300.0, "dry", "semolina"), recipeLine("My mix", 50.0)});
+        const Recipe newRecipe = recipeOf({recipeLine("Semolina", 275.0, "dry", "semolina"),
+                                           recipeLine("Krill Meal", 25.0, "dry", "krill_meal")});
+        const QList<OptimizationChange> changes = classifyRecipeDiff(oldRecipe, newRecipe);
+        QStringList ids;
+        for (const OptimizationChange &change : changes)
+            ids << change.ingredient + QLatin1Char('=') + change.ingredientId;
+        QCOMPARE(ids, QStringList({"Semolina=semolina", "My mix=", "Krill Meal=krill_meal"}));
+    }
+
+    void attachIds_data()
+    {
+        QTest::addColumn<QString>("ingredient");
+        QTest::addColumn<QString>("givenId");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("added line, in the result only") << "Krill Meal" << "" << "krill_meal";
+        QTest::addRow("removed line, in the start only") << "Salmon Oil" << "" << "salmon_oil";
+        QTest::addRow("named by its id, other case") << "SEMOLINA" << "" << "semolina";
+        QTest::addRow("line without an id") << "My mix" << "" << "";
+        QTest::addRow("no line of that name") << "Hemp Seed" << "" << "";
+        QTest::addRow("an id already given is kept") << "Semolina" << "durum_semolina" << "durum_semolina";
+    }
+    void attachIds()
+    {
+        QFETCH(QString, ingredient);
+        QFETCH(QString, givenId);
+        const Recipe start = recipeOf({recipeLine("Semolina", 300.0, "dry", "semolina"),
+                                       recipeLine("Salmon Oil", 40.0, "liquid", "salmon_oil"),
+                                       recipeLine("My mix", 50.0)});
+        const Recipe result = recipeOf({recipeLine("Semolina", 275.0, "dry", "semolina"),
+                                        recipeLine("Krill Meal", 25.0, "dry", "krill_meal"),
+                                        recipeLine("My mix", 50.0)});
+        QList<OptimizationChange> changes{OptimizationChange{QStringLiteral("reduce"), ingredient, 25.0, givenId}};
+        attachIngredientIds(changes, start, result);
+        QTEST(changes.at(0).ingredientId, "expected");
+    }
+
     void orderFollowsFirstAppearance()
     {
         // Keys are listed old recipe first, then new ones, whatever the hashing order.
