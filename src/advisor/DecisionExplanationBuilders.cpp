@@ -73,9 +73,23 @@ QString recipeFingerprint(const Recipe &recipe)
     return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex());
 }
 
-QString changePhrase(const OptimizationChange &change, const Recipe *recipe)
+QString changePhrase(const OptimizationChange &change, const Recipe *recipe, const IngredientCatalog *catalog,
+                     const DisplayLanguage &language)
 {
-    const QString name = ingredientDisplayName(change.ingredient, recipe, nullptr);
+    // A change the caller built by hand may name its line by id or name only: the line gives the id.
+    QString id = change.ingredientId.trimmed();
+    if (id.isEmpty() && recipe) {
+        for (const RecipeLine &line : recipe->items) {
+            if (sameText(line.ingredientId.trimmed(), change.ingredient.trimmed())
+                || sameText(line.name.trimmed(), change.ingredient.trimmed())) {
+                id = line.ingredientId.trimmed();
+                break;
+            }
+        }
+    }
+    const QString readable = ingredientDisplayName(change.ingredient, recipe, catalog);
+    const QString name =
+        id.isEmpty() ? readable : mutationIngredientDisplayName(id, readable, recipe, catalog, language);
     const QString action = change.action.toLower();
     const double grams = std::abs(change.grams);
     if (grams < 0.5 && !action.contains(QLatin1String("replace")))
@@ -310,7 +324,7 @@ OptimizerDecisionExplanationReport explainOptimizationCandidate(const Optimizati
     for (const OptimizationChange &change : result.changes) {
         if (change.ingredient.trimmed().isEmpty())
             continue;
-        const QString phrase = changePhrase(change, &live);
+        const QString phrase = changePhrase(change, &live, context.catalog, context.options.language);
         if (phrase.isEmpty())
             continue;
         phrases.append(phrase);

@@ -171,6 +171,19 @@ private slots:
         QCOMPARE(b.proposedChange, QStringLiteral("Reduce Fishmeal by 150 g; Add 150 g of Rice Flour"));
     }
 
+    void changesNamedInTheInterfaceLanguage()
+    {
+        // The lines keep the English names they were made with; a German explanation names the ingredients in German.
+        DecisionExplanationContext german = fx.context(7);
+        german.options.language = displayLanguageOf(QStringLiteral("de"));
+        const OptimizerDecisionExplanationReport report =
+            explainOptimizationCandidate(candidate(fx.recipe, 60.0), german);
+        QVERIFY2(report.proposedChange.contains(QStringLiteral("Fischmehl"))
+                     && report.proposedChange.contains(QStringLiteral("Reismehl")),
+                 qPrintable(report.proposedChange));
+        QVERIFY2(!report.proposedChange.contains(QStringLiteral("Rice Flour")), qPrintable(report.proposedChange));
+    }
+
     void clearCacheRunsTheSimulationAgain()
     {
         const OptimizationResult result = candidate(fx.recipe, 30.0);

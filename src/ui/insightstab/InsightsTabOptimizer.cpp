@@ -101,6 +101,7 @@ void InsightsTab::offerOptimizationResult(const OptimizationResult &result)
     inputs.shelfLifeAfter = m_runShelfTexts.second;
     inputs.limitationText = m_workbench->runLimitationText();
     inputs.catalog = m_workbench->catalog();
+    inputs.language = m_workbench->language();
     OptimizationResult shown = result;
     int choice = OptimizationPreviewDialog::Closed;
     for (;;) {

@@ -94,7 +94,8 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
         buildOptimizationPreviewSummary(result, inputs.goal, inputs.shelfLifeBefore, inputs.shelfLifeAfter);
     m_goalText = inputs.goal == -1
                      ? noGoalPreviewText(result, inputs.preservation)
-                     : goalProfilePreviewText(result, inputs.goal, inputs.preservation, goalSuggestions, summary);
+                     : goalProfilePreviewText(result, inputs.goal, inputs.preservation, goalSuggestions, summary,
+                                              inputs.language);
     if (!inputs.limitationText.trimmed().isEmpty())
         m_goalText += QStringLiteral("\n\n") + inputs.limitationText.trimmed();
     m_preservationText = preservationPreviewText(result, inputs.goal, inputs.preservation, inputs.preservationText,
@@ -103,7 +104,8 @@ OptimizationPreviewDialog::OptimizationPreviewDialog(const OptimizationResult &r
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    const OptimizationPreviewOffer offer = optimizationPreviewOffer(result, inputs.goal, inputs.isLab, inputs.stockedAtZero);
+    const OptimizationPreviewOffer offer = optimizationPreviewOffer(result, inputs.goal, inputs.isLab, inputs.language,
+                                                                    inputs.stockedAtZero);
     if (offer.showInventoryCard) {
         auto *card = new QFrame(this);
         card->setObjectName(QStringLiteral("insightCard"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/Recipe.h"
 #include "optimizer/OptimizationResult.h"
@@ -38,6 +39,8 @@ struct OptimizationPreviewInputs
     const IngredientCatalog *catalog = nullptr;
     /** Ingredients the user has just stocked from this preview, at 0 g. */
     QStringList stockedAtZero;
+    /** The language the suggestions name their ingredients in. */
+    DisplayLanguage language;
 };
 
 /**

@@ -3,6 +3,7 @@
 #include "analysis/catalogprep/AnalysisLines.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/metrics/ScorePresentation.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "optimizer/PreservationSupport.h"
 #include "workbench/insights/InsightsLog.h"
 #include "core/DisplayNumber.h"
@@ -32,13 +33,13 @@ QString oneDecimal(double value)
 }
 
 void appendSuggestionGroup(QString &text, const QString &title, const QList<OptimizationSuggestion> &group,
-                           bool popupOrWafter)
+                           bool popupOrWafter, const DisplayLanguage &language)
 {
     if (group.isEmpty())
         return;
     text += title + QLatin1Char('\n');
     for (const OptimizationSuggestion &suggestion : group) {
-        const QString line = suggestionActionText(suggestion);
+        const QString line = suggestionActionText(suggestion, language);
         text += suggestion.goal.trimmed().isEmpty()
                     ? Text::tr("  • %1").arg(line)
                     : Text::tr("  • %1\n    %2: %3").arg(line, Text::tr("Goal"), suggestion.goal);
@@ -49,7 +50,8 @@ void appendSuggestionGroup(QString &text, const QString &title, const QList<Opti
     text += QLatin1Char('\n');
 }
 
-void appendSuggestionLines(QString &text, const QList<OptimizationSuggestion> &suggestions, bool popupOrWafter, int goal)
+void appendSuggestionLines(QString &text, const QList<OptimizationSuggestion> &suggestions, bool popupOrWafter,
+                           int goal, const DisplayLanguage &language)
 {
     if (!popupOrWafter && goal == 5) {
         for (const OptimizationSuggestion &suggestion : suggestions)
@@ -69,7 +71,7 @@ void appendSuggestionLines(QString &text, const QList<OptimizationSuggestion> &s
             increase.append(suggestion);
             continue;
         }
-        const QString line = suggestionActionText(suggestion);
+        const QString line = suggestionActionText(suggestion, language);
         text += suggestion.goal.trimmed().isEmpty()
                     ? Text::tr("• %1").arg(line)
                     : Text::tr("• %1\n  %2: %3").arg(line, Text::tr("Goal"), suggestion.goal);
@@ -78,8 +80,8 @@ void appendSuggestionLines(QString &text, const QList<OptimizationSuggestion> &s
             text += QStringLiteral("  ") + suggestion.note + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
-    appendSuggestionGroup(text, Text::tr("Reduce amounts:"), reduce, popupOrWafter);
-    appendSuggestionGroup(text, Text::tr("Increase amounts:"), increase, popupOrWafter);
+    appendSuggestionGroup(text, Text::tr("Reduce amounts:"), reduce, popupOrWafter, language);
+    appendSuggestionGroup(text, Text::tr("Increase amounts:"), increase, popupOrWafter, language);
 }
 
 } // namespace
@@ -111,9 +113,12 @@ bool isPreservationSupportText(const QString &text)
     return false;
 }
 
-QString suggestionActionText(const OptimizationSuggestion &suggestion)
+QString suggestionActionText(const OptimizationSuggestion &suggestion, const DisplayLanguage &language)
 {
-    const QString name = OptimizerDecisionExplanation::ingredientDisplayName(suggestion.ingredientName);
+    const QString id = suggestion.ingredientId.trimmed();
+    const QString name = id.isEmpty()
+                             ? OptimizerDecisionExplanation::ingredientDisplayName(suggestion.ingredientName)
+                             : IngredientNameLocalizer::displayNameFor(id, suggestion.ingredientName, language);
     const QString action = suggestion.action.trimmed().toLower();
     double grams = suggestion.grams;
     if (action == QLatin1String("reduce"))
@@ -208,8 +213,17 @@ bool goalFoundImprovement(const OptimizationResult &result, int goal)
 }
 
 OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &result, int goal, bool isLab,
-                                                  const QStringList &stockedAtZero)
+                                                  const DisplayLanguage &language, const QStringList &stockedAtZero)
 {
+    // The lists hold the names the inventory is matched by; the user reads them in the interface language.
+    const auto shownName = [&result, &language](const QString &name) {
+        for (const OptimizationChange &change : result.changes) {
+            if (!change.ingredientId.trimmed().isEmpty()
+                && change.ingredient.trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+                return IngredientNameLocalizer::displayNameFor(change.ingredientId.trimmed(), name, language);
+        }
+        return name;
+    };
     OptimizationPreviewOffer offer;
     const bool preservationAdditions =
         std::any_of(result.suggestions.cbegin(), result.suggestions.cend(), isPreservationSuggestion);
@@ -223,7 +237,7 @@ OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &resu
         if (missing > 0) {
             offer.inventoryText += QStringLiteral("\n\n") + DialogText::tr("Missing ingredients:");
             for (const QString &name : result.missingIngredients)
-                offer.inventoryText += QStringLiteral("\n• ") + name;
+                offer.inventoryText += QStringLiteral("\n• ") + shownName(name);
             offer.inventoryText += QStringLiteral("\n\n") + DialogText::tr("Add to inventory to apply.");
         }
     } else if (!result.hasInventoryIssues && !result.canApply && !result.message.trimmed().isEmpty()) {
@@ -233,7 +247,7 @@ OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &resu
         // Applying is now possible, but the batch still needs the ingredients bought.
         QString text = DialogText::tr("Added to Inventory with 0 g of stock:");
         for (const QString &name : stockedAtZero)
-            text += QStringLiteral("\n• ") + name;
+            text += QStringLiteral("\n• ") + shownName(name);
         text += QStringLiteral("\n\n") + DialogText::tr("Enter the stock you buy in My Inventory before you make a batch.");
         offer.inventoryText = offer.showInventoryCard ? offer.inventoryText + QStringLiteral("\n\n") + text : text;
         offer.showInventoryCard = true;
@@ -283,7 +297,7 @@ QString noGoalPreviewText(const OptimizationResult &result, int preservation)
 
 QString goalProfilePreviewText(const OptimizationResult &result, int goal, int preservation,
                                const QList<OptimizationSuggestion> &goalSuggestions,
-                               const OptimizationPreviewSummary &summary)
+                               const OptimizationPreviewSummary &summary, const DisplayLanguage &language)
 {
     const OptimizationBaseline &baseline = result.baseline;
     qCDebug(lcInsights).noquote().nospace()
@@ -399,7 +413,7 @@ QString goalProfilePreviewText(const OptimizationResult &result, int goal, int p
 
     if (!goalSuggestions.isEmpty()) {
         text += Text::tr("Suggestions:") + QLatin1Char('\n');
-        appendSuggestionLines(text, goalSuggestions, baseline.isPopup || baseline.isWafter, goal);
+        appendSuggestionLines(text, goalSuggestions, baseline.isPopup || baseline.isWafter, goal, language);
     }
     if (!result.canApply && !result.message.isEmpty())
         text += result.message + QStringLiteral("\n\n");

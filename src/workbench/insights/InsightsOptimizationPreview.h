@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/OptimizationSuggestion.h"
 #include "core/Recipe.h"
 #include "optimizer/OptimizationResult.h"
@@ -66,15 +67,20 @@ struct OptimizationPreviewOffer
  * apply or to buy ingredients for, unless it carries preservation additions:
  * its changes are the optimizer's rejected attempt. `stockedAtZero` names the
  * ingredients the user has just added to the inventory from this preview: the
- * card says that they hold no stock yet.
+ * card says that they hold no stock yet. The card names the ingredients in
+ * `language` where a change of the result carries their id.
  */
 OptimizationPreviewOffer optimizationPreviewOffer(const OptimizationResult &result, int goal, bool isLab,
+                                                  const DisplayLanguage &language,
                                                   const QStringList &stockedAtZero = QStringList());
 
-/** The goal column of the optimization preview (a goal profile is selected). Texts in the context "InsightsTab". */
+/**
+ * The goal column of the optimization preview (a goal profile is selected). Texts in the context "InsightsTab";
+ * the suggestions name their ingredients in `language`.
+ */
 QString goalProfilePreviewText(const OptimizationResult &result, int goal, int preservation,
                                const QList<OptimizationSuggestion> &goalSuggestions,
-                               const OptimizationPreviewSummary &summary);
+                               const OptimizationPreviewSummary &summary, const DisplayLanguage &language);
 
 /**
  * Why the result's dry mix reads other than 1,000 g, for the preview to say
@@ -88,8 +94,11 @@ QString optimizationDryMixNote(const OptimizationPreviewSummary &summary, const 
 /** The goal column when only a preservation profile is selected. */
 QString noGoalPreviewText(const OptimizationResult &result, int preservation);
 
-/** "Reduce Krill meal by 12 g" / "Add 12 g of Krill meal": the suggestion's change in words, whole grams. */
-QString suggestionActionText(const OptimizationSuggestion &suggestion);
+/**
+ * "Reduce Krill meal by 12 g" / "Add 12 g of Krill meal": the suggestion's change in words, whole grams.
+ * A suggestion with an id names the catalog ingredient in `language` (a custom name stays as the user wrote it).
+ */
+QString suggestionActionText(const OptimizationSuggestion &suggestion, const DisplayLanguage &language);
 
 struct PreservationTargetStatus;
 

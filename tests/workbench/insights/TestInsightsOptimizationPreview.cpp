@@ -8,6 +8,8 @@
 
 namespace {
 
+const DisplayLanguage kEnglish = displayLanguageOf(QStringLiteral("en"));
+
 OptimizationResult boilieResult(double scoreDelta)
 {
     OptimizationResult result;
@@ -46,6 +48,8 @@ private slots:
     void qualityAfterFromDeltaWhenNoDisplayScore();
     void suggestionWording_data();
     void suggestionWording();
+    void suggestionNamesInTheLanguage_data();
+    void suggestionNamesInTheLanguage();
     void suggestionGroupsAndNotes();
     void internalScoreNotesSkipped();
     void shelfGoal();
@@ -79,7 +83,7 @@ void TestInsightsOptimizationPreview::headline()
     QFETCH(double, delta);
     QFETCH(QString, headline);
     const OptimizationResult result = boilieResult(delta);
-    const QString text = goalProfilePreviewText(result, 2, 0, {}, buildOptimizationPreviewSummary(result, 2));
+    const QString text = goalProfilePreviewText(result, 2, 0, {}, buildOptimizationPreviewSummary(result, 2), kEnglish);
     QVERIFY2(text.startsWith(headline + QStringLiteral("\n\n")), qPrintable(text));
 }
 
@@ -93,7 +97,7 @@ void TestInsightsOptimizationPreview::noImprovementLines()
     result.evidenceNotes = {QStringLiteral("Adjusts structure and density")};
     result.stopReasons = {QStringLiteral("The best trial would lower the displayed score."),
                           QStringLiteral("3 trials changed too much of the dry mix.")};
-    const QString text = goalProfilePreviewText(result, 2, 1, {}, buildOptimizationPreviewSummary(result, 2));
+    const QString text = goalProfilePreviewText(result, 2, 1, {}, buildOptimizationPreviewSummary(result, 2), kEnglish);
     QVERIFY(text.startsWith(QStringLiteral("No improvement found.")));
     QVERIFY(text.contains(QStringLiteral("No meaningful improvement found.")));
     // No reasons for an improvement that was not found; what stopped the candidates instead.
@@ -123,7 +127,7 @@ void TestInsightsOptimizationPreview::baselineSummaryReplaced()
     OptimizationResult result = boilieResult(1.0);
     result.baseline.summary = baselineSummary;
     const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, 2);
-    const QString text = goalProfilePreviewText(result, 2, 0, {}, summary);
+    const QString text = goalProfilePreviewText(result, 2, 0, {}, summary, kEnglish);
     QVERIFY2(text.contains(shownPrefix + QString::number(summary.publicRqBefore, 'f', 1) + QLatin1Char('\n')),
              qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("70.00")));
@@ -151,7 +155,7 @@ void TestInsightsOptimizationPreview::predictionIsTheCardsNumber()
     const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, 0);
     QCOMPARE(summary.publicRqBefore, 90.6);
     QCOMPARE(summary.publicRqAfter, 91.1);
-    const QString text = goalProfilePreviewText(result, 0, 0, {}, summary);
+    const QString text = goalProfilePreviewText(result, 0, 0, {}, summary, kEnglish);
     QVERIFY2(text.contains(QStringLiteral("90.6 \u2192 91.1")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("91.6")));
     // Without the view's analyses the search's score is all there is.
@@ -175,7 +179,7 @@ void TestInsightsOptimizationPreview::attractionIsTheCardsNumber()
     const OptimizationPreviewSummary summary = buildOptimizationPreviewSummary(result, 0);
     QCOMPARE(summary.publicCaBefore, cardBefore);
     QCOMPARE(summary.publicCaAfter, cardAfter);
-    const QString text = goalProfilePreviewText(result, 0, 0, {}, summary);
+    const QString text = goalProfilePreviewText(result, 0, 0, {}, summary, kEnglish);
     QVERIFY2(text.contains(QStringLiteral("Carp Attraction\n%1 \u2192 %2").arg(cardBefore).arg(cardAfter)),
              qPrintable(text));
     // Without the view's analyses the search's figure is all there is.
@@ -198,9 +202,34 @@ void TestInsightsOptimizationPreview::suggestionWording()
     QFETCH(QString, action);
     QFETCH(double, grams);
     QFETCH(QString, wording);
-    const QString text = suggestionActionText(suggestion(action, grams));
+    const QString text = suggestionActionText(suggestion(action, grams), kEnglish);
     QVERIFY2(text.contains(wording), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Krill meal"), Qt::CaseInsensitive), qPrintable(text));
+}
+
+void TestInsightsOptimizationPreview::suggestionNamesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("shown");
+    // The line keeps the English name it was made with; German names the catalog ingredient its own way.
+    QTest::addRow("catalog line") << "semolina" << "Semolina" << "Hartweizengrieß";
+    QTest::addRow("catalog line stored by id") << "krill_meal" << "krill_meal" << "Krillmehl";
+    QTest::addRow("the user's own name stays") << "semolina" << "Grandpa's semolina" << "Grandpa's semolina";
+}
+
+void TestInsightsOptimizationPreview::suggestionNamesInTheLanguage()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, storedName);
+    QFETCH(QString, shown);
+    OptimizationSuggestion reduce = suggestion(QStringLiteral("reduce"), 25.0);
+    reduce.ingredientName = storedName;
+    reduce.ingredientId = id;
+    const QString text = suggestionActionText(reduce, displayLanguageOf(QStringLiteral("de")));
+    QVERIFY2(text.contains(shown), qPrintable(text));
+    if (shown != storedName)
+        QVERIFY2(!text.contains(storedName, Qt::CaseInsensitive), qPrintable(text));
 }
 
 void TestInsightsOptimizationPreview::suggestionGroupsAndNotes()
@@ -209,7 +238,8 @@ void TestInsightsOptimizationPreview::suggestionGroupsAndNotes()
     const QList<OptimizationSuggestion> list = {suggestion(QStringLiteral("Reduce"), 12.4, QStringLiteral("too much meal")),
                                                 suggestion(QStringLiteral("INCREASE"), 5.0),
                                                 suggestion(QStringLiteral("add"), 10.0, QStringLiteral("more attraction"))};
-    const QString text = goalProfilePreviewText(boilie, 2, 0, list, buildOptimizationPreviewSummary(boilie, 2));
+    const QString text =
+        goalProfilePreviewText(boilie, 2, 0, list, buildOptimizationPreviewSummary(boilie, 2), kEnglish);
     QVERIFY(text.contains(QStringLiteral("Reduce amounts:")));
     QVERIFY(text.contains(QStringLiteral("Increase amounts:")));
     QVERIFY(text.contains(QStringLiteral("more attraction")));
@@ -218,7 +248,8 @@ void TestInsightsOptimizationPreview::suggestionGroupsAndNotes()
     OptimizationResult popup = boilie;
     popup.baseline.isBoilie = false;
     popup.baseline.isPopup = true;
-    const QString popupText = goalProfilePreviewText(popup, 2, 0, list, buildOptimizationPreviewSummary(popup, 2));
+    const QString popupText =
+        goalProfilePreviewText(popup, 2, 0, list, buildOptimizationPreviewSummary(popup, 2), kEnglish);
     QVERIFY(!popupText.contains(QStringLiteral("more attraction")));
     QVERIFY(!popupText.contains(QStringLiteral("too much meal")));
 }
@@ -228,7 +259,7 @@ void TestInsightsOptimizationPreview::internalScoreNotesSkipped()
     OptimizationResult result = boilieResult(1.0);
     result.evidenceNotes = {QStringLiteral("Gained 2 POINTS for the Optimizer"), QStringLiteral("Worth 2 points of binding"),
                             QStringLiteral("Preservation target support: 3 months")};
-    const QString text = goalProfilePreviewText(result, 2, 0, {}, buildOptimizationPreviewSummary(result, 2));
+    const QString text = goalProfilePreviewText(result, 2, 0, {}, buildOptimizationPreviewSummary(result, 2), kEnglish);
     QVERIFY(!text.contains(QStringLiteral("POINTS for the Optimizer")));
     QVERIFY(text.contains(QStringLiteral("• Worth 2 points of binding")));
     QVERIFY(!text.contains(QStringLiteral("Preservation target support")));
@@ -239,11 +270,12 @@ void TestInsightsOptimizationPreview::shelfGoal()
     OptimizationResult result = boilieResult(0.0);
     result.baseline.performanceScore = 60.0;
     result.optimizedDisplayScore = 60.0;
-    const QString text = goalProfilePreviewText(result, 5, 0, {}, buildOptimizationPreviewSummary(result, 5));
+    const QString text = goalProfilePreviewText(result, 5, 0, {}, buildOptimizationPreviewSummary(result, 5), kEnglish);
     QVERIFY2(text.contains(QStringLiteral("Shelf Stable Score: 60.0 -> 60.0 (Improvement: +0.0)")), qPrintable(text));
 
     result.message = QStringLiteral("free water remains too high for this bait");
-    const QString failed = goalProfilePreviewText(result, 5, 0, {}, buildOptimizationPreviewSummary(result, 5));
+    const QString failed =
+        goalProfilePreviewText(result, 5, 0, {}, buildOptimizationPreviewSummary(result, 5), kEnglish);
     QVERIFY(failed.startsWith(QStringLiteral("No complete shelf-stable correction found")));
 }
 
@@ -434,7 +466,7 @@ void TestInsightsOptimizationPreview::previewOffer()
     if (!canApply && !missing)
         result.message = QStringLiteral("Blocked by a rule.");
 
-    const OptimizationPreviewOffer offer = optimizationPreviewOffer(result, goal, isLab);
+    const OptimizationPreviewOffer offer = optimizationPreviewOffer(result, goal, isLab, kEnglish);
     QCOMPARE(offer.showInventoryCard, card);
     if (card) {
         QVERIFY(offer.inventoryText.startsWith(QStringLiteral("Optimization found but cannot apply yet.")));
@@ -457,7 +489,8 @@ void TestInsightsOptimizationPreview::previewOffer()
     // The goal column and the offer tell one story.
     if (goal != -1 && !card && !applyVisible) {
         const QString column =
-            goalProfilePreviewText(result, goal, 0, result.suggestions, buildOptimizationPreviewSummary(result, goal));
+            goalProfilePreviewText(result, goal, 0, result.suggestions, buildOptimizationPreviewSummary(result, goal),
+                                   kEnglish);
         QVERIFY2(column.startsWith(QStringLiteral("No improvement found.")), qPrintable(column));
     }
 }
