@@ -74,7 +74,9 @@ void addDetailedAminoItem(QList<RuleHit> &hits, int &sequence, const Recipe &rec
                amountText, reason, QStringLiteral("Medium"), 3, 3, 1, aminoTradeOff(), 0.7);
     RecipeImprovementItem &item = hits.last().item;
     if (!candidates.isEmpty()) {
+        // The id goes with the name: the sentences built from the item name the ingredient in the interface language.
         item.candidateName = candidates.first().displayName;
+        item.candidateId = candidates.first().key;
         item.suggestion = addTargetsActionText({candidates.first()}, false, config.language);
         buildTargetDecisions(item, candidates, 0);
         item.predictionText = Text::tr("Its amino/protein profile is predicted to improve the limiting amino evidence "
@@ -113,6 +115,7 @@ void addLowConfidenceAminoItem(QList<RuleHit> &hits, int &sequence, const Recipe
         if (!candidates.isEmpty()) {
             RecipeImprovementItem &item = hits.last().item;
             item.candidateName = candidates.first().displayName;
+            item.candidateId = candidates.first().key;
             item.suggestion = addTargetsActionText({candidates.first()}, true, config.language);
         }
     }

@@ -246,7 +246,7 @@ RecipeImprovementAdvice analyzeWithEngine(const Recipe &recipe, const QList<Inve
             return item.category == 4 || item.ruleKey.contains(QLatin1String("shelf_support"))
                    || mentionsShelfRisk(item);
         });
-    markManualDryAdditions(advice, recipe);
+    markManualDryAdditions(advice, recipe, config.language);
     // The proposed ingredient's own knowledge goes with each item. Looked up
     // directly by id: a per-recipe knowledge view would cost every analysis
     // far more than the at most three items need.

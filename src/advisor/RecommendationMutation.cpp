@@ -311,7 +311,7 @@ bool recipeHasCandidate(const Recipe &recipe, const RecipeImprovementItem &item)
 
 } // namespace
 
-void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recipe)
+void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recipe, const DisplayLanguage &language)
 {
     for (RecipeImprovementItem &item : advice.items) {
         if (parseMutationKind(item.mutationKind) == MutationKind::DryReplacement
@@ -328,7 +328,10 @@ void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recip
             item.suggestion = base + QLatin1Char(' ')
                               + Text::tr("Rebalance the dry mix to keep 1000 g. Exact replacement was not simulated.");
         } else {
-            item.suggestion = dryMixRebalanceSuggestion(item.candidateName, range, recipeHasCandidate(recipe, item));
+            // The stored candidate name is the matching (English) one; the sentence is the user's.
+            const QString name =
+                mutationIngredientDisplayName(item.candidateId, item.candidateName, &recipe, nullptr, language);
+            item.suggestion = dryMixRebalanceSuggestion(name, range, recipeHasCandidate(recipe, item));
         }
     }
 }

@@ -74,9 +74,10 @@ QString dryMixRebalanceSuggestion(const QString &name, const QString &range, boo
  * manual advice: kind "MANUAL_ADVISORY" and a suggestion that asks to
  * rebalance the dry mix to 1000 g. Liquid and oil items are left alone.
  * The suggestion says "increasing" only when `recipe` has a line of the
- * candidate (by id or name) with a positive amount, otherwise "adding".
+ * candidate (by id or name) with a positive amount, otherwise "adding", and
+ * names the candidate in `language` (`mutationIngredientDisplayName`).
  */
-void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recipe);
+void markManualDryAdditions(RecipeImprovementAdvice &advice, const Recipe &recipe, const DisplayLanguage &language);
 
 /** Adds grams to the candidate's line, or appends a dry line; false for grams ≤ 1e-9 or no key. */
 bool addCandidateGrams(Recipe &recipe, const QString &candidateId, const QString &candidateName, double grams);

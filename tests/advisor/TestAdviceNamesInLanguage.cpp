@@ -100,6 +100,10 @@ void TestAdviceNamesInLanguage::adviceNamesIngredientsInTheLanguage()
         const RecipeImprovementAdvice &advice = insight.improvementAdvice;
         const QString panel = shownText(buildSuggestedImprovementsPresentation(advice, true, QStringLiteral("k"), shown));
         for (const RecipeImprovementItem &item : advice.items) {
+            // Without its id a named candidate can only be shown by the name it was matched with.
+            if (!item.candidateName.trimmed().isEmpty() && item.candidateId.trimmed().isEmpty())
+                untranslated << QStringLiteral("%1 / %2: \"%3\" carries no id").arg(recipe.name, item.ruleKey,
+                                                                                   item.candidateName);
             const QString text = shownText(item, recipe, m_catalog, shown) + QLatin1Char('\n') + panel;
             for (const QString &id : {item.candidateId, item.donorId}) {
                 if (id.trimmed().isEmpty())

@@ -192,9 +192,23 @@ private slots:
         QFETCH(QString, suggestion);
         RecipeImprovementAdvice advice;
         advice.items.append(item);
-        markManualDryAdditions(advice, recipe);
+        markManualDryAdditions(advice, recipe, displayLanguageOf(QStringLiteral("en")));
         QCOMPARE(advice.items.first().mutationKind, kind);
         QCOMPARE(advice.items.first().suggestion, suggestion);
+    }
+
+    void manualDryAdditionNamesTheCandidateInTheLanguage()
+    {
+        // The item keeps the catalog's English name it was matched by; a German sentence names it in German.
+        RecipeImprovementItem item = gramAddition("10–20 g/kg", "Add Squid Meal", -1);
+        item.candidateId = QStringLiteral("squid_meal");
+        item.candidateName = QStringLiteral("Squid Meal");
+        RecipeImprovementAdvice advice;
+        advice.items.append(item);
+        markManualDryAdditions(advice, dryMix(0.0), displayLanguageOf(QStringLiteral("de")));
+        const QString suggestion = advice.items.first().suggestion;
+        QVERIFY2(suggestion.contains(QStringLiteral("Tintenfischmehl")), qPrintable(suggestion));
+        QVERIFY2(!suggestion.contains(QStringLiteral("Squid Meal")), qPrintable(suggestion));
     }
 };
 
