@@ -2006,7 +2006,7 @@ Prüfen Sie diese Mengen im Lager.</translation>
         <translation>Verbessert das Gesamtgleichgewicht des Köders</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="40"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n Versuch wurde abgewiesen, weil er zu viel der Trockenmischung änderte (zu tiefgreifend).</numerusform>
@@ -2014,7 +2014,7 @@ Prüfen Sie diese Mengen im Lager.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="44"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n Versuch wurde abgewiesen, weil er zu viele neue Zutaten brachte (Identitätsverlust).</numerusform>
@@ -2022,88 +2022,88 @@ Prüfen Sie diese Mengen im Lager.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Kein Versuch änderte das Rezept um 1 g oder mehr einer Zutat (kein echter Unterschied).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>Die beste Änderung war nicht wesentlich: keine Zutat änderte sich um 10 g, alle Änderungen zusammen blieben unter 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>Die beste Änderung hielt die Trockenmischung nicht bei 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Der Zuwachs des Optimierers war zu klein: die beste Änderung hob die Bewertung um %1, höchstens 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Kein Kandidat erreichte zugleich die Qualitäts- und die Zielschwelle (beide müssen um mindestens 0,01 steigen).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Die Zielgröße des Optimierers stieg nicht genug: die beste Änderung hob sie um %1, höchstens 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Die Rezeptqualität hat sich verbessert, aber der Kandidat hat nicht alle Prüfungen des Optimierers bestanden.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
         <source>No meaningful improvement found</source>
         <translation>Keine nennenswerte Verbesserung gefunden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Pop-up/Wafter-Optimierung erfolgreich (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Pop-up/Wafter-Optimierung hat eine Verbesserung gefunden (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
         <source>Recipe quality: %1</source>
         <translation>Rezeptqualität: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Die Optimierung hat eine mäßige Verbesserung gefunden (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimierung erfolgreich (+%1 Punkte)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
         <source>Optimization successful</source>
         <translation>Optimierung erfolgreich</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Kein Pop-up/Wafter-Kandidat hat die Qualitäts- und Profilschwellen erreicht — siehe Debug-Protokoll.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
         <source>No improvement found</source>
         <translation>Keine Verbesserung gefunden</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
         <source>No valid improvement found within constraints</source>
         <translation>Innerhalb der Vorgaben keine gültige Verbesserung gefunden</translation>
     </message>
@@ -6431,7 +6431,7 @@ Trocken / Flüssig / Flavour ist die physische Form, keine Kategorie.</translati
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
         <source>Goal Profile</source>
         <translation>Zielprofil</translation>
     </message>
@@ -13158,8 +13158,8 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="322"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
@@ -13614,7 +13614,7 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>Optimization preview</source>
         <translation>Optimierungsvorschau</translation>
     </message>
@@ -13635,17 +13635,17 @@ Die eigene Identität bleibt unverändert. Übernommene Referenzfelder gelten na
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Das Rezept hat sich während des Optimierens geändert. Es wurde nichts angewendet; starten Sie den Optimierer erneut.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab</source>
         <translation>Rezeptlabor</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Rezepte im Rezeptlabor dienen nur zum Testen. Speichern Sie sie als Mein Rezept, bevor Sie Produktionsänderungen anwenden.</translation>
     </message>
@@ -14028,7 +14028,7 @@ Status der Abdeckung: %2</translation>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
         <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
@@ -14220,82 +14220,82 @@ Status der Abdeckung: %2</translation>
         <translation>Fett &amp; Öl</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>Goal</source>
         <translation>Ziel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Reduce amounts:</source>
         <translation>Mengen verringern:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Increase amounts:</source>
         <translation>Mengen erhöhen:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Performance score</source>
         <translation>Leistungsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Recipe Quality Index</source>
         <translation>Rezeptqualitätsindex</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="273"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
         <source>No performance optimization selected.</source>
         <translation>Keine Leistungsoptimierung gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="274"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Die Haltbarmachung wird angewendet, ohne den angezeigten Wert %1 zu senken.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Prüfen Sie die Zusätze zur Haltbarkeit in der Spalte Haltbarkeitsprofil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Kein Optimierungs- oder Haltbarkeitsziel gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
         <source>unchanged</source>
         <translation>unverändert</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Free water remains too high</source>
         <translation>Freies Wasser bleibt zu hoch</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
         <source>No improvement found.
 
 </source>
@@ -14304,7 +14304,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -14313,7 +14313,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Optimization successful
 
 </source>
@@ -14322,7 +14322,7 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Minor improvement found
 
 </source>
@@ -14331,12 +14331,12 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Ausgangswert der Rezeptqualität: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="327"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -14345,12 +14345,12 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
         <source>Carp Attraction</source>
         <translation>Lockwirkung auf Karpfen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -14359,14 +14359,14 @@ Status der Abdeckung: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Haltbarkeitswert: %1 -&gt; %2 (Verbesserung: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -14377,233 +14377,233 @@ Nachher: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="346"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Diese Umstellung verbessert die Lagerfähigkeit, kann aber die normale Köderqualität mindern.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Keine nennenswerte Verbesserung gefunden.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Why nothing was found:</source>
         <translation>Warum nichts gefunden wurde:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="364"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Why this improves your bait:</source>
         <translation>Warum dies Ihren Köder verbessert:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
         <source>No major structural changes detected</source>
         <translation>Keine größeren strukturellen Änderungen erkannt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Umstellung auf Haltbarkeit angewendet.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="383"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Freies Wasser verringert und Konservierungssystem ergänzt.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Konservierungssystem ergänzt, aber freies Wasser wurde nicht verringert.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Keine vollständige Korrektur für Haltbarkeit gefunden
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
         <source>Suggestions:</source>
         <translation>Vorschläge:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="407"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Die angezeigte Bewertungsänderung stammt nur aus dem Zielprofil. Änderungen zur Haltbarkeit werden getrennt gezeigt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
         <source>Preservation Target</source>
         <translation>Haltbarkeitsziel</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
         <source>Target: %1</source>
         <translation>Ziel: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="429"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Flüssigkeitsbasis für das Haltbarkeitsziel:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funktionelle Flüssigkeiten: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="435"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Flavours: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Öle: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Flüssige Eier: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Zusatzwasser: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="439"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Vorhandenes PG: %1 ml/kg bereits enthalten</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Gesamte Zielbasis: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
         <source>Current recipe preservation:</source>
         <translation>Aktuelle Haltbarmachung des Rezepts:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propylenglykol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kaliumsorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="454"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Salz: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
         <source>Target dose:</source>
         <translation>Zieldosis:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propylenglykol: %1 ml/kg (%2% der Flüssigkeit)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>Preservation target already met.</source>
         <translation>Haltbarkeitsziel bereits erreicht.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Keine zusätzlichen Konservierungszutaten nötig.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propylenglykol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kaliumsorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Salz: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
         <source>Planned preservation additions:</source>
         <translation>Geplante Konservierungszusätze:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="475"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
         <source>PG replacement plan:</source>
         <translation>PG-Ersatzplan:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zusätzliches Wasser ersetzen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="479"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Flüssigeianteil ersetzen: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="481"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Netto-Zunahme der Flüssigkeit: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="483"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funktionelle Flüssigkeiten, Flavours und Öle werden nicht automatisch verringert.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="486"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Hinweis: Propylenglykol vergrößert die Flüssigphase und kann den Auftrieb von Pop-ups beeinflussen. Prüfen Sie das Pop-up-Verhalten nach dem Anwenden erneut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="490"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Hinweis: Propylenglykol kann Ausbalancierung und Sinkgeschwindigkeit von Waftern beeinflussen. Prüfen Sie das Wafter-Verhalten nach dem Anwenden erneut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="501"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
         <source>No preservation target selected.</source>
         <translation>Kein Haltbarkeitsziel gewählt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="527"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Das Haltbarkeitsprofil betrifft nur die Lagerfähigkeit. Rezeptqualitätsindex / Leistung bleiben getrennt.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="529"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Die Änderung des Rezeptqualitätsindex in der linken Spalte gibt nur das gewählte Zielprofil wieder.</translation>
     </message>
@@ -21903,92 +21903,92 @@ Zielquelle: %6
         <translation>Optimierungsvorschau</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="222"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimierung gefunden, kann aber noch nicht angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="224"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Missing ingredients:</source>
         <translation>Fehlende Zutaten:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Add to inventory to apply.</source>
         <translation>Zum Lager hinzufügen, um anzuwenden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Mit 0 g Bestand zum Lager hinzugefügt:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Tragen Sie den gekauften Bestand in Mein Lager ein, bevor Sie eine Charge herstellen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Konservierungsprofil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Fügen Sie fehlende Zutaten hinzu, bevor Sie diese Optimierung anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="244"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Rezepte im Rezeptlabor dienen nur zum Testen. Speichern Sie sie als Mein Rezept, bevor Sie Produktionsänderungen anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>Der Trockenmix des Ergebnisses wiegt %1 g, %2 g über einem Kilogramm.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>Der Trockenmix des Ergebnisses wiegt %1 g, %2 g unter einem Kilogramm.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>Der Trockenmix des Rezepts war derselbe: Der Optimierer behält die Summe bei, die er bekommen hat.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>Der Optimierer hat einzelne Zeilen geändert (das Rezept hatte %1 g) und die übrigen nicht umgerechnet.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>Die Bewertungen gelten für den auf 1000 g umgerechneten Mix; bringen Sie die trockenen Zeilen nach dem Übernehmen auf 1000 g, sonst ist eine Charge nicht das, was sie beschreiben.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Diese Optimierung kann noch nicht angewendet werden.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Anwenden ist deaktiviert, weil erforderliche Zutaten fehlen.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
         <source>Add Missing Ingredients</source>
         <translation>Fehlende Zutaten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -21996,147 +21996,147 @@ Zielquelle: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
         <source>Add %1 g of %2</source>
         <translation>%1 g %2 hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
         <source>Reduce %1 by %2 g</source>
         <translation>%1 um %2 g verringern</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
         <source>Preferred %1–%2</source>
         <translation>Bevorzugt %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Bevorzugt: 60 g/kg Trockenmasse oder mehr</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Typical target: up to 95%</source>
         <translation>Übliches Ziel: bis 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Zusammen mit Konservierung und Trocknungsprofil deuten</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Der aktuelle Anteil von %1 trägt zum obigen Problem bei.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Die Amino-Abdeckung ist gut, aber die stützenden Struktur- oder Katalogbelege für den vorgeschlagenen Ersatz sind unvollständig.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Einige nötige Zutateneigenschaften sind nur teilweise abgedeckt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Die Richtung ist durch die Analyse gestützt, aber es wurde keine genaue Simulation ausgeführt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Die Simulation des ganzen Rezepts und die Erkennung der relevanten Zutaten stützen diese Vorhersage.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Eine Simulation ist verfügbar; die Abdeckung mit stützenden Zutatenmetadaten ist mittel.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat für Optimierung anwenden</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
         <source>Optimizer profile</source>
         <translation>Optimiererprofil</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Es ist kein Optimiererkandidat zum Erklären verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Die erwarteten Werte vergleichen das aktuelle Rezept mit dem Optimiererkandidaten über dieselbe Analyse.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Die Rezeptänderungen des Optimiererkandidaten anwenden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Als der Optimiererkandidat gewählt, der das aktive Profilziel unter den aktuellen Vorgaben am besten voranbringt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Der Kandidat wurde vom Optimierer erzeugt und als ganzes Rezept neu analysiert.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Structure / Hardness</source>
         <translation>Struktur / Härte</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Release / Lipid balance</source>
         <translation>Gleichgewicht Freisetzung / Lipide</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
         <source>Recipe improvement</source>
         <translation>Rezeptverbesserung</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Für diese Erklärung war keine maßgebliche Rezeptanalyse verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Ihr Amino-/Protein- oder Funktionsprofil verbessert voraussichtlich die begrenzenden Belege bei annehmbaren Nebenwirkungen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Ihr Profil geht voraussichtlich die begrenzenden Belege an und hält die Nebenwirkungen im Vergleich zu den anderen betrachteten Möglichkeiten annehmbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Dieser Vorschlag ist ein Hinweis. Für diese Art von Aktion war keine genaue Simulation des ganzen Rezepts verfügbar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Die erwarteten Werte stammen aus einer Simulation des ganzen Rezepts mit der vorgeschlagenen Änderung. Sie sind keine Bewertungspunkte pro Zutat.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>Formulation note</source>
         <translation>Hinweis zur Rezeptur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Eialbumin wird hier für eine stärkere hitzegefestigte Struktur erwogen. Es gilt nicht als ernährungsphysiologisch gleichwertig zu Kasein oder Calciumkaseinat.</translation>
     </message>
@@ -22201,135 +22201,135 @@ Zielquelle: %6
         <translation>Die Simulation wurde abgebrochen, weil sich das Ausgangsrezept unerwartet geändert hat.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="67"/>
         <source>Current %1: %2</source>
         <translation>Aktuell %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="121"/>
         <source>Not selected: %1</source>
         <translation>Nicht gewählt: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="93"/>
         <source>Reduce %1 by %2 %3</source>
         <translation>%1 um %2 %3 verringern</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="94"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Add %1 %2 of %3</source>
         <translation>%1 %2 %3 hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="112"/>
         <source>Binding</source>
         <translation>Bindung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="114"/>
         <source>Hardness</source>
         <translation>Härte</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="116"/>
         <source>Structure</source>
         <translation>Struktur</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="118"/>
         <source>Solubility</source>
         <translation>Löslichkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="120"/>
         <source>Leakage</source>
         <translation>Auslaugung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
         <source>Digestibility Index</source>
         <translation>Verdaulichkeitsindex</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="124"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Fett- &amp; Öllast</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="126"/>
         <source>Recipe Quality Score</source>
         <translation>Rezeptqualitätsbewertung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="128"/>
         <source>Carp Attraction</source>
         <translation>Lockwirkung auf Karpfen</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>Finished residual moisture</source>
         <translation>Restfeuchte im fertigen Köder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="132"/>
         <source>Finished yield</source>
         <translation>Ausbeute fertiger Köder</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>Predicted drying loss</source>
         <translation>Erwarteter Trocknungsverlust</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Matrix Openness</source>
         <translation>Matrixoffenheit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="147"/>
         <source>%1
 %2 → %3</source>
         <translation>%1
 %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="151"/>
         <source>No meaningful change</source>
         <translation>Keine nennenswerte Änderung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="154"/>
         <source>Predicted change: %1</source>
         <translation>Erwartete Änderung: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="197"/>
         <source>Fast Release Trade-off</source>
         <translation>Zielkonflikt schnelle Freisetzung</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="199"/>
         <source>Structural Durability Trade-off</source>
         <translation>Zielkonflikt strukturelle Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="201"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Zielkonflikt Öl / kaltes Wasser</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="203"/>
         <source>Nutrition Trade-off</source>
         <translation>Zielkonflikt Nährwert</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="205"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Zielkonflikt Rezeptqualität</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="206"/>
         <source>Formulation Trade-off</source>
         <translation>Zielkonflikt Rezeptur</translation>
     </message>
@@ -23189,7 +23189,7 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Selected preservation target already met.</source>
         <translation>Das gewählte Haltbarkeitsziel ist bereits erreicht.</translation>
     </message>
@@ -23267,39 +23267,39 @@ Sie bleibt erhalten und wird beim nächsten Start abgeschlossen.</translation>
         <translation>Salz zur Konservierung hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="305"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>Preservation target support</source>
         <translation>Unterstützung des Haltbarkeitsziels</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="313"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>Missing preservation ingredient:</source>
         <translation>Fehlende Konservierungszutat:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>replaces</source>
         <translation>ersetzt</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>net liquid increases</source>
         <translation>Flüssigkeit nimmt netto zu</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Der Ersatz von Flüssigei wurde übersprungen</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
         <source>bait-performance score.</source>
         <translation>Köderleistungsbewertung.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
         <source>score-safe</source>
         <translation>bewertungssicher</translation>
     </message>
@@ -32599,7 +32599,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="191"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="31"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -32625,7 +32625,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="219"/>
         <source>Strengthen nutritional profile</source>
         <translation>Nährwertprofil stärken</translation>
     </message>
@@ -32765,7 +32765,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="113"/>
         <source>Fine-tune amino balance</source>
         <translation>Aminogleichgewicht feinjustieren</translation>
     </message>
@@ -32880,14 +32880,14 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Systemhinweis: Die Ausprägung von Auslaugung/Freisetzung scheint durch das Bindungs- oder Struktursystem eingeschränkt. Gehen Sie die Ausprägung an, bevor Sie die lösliche Last erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="184"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="268"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Schrittweise feinjustieren und das Rezept erneut prüfen</translation>
     </message>
@@ -32922,62 +32922,62 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Hochwertigeres Protein kann das Aminogleichgewicht verbessern, aber die Kosten erhöhen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="82"/>
         <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
         <translation>Sein Amino-/Proteinprofil verbessert voraussichtlich die Belege zur limitierenden Aminosäure bei vertretbaren Nebenwirkungen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="86"/>
         <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
         <translation>Die Protein-/Aminozusammensetzung des aktuellen Rezepts stützt dieses limitierende Aminosäurepaar nicht ausreichend.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
         <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
         <translation>Mehr Katalogzutaten mit bekannten Aminoprofilen können die Analysequalität verbessern.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="102"/>
         <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
         <translation>Die Sicherheit der Aminoanalyse ist derzeit begrenzt, weil die meisten Proteinquellen aus groben Zutatenklassen geschätzt werden.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="198"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>Nach den verfügbaren Aminoprofilen der Zutaten ist %1 eventuell das wichtigste geschätzte limitierende Aminosignal.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>Die geschätzte Aminoanalyse deutet an, dass %1 relativ begrenzt sein könnte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="205"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Geschätztes limitierendes Aminosignal: %1 ist in diesem Näherungsprofil eventuell relativ begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="209"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Einige Zutaten in diesem Rezept nutzen derzeit geschätzte Aminoprofile.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Erwägen Sie Fischmehl, Milchproteinkonzentrat, Molkenprotein oder Laktalbumin</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg proteinreiche Komponente</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>Das Nährwert-Proteinsignal ist eventuell begrenzt.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="223"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Mehr Protein kann das Nährwertsignal stärken, aber die Kosten erhöhen und die Textur ändern.</translation>
     </message>
@@ -33012,7 +33012,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Erwägen Sie Feuchthaltemittel oder Konservierungsstoffe für den fertigen Köder</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Rezeptabhängig, kleine schrittweise Anpassungen verwenden</translation>
@@ -36514,14 +36514,39 @@ Es wird eine neue Version angelegt. Der bestehende Verlauf bleibt erhalten.</tra
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="188"/>
+        <location filename="../src/core/Vocabulary.cpp" line="191"/>
         <source>Built-in showcase preset</source>
         <translation>Integrierte Beispielvorlage</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="189"/>
+        <location filename="../src/core/Vocabulary.cpp" line="192"/>
         <source>Locked after production</source>
         <translation>Nach der Produktion gesperrt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="193"/>
+        <source>Initial version</source>
+        <translation>Erste Version</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="194"/>
+        <source>Initial lab version</source>
+        <translation>Erste Laborversion</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="195"/>
+        <source>Draft created after production</source>
+        <translation>Entwurf nach der Produktion erstellt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
+        <source>Created from version %1</source>
+        <translation>Aus Version %1 erstellt</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
+        <source>Restored from version %1</source>
+        <translation>Aus Version %1 wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -46526,62 +46551,62 @@ Zwei Fenster auf einem Ordner würden gegenseitig ihre Speicherungen überschrei
 <context>
     <name>Vocabulary</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="23"/>
+        <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Marine Protein Sources</source>
         <translation>Meeresproteinquellen</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="24"/>
+        <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Milk Protein Sources</source>
         <translation>Milchproteinquellen</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="25"/>
+        <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Plant Protein Sources</source>
         <translation>Pflanzenproteinquellen</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="26"/>
+        <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Highly Soluble Liquids</source>
         <translation>Sehr gut lösliche Flüssigkeiten</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="27"/>
+        <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Natural Attractors</source>
         <translation>Natürliche Lockstoffe</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="28"/>
+        <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Structural Binders</source>
         <translation>Strukturbinder</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="29"/>
+        <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Energy Sources</source>
         <translation>Energiequellen</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="30"/>
+        <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Cold-Water Support</source>
         <translation>Unterstützung für kaltes Wasser</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="31"/>
+        <location filename="../src/core/Vocabulary.cpp" line="33"/>
         <source>Flavour Support</source>
         <translation>Flavour-Unterstützung</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="32"/>
+        <location filename="../src/core/Vocabulary.cpp" line="34"/>
         <source>Hookbait Structure Support</source>
         <translation>Strukturunterstützung für Hakenköder</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="33"/>
+        <location filename="../src/core/Vocabulary.cpp" line="35"/>
         <source>Cereal Carriers</source>
         <translation>Getreideträger</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="34"/>
+        <location filename="../src/core/Vocabulary.cpp" line="36"/>
         <source>Birdfood Sources</source>
         <translation>Vogelfutterquellen</translation>
     </message>

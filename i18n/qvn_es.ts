@@ -2006,7 +2006,7 @@ Compruebe estas cantidades en el inventario.</translation>
         <translation>Mejora el equilibrio global del cebo</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="40"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n prueba se descartó porque cambiaba demasiado la mezcla seca (demasiado destructiva).</numerusform>
@@ -2014,7 +2014,7 @@ Compruebe estas cantidades en el inventario.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="44"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n prueba se descartó porque añadía demasiados ingredientes nuevos (pérdida de identidad).</numerusform>
@@ -2022,88 +2022,88 @@ Compruebe estas cantidades en el inventario.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Ninguna prueba cambió la receta en 1 g o más de ningún ingrediente (sin diferencia real).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>El mejor cambio no era sustancial: ningún ingrediente varió 10 g y todos los cambios juntos quedaron por debajo de 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>El mejor cambio no mantuvo la mezcla seca en 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>La ganancia del optimizador fue demasiado pequeña: el mejor cambio subió la puntuación en %1, como mucho 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Ningún candidato alcanzó a la vez el umbral de calidad y el del objetivo (ambos deben subir al menos 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>La métrica del optimizador no mejoró lo suficiente: el mejor cambio la subió en %1, como mucho 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>La calidad de la receta mejoró, pero el candidato no superó todas las comprobaciones del optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
         <source>No meaningful improvement found</source>
         <translation>No se encontró ninguna mejora significativa</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimización de pop-up/wafter correcta (+%1 puntos)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>La optimización de pop-up/wafter encontró una mejora (+%1 puntos)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
         <source>Recipe quality: %1</source>
         <translation>Calidad de la receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>La optimización encontró una mejora modesta (+%1 puntos)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimización correcta (+%1 puntos)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
         <source>Optimization successful</source>
         <translation>Optimización correcta</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Ningún candidato de pop-up/wafter alcanzó los umbrales de calidad y perfil — vea el registro de depuración.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
         <source>No improvement found</source>
         <translation>No se encontró ninguna mejora</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
         <source>No valid improvement found within constraints</source>
         <translation>No se encontró ninguna mejora válida dentro de las restricciones</translation>
     </message>
@@ -6431,7 +6431,7 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
         <source>Goal Profile</source>
         <translation>Perfil de objetivo</translation>
     </message>
@@ -13158,8 +13158,8 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="322"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
@@ -13614,7 +13614,7 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>Optimization preview</source>
         <translation>Vista previa de la optimización</translation>
     </message>
@@ -13635,17 +13635,17 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>La receta cambió mientras el optimizador trabajaba. No se aplicó nada; vuelva a ejecutar el optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab</source>
         <translation>Laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
@@ -14028,7 +14028,7 @@ Estado de la cobertura: %2</translation>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
         <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
@@ -14220,82 +14220,82 @@ Estado de la cobertura: %2</translation>
         <translation>Grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>Goal</source>
         <translation>Objetivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Reduce amounts:</source>
         <translation>Reducir cantidades:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Increase amounts:</source>
         <translation>Aumentar cantidades:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Recipe Quality Index</source>
         <translation>Índice de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="273"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
         <source>No performance optimization selected.</source>
         <translation>No se seleccionó ninguna optimización del rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="274"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>El apoyo a la conservación se aplicará sin reducir el %1 mostrado.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Use la columna Perfil de conservación para revisar los añadidos para la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
         <source>No optimization or preservation target selected.</source>
         <translation>No se seleccionó ningún objetivo de optimización ni de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
         <source>unchanged</source>
         <translation>sin cambios</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Free water remains too high</source>
         <translation>El agua libre sigue siendo demasiado alta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
         <source>No improvement found.
 
 </source>
@@ -14304,7 +14304,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -14313,7 +14313,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Optimization successful
 
 </source>
@@ -14322,7 +14322,7 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Minor improvement found
 
 </source>
@@ -14331,12 +14331,12 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Puntuación inicial de calidad de la receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="327"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -14345,12 +14345,12 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
         <source>Carp Attraction</source>
         <translation>Atracción de carpas</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -14359,14 +14359,14 @@ Estado de la cobertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Puntuación de larga conservación: %1 -&gt; %2 (mejora: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -14377,233 +14377,233 @@ Después: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="346"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Esta conversión mejora la estabilidad de almacenamiento, pero puede reducir la calidad normal del cebo.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
         <source>No meaningful improvement found.
 </source>
         <translation>No se encontró ninguna mejora significativa.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Why nothing was found:</source>
         <translation>Por qué no se encontró nada:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="364"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Why this improves your bait:</source>
         <translation>Por qué esto mejora su cebo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
         <source>No major structural changes detected</source>
         <translation>No se detectaron cambios estructurales importantes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversión de larga conservación aplicada.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="383"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Agua libre reducida y sistema de conservación añadido.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistema de conservación añadido, pero el agua libre no se redujo.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>No se encontró una corrección completa de larga conservación
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
         <source>Suggestions:</source>
         <translation>Sugerencias:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="407"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>El cambio de puntuación mostrado procede solo del perfil de objetivo. Los cambios de conservación se muestran aparte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
         <source>Preservation Target</source>
         <translation>Objetivo de conservación</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
         <source>Target: %1</source>
         <translation>Objetivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="429"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base líquida para el objetivo de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Líquidos funcionales: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="435"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromas: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Aceites: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Huevos líquidos: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Agua extra: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="439"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG existente: ya hay %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base objetivo total: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
         <source>Current recipe preservation:</source>
         <translation>Conservación actual de la receta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilenglicol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbato potásico: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="454"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sal: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
         <source>Target dose:</source>
         <translation>Dosis objetivo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilenglicol: %1 ml/kg (%2% del líquido)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>Preservation target already met.</source>
         <translation>Objetivo de conservación ya alcanzado.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>No additional preservation ingredients required.</source>
         <translation>No se necesitan ingredientes de conservación adicionales.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilenglicol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbato potásico: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sal: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
         <source>Planned preservation additions:</source>
         <translation>Añadidos de conservación previstos:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="475"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
         <source>PG replacement plan:</source>
         <translation>Plan de sustitución por PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Sustituir agua extra: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="479"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Sustituir aporte de huevo líquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="481"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Aumento neto de líquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="483"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="486"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Nota: el propilenglicol aumenta la fase líquida y puede afectar a la flotabilidad del pop-up. Vuelva a comprobar el rendimiento del pop-up después de aplicarlo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="490"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Nota: el propilenglicol puede afectar al equilibrio y a la velocidad de hundimiento del wafter. Vuelva a comprobar el comportamiento del wafter después de aplicarlo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="501"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
         <source>No preservation target selected.</source>
         <translation>No se seleccionó ningún objetivo de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="527"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>El perfil de conservación solo afecta a la vida útil. El índice de calidad de la receta / rendimiento se mantiene aparte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="529"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>El cambio del índice de calidad de la receta en la columna izquierda refleja solo el perfil de objetivo seleccionado.</translation>
     </message>
@@ -21903,92 +21903,92 @@ Origen del objetivo: %6
         <translation>Vista previa de la optimización</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="222"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Se encontró una optimización, pero aún no se puede aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="224"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Missing ingredients:</source>
         <translation>Ingredientes que faltan:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Add to inventory to apply.</source>
         <translation>Añádalos al inventario para aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Añadidos al inventario con 0 g de existencias:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Anote las existencias que compre en Mi inventario antes de preparar un lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Perfil de conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Añada los ingredientes que faltan antes de aplicar esta optimización.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="244"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Las recetas del Laboratorio de recetas son solo de prueba. Guárdela como Mi receta antes de aplicar cambios de producción.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>El mix seco del resultado pesa %1 g, %2 g por encima de un kilogramo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>El mix seco del resultado pesa %1 g, %2 g por debajo de un kilogramo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>El mix seco de la receta era el mismo: el optimizador mantiene el total que recibió.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>El optimizador cambió líneas sueltas (la receta tenía %1 g) y no escaló las demás.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>Las puntuaciones se calculan con el mix escalado a 1000 g; ajuste las líneas secas a 1000 g después de aplicar, o un lote de fabricación no será lo que describen.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Esta optimización aún no se puede aplicar.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Aplicar está desactivado porque faltan ingredientes necesarios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
         <source>Add Missing Ingredients</source>
         <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -21996,147 +21996,147 @@ Origen del objetivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
         <source>Add %1 g of %2</source>
         <translation>Añadir %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Reducir %1 en %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
         <source>Preferred %1–%2</source>
         <translation>Preferido %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferido: 60 g/kg de materia seca o más</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Typical target: up to 95%</source>
         <translation>Objetivo habitual: hasta el 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretar junto con el apoyo a la conservación y el perfil de secado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>La inclusión actual de %1 contribuye al problema indicado arriba.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La cobertura de aminoácidos es buena, pero la evidencia estructural o del catálogo para el sustituto propuesto está incompleta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Algunas propiedades necesarias de los ingredientes solo están cubiertas en parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>El análisis respalda la dirección, pero no se ejecutó una simulación exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulación de toda la receta y el reconocimiento de los ingredientes relevantes respaldan esta predicción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Hay simulación disponible; la cobertura de metadatos de apoyo de los ingredientes es moderada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato de Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
         <source>Optimizer profile</source>
         <translation>Perfil del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>No hay ningún candidato del optimizador que explicar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Los valores previstos comparan la receta actual con el candidato del optimizador mediante el mismo análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Aplicar los cambios de receta del candidato del optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Seleccionado como el candidato del optimizador que mejor avanza el objetivo del perfil activo con las restricciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>El optimizador generó el candidato y se volvió a analizar como receta completa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Structure / Hardness</source>
         <translation>Estructura / dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Release / Lipid balance</source>
         <translation>Equilibrio de liberación / lípidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
         <source>Recipe improvement</source>
         <translation>Mejora de la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>No había un análisis de referencia de la receta disponible para esta explicación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Se prevé que su perfil de aminoácidos/proteína o funcional mejore la evidencia limitante con efectos secundarios aceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Se prevé que su perfil aborde la evidencia limitante manteniendo efectos secundarios aceptables frente a las demás opciones consideradas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Esta sugerencia es orientativa. No había una simulación exacta de toda la receta para este tipo de acción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Los valores previstos proceden de una simulación de toda la receta con el cambio propuesto. No son puntos de puntuación por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>Formulation note</source>
         <translation>Nota de formulación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Aquí se considera la albúmina de huevo para una estructura fraguada por calor más fuerte. No se trata como equivalente nutricional de la caseína o el caseinato cálcico.</translation>
     </message>
@@ -22201,135 +22201,135 @@ Origen del objetivo: %6
         <translation>Simulación interrumpida porque la receta de origen cambió inesperadamente.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="67"/>
         <source>Current %1: %2</source>
         <translation>%1 actual: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="121"/>
         <source>Not selected: %1</source>
         <translation>No seleccionado: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="93"/>
         <source>Reduce %1 by %2 %3</source>
         <translation>Reducir %1 en %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="94"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Add %1 %2 of %3</source>
         <translation>Añadir %1 %2 de %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="112"/>
         <source>Binding</source>
         <translation>Aglutinación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="114"/>
         <source>Hardness</source>
         <translation>Dureza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="116"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="118"/>
         <source>Solubility</source>
         <translation>Solubilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="120"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
         <source>Digestibility Index</source>
         <translation>Índice de digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="124"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carga de grasa y aceite</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="126"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="128"/>
         <source>Carp Attraction</source>
         <translation>Atracción de carpas</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>Finished residual moisture</source>
         <translation>Humedad residual final</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="132"/>
         <source>Finished yield</source>
         <translation>Rendimiento final</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>Predicted drying loss</source>
         <translation>Pérdida por secado prevista</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Matrix Openness</source>
         <translation>Apertura de la matriz</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="147"/>
         <source>%1
 %2 → %3</source>
         <translation>%1
 %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="151"/>
         <source>No meaningful change</source>
         <translation>Sin cambio significativo</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="154"/>
         <source>Predicted change: %1</source>
         <translation>Cambio previsto: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="197"/>
         <source>Fast Release Trade-off</source>
         <translation>Compromiso de liberación rápida</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="199"/>
         <source>Structural Durability Trade-off</source>
         <translation>Compromiso de durabilidad estructural</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="201"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Compromiso de aceite / agua fría</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="203"/>
         <source>Nutrition Trade-off</source>
         <translation>Compromiso nutricional</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="205"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Compromiso de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="206"/>
         <source>Formulation Trade-off</source>
         <translation>Compromiso de formulación</translation>
     </message>
@@ -23189,7 +23189,7 @@ Se conserva y se completará en el próximo inicio.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Selected preservation target already met.</source>
         <translation>El objetivo de conservación seleccionado ya se cumple.</translation>
     </message>
@@ -23267,39 +23267,39 @@ Se conserva y se completará en el próximo inicio.</translation>
         <translation>Añadir sal como apoyo a la conservación.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="305"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>Preservation target support</source>
         <translation>Apoyo al objetivo de conservación</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="313"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>Missing preservation ingredient:</source>
         <translation>Falta un ingrediente de conservación:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>replaces</source>
         <translation>sustituye</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>net liquid increases</source>
         <translation>el líquido neto aumenta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Se omitió la sustitución del huevo líquido</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
         <source>bait-performance score.</source>
         <translation>puntuación de rendimiento del cebo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
         <source>score-safe</source>
         <translation>seguro para la puntuación</translation>
     </message>
@@ -32599,7 +32599,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="191"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="31"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -32625,7 +32625,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="219"/>
         <source>Strengthen nutritional profile</source>
         <translation>Reforzar el perfil nutricional</translation>
     </message>
@@ -32765,7 +32765,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="113"/>
         <source>Fine-tune amino balance</source>
         <translation>Afinar el equilibrio de aminoácidos</translation>
     </message>
@@ -32880,14 +32880,14 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Nota del sistema: la expresión de exudación/liberación parece limitada por el sistema de aglutinación o estructura. Resuelva la expresión antes de aumentar la carga soluble.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="184"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="268"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Afine poco a poco y vuelva a comprobar la receta</translation>
     </message>
@@ -32922,62 +32922,62 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Añadir proteína de mayor calidad puede mejorar el equilibrio de aminoácidos, pero puede aumentar el coste.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="82"/>
         <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
         <translation>Se prevé que su perfil de aminoácidos/proteína mejore la evidencia del aminoácido limitante con efectos secundarios aceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="86"/>
         <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
         <translation>La composición de proteína/aminoácidos de la receta actual no aporta suficiente apoyo para este par de aminoácidos limitantes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
         <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
         <translation>Añadir más ingredientes del catálogo con perfiles de aminoácidos conocidos puede mejorar la calidad del análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="102"/>
         <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
         <translation>La confianza del análisis de aminoácidos es ahora limitada porque la mayoría de las fuentes de proteína se estiman a partir de clases amplias de ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="198"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>Según los perfiles de aminoácidos disponibles de los ingredientes, %1 puede ser la principal señal estimada de aminoácido limitante.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>El análisis estimado de aminoácidos sugiere que %1 podría estar relativamente limitado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="205"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Señal estimada de aminoácido limitante: %1 puede estar relativamente limitado en este perfil aproximado.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="209"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Algunos ingredientes de esta receta usan ahora perfiles de aminoácidos estimados.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Considere harina de pescado, concentrado de proteína láctea, proteína de suero o lactoalbúmina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg de componente rico en proteína</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>La señal de proteína nutricional puede ser limitada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="223"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Añadir proteína puede reforzar la señal nutricional, pero puede subir el coste y cambiar la textura.</translation>
     </message>
@@ -33012,7 +33012,7 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Considere un humectante o conservante para el cebo terminado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Depende de la receta; use ajustes pequeños y graduales</translation>
@@ -36514,14 +36514,39 @@ Se creará una versión nueva. El historial existente se conserva.</translation>
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="188"/>
+        <location filename="../src/core/Vocabulary.cpp" line="191"/>
         <source>Built-in showcase preset</source>
         <translation>Receta de muestra integrada</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="189"/>
+        <location filename="../src/core/Vocabulary.cpp" line="192"/>
         <source>Locked after production</source>
         <translation>Bloqueada tras la producción</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="193"/>
+        <source>Initial version</source>
+        <translation>Versión inicial</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="194"/>
+        <source>Initial lab version</source>
+        <translation>Versión inicial de laboratorio</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="195"/>
+        <source>Draft created after production</source>
+        <translation>Borrador creado tras la producción</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
+        <source>Created from version %1</source>
+        <translation>Creada desde la versión %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
+        <source>Restored from version %1</source>
+        <translation>Restaurada desde la versión %1</translation>
     </message>
 </context>
 <context>
@@ -46525,62 +46550,62 @@ Dos ventanas sobre una misma carpeta sobrescribirían sus guardados mutuamente, 
 <context>
     <name>Vocabulary</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="23"/>
+        <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Marine Protein Sources</source>
         <translation>Fuentes de proteína marina</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="24"/>
+        <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Milk Protein Sources</source>
         <translation>Fuentes de proteína láctea</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="25"/>
+        <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Plant Protein Sources</source>
         <translation>Fuentes de proteína vegetal</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="26"/>
+        <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Highly Soluble Liquids</source>
         <translation>Líquidos muy solubles</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="27"/>
+        <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Natural Attractors</source>
         <translation>Atrayentes naturales</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="28"/>
+        <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Structural Binders</source>
         <translation>Aglutinantes estructurales</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="29"/>
+        <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Energy Sources</source>
         <translation>Fuentes de energía</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="30"/>
+        <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Cold-Water Support</source>
         <translation>Soporte para agua fría</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="31"/>
+        <location filename="../src/core/Vocabulary.cpp" line="33"/>
         <source>Flavour Support</source>
         <translation>Soporte de aroma</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="32"/>
+        <location filename="../src/core/Vocabulary.cpp" line="34"/>
         <source>Hookbait Structure Support</source>
         <translation>Soporte estructural para cebos de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="33"/>
+        <location filename="../src/core/Vocabulary.cpp" line="35"/>
         <source>Cereal Carriers</source>
         <translation>Soportes de cereal</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="34"/>
+        <location filename="../src/core/Vocabulary.cpp" line="36"/>
         <source>Birdfood Sources</source>
         <translation>Fuentes de pasta para pájaros</translation>
     </message>

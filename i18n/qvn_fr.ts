@@ -2006,7 +2006,7 @@ Vérifiez ces quantités dans le stock.</translation>
         <translation>Améliore l&apos;équilibre global de l&apos;appât</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="40"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n essai a été écarté car il modifiait trop le mélange sec (trop destructif).</numerusform>
@@ -2014,7 +2014,7 @@ Vérifiez ces quantités dans le stock.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="44"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n essai a été écarté car il apportait trop d&apos;ingrédients nouveaux (perte d&apos;identité).</numerusform>
@@ -2022,88 +2022,88 @@ Vérifiez ces quantités dans le stock.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Aucun essai n&apos;a changé la recette d&apos;au moins 1 g d&apos;un ingrédient (aucune vraie différence).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>La meilleure modification n&apos;était pas substantielle : aucun ingrédient n&apos;a bougé de 10 g et toutes les modifications ensemble sont restées sous 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>La meilleure modification ne gardait pas le mélange sec à 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Le gain de l&apos;optimiseur était trop faible : la meilleure modification a relevé le score de %1, au plus 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Aucun candidat n&apos;a atteint à la fois le seuil de qualité et celui de l&apos;objectif (chacun doit monter d&apos;au moins 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Le critère de l&apos;optimiseur ne s&apos;est pas assez amélioré : la meilleure modification l&apos;a relevé de %1, au plus 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>La qualité de la recette s&apos;est améliorée, mais le candidat n&apos;a pas passé tous les contrôles de l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
         <source>No meaningful improvement found</source>
         <translation>Aucune amélioration notable trouvée</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimisation pop-up/wafter réussie (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>L&apos;optimisation pop-up/wafter a trouvé une amélioration (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
         <source>Recipe quality: %1</source>
         <translation>Qualité de la recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>L&apos;optimisation a trouvé une amélioration modeste (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimisation réussie (+%1 points)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
         <source>Optimization successful</source>
         <translation>Optimisation réussie</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Aucun candidat pop-up/wafter n&apos;a atteint les seuils de qualité et de profil — voir le journal de débogage.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
         <source>No improvement found</source>
         <translation>Aucune amélioration trouvée</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
         <source>No valid improvement found within constraints</source>
         <translation>Aucune amélioration valide trouvée dans les contraintes</translation>
     </message>
@@ -6431,7 +6431,7 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
         <source>Goal Profile</source>
         <translation>Profil d&apos;objectif</translation>
     </message>
@@ -13158,8 +13158,8 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="322"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
@@ -13614,7 +13614,7 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>Optimization preview</source>
         <translation>Aperçu de l&apos;optimisation</translation>
     </message>
@@ -13635,17 +13635,17 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>La recette a changé pendant l&apos;optimisation. Rien n&apos;a été appliqué ; relancez l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab</source>
         <translation>Laboratoire de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
@@ -14028,7 +14028,7 @@ Coverage status: %2</source>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
         <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
@@ -14220,82 +14220,82 @@ Coverage status: %2</source>
         <translation>Graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2 : %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>Goal</source>
         <translation>Objectif</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2 : %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Reduce amounts:</source>
         <translation>Réduire les quantités :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Increase amounts:</source>
         <translation>Augmenter les quantités :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Performance score</source>
         <translation>Score de performance</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Recipe Quality Index</source>
         <translation>Indice de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="273"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
         <source>No performance optimization selected.</source>
         <translation>Aucune optimisation des performances sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="274"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Le soutien à la conservation sera appliqué sans réduire le %1 affiché.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Utilisez la colonne Profil de conservation pour examiner les ajouts liés à la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Aucun objectif d&apos;optimisation ou de conservation sélectionné.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
         <source>unchanged</source>
         <translation>inchangé</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Free water remains too high</source>
         <translation>L&apos;eau libre reste trop élevée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
         <source>No improvement found.
 
 </source>
@@ -14304,7 +14304,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -14313,7 +14313,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Optimization successful
 
 </source>
@@ -14322,7 +14322,7 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Minor improvement found
 
 </source>
@@ -14331,12 +14331,12 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Score initial de qualité de la recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="327"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -14345,12 +14345,12 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
         <source>Carp Attraction</source>
         <translation>Attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -14359,14 +14359,14 @@ Coverage status: %2</source>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Score de longue conservation : %1 -&gt; %2 (amélioration : %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -14377,233 +14377,233 @@ Après : %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="346"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Cette conversion améliore la stabilité au stockage mais peut réduire la qualité normale de l&apos;appât.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Aucune amélioration notable trouvée.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Why nothing was found:</source>
         <translation>Pourquoi rien n&apos;a été trouvé :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="364"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Why this improves your bait:</source>
         <translation>Pourquoi cela améliore votre appât :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
         <source>No major structural changes detected</source>
         <translation>Aucune modification structurelle importante détectée</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversion longue conservation appliquée.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="383"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Eau libre réduite et système de conservation ajouté.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Système de conservation ajouté, mais l&apos;eau libre n&apos;a pas été réduite.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Aucune correction complète de longue conservation trouvée
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
         <source>Suggestions:</source>
         <translation>Suggestions :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="407"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>La variation de score affichée vient uniquement du profil d&apos;objectif. Les modifications de conservation sont affichées à part.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
         <source>Preservation Target</source>
         <translation>Cible de conservation</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
         <source>Target: %1</source>
         <translation>Cible : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="429"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base liquide pour la cible de conservation :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Liquides fonctionnels : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="435"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arômes : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Huiles : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Œufs liquides : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="439"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG existant : %1 ml/kg déjà présent</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base cible totale : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
         <source>Current recipe preservation:</source>
         <translation>Conservation actuelle de la recette :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propylène glycol : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbate de potassium : %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="454"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sel : %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
         <source>Target dose:</source>
         <translation>Dose cible :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propylène glycol : %1 ml/kg (%2% du liquide)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>Preservation target already met.</source>
         <translation>Cible de conservation déjà atteinte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Aucun ingrédient de conservation supplémentaire nécessaire.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propylène glycol : +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbate de potassium : +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sel : +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
         <source>Planned preservation additions:</source>
         <translation>Ajouts de conservation prévus :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="475"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
         <source>PG replacement plan:</source>
         <translation>Plan de remplacement par le PG :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Remplacer l&apos;eau supplémentaire : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="479"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Remplacer l&apos;apport d&apos;œuf liquide : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="481"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Hausse nette du liquide : %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="483"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="486"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Remarque : le propylène glycol augmente la phase liquide et peut influer sur la flottabilité du pop-up. Vérifiez à nouveau les performances du pop-up après application.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="490"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Remarque : le propylène glycol peut influer sur l&apos;équilibre et la vitesse de descente du wafter. Vérifiez à nouveau le comportement du wafter après application.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="501"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
         <source>No preservation target selected.</source>
         <translation>Aucune cible de conservation sélectionnée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="527"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Le profil de conservation n&apos;agit que sur la durée de conservation. L&apos;indice de qualité de la recette / les performances restent séparés.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="529"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>La variation de l&apos;indice de qualité de la recette dans la colonne de gauche ne reflète que le profil d&apos;objectif sélectionné.</translation>
     </message>
@@ -21903,92 +21903,92 @@ Source de la cible : %6
         <translation>Aperçu de l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="222"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimisation trouvée, mais elle ne peut pas encore être appliquée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="224"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Missing ingredients:</source>
         <translation>Ingrédients manquants :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Add to inventory to apply.</source>
         <translation>Ajoutez-les au stock pour appliquer.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Ajoutés au stock avec 0 g en stock :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Saisissez le stock acheté dans Mon stock avant de préparer un lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Profil de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Ajoutez les ingrédients manquants avant d&apos;appliquer cette optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="244"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Les recettes du Laboratoire de recettes servent uniquement aux essais. Enregistrez-la comme Ma recette avant d&apos;appliquer des modifications de production.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>Le mix sec du résultat pèse %1 g, soit %2 g au-dessus d&apos;un kilogramme.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>Le mix sec du résultat pèse %1 g, soit %2 g en dessous d&apos;un kilogramme.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>Le mix sec de la recette était le même : l&apos;optimiseur garde le total qu&apos;il a reçu.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>L&apos;optimiseur a modifié des lignes isolées (la recette avait %1 g) sans ramener les autres à l&apos;échelle.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>Les scores sont calculés sur le mix ramené à 1000 g ; ramenez les lignes sèches à 1000 g après l&apos;application, sinon un lot de fabrication ne sera pas ce qu&apos;ils décrivent.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Cette optimisation ne peut pas encore être appliquée.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Appliquer est désactivé car des ingrédients requis manquent.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
         <source>Add Missing Ingredients</source>
         <translation>Ajouter les ingrédients manquants</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -21996,147 +21996,147 @@ Source de la cible : %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
         <source>Add %1 g of %2</source>
         <translation>Ajouter %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Réduire %1 de %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
         <source>Preferred %1–%2</source>
         <translation>Préféré %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Préféré : 60 g/kg de matière sèche ou plus</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Typical target: up to 95%</source>
         <translation>Cible habituelle : jusqu&apos;à 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>À interpréter avec le soutien de conservation et le profil de séchage</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>L&apos;inclusion actuelle de %1 contribue au problème ci-dessus.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La couverture en acides aminés est bonne, mais les preuves structurelles ou de catalogue pour le remplaçant proposé sont incomplètes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Certaines propriétés nécessaires des ingrédients ne sont que partiellement couvertes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>La direction est étayée par l&apos;analyse, mais aucune simulation exacte n&apos;a été faite.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulation de la recette entière et la reconnaissance des ingrédients concernés étayent cette prévision.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Une simulation est disponible ; la couverture des métadonnées d&apos;ingrédients est modérée.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidat d&apos;Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
         <source>Optimizer profile</source>
         <translation>Profil de l&apos;optimiseur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Aucun candidat de l&apos;optimiseur à expliquer.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Les valeurs prévues comparent la recette actuelle au candidat de l&apos;optimiseur avec la même analyse.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Appliquer les modifications de recette du candidat de l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Choisi comme le candidat de l&apos;optimiseur qui fait le mieux progresser l&apos;objectif du profil actif sous les contraintes actuelles.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Le candidat a été produit par l&apos;optimiseur et réanalysé comme recette complète.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Structure / Hardness</source>
         <translation>Structure / dureté</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Release / Lipid balance</source>
         <translation>Équilibre libération / lipides</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
         <source>Recipe improvement</source>
         <translation>Amélioration de la recette</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Aucune analyse de référence de la recette n&apos;était disponible pour cette explication.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Son profil acides aminés/protéines ou fonctionnel devrait améliorer les preuves limitantes avec des effets secondaires acceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Son profil devrait traiter les preuves limitantes tout en gardant des effets secondaires acceptables par rapport aux autres options envisagées.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Cette suggestion est indicative. Aucune simulation exacte de la recette entière n&apos;était disponible pour ce type d&apos;action.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Les valeurs prévues proviennent d&apos;une simulation de la recette entière avec la modification proposée. Ce ne sont pas des points de score par ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>Formulation note</source>
         <translation>Note de formulation</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>L&apos;albumine d&apos;œuf est envisagée ici pour une structure plus forte à la cuisson. Elle n&apos;est pas considérée comme un équivalent nutritionnel de la caséine ou du caséinate de calcium.</translation>
     </message>
@@ -22201,135 +22201,135 @@ Source de la cible : %6
         <translation>Simulation interrompue car la recette source a changé de façon inattendue.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="67"/>
         <source>Current %1: %2</source>
         <translation>%1 actuel : %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="121"/>
         <source>Not selected: %1</source>
         <translation>Non sélectionné : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="93"/>
         <source>Reduce %1 by %2 %3</source>
         <translation>Réduire %1 de %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="94"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Add %1 %2 of %3</source>
         <translation>Ajouter %1 %2 de %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="112"/>
         <source>Binding</source>
         <translation>Liaison</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="114"/>
         <source>Hardness</source>
         <translation>Dureté</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="116"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="118"/>
         <source>Solubility</source>
         <translation>Solubilité</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="120"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
         <source>Digestibility Index</source>
         <translation>Indice de digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="124"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Charge en graisses et huiles</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="126"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="128"/>
         <source>Carp Attraction</source>
         <translation>Attraction des carpes</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>Finished residual moisture</source>
         <translation>Humidité résiduelle finale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="132"/>
         <source>Finished yield</source>
         <translation>Rendement final</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>Predicted drying loss</source>
         <translation>Perte au séchage prévue</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Matrix Openness</source>
         <translation>Ouverture de la matrice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="147"/>
         <source>%1
 %2 → %3</source>
         <translation>%1
 %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="151"/>
         <source>No meaningful change</source>
         <translation>Aucune variation notable</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="154"/>
         <source>Predicted change: %1</source>
         <translation>Variation prévue : %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="197"/>
         <source>Fast Release Trade-off</source>
         <translation>Compromis libération rapide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="199"/>
         <source>Structural Durability Trade-off</source>
         <translation>Compromis durabilité structurelle</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="201"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Compromis huile / eau froide</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="203"/>
         <source>Nutrition Trade-off</source>
         <translation>Compromis nutritionnel</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="205"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Compromis qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="206"/>
         <source>Formulation Trade-off</source>
         <translation>Compromis de formulation</translation>
     </message>
@@ -23189,7 +23189,7 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Selected preservation target already met.</source>
         <translation>La cible de conservation choisie est déjà atteinte.</translation>
     </message>
@@ -23267,39 +23267,39 @@ Elle est conservée et sera terminée au prochain démarrage.</translation>
         <translation>Ajouter du sel pour la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="305"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>Preservation target support</source>
         <translation>Soutien de la cible de conservation</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="313"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ingrédient de conservation manquant :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>replaces</source>
         <translation>remplace</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>net liquid increases</source>
         <translation>le liquide net augmente</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Le remplacement de l&apos;œuf liquide a été ignoré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
         <source>bait-performance score.</source>
         <translation>score de performance de l&apos;appât.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
         <source>score-safe</source>
         <translation>sans risque pour le score</translation>
     </message>
@@ -32599,7 +32599,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="191"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="31"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -32625,7 +32625,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="219"/>
         <source>Strengthen nutritional profile</source>
         <translation>Renforcer le profil nutritionnel</translation>
     </message>
@@ -32765,7 +32765,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="113"/>
         <source>Fine-tune amino balance</source>
         <translation>Affiner l&apos;équilibre des acides aminés</translation>
     </message>
@@ -32880,14 +32880,14 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Note du système : l&apos;expression de la diffusion/libération semble limitée par le système de liaison ou de structure. Traitez l&apos;expression avant d&apos;augmenter la charge soluble.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="184"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="268"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Affinez progressivement et revérifiez la recette</translation>
     </message>
@@ -32922,62 +32922,62 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Ajouter des protéines de meilleure qualité peut améliorer l&apos;équilibre en acides aminés, mais peut augmenter le coût.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="82"/>
         <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
         <translation>Son profil en acides aminés/protéines devrait améliorer les preuves sur l&apos;acide aminé limitant avec des effets secondaires acceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="86"/>
         <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
         <translation>La composition en protéines/acides aminés de la recette actuelle n&apos;apporte pas assez de soutien à cette paire d&apos;acides aminés limitants.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
         <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
         <translation>Ajouter plus d&apos;ingrédients du catalogue avec des profils d&apos;acides aminés connus peut améliorer la qualité de l&apos;analyse.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="102"/>
         <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
         <translation>La confiance de l&apos;analyse des acides aminés est actuellement limitée, car la plupart des sources de protéines sont estimées à partir de classes d&apos;ingrédients larges.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="198"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>D&apos;après les profils d&apos;acides aminés disponibles, %1 pourrait être le principal signal estimé d&apos;acide aminé limitant.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>L&apos;analyse estimée des acides aminés suggère que %1 pourrait être relativement limité.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="205"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Signal estimé d&apos;acide aminé limitant : %1 pourrait être relativement limité dans ce profil approximatif.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="209"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Certains ingrédients de cette recette utilisent actuellement des profils d&apos;acides aminés estimés.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Envisagez farine de poisson, concentré de protéines laitières, protéine de lactosérum ou lactalbumine</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg de composant riche en protéines</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>Le signal protéique nutritionnel est peut-être limité.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="223"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Ajouter des protéines peut renforcer le signal nutritionnel mais augmenter le coût et modifier la texture.</translation>
     </message>
@@ -33012,7 +33012,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Envisagez un humectant ou un conservateur pour l&apos;appât fini</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Selon la recette, par petits ajustements progressifs</translation>
@@ -36514,14 +36514,39 @@ Une nouvelle version sera créée. L&apos;historique existant est conservé.</tr
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="188"/>
+        <location filename="../src/core/Vocabulary.cpp" line="191"/>
         <source>Built-in showcase preset</source>
         <translation>Recette de démonstration intégrée</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="189"/>
+        <location filename="../src/core/Vocabulary.cpp" line="192"/>
         <source>Locked after production</source>
         <translation>Verrouillée après la production</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="193"/>
+        <source>Initial version</source>
+        <translation>Version initiale</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="194"/>
+        <source>Initial lab version</source>
+        <translation>Version de laboratoire initiale</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="195"/>
+        <source>Draft created after production</source>
+        <translation>Brouillon créé après la production</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
+        <source>Created from version %1</source>
+        <translation>Créée depuis la version %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
+        <source>Restored from version %1</source>
+        <translation>Restaurée depuis la version %1</translation>
     </message>
 </context>
 <context>
@@ -46525,62 +46550,62 @@ Deux fenêtres sur un même dossier écraseraient mutuellement leurs enregistrem
 <context>
     <name>Vocabulary</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="23"/>
+        <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Marine Protein Sources</source>
         <translation>Sources de protéines marines</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="24"/>
+        <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Milk Protein Sources</source>
         <translation>Sources de protéines laitières</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="25"/>
+        <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Plant Protein Sources</source>
         <translation>Sources de protéines végétales</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="26"/>
+        <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Highly Soluble Liquids</source>
         <translation>Liquides très solubles</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="27"/>
+        <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Natural Attractors</source>
         <translation>Attractants naturels</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="28"/>
+        <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Structural Binders</source>
         <translation>Liants structurels</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="29"/>
+        <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Energy Sources</source>
         <translation>Sources d&apos;énergie</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="30"/>
+        <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Cold-Water Support</source>
         <translation>Soutien eau froide</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="31"/>
+        <location filename="../src/core/Vocabulary.cpp" line="33"/>
         <source>Flavour Support</source>
         <translation>Soutien aromatique</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="32"/>
+        <location filename="../src/core/Vocabulary.cpp" line="34"/>
         <source>Hookbait Structure Support</source>
         <translation>Soutien structurel pour esches</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="33"/>
+        <location filename="../src/core/Vocabulary.cpp" line="35"/>
         <source>Cereal Carriers</source>
         <translation>Supports céréaliers</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="34"/>
+        <location filename="../src/core/Vocabulary.cpp" line="36"/>
         <source>Birdfood Sources</source>
         <translation>Sources de pâtée pour oiseaux</translation>
     </message>

@@ -2006,7 +2006,7 @@ Provjerite te količine u zalihi.</translation>
         <translation>Poboljšava ukupnu ravnotežu mamca</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="40"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n pokus je odbijen jer je previše mijenjao suhu smjesu (previše razoran).</numerusform>
@@ -2015,7 +2015,7 @@ Provjerite te količine u zalihi.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="44"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n pokus je odbijen jer je donio previše novih sastojaka (gubitak identiteta).</numerusform>
@@ -2024,88 +2024,88 @@ Provjerite te količine u zalihi.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Nijedan pokus nije promijenio recept za 1 g ili više nekog sastojka (nema stvarne razlike).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>Najbolja promjena nije bila bitna: nijedan sastojak nije se pomaknuo za 10 g, a sve promjene zajedno ostale su ispod 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>Najbolja promjena nije zadržala suhu smjesu na 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Dobitak optimizatora bio je premalen: najbolja promjena podigla je ocjenu za %1, najviše 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Nijedan kandidat nije dosegnuo i prag kvalitete i prag cilja (oba moraju porasti za barem 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>Mjerilo optimizatora nije se dovoljno poboljšalo: najbolja promjena podigla ga je za %1, najviše 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>Kvaliteta recepta je poboljšana, ali kandidat nije prošao sve provjere optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
         <source>No meaningful improvement found</source>
         <translation>Nije pronađeno značajno poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Optimizacija pop-upa/waftera uspjela (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>Optimizacija pop-upa/waftera pronašla je poboljšanje (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
         <source>Recipe quality: %1</source>
         <translation>Kvaliteta recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>Optimizacija je pronašla skromno poboljšanje (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Optimizacija uspjela (+%1 bodova)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
         <source>Optimization successful</source>
         <translation>Optimizacija uspjela</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Nijedan kandidat za pop-up/wafter nije zadovoljio pragove kvalitete i profila — pogledajte dnevnik otklanjanja pogrešaka.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
         <source>No improvement found</source>
         <translation>Nije pronađeno poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
         <source>No valid improvement found within constraints</source>
         <translation>Unutar ograničenja nije pronađeno valjano poboljšanje</translation>
     </message>
@@ -6435,7 +6435,7 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
         <source>Goal Profile</source>
         <translation>Ciljni profil</translation>
     </message>
@@ -13163,8 +13163,8 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="322"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
@@ -13619,7 +13619,7 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>Optimization preview</source>
         <translation>Pregled optimizacije</translation>
     </message>
@@ -13640,17 +13640,17 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>Recept se promijenio dok je optimizator radio. Ništa nije primijenjeno; ponovno pokrenite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab</source>
         <translation>Laboratorij recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
@@ -14033,7 +14033,7 @@ Stanje pokrivenosti: %2</translation>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
         <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
@@ -14225,82 +14225,82 @@ Stanje pokrivenosti: %2</translation>
         <translation>Masti &amp; ulje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>Goal</source>
         <translation>Cilj</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Reduce amounts:</source>
         <translation>Smanji količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Increase amounts:</source>
         <translation>Povećaj količine:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Performance score</source>
         <translation>Ocjena performansi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Recipe Quality Index</source>
         <translation>Indeks kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="273"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
         <source>No performance optimization selected.</source>
         <translation>Nije odabrana optimizacija učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="274"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Podrška konzerviranju primijenit će se bez smanjenja prikazane vrijednosti %1.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Za pregled dodataka za trajnost na polici koristite stupac Profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nije odabran cilj optimizacije ni konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
         <source>unchanged</source>
         <translation>nepromijenjeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Free water remains too high</source>
         <translation>Slobodne vode i dalje je previše</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
         <source>No improvement found.
 
 </source>
@@ -14309,7 +14309,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -14318,7 +14318,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Optimization successful
 
 </source>
@@ -14327,7 +14327,7 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Minor improvement found
 
 </source>
@@ -14336,12 +14336,12 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Početna ocjena kvalitete recepta: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="327"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -14350,12 +14350,12 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za šarana</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -14364,14 +14364,14 @@ Stanje pokrivenosti: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Ocjena trajnosti na polici: %1 -&gt; %2 (poboljšanje: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -14382,233 +14382,233 @@ Poslije: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="346"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Ova pretvorba poboljšava stabilnost pri skladištenju, ali može smanjiti uobičajenu kvalitetu mamca.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nije pronađeno značajno poboljšanje.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Why nothing was found:</source>
         <translation>Zašto ništa nije pronađeno:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="364"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Why this improves your bait:</source>
         <translation>Zašto ovo poboljšava vaš mamac:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
         <source>No major structural changes detected</source>
         <translation>Nisu otkrivene veće strukturne promjene</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Primijenjena je pretvorba za trajnost na polici.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="383"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Slobodna voda je smanjena i dodan je sustav konzerviranja.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Dodan je sustav konzerviranja, ali slobodna voda nije smanjena.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nije pronađena potpuna korekcija za trajnost na polici
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
         <source>Suggestions:</source>
         <translation>Prijedlozi:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="407"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>Prikazana promjena ocjene dolazi samo iz profila cilja. Promjene konzerviranja prikazane su zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
         <source>Preservation Target</source>
         <translation>Cilj konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
         <source>Target: %1</source>
         <translation>Cilj: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="429"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Tekuća osnova za cilj konzerviranja:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Funkcionalne tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="435"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Arome: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Ulja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Tekuća jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Dodatna voda: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="439"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• Postojeći PG: već prisutno %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Ukupna ciljna osnova: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
         <source>Current recipe preservation:</source>
         <translation>Trenutno konzerviranje recepta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Propilen-glikol: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Kalijev sorbat: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="454"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sol: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
         <source>Target dose:</source>
         <translation>Ciljna doza:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Propilen-glikol: %1 ml/kg (%2% tekućine)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>Preservation target already met.</source>
         <translation>Cilj konzerviranja već je postignut.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nisu potrebni dodatni sastojci za konzerviranje.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Propilen-glikol: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Kalijev sorbat: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sol: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
         <source>Planned preservation additions:</source>
         <translation>Planirani dodaci za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="475"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
         <source>PG replacement plan:</source>
         <translation>Plan zamjene PG-om:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Zamjena dodatne vode: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="479"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Zamjena doprinosa tekućih jaja: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="481"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Neto povećanje tekućine: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="483"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Funkcionalne tekućine, arome i ulja ne smanjuju se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="486"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Napomena: propilen-glikol povećava tekuću fazu i može utjecati na plovnost pop-upa. Nakon primjene ponovno provjerite učinkovitost pop-upa.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="490"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Napomena: propilen-glikol može utjecati na ravnotežu waftera i brzinu tonjenja. Nakon primjene ponovno provjerite ponašanje waftera.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="501"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
         <source>No preservation target selected.</source>
         <translation>Nije odabran cilj konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="527"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Profil konzerviranja utječe samo na trajnost na polici. Indeks kvalitete recepta / učinkovitost ostaju odvojeni.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="529"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>Promjena indeksa kvalitete recepta u lijevom stupcu odražava samo odabrani profil cilja.</translation>
     </message>
@@ -21942,92 +21942,92 @@ Izvor cilja: %6
         <translation>Pregled optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="222"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Optimizacija je pronađena, ali se još ne može primijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="224"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Missing ingredients:</source>
         <translation>Nedostajući sastojci:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Add to inventory to apply.</source>
         <translation>Dodajte u zalihu kako biste primijenili.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Dodano u zalihu s 0 g na stanju:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Upišite kupljenu količinu u Moju zalihu prije nego što napravite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Primijeni</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Dodajte nedostajuće sastojke prije primjene ove optimizacije.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="244"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Recepti iz Laboratorija recepata služe samo za testiranje. Prije primjene proizvodnih promjena spremite ih kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>Suha smjesa rezultata ima %1 g, %2 g iznad kilograma.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>Suha smjesa rezultata ima %1 g, %2 g ispod kilograma.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>Suha smjesa recepta bila je ista: optimizator zadržava zbroj koji je dobio.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>Optimizator je promijenio pojedine retke (recept je imao %1 g) i nije preračunao ostale.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>Ocjene se računaju na smjesi preračunanoj na 1000 g; nakon primjene svedite suhe retke na 1000 g, inače serija neće biti ono što opisuju.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Ova se optimizacija još ne može primijeniti.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Primijeni je onemogućeno jer nedostaju potrebni sastojci.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj nedostajuće sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -22035,147 +22035,147 @@ Izvor cilja: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
         <source>Add %1 g of %2</source>
         <translation>Dodaj %1 g sastojka %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Smanji %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
         <source>Preferred %1–%2</source>
         <translation>Preferirano %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferirano: 60 g/kg suhe tvari ili više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Typical target: up to 95%</source>
         <translation>Uobičajeni cilj: do 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Tumačite zajedno s podrškom konzerviranju i profilom sušenja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Trenutni udio sastojka %1 doprinosi gore navedenom problemu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Pokrivenost aminokiselinama je snažna, ali potporni strukturni dokazi ili dokazi iz kataloga za predloženu zamjenu nisu potpuni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Neka potrebna svojstva sastojaka samo su djelomično pokrivena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Smjer je podržan analizom, ali točna simulacija nije pokrenuta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Simulacija cijelog recepta i prepoznavanje relevantnih sastojaka podržavaju ovo predviđanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je dostupna; pokrivenost potpornim metapodacima sastojaka je umjerena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat za Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nema dostupnog kandidata optimizatora za objašnjenje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Predviđene vrijednosti uspoređuju trenutni recept s kandidatom optimizatora koristeći isti analitički tijek.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Primijenite promjene recepta kandidata optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Odabrano kao kandidat optimizatora koji najbolje unapređuje cilj aktivnog profila uz trenutna ograničenja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je izradio optimizator i ponovno je analiziran kao cijeli recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Release / Lipid balance</source>
         <translation>Otpuštanje / ravnoteža lipida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
         <source>Recipe improvement</source>
         <translation>Poboljšanje recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Za ovo objašnjenje nije bila dostupna mjerodavna analiza recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Predviđa se da će njegov aminokiselinski/proteinski ili funkcionalni profil poboljšati ograničavajuće dokaze uz prihvatljive sekundarne učinke.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Predviđa se da će njegov profil riješiti ograničavajuće dokaze uz prihvatljive sekundarne učinke u usporedbi s ostalim razmotrenim opcijama.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ovaj prijedlog je savjetodavan. Točna simulacija cijelog recepta nije bila dostupna za ovu vrstu radnje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Predviđene vrijednosti dolaze iz simulacije predložene promjene na cijelom receptu. Nisu bodovi ocjene po sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>Formulation note</source>
         <translation>Napomena o formulaciji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Albumin jajeta ovdje se razmatra radi jače strukture stvrdnute toplinom. Ne smatra se nutritivnim ekvivalentom kazeina ili kalcijevog kazeinata.</translation>
     </message>
@@ -22240,135 +22240,135 @@ Izvor cilja: %6
         <translation>Simulacija je prekinuta jer se izvorni recept neočekivano promijenio.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="67"/>
         <source>Current %1: %2</source>
         <translation>Trenutno %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="121"/>
         <source>Not selected: %1</source>
         <translation>Nije odabrano: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="93"/>
         <source>Reduce %1 by %2 %3</source>
         <translation>Smanji %1 za %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="94"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Add %1 %2 of %3</source>
         <translation>Dodaj %1 %2 sastojka %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="112"/>
         <source>Binding</source>
         <translation>Vezanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="114"/>
         <source>Hardness</source>
         <translation>Tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="116"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="118"/>
         <source>Solubility</source>
         <translation>Topljivost</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="120"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
         <source>Digestibility Index</source>
         <translation>Indeks probavljivosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="124"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Opterećenje mastima i uljem</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="126"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="128"/>
         <source>Carp Attraction</source>
         <translation>Privlačnost za šarana</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>Finished residual moisture</source>
         <translation>Preostala vlaga gotovog mamca</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="132"/>
         <source>Finished yield</source>
         <translation>Gotovi prinos</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>Predicted drying loss</source>
         <translation>Predviđeni gubitak sušenjem</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Matrix Openness</source>
         <translation>Otvorenost matrice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="147"/>
         <source>%1
 %2 → %3</source>
         <translation>%1
 %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="151"/>
         <source>No meaningful change</source>
         <translation>Nema značajne promjene</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="154"/>
         <source>Predicted change: %1</source>
         <translation>Predviđena promjena: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="197"/>
         <source>Fast Release Trade-off</source>
         <translation>Kompromis brzog otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="199"/>
         <source>Structural Durability Trade-off</source>
         <translation>Kompromis strukturne izdržljivosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="201"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Kompromis ulja / hladne vode</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="203"/>
         <source>Nutrition Trade-off</source>
         <translation>Nutritivni kompromis</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="205"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Kompromis kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="206"/>
         <source>Formulation Trade-off</source>
         <translation>Kompromis formulacije</translation>
     </message>
@@ -23237,7 +23237,7 @@ It is kept and completed at the next start.</source>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Selected preservation target already met.</source>
         <translation>Odabrani cilj konzerviranja već je postignut.</translation>
     </message>
@@ -23315,39 +23315,39 @@ It is kept and completed at the next start.</source>
         <translation>Dodajte sol za podršku konzerviranju.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="305"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>Preservation target support</source>
         <translation>Podrška cilju konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="313"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>Missing preservation ingredient:</source>
         <translation>Nedostaje sastojak za konzerviranje:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>replaces</source>
         <translation>zamjenjuje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>net liquid increases</source>
         <translation>neto tekućina raste</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>Zamjena tekućih jaja je preskočena</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
         <source>bait-performance score.</source>
         <translation>ocjena performansi mamca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
         <source>score-safe</source>
         <translation>sigurno za ocjenu</translation>
     </message>
@@ -32665,7 +32665,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="191"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="31"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -32691,7 +32691,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="219"/>
         <source>Strengthen nutritional profile</source>
         <translation>Ojačaj nutritivni profil</translation>
     </message>
@@ -32831,7 +32831,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="113"/>
         <source>Fine-tune amino balance</source>
         <translation>Fino podesi ravnotežu aminokiselina</translation>
     </message>
@@ -32946,14 +32946,14 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Napomena o sustavu: izraženost otpuštanja/ispuštanja čini se ograničenom zbog sustava vezanja ili strukture. Riješite izraženost prije povećanja topljivog opterećenja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="184"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="268"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Fino podešavajte postupno i ponovno provjerite recept</translation>
     </message>
@@ -32988,62 +32988,62 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Dodavanje kvalitetnijeg proteina može poboljšati ravnotežu aminokiselina, ali može povećati trošak.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="82"/>
         <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
         <translation>Predviđa se da će njegov aminokiselinski/proteinski profil poboljšati dokaze o ograničavajućim aminokiselinama uz prihvatljive sporedne učinke.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="86"/>
         <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
         <translation>Trenutni proteinski/aminokiselinski sastav recepta ne pruža dovoljnu podršku za ovaj par ograničavajućih aminokiselina.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
         <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
         <translation>Dodavanje više sastojaka iz kataloga s poznatim aminokiselinskim profilima može poboljšati kvalitetu analize.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="102"/>
         <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
         <translation>Pouzdanost analize aminokiselina trenutno je ograničena jer je većina izvora proteina procijenjena iz širokih razreda sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="198"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>Na temelju dostupnih aminokiselinskih profila sastojaka, %1 bi mogao biti primarni procijenjeni ograničavajući aminokiselinski signal.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>Procijenjena analiza aminokiselina upućuje na to da bi %1 mogao biti relativno ograničen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="205"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Procijenjeni ograničavajući aminokiselinski signal: %1 bi mogao biti relativno ograničen u ovom približnom profilu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="209"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Neki sastojci u ovom receptu trenutno koriste procijenjene aminokiselinske profile.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Razmislite o ribljem brašnu, koncentratu mliječnih proteina, proteinu sirutke ili laktalbuminu</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg komponente bogate proteinima</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>Nutritivni signal proteina može biti ograničen.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="223"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Dodavanje proteina može ojačati nutritivni signal, ali može povećati trošak i promijeniti teksturu.</translation>
     </message>
@@ -33078,7 +33078,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Razmislite o humektantu ili konzervansu za gotov mamac</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Ovisi o receptu, koristite male postupne prilagodbe</translation>
@@ -36580,14 +36580,39 @@ Izradit će se nova verzija. Postojeća povijest ostaje sačuvana.</translation>
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="188"/>
+        <location filename="../src/core/Vocabulary.cpp" line="191"/>
         <source>Built-in showcase preset</source>
         <translation>Ugrađeni ogledni recept</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="189"/>
+        <location filename="../src/core/Vocabulary.cpp" line="192"/>
         <source>Locked after production</source>
         <translation>Zaključano nakon proizvodnje</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="193"/>
+        <source>Initial version</source>
+        <translation>Početna verzija</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="194"/>
+        <source>Initial lab version</source>
+        <translation>Početna laboratorijska verzija</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="195"/>
+        <source>Draft created after production</source>
+        <translation>Nacrt izrađen nakon proizvodnje</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
+        <source>Created from version %1</source>
+        <translation>Stvoreno iz verzije %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
+        <source>Restored from version %1</source>
+        <translation>Vraćeno iz verzije %1</translation>
     </message>
 </context>
 <context>
@@ -46597,62 +46622,62 @@ Dva prozora na jednoj mapi međusobno bi prepisivala spremanja pa se ovaj ne otv
 <context>
     <name>Vocabulary</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="23"/>
+        <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Marine Protein Sources</source>
         <translation>Izvori morskih proteina</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="24"/>
+        <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Milk Protein Sources</source>
         <translation>Izvori mliječnih proteina</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="25"/>
+        <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Plant Protein Sources</source>
         <translation>Izvori biljnih proteina</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="26"/>
+        <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Highly Soluble Liquids</source>
         <translation>Visoko topljive tekućine</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="27"/>
+        <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Natural Attractors</source>
         <translation>Prirodni atraktori</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="28"/>
+        <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Structural Binders</source>
         <translation>Strukturna veziva</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="29"/>
+        <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Energy Sources</source>
         <translation>Izvori energije</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="30"/>
+        <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Cold-Water Support</source>
         <translation>Podrška za hladnu vodu</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="31"/>
+        <location filename="../src/core/Vocabulary.cpp" line="33"/>
         <source>Flavour Support</source>
         <translation>Podrška aromi</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="32"/>
+        <location filename="../src/core/Vocabulary.cpp" line="34"/>
         <source>Hookbait Structure Support</source>
         <translation>Podrška strukturi mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="33"/>
+        <location filename="../src/core/Vocabulary.cpp" line="35"/>
         <source>Cereal Carriers</source>
         <translation>Nosači od žitarica</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="34"/>
+        <location filename="../src/core/Vocabulary.cpp" line="36"/>
         <source>Birdfood Sources</source>
         <translation>Izvori hrane za ptice</translation>
     </message>

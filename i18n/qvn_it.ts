@@ -2006,7 +2006,7 @@ Controlla queste quantità nel magazzino.</translation>
         <translation>Migliora l&apos;equilibrio complessivo dell&apos;esca</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="40"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="41"/>
         <source>%n trial(s) changed too much of the dry mix and were turned away (too destructive).</source>
         <translation>
             <numerusform>%n prova è stata scartata perché cambiava troppo la miscela secca (troppo distruttiva).</numerusform>
@@ -2014,7 +2014,7 @@ Controlla queste quantità nel magazzino.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/optimizer/MutationSearch.cpp" line="44"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="45"/>
         <source>%n trial(s) brought in too many new ingredients and were turned away (identity drift).</source>
         <translation>
             <numerusform>%n prova è stata scartata perché portava troppi ingredienti nuovi (perdita di identità).</numerusform>
@@ -2022,88 +2022,88 @@ Controlla queste quantità nel magazzino.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="154"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="155"/>
         <source>No trial changed the recipe by 1 g or more of any ingredient (no real difference).</source>
         <translation>Nessuna prova ha cambiato la ricetta di almeno 1 g di un ingrediente (nessuna differenza reale).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="158"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="159"/>
         <source>The best change was not substantial: no ingredient moved by 10 g and all changes together stayed under 18 g.</source>
         <translation>La modifica migliore non era sostanziale: nessun ingrediente si è spostato di 10 g e tutte le modifiche insieme sono rimaste sotto 18 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="162"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="163"/>
         <source>The best change did not keep the dry mix at 1000 g.</source>
         <translation>La modifica migliore non manteneva la miscela secca a 1000 g.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="164"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="165"/>
         <source>The optimizer delta was too small: the best change raised the score by %1, at most 0.01.</source>
         <translation>Il guadagno dell&apos;ottimizzatore era troppo piccolo: la modifica migliore ha alzato il punteggio di %1, al massimo 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="175"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="176"/>
         <source>No candidate met both the quality and the goal thresholds (each must rise by at least 0.01).</source>
         <translation>Nessun candidato ha raggiunto sia la soglia di qualità sia quella dell&apos;obiettivo (ognuna deve salire di almeno 0,01).</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="180"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="181"/>
         <source>The optimizer metric did not improve enough: the best change raised it by %1, at most 0.01.</source>
         <translation>La metrica dell&apos;ottimizzatore non è migliorata abbastanza: la modifica migliore l&apos;ha alzata di %1, al massimo 0,01.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="303"/>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="367"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="306"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="370"/>
         <source>Recipe quality improved but the candidate did not pass all optimizer checks.</source>
         <translation>La qualità della ricetta è migliorata ma il candidato non ha superato tutti i controlli dell&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="305"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="308"/>
         <source>No meaningful improvement found</source>
         <translation>Nessun miglioramento significativo trovato</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="353"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
         <source>Popup/wafter optimization successful (+%1 points)</source>
         <translation>Ottimizzazione pop-up/wafter riuscita (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="355"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="358"/>
         <source>Popup/wafter optimization found an improvement (+%1 points)</source>
         <translation>L&apos;ottimizzazione pop-up/wafter ha trovato un miglioramento (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="356"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="359"/>
         <source>Recipe quality: %1</source>
         <translation>Qualità della ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="360"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
         <source>Optimization found a modest improvement (+%1 points)</source>
         <translation>L&apos;ottimizzazione ha trovato un miglioramento modesto (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="362"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="365"/>
         <source>Optimization successful (+%1 points)</source>
         <translation>Ottimizzazione riuscita (+%1 punti)</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="363"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="366"/>
         <source>Optimization successful</source>
         <translation>Ottimizzazione riuscita</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="369"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="372"/>
         <source>No popup/wafter candidate met quality and profile thresholds — see debug log.</source>
         <translation>Nessun candidato pop-up/wafter ha raggiunto le soglie di qualità e di profilo — vedi il registro di debug.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="371"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="374"/>
         <source>No improvement found</source>
         <translation>Nessun miglioramento trovato</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/MutationSearch.cpp" line="412"/>
+        <location filename="../src/optimizer/MutationSearch.cpp" line="415"/>
         <source>No valid improvement found within constraints</source>
         <translation>Nessun miglioramento valido trovato entro i vincoli</translation>
     </message>
@@ -6431,7 +6431,7 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
     </message>
     <message>
         <location filename="../src/analysis/metrics/GoalProfile.cpp" line="248"/>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="135"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="137"/>
         <source>Goal Profile</source>
         <translation>Profilo obiettivo</translation>
     </message>
@@ -13158,8 +13158,8 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabColumnCards.cpp" line="72"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="322"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="339"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="353"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
@@ -13614,7 +13614,7 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="30"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="73"/>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="78"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="131"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
         <source>Optimization preview</source>
         <translation>Anteprima dell&apos;ottimizzazione</translation>
     </message>
@@ -13635,17 +13635,17 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
     </message>
     <message>
         <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="79"/>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="132"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="133"/>
         <source>The recipe changed while the optimizer was running. Nothing was applied; run the optimizer again.</source>
         <translation>La ricetta è cambiata mentre l&apos;ottimizzatore era in esecuzione. Non è stato applicato nulla; avvia di nuovo l&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="126"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
         <source>Recipe Lab</source>
         <translation>Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="127"/>
+        <location filename="../src/ui/insightstab/InsightsTabOptimizer.cpp" line="128"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
@@ -14028,7 +14028,7 @@ Stato della copertura: %2</translation>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="101"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="194"/>
         <location filename="../src/workbench/insights/InsightsKnowledgeCards.cpp" line="198"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="74"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="76"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="159"/>
         <location filename="../src/workbench/insights/InsightsShelfCards.cpp" line="164"/>
         <location filename="../src/workbench/insights/InsightsTextCards.cpp" line="86"/>
@@ -14220,82 +14220,82 @@ Stato della copertura: %2</translation>
         <translation>Grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="43"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
         <source>  • %1</source>
         <translation>  • %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
         <source>  • %1
     %2: %3</source>
         <translation>  • %1
     %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="44"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="45"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>Goal</source>
         <translation>Obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="75"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="77"/>
         <source>• %1
   %2: %3</source>
         <translation>• %1
   %2: %3</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="81"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="83"/>
         <source>Reduce amounts:</source>
         <translation>Riduci le quantità:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="82"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="84"/>
         <source>Increase amounts:</source>
         <translation>Aumenta le quantità:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="271"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="285"/>
         <source>Performance score</source>
         <translation>Punteggio di prestazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="272"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="286"/>
         <source>Recipe Quality Index</source>
         <translation>Indice di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="273"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="287"/>
         <source>No performance optimization selected.</source>
         <translation>Nessuna ottimizzazione delle prestazioni selezionata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="274"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="288"/>
         <source>Preservation support will be applied without reducing the displayed %1.</source>
         <translation>Il supporto alla conservazione verrà applicato senza ridurre il valore %1 mostrato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="275"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="289"/>
         <source>Use the Preservation Profile column to review shelf-stability additions.</source>
         <translation>Usa la colonna Profilo di conservazione per rivedere le aggiunte per la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="277"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="291"/>
         <source>No optimization or preservation target selected.</source>
         <translation>Nessun obiettivo di ottimizzazione o conservazione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="280"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="294"/>
         <source>unchanged</source>
         <translation>invariato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="206"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="211"/>
         <source>Free water remains too high</source>
         <translation>L&apos;acqua libera resta troppo alta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="297"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="311"/>
         <source>No improvement found.
 
 </source>
@@ -14304,7 +14304,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="299"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="313"/>
         <source>No complete shelf-stable correction found
 
 </source>
@@ -14313,7 +14313,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Optimization successful
 
 </source>
@@ -14322,7 +14322,7 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="301"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="315"/>
         <source>Minor improvement found
 
 </source>
@@ -14331,12 +14331,12 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="305"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="319"/>
         <source>Baseline Recipe Quality Score: %1</source>
         <translation>Punteggio di qualità della ricetta di partenza: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="327"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="341"/>
         <source>Internal ranking improved; public Recipe Quality is essentially unchanged.
 
 </source>
@@ -14345,12 +14345,12 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="329"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="343"/>
         <source>Carp Attraction</source>
         <translation>Attrazione per le carpe</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="335"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="349"/>
         <source>Shelf-stable conversion found
 
 </source>
@@ -14359,14 +14359,14 @@ Stato della copertura: %2</translation>
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="336"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="350"/>
         <source>Shelf Stable Score: %1 -&gt; %2 (Improvement: %3%4)
 </source>
         <translation>Punteggio di conservabilità: %1 -&gt; %2 (miglioramento: %3%4)
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="344"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
         <source>Shelf life:
 Before: %1
 After: %2
@@ -14377,233 +14377,233 @@ Dopo: %2
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="346"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="360"/>
         <source>This conversion improves storage stability but may reduce normal bait quality.
 </source>
         <translation>Questa conversione migliora la stabilità in conservazione ma può ridurre la normale qualità dell&apos;esca.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="351"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="365"/>
         <source>No meaningful improvement found.
 </source>
         <translation>Nessun miglioramento significativo trovato.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="358"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="372"/>
         <source>Why nothing was found:</source>
         <translation>Perché non è stato trovato nulla:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="364"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="378"/>
         <source>Why this improves your bait:</source>
         <translation>Perché migliora la tua esca:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="366"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="380"/>
         <source>No major structural changes detected</source>
         <translation>Nessuna modifica strutturale importante rilevata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="382"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="396"/>
         <source>Shelf-stable conversion applied.
 </source>
         <translation>Conversione per la lunga conservazione applicata.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="383"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="397"/>
         <source>Free water reduced and preservation system added.
 </source>
         <translation>Acqua libera ridotta e sistema conservante aggiunto.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="384"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="398"/>
         <source>Preservation system added, but free water was not reduced.
 </source>
         <translation>Sistema conservante aggiunto, ma l&apos;acqua libera non è stata ridotta.
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="386"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="400"/>
         <source>No complete shelf-stable correction found
 </source>
         <translation>Nessuna correzione completa per la lunga conservazione trovata
 </translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="401"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="415"/>
         <source>Suggestions:</source>
         <translation>Suggerimenti:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="407"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="421"/>
         <source>Displayed score change comes from the Goal Profile only. Preservation changes are shown separately.</source>
         <translation>La variazione del punteggio mostrata deriva solo dal profilo obiettivo. Le modifiche di conservazione sono mostrate a parte.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="516"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="530"/>
         <source>Preservation Target</source>
         <translation>Obiettivo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="428"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="518"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="442"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="532"/>
         <source>Target: %1</source>
         <translation>Obiettivo: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="429"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="443"/>
         <source>Liquid basis for preservation target:</source>
         <translation>Base liquida per l&apos;obiettivo di conservazione:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="434"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
         <source>• Functional liquids: %1 ml/kg</source>
         <translation>• Liquidi funzionali: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="435"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
         <source>• Flavours: %1 ml/kg</source>
         <translation>• Aromi: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="436"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
         <source>• Oils: %1 ml/kg</source>
         <translation>• Oli: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="437"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
         <source>• Liquid eggs: %1 ml/kg</source>
         <translation>• Uova liquide: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="438"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="452"/>
         <source>• Extra water: %1 ml/kg</source>
         <translation>• Acqua aggiuntiva: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="439"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
         <source>• Existing PG: %1 ml/kg already present</source>
         <translation>• PG esistente: %1 ml/kg già presenti</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="445"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="459"/>
         <source>• Total target basis: %1 ml/kg</source>
         <translation>• Base obiettivo totale: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="446"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
         <source>Current recipe preservation:</source>
         <translation>Conservazione attuale della ricetta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="447"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="461"/>
         <source>• Propylene Glycol: %1 ml/kg</source>
         <translation>• Glicole propilenico: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="448"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="453"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="467"/>
         <source>• Potassium sorbate: %1 g/kg</source>
         <translation>• Sorbato di potassio: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="449"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="454"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="463"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="468"/>
         <source>• Salt: %1 g/kg</source>
         <translation>• Sale: %1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="450"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
         <source>Target dose:</source>
         <translation>Dose obiettivo:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="451"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="465"/>
         <source>• Propylene Glycol: %1 ml/kg (%2% of liquid)</source>
         <translation>• Glicole propilenico: %1 ml/kg (%2% del liquido)</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>Preservation target already met.</source>
         <translation>Obiettivo di conservazione già raggiunto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="456"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="470"/>
         <source>No additional preservation ingredients required.</source>
         <translation>Nessun ingrediente di conservazione aggiuntivo necessario.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="460"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="474"/>
         <source>• Propylene Glycol: +%1 ml/kg</source>
         <translation>• Glicole propilenico: +%1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="462"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="476"/>
         <source>• Potassium sorbate: +%1 g/kg</source>
         <translation>• Sorbato di potassio: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="464"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="478"/>
         <source>• Salt: +%1 g/kg</source>
         <translation>• Sale: +%1 g/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="466"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="480"/>
         <source>Planned preservation additions:</source>
         <translation>Aggiunte di conservazione previste:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="475"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="489"/>
         <source>PG replacement plan:</source>
         <translation>Piano di sostituzione con PG:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="477"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="491"/>
         <source>• Replace extra water: %1 ml/kg</source>
         <translation>• Sostituisci l&apos;acqua aggiuntiva: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="479"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="493"/>
         <source>• Replace liquid egg contribution: %1 ml/kg</source>
         <translation>• Sostituisci il contributo delle uova liquide: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="481"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="495"/>
         <source>• Net liquid increase: %1 ml/kg</source>
         <translation>• Aumento netto del liquido: %1 ml/kg</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="483"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="497"/>
         <source>Functional liquids, flavours and oils are not automatically reduced.</source>
         <translation>Liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="486"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="500"/>
         <source>Note: Propylene Glycol increases the liquid phase and may affect popup buoyancy. Re-check Popup Performance after applying.</source>
         <translation>Nota: il glicole propilenico aumenta la fase liquida e può influire sul galleggiamento del pop-up. Ricontrolla le prestazioni pop-up dopo l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="490"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="504"/>
         <source>Note: Propylene Glycol may affect wafter balance and sink rate. Re-check wafter behaviour after applying.</source>
         <translation>Nota: il glicole propilenico può influire sul bilanciamento del wafter e sulla velocità di affondamento. Ricontrolla il comportamento del wafter dopo l&apos;applicazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="501"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="515"/>
         <source>No preservation target selected.</source>
         <translation>Nessun obiettivo di conservazione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="527"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="541"/>
         <source>Preservation Profile affects shelf stability only. Recipe Quality Index / Performance is kept separate.</source>
         <translation>Il profilo di conservazione influisce solo sulla conservabilità. L&apos;Indice di qualità della ricetta / le Prestazioni restano separati.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="529"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="543"/>
         <source>Recipe Quality Index change in the left column reflects the selected Goal Profile only.</source>
         <translation>La variazione dell&apos;Indice di qualità della ricetta nella colonna sinistra riflette solo il profilo obiettivo selezionato.</translation>
     </message>
@@ -21903,92 +21903,92 @@ Fonte dell&apos;obiettivo: %6
         <translation>Anteprima dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="222"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="236"/>
         <source>Optimization found but cannot apply yet.</source>
         <translation>Ottimizzazione trovata ma non ancora applicabile.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="224"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="238"/>
         <source>Missing ingredients:</source>
         <translation>Ingredienti mancanti:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="227"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="241"/>
         <source>Add to inventory to apply.</source>
         <translation>Aggiungili al magazzino per applicare.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="234"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
         <source>Added to Inventory with 0 g of stock:</source>
         <translation>Aggiunti al magazzino con 0 g di scorta:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="237"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="251"/>
         <source>Enter the stock you buy in My Inventory before you make a batch.</source>
         <translation>Inserisci la scorta che acquisti nel Mio magazzino prima di preparare un lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="138"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="140"/>
         <source>Preservation Profile</source>
         <translation>Profilo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="148"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="150"/>
         <source>Apply</source>
         <translation>Applica</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="248"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="262"/>
         <source>Add missing ingredients before applying this optimization.</source>
         <translation>Aggiungi gli ingredienti mancanti prima di applicare questa ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="244"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="258"/>
         <source>Recipe Lab recipes are test-only. Save as My Recipe before applying production changes.</source>
         <translation>Le ricette del Laboratorio ricette sono solo di prova. Salvale nelle Mie ricette prima di applicare modifiche di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="139"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
         <source>The result&apos;s dry mix is %1 g, %2 g over a kilogram.</source>
         <translation>Il mix secco del risultato pesa %1 g, %2 g oltre un chilogrammo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="140"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="145"/>
         <source>The result&apos;s dry mix is %1 g, %2 g under a kilogram.</source>
         <translation>Il mix secco del risultato pesa %1 g, %2 g sotto un chilogrammo.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="144"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
         <source>The recipe&apos;s own dry mix was the same: the optimizer keeps the total it was given.</source>
         <translation>Il mix secco della ricetta era lo stesso: l&apos;ottimizzatore mantiene il totale ricevuto.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="146"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="151"/>
         <source>The optimizer changed single lines (the recipe had %1 g) and did not scale the others.</source>
         <translation>L&apos;ottimizzatore ha cambiato singole righe (la ricetta aveva %1 g) senza riproporzionare le altre.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="149"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="154"/>
         <source>The scores are worked out on the mix scaled to 1000 g; bring the dry lines to 1000 g after applying, or a batch will not be what they describe.</source>
         <translation>I punteggi sono calcolati sul mix riportato a 1000 g; dopo l&apos;applicazione porta le righe secche a 1000 g, altrimenti un lotto di produzione non sarà ciò che descrivono.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="252"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="266"/>
         <source>This optimization cannot be applied yet.</source>
         <translation>Questa ottimizzazione non può ancora essere applicata.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="255"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="269"/>
         <source>Apply is disabled because required ingredients are missing.</source>
         <translation>Applica è disattivato perché mancano ingredienti necessari.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="162"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="164"/>
+        <location filename="../src/ui/insightstab/OptimizationPreviewDialog.cpp" line="166"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -21996,147 +21996,147 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="85"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
         <source>Add %1 g of %2</source>
         <translation>Aggiungi %1 g di %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="88"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Riduci %1 di %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="129"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
         <source>Preferred %1–%2</source>
         <translation>Preferito %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="140"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferito: 60 g/kg di sostanza secca o più</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="142"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Typical target: up to 95%</source>
         <translation>Obiettivo tipico: fino al 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="144"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretare insieme al supporto alla conservazione e al profilo di essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>L&apos;inclusione attuale di %1 contribuisce al problema indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="242"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La copertura amminoacidica è buona, ma le evidenze strutturali o di catalogo a supporto del sostituto proposto sono incomplete.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="244"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Alcune proprietà necessarie degli ingredienti sono coperte solo in parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="251"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>La direzione è supportata dall&apos;analisi, ma non è stata eseguita una simulazione esatta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="255"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulazione dell&apos;intera ricetta e il riconoscimento degli ingredienti pertinenti supportano questa previsione.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="259"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>La simulazione è disponibile; la copertura dei metadati degli ingredienti a supporto è moderata.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="270"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato di Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
         <source>Optimizer profile</source>
         <translation>Profilo dell&apos;ottimizzatore</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="278"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nessun candidato dell&apos;ottimizzatore da spiegare.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="306"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>I valori previsti confrontano la ricetta attuale con il candidato dell&apos;ottimizzatore usando la stessa procedura di analisi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Applica le modifiche alla ricetta del candidato dell&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="339"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Scelto come candidato dell&apos;ottimizzatore che meglio fa progredire l&apos;obiettivo del profilo attivo con i vincoli attuali.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="344"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Il candidato è stato prodotto dall&apos;ottimizzatore e rianalizzato come ricetta intera.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="376"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
         <source>Structure / Hardness</source>
         <translation>Struttura / durezza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
         <source>Release / Lipid balance</source>
         <translation>Rilascio / equilibrio lipidico</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
         <source>Recipe improvement</source>
         <translation>Miglioramento della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="385"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Per questa spiegazione non era disponibile l&apos;analisi di riferimento della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="427"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Si prevede che il suo profilo amminoacidico/proteico o funzionale migliori le evidenze limitanti producendo effetti secondari accettabili.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="430"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Si prevede che il suo profilo affronti le evidenze limitanti mantenendo effetti secondari accettabili rispetto alle altre opzioni considerate.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Questo suggerimento è un consiglio. Per questo tipo di azione non era disponibile una simulazione esatta dell&apos;intera ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="465"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>I valori previsti derivano da una simulazione dell&apos;intera ricetta con la modifica proposta. Non sono punti di punteggio per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="469"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
         <source>Formulation note</source>
         <translation>Nota di formulazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="615"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>L&apos;albume d&apos;uovo è considerato qui per una struttura termofissata più forte. Non viene trattato come equivalente nutrizionale della caseina o del caseinato di calcio.</translation>
     </message>
@@ -22201,135 +22201,135 @@ Fonte dell&apos;obiettivo: %6
         <translation>Simulazione interrotta perché la ricetta di partenza è cambiata in modo imprevisto.</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="65"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="67"/>
         <source>Current %1: %2</source>
         <translation>%1 attuale: %2</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/DecisionExplanationReport.cpp" line="121"/>
         <source>Not selected: %1</source>
         <translation>Non selezionato: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="76"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="93"/>
         <source>Reduce %1 by %2 %3</source>
         <translation>Riduci %1 di %2 %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="77"/>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="84"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="94"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
         <source>Add %1 %2 of %3</source>
         <translation>Aggiungi %1 %2 di %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="95"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="112"/>
         <source>Binding</source>
         <translation>Coesione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="97"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="114"/>
         <source>Hardness</source>
         <translation>Durezza</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="99"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="116"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="101"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="118"/>
         <source>Solubility</source>
         <translation>Solubilità</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="103"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="120"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="105"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="122"/>
         <source>Digestibility Index</source>
         <translation>Indice di digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="107"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="124"/>
         <source>Fat &amp; Oil Load</source>
         <translation>Carico di grassi e oli</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="109"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="126"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="111"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="128"/>
         <source>Carp Attraction</source>
         <translation>Attrazione per le carpe</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="113"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
         <source>Finished residual moisture</source>
         <translation>Umidità residua finale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="115"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="132"/>
         <source>Finished yield</source>
         <translation>Resa finale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="117"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
         <source>Predicted drying loss</source>
         <translation>Perdita prevista in essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="119"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="136"/>
         <source>Matrix Openness</source>
         <translation>Apertura della matrice</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="130"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="147"/>
         <source>%1
 %2 → %3</source>
         <translation>%1
 %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="134"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="151"/>
         <source>No meaningful change</source>
         <translation>Nessuna variazione significativa</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="137"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="154"/>
         <source>Predicted change: %1</source>
         <translation>Variazione prevista: %1</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="180"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="197"/>
         <source>Fast Release Trade-off</source>
         <translation>Compromesso sul rilascio rapido</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="182"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="199"/>
         <source>Structural Durability Trade-off</source>
         <translation>Compromesso sulla resistenza strutturale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="184"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="201"/>
         <source>Oil / Cold-Water Trade-off</source>
         <translation>Compromesso olio / acqua fredda</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="186"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="203"/>
         <source>Nutrition Trade-off</source>
         <translation>Compromesso nutrizionale</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="188"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="205"/>
         <source>Recipe Quality Trade-off</source>
         <translation>Compromesso sulla qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="189"/>
+        <location filename="../src/analysis/decisions/OptimizerDecisionExplanation.cpp" line="206"/>
         <source>Formulation Trade-off</source>
         <translation>Compromesso di formulazione</translation>
     </message>
@@ -23189,7 +23189,7 @@ Viene conservata e completata al prossimo avvio.</translation>
     <message>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="134"/>
         <location filename="../src/optimizer/PreservationSupport.cpp" line="265"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
         <source>Selected preservation target already met.</source>
         <translation>L&apos;obiettivo di conservazione selezionato è già raggiunto.</translation>
     </message>
@@ -23267,39 +23267,39 @@ Viene conservata e completata al prossimo avvio.</translation>
         <translation>Aggiungi sale come supporto alla conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="305"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="97"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="306"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="99"/>
         <source>Preservation target support</source>
         <translation>Supporto all&apos;obiettivo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/optimizer/PreservationSupport.cpp" line="313"/>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="98"/>
+        <location filename="../src/optimizer/PreservationSupport.cpp" line="314"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
         <source>Missing preservation ingredient:</source>
         <translation>Ingrediente di conservazione mancante:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="100"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
         <source>replaces</source>
         <translation>sostituisce</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="101"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
         <source>net liquid increases</source>
         <translation>il liquido netto aumenta</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="102"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
         <source>Liquid egg replacement was skipped</source>
         <translation>La sostituzione delle uova liquide è stata saltata</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="103"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="105"/>
         <source>bait-performance score.</source>
         <translation>punteggio di prestazione dell&apos;esca.</translation>
     </message>
     <message>
-        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="104"/>
+        <location filename="../src/workbench/insights/InsightsOptimizationPreview.cpp" line="106"/>
         <source>score-safe</source>
         <translation>senza impatto sul punteggio</translation>
     </message>
@@ -32599,7 +32599,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <name>RecipeImprovementAdvisor</name>
     <message>
         <location filename="../src/advisor/AdviceCandidateSearch.cpp" line="116"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="188"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="191"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="31"/>
         <source>10–30 g/kg</source>
         <translation>10–30 g/kg</translation>
@@ -32625,7 +32625,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     <message>
         <location filename="../src/advisor/AdviceDecisionEvidence.cpp" line="153"/>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="69"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="216"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="219"/>
         <source>Strengthen nutritional profile</source>
         <translation>Rafforza il profilo nutrizionale</translation>
     </message>
@@ -32765,7 +32765,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/advisor/AdviceTitlesAndNotes.cpp" line="62"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="113"/>
         <source>Fine-tune amino balance</source>
         <translation>Affina l&apos;equilibrio amminoacidico</translation>
     </message>
@@ -32880,14 +32880,14 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Nota sul sistema: l&apos;espressione di rilascio/fuoriuscita sembra limitata dal sistema di coesione o di struttura. Intervieni sull&apos;espressione prima di aumentare il carico solubile.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="181"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="184"/>
         <location filename="../src/advisor/ProteinCandidateSearch.cpp" line="268"/>
         <source>Add</source>
         <translation>Aggiungi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="110"/>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="183"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="112"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="186"/>
         <source>Fine-tune gradually and re-check recipe</source>
         <translation>Affina gradualmente e ricontrolla la ricetta</translation>
     </message>
@@ -32922,62 +32922,62 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Aggiungere proteine di qualità superiore può migliorare l&apos;equilibrio amminoacidico, ma può aumentare il costo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="80"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="82"/>
         <source>Its amino/protein profile is predicted to improve the limiting amino evidence while producing acceptable secondary effects.</source>
         <translation>Si prevede che il suo profilo amminoacidico/proteico migliori le evidenze sull&apos;amminoacido limitante con effetti secondari accettabili.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="84"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="86"/>
         <source>The current recipe protein/amino composition does not provide enough support for this limiting amino pair.</source>
         <translation>La composizione proteica/amminoacidica della ricetta attuale non fornisce un supporto sufficiente per questa coppia di amminoacidi limitanti.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="98"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
         <source>Adding more catalog ingredients with known amino profiles may improve analysis quality.</source>
         <translation>Aggiungere altri ingredienti del catalogo con profili amminoacidici noti può migliorare la qualità dell&apos;analisi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="100"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="102"/>
         <source>Amino analysis confidence is currently limited because most protein sources are estimated from broad ingredient classes.</source>
         <translation>L&apos;affidabilità dell&apos;analisi amminoacidica è ora limitata perché la maggior parte delle fonti proteiche è stimata da classi di ingredienti generiche.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="195"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="198"/>
         <source>Based on available ingredient amino profiles, %1 may be the primary estimated limiting amino signal.</source>
         <translation>In base ai profili amminoacidici disponibili degli ingredienti, %1 potrebbe essere il principale segnale amminoacidico limitante stimato.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="199"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
         <source>Estimated amino analysis suggests %1 could be relatively limited.</source>
         <translation>L&apos;analisi amminoacidica stimata suggerisce che %1 potrebbe essere relativamente limitato.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="202"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="205"/>
         <source>Estimated limiting amino signal: %1 may be relatively limited in this approximate profile.</source>
         <translation>Segnale amminoacidico limitante stimato: %1 potrebbe essere relativamente limitato in questo profilo approssimativo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="206"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="209"/>
         <source>Some ingredients in this recipe currently use estimated amino profiles.</source>
         <translation>Alcuni ingredienti di questa ricetta usano al momento profili amminoacidici stimati.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="217"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
         <source>Consider fishmeal, milk protein concentrate, whey protein, or lactalbumin</source>
         <translation>Valuta farina di pesce, concentrato di proteine del latte, proteine del siero o lattoalbumina</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>+20–60 g/kg high-protein component</source>
         <translation>+20–60 g/kg di componente ad alto contenuto proteico</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="218"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="221"/>
         <source>Nutritional protein signal may be limited.</source>
         <translation>Il segnale proteico nutrizionale potrebbe essere limitato.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="220"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="223"/>
         <source>Adding protein may strengthen the nutritional signal, but it can raise cost and change texture.</source>
         <translation>Aggiungere proteine può rafforzare il segnale nutrizionale, ma può aumentare il costo e cambiare la consistenza.</translation>
     </message>
@@ -33012,7 +33012,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Valuta un supporto umettante o conservante per l&apos;esca finita</translation>
     </message>
     <message>
-        <location filename="../src/advisor/AminoAdviceRules.cpp" line="109"/>
+        <location filename="../src/advisor/AminoAdviceRules.cpp" line="111"/>
         <location filename="../src/advisor/NutritionAdviceRules.cpp" line="53"/>
         <source>Recipe-dependent, use small incremental adjustments</source>
         <translation>Dipende dalla ricetta, usa piccole regolazioni graduali</translation>
@@ -36514,14 +36514,39 @@ Verrà creata una nuova versione. Lo storico esistente viene mantenuto.</transla
 <context>
     <name>RecipeVersionNote</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="188"/>
+        <location filename="../src/core/Vocabulary.cpp" line="191"/>
         <source>Built-in showcase preset</source>
         <translation>Ricetta dimostrativa integrata</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="189"/>
+        <location filename="../src/core/Vocabulary.cpp" line="192"/>
         <source>Locked after production</source>
         <translation>Bloccata dopo la produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="193"/>
+        <source>Initial version</source>
+        <translation>Versione iniziale</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="194"/>
+        <source>Initial lab version</source>
+        <translation>Versione di laboratorio iniziale</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="195"/>
+        <source>Draft created after production</source>
+        <translation>Bozza creata dopo la produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="199"/>
+        <source>Created from version %1</source>
+        <translation>Creata dalla versione %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/Vocabulary.cpp" line="200"/>
+        <source>Restored from version %1</source>
+        <translation>Ripristinata dalla versione %1</translation>
     </message>
 </context>
 <context>
@@ -46525,62 +46550,62 @@ Due finestre sulla stessa cartella si sovrascriverebbero a vicenda i salvataggi,
 <context>
     <name>Vocabulary</name>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="23"/>
+        <location filename="../src/core/Vocabulary.cpp" line="25"/>
         <source>Marine Protein Sources</source>
         <translation>Fonti di proteine marine</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="24"/>
+        <location filename="../src/core/Vocabulary.cpp" line="26"/>
         <source>Milk Protein Sources</source>
         <translation>Fonti di proteine del latte</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="25"/>
+        <location filename="../src/core/Vocabulary.cpp" line="27"/>
         <source>Plant Protein Sources</source>
         <translation>Fonti di proteine vegetali</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="26"/>
+        <location filename="../src/core/Vocabulary.cpp" line="28"/>
         <source>Highly Soluble Liquids</source>
         <translation>Liquidi molto solubili</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="27"/>
+        <location filename="../src/core/Vocabulary.cpp" line="29"/>
         <source>Natural Attractors</source>
         <translation>Attrattori naturali</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="28"/>
+        <location filename="../src/core/Vocabulary.cpp" line="30"/>
         <source>Structural Binders</source>
         <translation>Leganti strutturali</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="29"/>
+        <location filename="../src/core/Vocabulary.cpp" line="31"/>
         <source>Energy Sources</source>
         <translation>Fonti di energia</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="30"/>
+        <location filename="../src/core/Vocabulary.cpp" line="32"/>
         <source>Cold-Water Support</source>
         <translation>Supporto per acque fredde</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="31"/>
+        <location filename="../src/core/Vocabulary.cpp" line="33"/>
         <source>Flavour Support</source>
         <translation>Supporto aromatico</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="32"/>
+        <location filename="../src/core/Vocabulary.cpp" line="34"/>
         <source>Hookbait Structure Support</source>
         <translation>Supporto alla struttura dell&apos;innesco</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="33"/>
+        <location filename="../src/core/Vocabulary.cpp" line="35"/>
         <source>Cereal Carriers</source>
         <translation>Veicoli di cereali</translation>
     </message>
     <message>
-        <location filename="../src/core/Vocabulary.cpp" line="34"/>
+        <location filename="../src/core/Vocabulary.cpp" line="36"/>
         <source>Birdfood Sources</source>
         <translation>Fonti di pastoncino</translation>
     </message>
