@@ -1,6 +1,8 @@
 #include "core/Vocabulary.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QRegularExpression>
 
 namespace {
 
@@ -183,16 +185,41 @@ bool isBuiltInShowcaseNote(const QString &versionNote)
 
 QString versionNoteText(const QString &versionNote)
 {
-    // Stored words, recognised by their exact English line and shown translated.
+    // Stored words, recognised by their exact English line and shown translated. A note the
+    // program wrote while the interface was English reads in the language shown now.
     static const char *const kProgramLines[] = {
         QT_TRANSLATE_NOOP("RecipeVersionNote", "Built-in showcase preset"),
         QT_TRANSLATE_NOOP("RecipeVersionNote", "Locked after production"),
+        QT_TRANSLATE_NOOP("RecipeVersionNote", "Initial version"),
+        QT_TRANSLATE_NOOP("RecipeVersionNote", "Initial lab version"),
+        QT_TRANSLATE_NOOP("RecipeVersionNote", "Draft created after production"),
     };
+    // The lines that name the version a copy was made from; %1 is its number.
+    static const char *const kNumberedLines[] = {
+        QT_TRANSLATE_NOOP("RecipeVersionNote", "Created from version %1"),
+        QT_TRANSLATE_NOOP("RecipeVersionNote", "Restored from version %1"),
+    };
+    static const QList<QRegularExpression> numbered = [] {
+        QList<QRegularExpression> patterns;
+        for (const char *known : kNumberedLines) {
+            const QStringList parts = QString::fromLatin1(known).split(QLatin1String("%1"));
+            patterns << QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(parts.value(0))
+                                           + QLatin1String("(\\d+)") + QRegularExpression::escape(parts.value(1))
+                                           + QLatin1Char('$'));
+        }
+        return patterns;
+    }();
     QStringList lines = versionNote.split(QLatin1Char('\n'));
     for (QString &line : lines) {
+        const QString trimmed = line.trimmed();
         for (const char *known : kProgramLines) {
-            if (line.trimmed() == QLatin1String(known))
+            if (trimmed == QLatin1String(known))
                 line = QCoreApplication::translate("RecipeVersionNote", known);
+        }
+        for (qsizetype i = 0; i < numbered.size(); ++i) {
+            const QRegularExpressionMatch match = numbered.at(i).match(trimmed);
+            if (match.hasMatch())
+                line = QCoreApplication::translate("RecipeVersionNote", kNumberedLines[i]).arg(match.captured(1));
         }
     }
     return lines.join(QLatin1Char('\n'));

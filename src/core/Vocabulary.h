@@ -89,7 +89,8 @@ bool isBuiltInShowcaseNote(const QString &versionNote);
 
 /**
  * A version note as shown: the lines the program itself writes into notes (the
- * showcase marker, "Locked after production") in the interface language, the
- * user's own lines as typed. The stored note keeps the English words.
+ * showcase marker, "Locked after production", "Initial version", "Created from
+ * version 2" …) in the interface language when they were stored in English, the
+ * user's own lines as typed. The stored note keeps its words.
  */
 QString versionNoteText(const QString &versionNote);

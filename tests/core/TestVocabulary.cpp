@@ -1,6 +1,7 @@
 #include "core/Vocabulary.h"
 
 #include <QSet>
+#include <QTranslator>
 #include <QtTest>
 
 class TestVocabulary : public QObject
@@ -18,6 +19,8 @@ private slots:
     void provenAliasesAreTheLastThreeRows_data();
     void provenAliasesAreTheLastThreeRows();
     void provenAliasTableHasOnlyThreeEntries();
+    void versionNoteInTheInterfaceLanguage_data();
+    void versionNoteInTheInterfaceLanguage();
 };
 
 void TestVocabulary::viewFilterKeyParsing_data()
@@ -147,6 +150,33 @@ void TestVocabulary::provenAliasesAreTheLastThreeRows()
 void TestVocabulary::provenAliasTableHasOnlyThreeEntries()
 {
     QCOMPARE(provenIngredientAliases().size(), 3);
+}
+
+void TestVocabulary::versionNoteInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    // Notes the program wrote while the interface was English, read in a German interface.
+    QTest::addRow("copy made in English") << "Created from version 2" << "Aus Version 2 erstellt";
+    QTest::addRow("restore made in English") << "Restored from version 12" << "Aus Version 12 wiederhergestellt";
+    QTest::addRow("first version") << "Initial version" << "Erste Version";
+    QTest::addRow("two program lines")
+        << "Created from version 3\nLocked after production" << "Aus Version 3 erstellt\nNach der Produktion gesperrt";
+    QTest::addRow("written in German stays") << "Aus Version 2 erstellt" << "Aus Version 2 erstellt";
+    QTest::addRow("the user's own sentence stays")
+        << "Created from version 2 for the river" << "Created from version 2 for the river";
+    QTest::addRow("no number is no program line") << "Created from version x" << "Created from version x";
+}
+
+void TestVocabulary::versionNoteInTheInterfaceLanguage()
+{
+    QFETCH(QString, stored);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/qvn_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString text = versionNoteText(stored);
+    QCoreApplication::removeTranslator(&german);
+    QTEST(text, "shown");
 }
 
 QTEST_GUILESS_MAIN(TestVocabulary)
