@@ -3,28 +3,26 @@
 #include "core/InventoryItem.h"
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
-#include "ui/inventory/NumericDelegate.h"
 #include "ui/help/QuickStartDialog.h"
 #include "ui/settings/SettingsTab.h"
 #include "support/LanguagesUnderTest.h"
 #include "support/ui/JourneyWindow.h"
+#include "support/ui/VisibleTexts.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTabBar>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QtTest>
 
 #include <utility>
+
+using namespace VisibleTexts;
 
 namespace {
 
@@ -58,65 +56,6 @@ const QRegularExpression kEnglishMoney(
  * the point are a thousands group; a date's "31.12.2026" is none of these.
  */
 const QRegularExpression kEnglishCellNumber(QStringLiteral("(?<![\\d.,])\\d+\\.(\\d{1,2}|\\d{4,6})(?![\\d.])"));
-
-/** Marks a text read from a table cell, where a bare number is checked too. */
-const QString kCellMark = QStringLiteral("\u0001");
-
-QString plain(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
-}
-
-/** What a user reads on `root` now: labels, buttons, titles, tab names, chosen entries and visible rows. */
-QStringList visibleTexts(QWidget *root)
-{
-    QStringList texts;
-    const auto shown = [root](QWidget *widget) { return widget->isVisibleTo(root) && widget->window()->isVisible(); };
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (shown(label))
-            texts << plain(label->text());
-    }
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        if (shown(button))
-            texts << button->text();
-    }
-    for (QGroupBox *box : root->findChildren<QGroupBox *>()) {
-        if (shown(box))
-            texts << box->title();
-    }
-    for (QTabBar *bar : root->findChildren<QTabBar *>()) {
-        if (!shown(bar))
-            continue;
-        for (int i = 0; i < bar->count(); ++i)
-            texts << bar->tabText(i);
-    }
-    for (QComboBox *combo : root->findChildren<QComboBox *>()) {
-        if (shown(combo))
-            texts << combo->currentText();
-    }
-    for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>()) {
-        if (!shown(view) || !view->model() || qobject_cast<QComboBox *>(view->parentWidget()))
-            continue;
-        const QAbstractItemModel *model = view->model();
-        for (int c = 0; c < model->columnCount(); ++c)
-            texts << model->headerData(c, Qt::Horizontal).toString();
-        for (int r = 0; r < std::min(model->rowCount(), 60); ++r) {
-            for (int c = 0; c < model->columnCount(); ++c) {
-                // A number cell paints its formatted text, not the bare value it sorts and edits by.
-                const QModelIndex index = model->index(r, c);
-                const QVariant painted = index.data(NumericDelegate::kDisplayTextRole);
-                texts << kCellMark + plain((painted.isValid() ? painted : index.data()).toString());
-            }
-        }
-    }
-    texts.removeAll(QString());
-    texts.removeAll(kCellMark);
-    return texts;
-}
 
 /** Each text that carries a word of the English-only list or an English-written number. */
 QStringList englishIn(const QStringList &texts, bool commaDecimals)
