@@ -103,6 +103,8 @@ CatalogTab::CatalogTab(CatalogWorkbench *workbench, QWidget *parent)
     m_categoryCombo->setMinimumHeight(28);
     m_categoryCombo->setMaximumWidth(200);
     populatePrimaryCategoryCombo(m_categoryCombo, tr("All Categories"));
+    // The filter row has no labels, and this filter has no tool tip to be named after.
+    m_categoryCombo->setAccessibleName(tr("Category"));
     m_secondaryCombo = new QComboBox(this);
     m_secondaryCombo->setMinimumHeight(28);
     m_secondaryCombo->setMaximumWidth(180);

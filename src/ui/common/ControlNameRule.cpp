@@ -76,7 +76,7 @@ QString plain(const QString &text)
     return flat.simplified().remove(QLatin1Char('&'));
 }
 
-/** The title of the group box or tab page `widget` sits in, nearest first. */
+/** The title of the group box or tab page `widget` sits in, nearest first; else its window's title. */
 QString placeTitle(const QWidget *widget)
 {
     for (const QWidget *child = widget, *parent = widget->parentWidget(); parent;
@@ -91,7 +91,8 @@ QString placeTitle(const QWidget *widget)
             }
         }
     }
-    return {};
+    // A dialog's body scrolls as one: it is the dialog's content.
+    return widget->window()->windowTitle();
 }
 
 QString madeName(const QWidget *widget)

@@ -15,8 +15,9 @@ class QWidget;
  *   row or grid: the label on its left, or above it in a grid) becomes its buddy,
  *   so the name follows the label's text in every language;
  * - else it is named after its placeholder text or tooltip, or, for a table,
- *   list or scrolled area, after the group box or tab page it sits in; that
- *   name is made again when the text it came from changes.
+ *   list or scrolled area, after the group box or tab page it sits in (in a
+ *   dialog's body, after the dialog's title); that name is made again when the
+ *   text it came from changes.
  */
 class ControlNameRule : public QObject
 {

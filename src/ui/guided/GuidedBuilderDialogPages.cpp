@@ -336,6 +336,8 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
     directionBrowser = makeGuidedBrowser();
     directionBrowser->setMinimumHeight(90);
     directionBrowser->setMaximumHeight(130);
+    // The suggestion list shares the group: the direction text is named apart from it.
+    directionBrowser->setAccessibleName(GuidedText::tr("Ingredient direction"));
     groupLayout->addWidget(directionBrowser);
     customizeCheck = new QCheckBox(GuidedText::tr("Customize base recipe ingredients manually"));
     groupLayout->addWidget(customizeCheck);

@@ -140,6 +140,8 @@ void InsightsTab::buildFrame()
     m_recipeSelector->setMaximumWidth(420);
     m_recipeSelector->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_recipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Laid out apart from its label, the selector would not be named by it.
+    m_recipeSelectorLabel->setBuddy(m_recipeSelector);
 
     m_goalProfileLabel = new QLabel(GoalProfile::title(), m_pageWidget);
     m_goalProfileLabel->setToolTip(GoalProfile::selectorDescription());

@@ -70,6 +70,9 @@ InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, const 
     m_notes = new QPlainTextEdit(this);
     m_notes->setMaximumHeight(80);
 
+    // Their labels are the boxes in front of them, which a screen reader does not read for a field.
+    m_expiry->setAccessibleName(tr("Expiry date"));
+    m_unitCost->setAccessibleName(tr("Unit cost"));
     form->addRow(tr("Supplier"), m_supplier);
     form->addRow(tr("Supplier lot number"), m_supplierLot);
     form->addRow(tr("Internal lot number"), m_internalLot);

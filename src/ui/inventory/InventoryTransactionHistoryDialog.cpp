@@ -35,6 +35,8 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
         const auto type = InventoryTransactionType(value);
         m_type->addItem(inventoryTransactionTypeLabel(type), inventoryTransactionTypeText(type));
     }
+    // The filters stand in one row without labels: each says what it filters.
+    m_type->setAccessibleName(tr("Type"));
     m_ingredient = new QLineEdit(this);
     m_ingredient->setPlaceholderText(tr("Ingredient"));
     m_batch = new QLineEdit(this);
@@ -50,7 +52,9 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     m_from->setDate(QDate(2000, 1, 1));
     m_to = new QDateEdit(QDate::currentDate().addDays(1), this);
     m_to->setCalendarPopup(true);
-    // The From edit names itself through its "any" text; the To edit would otherwise be a bare date.
+    // The "any" text shows only until a date is chosen, and a screen reader never reads it as the edit's name.
+    m_from->setAccessibleName(tr("From"));
+    // The To edit would otherwise be a bare date.
     auto *toLabel = new QLabel(tr("To"), this);
     toLabel->setBuddy(m_to);
     filters->addWidget(m_type);

@@ -245,9 +245,13 @@ void PriceIntelligenceDialog::buildUi()
     m_unitCombo->setObjectName(QStringLiteral("packUnitCombo"));
     m_unitCombo->addItems({QStringLiteral("kg"), QStringLiteral("g"), QStringLiteral("l"), QStringLiteral("ml"),
                            QStringLiteral("unit")});
+    m_unitCombo->setAccessibleName(tr("Unit"));
     sizeRow->addWidget(m_sizeSpin, 1);
     sizeRow->addWidget(m_unitCombo);
-    form->addRow(tr("Package size:"), sizeRow);
+    // The row holds the size and its unit; its label names the size, as a form's label names a lone field.
+    auto *sizeLabel = new QLabel(tr("Package size:"), this);
+    sizeLabel->setBuddy(m_sizeSpin);
+    form->addRow(sizeLabel, sizeRow);
     m_currencyCombo = new QComboBox(this);
     m_currencyCombo->setObjectName(QStringLiteral("currencyCombo"));
     populateCurrencySelector();

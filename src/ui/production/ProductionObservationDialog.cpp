@@ -129,10 +129,14 @@ void ProductionObservationDialog::addObservationRow(QFormLayout *form, const QSt
     field.edit = new QLineEdit(row);
     field.edit->setObjectName(QStringLiteral("obs_%1").arg(QLatin1String(key)));
     field.edit->setClearButtonEnabled(clearButton);
+    // The row's label names the row widget, not the field in it, so a screen reader reads it here.
+    field.edit->setAccessibleName(label);
     h->addWidget(field.edit, 1);
     if (measuredBox) {
         field.measured = new QCheckBox(Text::tr("Measured"), row);
         field.measured->setObjectName(QStringLiteral("measured_%1").arg(QLatin1String(key)));
+        // Several rows of a page have one: it says which value was measured.
+        field.measured->setAccessibleName(Text::tr("%1 measured").arg(label));
         h->addWidget(field.measured);
     }
     field.unit = unit;
@@ -181,6 +185,8 @@ void ProductionObservationDialog::addDateRow(QFormLayout *form, const QString &b
     edit->setCalendarPopup(true);
     edit->setDisplayFormat(dateOnly ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm"));
     edit->setEnabled(false);
+    // Its label is the box in front of it, which a screen reader does not read for the field.
+    edit->setAccessibleName(Text::tr("%1 (date)").arg(boxText));
     connect(box, &QCheckBox::toggled, edit, &QWidget::setEnabled);
     m_dates.append({box, edit, when});
     form->addRow(box, edit);

@@ -68,6 +68,11 @@ ReferenceProfileLibraryDialog::ReferenceProfileLibraryDialog(const ReferenceProf
     m_sort->addItem(Text::tr("Name"), QStringLiteral("name"));
     m_sort->addItem(Text::tr("Target completeness"), QStringLiteral("completeness"));
     m_sort->addItem(Text::tr("Origin"), QStringLiteral("origin"));
+    // The filters stand in one row without labels: each says what it filters, as the table's columns do.
+    m_origin->setAccessibleName(Text::tr("Origin"));
+    m_status->setAccessibleName(Text::tr("Status"));
+    m_category->setAccessibleName(Text::tr("Profile category"));
+    m_sort->setAccessibleName(Text::tr("Sort by"));
     for (QComboBox *combo : {m_origin, m_status, m_category, m_sort})
         filters->addWidget(combo);
     layout->addLayout(filters);

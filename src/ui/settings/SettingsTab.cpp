@@ -26,6 +26,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
+
+#include <utility>
 #include <QVBoxLayout>
 
 namespace {
@@ -615,6 +617,10 @@ void SettingsTab::retranslateUi()
     m_currencyLabel->setText(tr("Currency"));
     m_unitLabel->setText(tr("Units"));
     m_languageLabel->setText(tr("Language"));
+    // Each label sits beside its icon in a box of its own, so it is no buddy a screen reader finds: the lists are named.
+    for (const auto &[combo, label] : {std::pair{m_themeCombo, m_themeLabel}, std::pair{m_currencyCombo, m_currencyLabel},
+                                       std::pair{m_unitCombo, m_unitLabel}, std::pair{m_languageCombo, m_languageLabel}})
+        combo->setAccessibleName(label->text());
     m_catalogLabel->setText(tr("Ingredient Catalog"));
     m_catalogLabel->setToolTip(tr("Manage ingredient catalog defaults and user-edited values."));
     m_ingredientNamesLabel->setText(tr("Ingredient names"));

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QMap>
+#include <QTabBar>
 #include <QWidget>
 
 namespace AccessibleNames {
@@ -27,7 +29,17 @@ bool insideAView(const QWidget *widget)
 QString accessibleName(QWidget *widget)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+    if (!accessible)
+        return {};
+    // Qt reads a combo box's current item as its name on Linux, where the reader takes the
+    // name from the label relation: an unlabelled combo would pass as named by its value.
+    if (qobject_cast<QComboBox *>(widget)) {
+        if (!widget->accessibleName().trimmed().isEmpty())
+            return widget->accessibleName().trimmed();
+        const auto labels = accessible->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name).trimmed();
+    }
+    return accessible->text(QAccessible::Name).trimmed();
 }
 
 QString describe(QWidget *widget)
@@ -39,6 +51,8 @@ QString describe(QWidget *widget)
                        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), where);
     if (auto *button = qobject_cast<QAbstractButton *>(widget); button && !button->text().isEmpty())
         line += QStringLiteral(" text \"%1\"").arg(button->text());
+    if (auto *combo = qobject_cast<QComboBox *>(widget); combo && !combo->currentText().isEmpty())
+        line += QStringLiteral(" showing \"%1\"").arg(combo->currentText());
     if (!widget->toolTip().isEmpty())
         line += QStringLiteral(" tooltip \"%1\"").arg(widget->toolTip().left(60));
     return line;
@@ -72,15 +86,18 @@ QStringList unnamedControls(QWidget *root)
 
 QStringList repeatedNames(QWidget *root)
 {
-    QMap<QString, int> counts;
+    QMap<QString, QStringList> holders;
     for (QWidget *widget : reachedControls(root)) {
+        // A tab bar reads its current page's title, which the page's table or scrolled body is named after.
+        if (qobject_cast<QTabBar *>(widget))
+            continue;
         if (const QString name = accessibleName(widget); !name.isEmpty())
-            ++counts[name];
+            holders[name] << describe(widget);
     }
     QStringList repeated;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > 1)
-            repeated << QStringLiteral("\"%1\" × %2").arg(it.key()).arg(it.value());
+    for (auto it = holders.cbegin(); it != holders.cend(); ++it) {
+        if (it.value().size() > 1)
+            repeated << QStringLiteral("\"%1\" × %2 (%3)").arg(it.key()).arg(it.value().size()).arg(it.value().join(QStringLiteral("; ")));
     }
     return repeated;
 }

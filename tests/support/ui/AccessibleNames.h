@@ -12,7 +12,8 @@ namespace AccessibleNames {
 /**
  * The controls in `root` (itself included) that take focus by Tab, are shown
  * and enabled, and have no accessible name (the name the accessibility bus
- * reads, which also comes from a buddy label or a group box title). A cell
+ * reads, which also comes from a buddy label or a group box title; for a
+ * combo box its own name or its label's, never its current item). A cell
  * editor open inside a view is skipped: the view names it. One line per control:
  * class, object name, the nearest named parent, its text or tooltip if it has
  * one. Empty when every such control is named.
@@ -21,7 +22,9 @@ QStringList unnamedControls(QWidget *root);
 
 /**
  * The accessible names that more than one such control of `root` reads, each
- * with how many: a screen reader user cannot tell those controls apart.
+ * with how many and which: a screen reader user cannot tell those controls apart.
+ * A tab bar is left out: it reads the title of its current page, and so does
+ * the page's table or scrolled body, which the reader tells apart by their roles.
  */
 QStringList repeatedNames(QWidget *root);
 

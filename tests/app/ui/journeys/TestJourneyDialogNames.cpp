@@ -1,0 +1,245 @@
+#include "app/ui/MainWindow.h"
+#include "support/ui/AccessibleNames.h"
+#include "support/ui/JourneyWindow.h"
+
+#include "session/AppSession.h"
+#include "ui/inventory/InventoryTab.h"
+#include "ui/production/BatchesTab.h"
+#include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeWorkspace.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <functional>
+
+/**
+ * Every dialog a user opens reads a name for each control a keyboard user
+ * reaches in it, and no two of its controls read the same name. Each dialog is
+ * opened as the user opens it (its button, from the tab it belongs to) and
+ * closed with Escape's effect once looked at.
+ */
+class TestJourneyDialogNames : public QObject
+{
+    Q_OBJECT
+private slots:
+    void inventoryDialogs();
+    void recipesDialogs();
+    void referenceDialogs();
+    void catalogAndSettingsDialogs();
+    void productionDialogs();
+
+private:
+    /**
+     * Opens the dialog `open` brings up, runs `prepare` (what the user sets first),
+     * notes what in it has no name or a name another control shares, then runs
+     * `inside` (it may open dialogs of its own) and closes it. False when no dialog came.
+     */
+    bool look(JourneyWindow &journey, const QString &where, const std::function<void()> &open,
+              const std::function<void(QWidget *dialog)> &inside = {},
+              const std::function<void(QWidget *dialog)> &prepare = {});
+    /** Notes what in `dialog` as shown now has no name, or a name another of its controls reads. */
+    void noteFaults(QWidget *dialog, const QString &where);
+    /** Fails with every fault noted. */
+    void verifyNoFaults();
+
+    QStringList m_faults;
+};
+
+bool TestJourneyDialogNames::look(JourneyWindow &journey, const QString &where, const std::function<void()> &open,
+                                  const std::function<void(QWidget *dialog)> &inside,
+                                  const std::function<void(QWidget *dialog)> &prepare)
+{
+    bool seen = false;
+    journey.handleNextDialog([this, &seen, where, inside, prepare](QWidget *dialog) {
+        seen = true;
+        if (prepare) {
+            prepare(dialog);
+            QCoreApplication::processEvents();
+        }
+        const auto note = [this, dialog, where] { noteFaults(dialog, where); };
+        note();
+        // A dialog in pages shows one page at a time: each is looked at as the user turns to it.
+        for (QTabWidget *pages : dialog->findChildren<QTabWidget *>()) {
+            if (!pages->isVisible())
+                continue;
+            for (int page = 1; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                QTest::qWait(50);
+                note();
+            }
+            pages->setCurrentIndex(0);
+        }
+        if (inside)
+            inside(dialog);
+        if (auto *asDialog = qobject_cast<QDialog *>(dialog))
+            asDialog->reject();
+        else
+            dialog->close();
+    });
+    open();
+    return JourneyWindow::waitFor([&seen] { return seen; }, 5000) && journey.pendingAnswers() == 0;
+}
+
+void TestJourneyDialogNames::noteFaults(QWidget *dialog, const QString &where)
+{
+    for (const QString &control : AccessibleNames::unnamedControls(dialog))
+        m_faults << where + QStringLiteral(": no name: ") + control;
+    for (const QString &name : AccessibleNames::repeatedNames(dialog))
+        m_faults << where + QStringLiteral(": the same name: ") + name;
+    // The controls every page shares are noted once.
+    m_faults.removeDuplicates();
+}
+
+void TestJourneyDialogNames::verifyNoFaults()
+{
+    for (const QString &fault : std::as_const(m_faults))
+        qWarning().noquote() << fault;
+    const qsizetype faults = m_faults.size();
+    m_faults.clear();
+    QVERIFY2(faults == 0, qPrintable(QStringLiteral("%1 controls without a name of their own").arg(faults)));
+}
+
+void TestJourneyDialogNames::inventoryDialogs()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    QWidget *page = journey.openTab(MainWindow::InventoryTab);
+    QTableWidget *table = window->inventoryTab()->table();
+    // The example stock of a fresh install gives the lot and price dialogs an ingredient.
+    QVERIFY(table->rowCount() > 0);
+    table->setCurrentCell(0, 0);
+    const auto click = [page](const char *name) {
+        return [page, name] { page->findChild<QAbstractButton *>(QLatin1String(name))->click(); };
+    };
+    QVERIFY(look(journey, QStringLiteral("Manage Lots"), click("manageLotsButton"), [this, &journey](QWidget *lots) {
+        // The expiry date and the unit cost are fields once their boxes are ticked.
+        QVERIFY(look(journey, QStringLiteral("Manage Lots / Create lot"),
+                     [lots] { JourneyWindow::button(lots, QStringLiteral("Create lot"))->click(); }, {},
+                     [](QWidget *entry) {
+                         for (QCheckBox *box : entry->findChildren<QCheckBox *>())
+                             box->setChecked(true);
+                     }));
+    }));
+    QVERIFY(look(journey, QStringLiteral("Transaction history"), click("transactionHistoryButton")));
+    table->setCurrentCell(0, 0);
+    QVERIFY(look(journey, QStringLiteral("Price check"), click("priceIntelligenceButton")));
+    verifyNoFaults();
+}
+
+void TestJourneyDialogNames::recipesDialogs()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    const JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    QVERIFY(parts.complete());
+    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.recipeTable->rowCount() > 0; }));
+    const auto click = [&parts](const char *name) {
+        return [&parts, name] { parts.tab->findChild<QAbstractButton *>(QLatin1String(name))->click(); };
+    };
+    QVERIFY(look(journey, QStringLiteral("Version history"), click("versionHistoryButton")));
+    QVERIFY(look(journey, QStringLiteral("Notes"), click("recipeNotesButton")));
+    // The builder is Recipe Lab's; each of its steps is looked at as the user reaches it.
+    QTest::mouseClick(JourneyWindow::button(parts.tab, QStringLiteral("Recipe Lab")), Qt::LeftButton);
+    QVERIFY(JourneyWindow::waitFor([&parts] { return parts.tab->currentWorkspace() == RecipeWorkspace::RecipeLab; }));
+    QVERIFY(look(journey, QStringLiteral("Guided builder"), click("recipeGuidedBuilderButton"), [this](QWidget *dialog) {
+        dialog->findChild<QAbstractButton *>(QStringLiteral("guidedModeRadio"))->click();
+        auto *next = dialog->findChild<QPushButton *>(QStringLiteral("guidedNextButton"));
+        QVERIFY(next);
+        for (int step = 1; step <= 3; ++step) {
+            next->click();
+            QTest::qWait(100);
+            noteFaults(dialog, QStringLiteral("Guided builder, step %1").arg(step + 1));
+        }
+    }));
+    verifyNoFaults();
+}
+
+void TestJourneyDialogNames::referenceDialogs()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QWidget *page = journey.openTab(MainWindow::InsightsTab);
+    QTest::qWait(1500);
+    QAbstractButton *library = JourneyWindow::button(page, QStringLiteral("Reference Profile Library"));
+    QVERIFY(library);
+    QVERIFY(look(journey, QStringLiteral("Reference Profile Library"), [library] { library->click(); },
+                 [this, &journey](QWidget *dialog) {
+                     QVERIFY(look(journey, QStringLiteral("Reference Profile Library / New Profile"), [dialog] {
+                         JourneyWindow::button(dialog, QStringLiteral("New Profile"))->click();
+                     }));
+                 }));
+    verifyNoFaults();
+}
+
+void TestJourneyDialogNames::catalogAndSettingsDialogs()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    QWidget *catalog = journey.openTab(MainWindow::CatalogTab);
+    QAbstractButton *add = JourneyWindow::button(catalog, QStringLiteral("Add Ingredient"));
+    QVERIFY(add);
+    QVERIFY(look(journey, QStringLiteral("Add Ingredient"), [add] { add->click(); }));
+    QWidget *settings = journey.openTab(MainWindow::SettingsTabIndex);
+    QAbstractButton *backup = JourneyWindow::button(settings, QStringLiteral("Create Backup"));
+    QVERIFY(backup);
+    QVERIFY(look(journey, QStringLiteral("Create Backup"), [backup] { backup->click(); }));
+    verifyNoFaults();
+}
+
+void TestJourneyDialogNames::productionDialogs()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    AppSession *session = journey.session();
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
+    QVERIFY(commit);
+    QVERIFY2(JourneyWindow::waitFor([commit] { return commit->isEnabled(); }), "a showcase recipe with its example stock");
+    // The commit's confirmation and the lock question of an unlocked version are message boxes.
+    const qsizetype before = session->batchHistory().size();
+    const std::optional<RecipeVersionSnapshot> entry = window->batchesTab()->selectedRecipeEntry();
+    QVERIFY(entry);
+    journey.answer(QStringLiteral("Commit Batch"));
+    if (!entry->isLocked)
+        journey.answer(QStringLiteral("Yes"));
+    commit->click();
+    QVERIFY(JourneyWindow::waitFor([&] { return session->batchHistory().size() == before + 1; }));
+    QVERIFY2(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; }, 3000),
+             qPrintable(journey.boxTexts().join(QStringLiteral(" | ")) + QStringLiteral(" // ") + journey.unanswered().join(QStringLiteral(" | "))));
+
+    QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
+    auto *observations = log->findChild<QAbstractButton *>(QStringLiteral("productionLogEditObservations"));
+    auto *labels = log->findChild<QAbstractButton *>(QStringLiteral("productionLogLabelEditor"));
+    auto *records = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    QVERIFY(observations && labels && records);
+    QVERIFY(JourneyWindow::waitFor([records] { return records->model()->rowCount() == 1; }));
+    records->selectRow(0);
+    // Each date is a field once its box is ticked.
+    QVERIFY(look(journey, QStringLiteral("Edit observations"), [observations] { observations->click(); }, {},
+                 [](QWidget *dialog) {
+                     for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+                         if (box->objectName().startsWith(QLatin1String("set_")))
+                             box->setChecked(true);
+                     }
+                 }));
+    QVERIFY(look(journey, QStringLiteral("Label editor"), [labels] { labels->click(); }));
+    verifyNoFaults();
+}
+
+QTEST_MAIN(TestJourneyDialogNames)
+#include "TestJourneyDialogNames.moc"
