@@ -148,6 +148,8 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
     m_emptyRows->setObjectName(QStringLiteral("intelligentCompareEmptyRows"));
     m_emptyRows->hide();
     m_scroll = new QScrollArea(this);
+    // Named after what it holds, not the tab: the tab's differences scroll beside it.
+    m_scroll->setAccessibleName(IntelligentCompareText::tr("Compared properties"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -329,7 +329,8 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
     }
     m_bar->setTargetMode(targetMode);
     m_bar->setBarGeometry(geometry);
-    m_bar->setDescription(IntelligentCompare::barAccessibleText(row, geometry, recipeAName, recipeBName));
+    m_bar->setDescription(referencePropertyLabel(row.propertyId),
+                          IntelligentCompare::barAccessibleText(row, geometry, recipeAName, recipeBName));
     m_bar->setVisible(targetMode || row.difference.comparable || anyValue);
 
     QStringList details;

@@ -40,10 +40,10 @@ void IntelligentCompareTargetBar::setTargetMode(bool targetMode)
     update();
 }
 
-void IntelligentCompareTargetBar::setDescription(const QString &text)
+void IntelligentCompareTargetBar::setDescription(const QString &propertyLabel, const QString &text)
 {
     m_description = text;
-    setAccessibleName(tr("Recipe A and B comparison bar"));
+    setAccessibleName(tr("Recipe A and B comparison bar: %1").arg(propertyLabel));
     setAccessibleDescription(text);
     setToolTip(text);
 }

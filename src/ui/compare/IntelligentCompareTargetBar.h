@@ -20,8 +20,11 @@ public:
     void setBarGeometry(const IntelligentCompareBarGeometry &geometry);
     /** Without target mode the range and the preferred mark are not drawn. */
     void setTargetMode(bool targetMode);
-    /** Also the accessible description and the tool tip. */
-    void setDescription(const QString &text);
+    /**
+     * `text` is also the accessible description and the tool tip; the name says
+     * which property (`propertyLabel`) the bar draws, as every row has one.
+     */
+    void setDescription(const QString &propertyLabel, const QString &text);
 
     const IntelligentCompareBarGeometry &barGeometry() const { return m_geometry; }
     bool targetMode() const { return m_targetMode; }

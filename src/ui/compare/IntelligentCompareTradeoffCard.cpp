@@ -46,9 +46,14 @@ void IntelligentCompareTradeoffCard::setTradeoff(const IntelligentCompareTradeof
     m_tradeoff = tradeoff;
     const QString text = IntelligentCompare::tradeoffSentence(tradeoff, recipeAName, recipeBName, sharedProfile);
     m_sentence->setText(text);
-    m_first->setText(IntelligentCompareText::tr("Evidence: %1").arg(referencePropertyLabel(tradeoff.propertyAId)));
-    m_second->setText(IntelligentCompareText::tr("Evidence: %1").arg(referencePropertyLabel(tradeoff.propertyBId)));
-    setAccessibleName(IntelligentCompareText::tr("Trade-off"));
+    const QString first = referencePropertyLabel(tradeoff.propertyAId);
+    const QString second = referencePropertyLabel(tradeoff.propertyBId);
+    m_first->setText(IntelligentCompareText::tr("Evidence: %1").arg(first));
+    m_second->setText(IntelligentCompareText::tr("Evidence: %1").arg(second));
+    // A property may stand in several trade-offs: its button says which one it belongs to.
+    m_first->setAccessibleName(IntelligentCompareText::tr("Evidence: %1, in the trade-off with %2").arg(first, second));
+    m_second->setAccessibleName(IntelligentCompareText::tr("Evidence: %1, in the trade-off with %2").arg(second, first));
+    setAccessibleName(IntelligentCompareText::tr("Trade-off: %1 and %2").arg(first, second));
     setAccessibleDescription(text);
 }
 

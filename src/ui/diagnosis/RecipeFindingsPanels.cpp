@@ -422,6 +422,8 @@ void RecipeCriticalPointsPanel::fillPointCard(PointCard &out, const RecipeCritic
     const QString body = buildCriticalPointEvidenceBody(item);
     if (QToolButton *why = out.why) {
         ContextualHelp::setContextualHelpContent(why, ContextualHelp::whyThisCriticalPointTitle(), body);
+        // Every critical point has one: a screen reader says of which point.
+        why->setAccessibleName(QStringLiteral("%1 %2").arg(ContextualHelp::whyThisCriticalPointTitle(), item.title));
         why->setProperty("evidenceBody", body);
         disconnect(out.whyConnection);
         out.whyConnection = connect(why, &QToolButton::clicked, this, [this, id = item.id, body] {
@@ -716,6 +718,9 @@ void RecipeSuggestedImprovementsPanel::fillItemRow(ItemRow &out, const RecipeSug
     }
     description += QLatin1Char(' ') + notAppliedText();
     out.row->setAccessibleName(item.title);
+    // Every suggestion has these two buttons: a screen reader says of which suggestion.
+    out.why->setAccessibleName(QStringLiteral("%1 %2").arg(ContextualHelp::whyThisSuggestionTitle(), item.title));
+    out.preview->setAccessibleName(QStringLiteral("%1: %2").arg(out.preview->text(), item.title));
     out.row->setAccessibleDescription(description);
     out.row->setToolTip(item.tooltip.isEmpty() ? description : item.tooltip);
 }

@@ -219,6 +219,9 @@ QToolButton *addHeaderHelpButton(const InsightCardParts &card, const QString &ac
     auto *button = new QToolButton(card.frame);
     ContextualHelp::setContextualHelpContent(button, ContextualHelp::whyTheseResultsTitle(),
                                              ContextualHelp::whyTheseResultsTitle());
+    // Several cards carry one: a screen reader says of which card.
+    if (const QString title = card.frame->property(kCardTitleProperty).toString(); !title.isEmpty())
+        button->setAccessibleName(QStringLiteral("%1 %2").arg(ContextualHelp::whyTheseResultsTitle(), title));
     button->setAccessibleDescription(accessibleDescription);
     card.headerLayout->insertWidget(card.headerLayout->count() - 1, button, 0, Qt::AlignRight | Qt::AlignVCenter);
     return button;

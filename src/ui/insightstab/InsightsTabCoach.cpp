@@ -146,6 +146,8 @@ void InsightsTab::renderCoachPanel()
                 rowLayout->addWidget(button);
             }
             auto *dismiss = new QPushButton(CoachText::tr("Dismiss"), row);
+            // Every card has one: a screen reader says of which card.
+            dismiss->setAccessibleName(QStringLiteral("%1: %2").arg(dismiss->text(), card.title));
             dismiss->setProperty("role", QStringLiteral("secondary"));
             const QString id = card.id;
             connect(dismiss, &QPushButton::clicked, this,

@@ -167,6 +167,8 @@ void RecipesEditorPanel::retranslatePickerHost()
     // The My Recipes forms; the Lab workspace puts its own in place.
     m_pickerFilterBar->setSearchPlaceholderText(QCoreApplication::translate("RecipesTab", "Search inventory…"));
     m_pickerTable->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Inventory")});
+    // The tab's three tables would all read the tab's title.
+    m_pickerTable->setAccessibleName(QCoreApplication::translate("RecipesTab", "Ingredients to add"));
     m_designInLabButton->setText(QCoreApplication::translate("RecipesTab", "Design in Recipe Lab"));
     m_addToInventoryButton->setText(QCoreApplication::translate("RecipesTab", "Add to Inventory…"));
     m_addToInventoryButton->setToolTip(QCoreApplication::translate(
@@ -320,6 +322,7 @@ void RecipesEditorPanel::buildIngredientsHost(const QString &effectTitle)
 
 void RecipesEditorPanel::retranslateIngredientsHost(const QString &effectTitle)
 {
+    m_recipeTable->setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe lines"));
     m_gramsButton->setText(QCoreApplication::translate("RecipesTab", "g"));
     m_percentButton->setText(QCoreApplication::translate("RecipesTab", "%"));
     for (QPushButton *button : {m_gramsButton, m_percentButton})

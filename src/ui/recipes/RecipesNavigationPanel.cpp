@@ -260,6 +260,7 @@ RecipesNavigationPanel::RecipesNavigationPanel(QWidget *parent)
 void RecipesNavigationPanel::retranslate()
 {
     setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe navigation"));
+    m_recipeList->setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe list"));
     m_guidedBuilderButton->setText(QCoreApplication::translate("RecipesTab", "Guided Builder"));
     m_guidedBuilderButton->setToolTip(QCoreApplication::translate("RecipesTab", "Open the guided recipe strategy builder."));
     m_newRecipeButton->setText(QCoreApplication::translate("RecipesTab", "New"));

@@ -9,6 +9,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/reference/ReferenceProfilePickerDialog.h"
 #include "support/LogCapture.h"
+#include "support/ui/AccessibleNames.h"
 #include "support/ScopedSwitch.h"
 
 #include <QApplication>
@@ -145,6 +146,7 @@ private slots:
     void diagnostics();
     void tradeoffCard_data();
     void tradeoffCard();
+    void eachControlSaysWhichOneItIs();
     void picker();
     void evidenceDialog();
     void barPainting();
@@ -475,6 +477,26 @@ void TestIntelligentComparePanel::tradeoffCard()
     card.setTradeoff(tradeoff, QStringLiteral("Spring"), QStringLiteral("Autumn"), profile);
     card.secondButton()->click();
     QCOMPARE(spy.takeFirst().first().toString(), QStringLiteral("solubility"));
+}
+
+void TestIntelligentComparePanel::eachControlSaysWhichOneItIs()
+{
+    // Attraction stands in two trade-offs, and every row has a bar: a screen reader must tell them apart.
+    IntelligentCompareReport report = sampleReport();
+    IntelligentCompareTradeoff second = report.tradeoffs.first();
+    second.propertyBId = QStringLiteral("cost");
+    second.stableTradeoffId = QStringLiteral("to:attraction|cost");
+    report.tradeoffs << second;
+    IntelligentComparePanel panel;
+    panel.resize(700, 900);
+    panel.setReport(report, IntelligentCompareProfileSource(), nullptr);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+    QCOMPARE(panel.findChildren<IntelligentCompareTradeoffCard *>().size(), 2);
+    QVERIFY(panel.findChildren<IntelligentCompareTargetBar *>().size() >= 2);
+    const QStringList repeated = AccessibleNames::repeatedNames(&panel);
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QLatin1Char('\n'))));
 }
 
 void TestIntelligentComparePanel::picker()

@@ -39,11 +39,9 @@ void TestJourneyKeyboardOnly::everyControlHasAName()
     journey.walkTabs([&unnamed, &repeated](QWidget *page, const QString &where) {
         for (const QString &control : AccessibleNames::unnamedControls(page))
             unnamed << where + QStringLiteral(": ") + control;
-        // One "View details" per card and one "Why this confidence?" per metric: each must say of what.
-        for (const QString &name : AccessibleNames::repeatedNames(page)) {
-            if (name.startsWith(QLatin1String("\"View details")) || name.startsWith(QLatin1String("\"Why this confidence")))
-                repeated << where + QStringLiteral(": ") + name;
-        }
+        // A button on every card, metric, row or suggestion says of which one.
+        for (const QString &name : AccessibleNames::repeatedNames(page))
+            repeated << where + QStringLiteral(": ") + name;
     });
     unnamed.removeDuplicates();
     for (const QString &control : std::as_const(unnamed))
