@@ -624,7 +624,8 @@ def check_registry(reg):
             register("tag", alias, tid)
         if not tid or not text(e, "displayKey"):
             error("registry: Tag missing id/displayKey")
-        if e.get("deprecated") is True or e.get("filterSafe") is False:
+        # A tag that is not filter-safe only names a tag word where tags are listed.
+        if e.get("deprecated") is True:
             warn(f"registry: tag {tid} is not offered as a filter")
 
     # The file replaces the built-in registry: keep everything the built-in one has.
@@ -695,14 +696,18 @@ def check_taxonomy(tax, sec_parent, ids, csv_rows):
 
 
 def check_tag_resolution(intel, tag_index, sec_index, sec_parent, assigned, csv_rows):
-    """Report secondary categories assigned through tag aliases that no rule decided."""
+    """Report tag words no registry tag names (they would be listed in English) and
+    secondary categories assigned through tag aliases that no rule decided."""
     if not csv_rows:
         return
     for iid, row in csv_rows.items():
+        texts = row["functional_tags"] + tag_elements(intel.get(iid, {}).get("tags", []))
+        for t in dict.fromkeys(texts):
+            if norm_alias(t) not in tag_index:
+                error(f"{iid}: tag '{t}' is no alias of a registry tag, so it has no name to be shown under")
         if iid in assigned:
             continue
         primary = kc.CATEGORY_TO_PRIMARY.get(row["category"])
-        texts = row["functional_tags"] + tag_elements(intel.get(iid, {}).get("tags", []))
         for t in texts:
             sid = sec_index.get(norm_alias(t))
             if sid and sec_parent.get(sid) == primary:

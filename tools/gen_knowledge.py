@@ -175,9 +175,10 @@ def build_registry(secondary_parents):
                      "aliases": aliases, "deprecated": False, "filterSafe": True})
     reg["secondaryCategories"] = secs
     reg["tags"] = [
-        {"id": tid, "facet": facet, "displayKey": dk, "aliases": aliases, "filterSafe": True,
+        {"id": tid, "facet": facet, "displayKey": dk, "aliases": aliases, "filterSafe": filterable,
          "deprecated": False, "sortOrder": 0}
-        for tid, facet, dk, aliases in ks.TAGS
+        for filterable, tags in ((True, ks.TAGS), (False, ks.SHOWN_TAGS))
+        for tid, facet, dk, aliases in tags
     ]
     return reg
 

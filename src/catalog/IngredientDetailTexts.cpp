@@ -313,18 +313,24 @@ QString IngredientDetailTexts::tagsRowText(const Ingredient &ingredient)
 
 QString IngredientDetailTexts::formatTagList(const QString &text)
 {
+    QvnCategoryRegistry &registry = QvnCategoryRegistry::instance();
     QStringList shown;
     for (const QString &group : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         for (const QString &part : group.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QString piece = part.trimmed();
             if (piece.isEmpty())
                 continue;
-            const QByteArray source = piece.toLower().toUtf8();
-            const QString translated = QCoreApplication::translate("IngredientCatalogTab", source.constData());
-            // Without a translation Qt hands the lower-cased source back: show the piece as written,
-            // but as words, not as a stored key.
-            shown << (translated == QString::fromUtf8(source) ? QString(piece).replace(QLatin1Char('_'), QLatin1Char(' '))
-                                                              : translated);
+            // A stored tag word is shown under the name of the registry tag it is an alias of,
+            // in the interface language, and synonyms ("color", "colour") under it once; a word
+            // no tag knows (a user's own) is shown as words, not as a stored key.
+            const CategoryResolution tag = registry.resolveTag(piece);
+            if (tag.id.isEmpty() || tag.unresolved) {
+                shown << QString(piece).replace(QLatin1Char('_'), QLatin1Char(' '));
+                continue;
+            }
+            const QString name = registry.tagDisplayName(tag.id);
+            if (!shown.contains(name))
+                shown << name;
         }
     }
     return shown.isEmpty() ? kDash : shown.join(QStringLiteral(", "));

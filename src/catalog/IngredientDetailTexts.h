@@ -67,7 +67,11 @@ public:
     static QString ingredientKindLabel(const QString &kind);
     /** The intelligence tags, else the functional tags, formatted; "—" when neither. */
     static QString tagsRowText(const Ingredient &ingredient);
-    /** Pieces split at "|" and ",", trimmed, translated when possible, joined with ", "; "—" when none. */
+    /**
+     * Pieces split at "|" and ",", trimmed, each named by the registry tag it is an alias of
+     * (in the interface language, synonyms once) or else written as words, joined with ", ";
+     * "—" when none.
+     */
     static QString formatTagList(const QString &text);
     /** Two decimals; "—" for NaN. */
     static QString formatBehaviourValue(double value);
