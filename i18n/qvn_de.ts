@@ -11023,42 +11023,42 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Rollen-Metadaten des Katalogs</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Von den Gesamtnährwerten ausgenommen; als freies Aminosignal genutzt</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Von Gesamtprotein, -fett und -faser ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturzutat; von den Gesamtnährwerten ausgenommen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Datenblatt des Lieferanten</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Datenblatt des Herstellers</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Literaturschätzung</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Chemische Katalogwerte</translation>
     </message>
@@ -11390,7 +11390,7 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
         <translation>Zutat wählen</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -11401,7 +11401,7 @@ Referenzbeschreibung:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
         <source>No product-specific description available.</source>
         <translation>Keine produktspezifische Beschreibung verfügbar.</translation>
     </message>
@@ -27844,6 +27844,691 @@ Trotzdem fortfahren?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
         <source>Insect</source>
         <translation>Insekten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <source>Fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <source>Salmon</source>
+        <translation>Lachs</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <source>Shellfish</source>
+        <translation>Schalentiere</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <source>Seafood</source>
+        <translation>Meeresfrüchte</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <source>Crustacean</source>
+        <translation>Krebstiere</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <source>Shrimp</source>
+        <translation>Garnele</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <source>Calanus</source>
+        <translation>Calanus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <source>Plankton</source>
+        <translation>Plankton</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <source>Gammarus</source>
+        <translation>Gammarus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <source>Mussel</source>
+        <translation>Muschel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <source>Green-lipped Mussel</source>
+        <translation>Grünlippmuschel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <source>Oyster</source>
+        <translation>Auster</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <source>Squid</source>
+        <translation>Tintenfisch</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <source>Octopus</source>
+        <translation>Krake</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <source>Shell</source>
+        <translation>Schale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <source>Seaweed</source>
+        <translation>Seetang</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <source>Algae</source>
+        <translation>Algen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <source>Chlorella</source>
+        <translation>Chlorella</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <source>Spirulina</source>
+        <translation>Spirulina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <source>Worm</source>
+        <translation>Wurm</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <source>Bloodworm</source>
+        <translation>Rote Mückenlarve</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <source>Milk</source>
+        <translation>Milch</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <source>Caseinate</source>
+        <translation>Caseinat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <source>Whey</source>
+        <translation>Molke</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <source>Lactalbumin</source>
+        <translation>Lactalbumin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <source>Egg</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <source>Egg Food</source>
+        <translation>Eifutter</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <source>Albumin</source>
+        <translation>Albumin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <source>Meat</source>
+        <translation>Fleisch</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <source>Liver</source>
+        <translation>Leber</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <source>Blood</source>
+        <translation>Blut</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <source>Poultry</source>
+        <translation>Geflügel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <source>Gelatin</source>
+        <translation>Gelatine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <source>Plant</source>
+        <translation>Pflanzlich</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <source>Cereal</source>
+        <translation>Getreide</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <source>Flour</source>
+        <translation>Mehl</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <source>Wheat</source>
+        <translation>Weizen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <source>Maize</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <source>Rice</source>
+        <translation>Reis</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <source>Semolina</source>
+        <translation>Grieß</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <source>Bran</source>
+        <translation>Kleie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <source>Gluten</source>
+        <translation>Gluten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <source>Malt</source>
+        <translation>Malz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <source>Starch</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <source>Potato</source>
+        <translation>Kartoffel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <source>Pea</source>
+        <translation>Erbse</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <source>Chickpea</source>
+        <translation>Kichererbse</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <source>Lupin</source>
+        <translation>Lupine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <source>Hemp</source>
+        <translation>Hanf</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <source>Linseed</source>
+        <translation>Leinsamen</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <source>Rapeseed</source>
+        <translation>Raps</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <source>Sesame</source>
+        <translation>Sesam</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <source>Sunflower</source>
+        <translation>Sonnenblume</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <source>Pumpkin</source>
+        <translation>Kürbis</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <source>Poppy Seed</source>
+        <translation>Mohn</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <source>Seed</source>
+        <translation>Saat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <source>Nut</source>
+        <translation>Nuss</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <source>Peanut</source>
+        <translation>Erdnuss</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <source>Coconut</source>
+        <translation>Kokos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <source>Tiger Nut</source>
+        <translation>Tigernuss</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <source>Birdfood</source>
+        <translation>Vogelfutter</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <source>Biscuit</source>
+        <translation>Keks</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <source>Honey</source>
+        <translation>Honig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <source>Maple</source>
+        <translation>Ahorn</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <source>Molasses</source>
+        <translation>Melasse</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <source>Garlic</source>
+        <translation>Knoblauch</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <source>Paprika</source>
+        <translation>Paprika</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <source>Fenugreek</source>
+        <translation>Bockshornklee</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <source>Citrus</source>
+        <translation>Zitrus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <source>Protein</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <source>Fat</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <source>Oil</source>
+        <translation>Öl</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <source>Liquid</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <source>Powder</source>
+        <translation>Pulver</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <source>Extract</source>
+        <translation>Extrakt</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <source>Flavour</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <source>Additive</source>
+        <translation>Zusatzstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <source>Carrier</source>
+        <translation>Trägerstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <source>Filler</source>
+        <translation>Füllstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <source>Fibre</source>
+        <translation>Ballaststoffe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <source>Leakage</source>
+        <translation>Auslaugung</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <source>Emulsifier</source>
+        <translation>Emulgator</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <source>Lecithin</source>
+        <translation>Lecithin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <source>Humectant</source>
+        <translation>Feuchthaltemittel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <source>Solvent</source>
+        <translation>Lösungsmittel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <source>Gel</source>
+        <translation>Gel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <source>Gum</source>
+        <translation>Gummi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <source>Alginate</source>
+        <translation>Alginat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <source>CMC</source>
+        <translation>CMC</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <source>Reinforcement</source>
+        <translation>Verstärkung</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <source>PVA</source>
+        <translation>PVA</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <source>Acid</source>
+        <translation>Säure</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <source>Salt</source>
+        <translation>Salz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <source>Mineral</source>
+        <translation>Mineralstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <source>Vitamin</source>
+        <translation>Vitamin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <source>Enzyme</source>
+        <translation>Enzym</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <source>Free Amino Acids</source>
+        <translation>Freie Aminosäuren</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <source>Betaine</source>
+        <translation>Betain</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <source>Taurine</source>
+        <translation>Taurin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <source>Nucleotide</source>
+        <translation>Nukleotid</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <source>Stimulant</source>
+        <translation>Fressstimulans</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <source>Enhancer</source>
+        <translation>Geschmacksverstärker</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <source>Creamy</source>
+        <translation>Cremig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <source>Nutty</source>
+        <translation>Nussig</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <source>Visual</source>
+        <translation>Optisch</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <source>Dye</source>
+        <translation>Farbstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <source>Pigment</source>
+        <translation>Pigment</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <source>Carotenoid</source>
+        <translation>Carotinoid</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <source>Fluoro</source>
+        <translation>Fluoreszierend</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <source>Glow</source>
+        <translation>Leuchtend</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <source>Sparkle</source>
+        <translation>Glitzer</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <source>Mica</source>
+        <translation>Glimmer</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <source>Pop-up Base</source>
+        <translation>Pop-up-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <source>High-buoyancy Base</source>
+        <translation>Basis mit hohem Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <source>Neutral-buoyancy Base</source>
+        <translation>Basis mit neutralem Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <source>Wafter Base</source>
+        <translation>Wafter-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <source>Hook Bait Base</source>
+        <translation>Hakenköder-Basis</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <source>High Buoyancy</source>
+        <translation>Hoher Auftrieb</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <source>Floating</source>
+        <translation>Schwimmend</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <source>Microspheres</source>
+        <translation>Mikrokugeln</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <source>Microballoons</source>
+        <translation>Mikroballons</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <source>Glass Bubbles</source>
+        <translation>Glashohlkugeln</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <source>Hollow Spheres</source>
+        <translation>Hohlkugeln</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <source>Cork</source>
+        <translation>Kork</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <source>Balsa</source>
+        <translation>Balsa</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <source>Foam</source>
+        <translation>Schaumstoff</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <source>Ballast</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <source>Weighting</source>
+        <translation>Beschwerung</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <source>Resin</source>
+        <translation>Harz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <source>Hardener</source>
+        <translation>Härter</translation>
     </message>
 </context>
 <context>

@@ -11023,42 +11023,42 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Metadatos de función del catálogo</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Excluido de la nutrición global; se usa como señal de aminoácidos libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Excluido de la proteína, grasa y fibra globales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrediente estructural; excluido de la nutrición global</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Ficha técnica del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Ficha técnica del fabricante</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Estimación bibliográfica</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Datos químicos del catálogo</translation>
     </message>
@@ -11390,7 +11390,7 @@ Los metadatos físicos explícitos pueden incluir un factor de flotabilidad, dat
         <translation>Seleccione un ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -11401,7 +11401,7 @@ Descripción de referencia:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
         <source>No product-specific description available.</source>
         <translation>No hay descripción específica del producto.</translation>
     </message>
@@ -27844,6 +27844,691 @@ Esto puede afectar al análisis de la receta.
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
         <source>Insect</source>
         <translation>Insecto</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <source>Fish</source>
+        <translation>Pescado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <source>Salmon</source>
+        <translation>Salmón</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <source>Shellfish</source>
+        <translation>Marisco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <source>Seafood</source>
+        <translation>Productos del mar</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <source>Crustacean</source>
+        <translation>Crustáceo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <source>Shrimp</source>
+        <translation>Gamba</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <source>Calanus</source>
+        <translation>Calanus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <source>Plankton</source>
+        <translation>Plancton</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <source>Gammarus</source>
+        <translation>Gammarus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <source>Mussel</source>
+        <translation>Mejillón</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <source>Green-lipped Mussel</source>
+        <translation>Mejillón de labio verde</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <source>Oyster</source>
+        <translation>Ostra</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <source>Squid</source>
+        <translation>Calamar</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <source>Octopus</source>
+        <translation>Pulpo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <source>Shell</source>
+        <translation>Caparazón</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <source>Seaweed</source>
+        <translation>Algas marinas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <source>Algae</source>
+        <translation>Algas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <source>Chlorella</source>
+        <translation>Chlorella</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <source>Spirulina</source>
+        <translation>Spirulina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <source>Worm</source>
+        <translation>Gusano</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <source>Bloodworm</source>
+        <translation>Larva de quironómido</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <source>Milk</source>
+        <translation>Leche</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <source>Caseinate</source>
+        <translation>Caseinato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <source>Whey</source>
+        <translation>Suero</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <source>Lactalbumin</source>
+        <translation>Lactoalbúmina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <source>Egg</source>
+        <translation>Huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <source>Egg Food</source>
+        <translation>Comida de huevo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <source>Albumin</source>
+        <translation>Albúmina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <source>Meat</source>
+        <translation>Carne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <source>Liver</source>
+        <translation>Hígado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <source>Blood</source>
+        <translation>Sangre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <source>Poultry</source>
+        <translation>Aves</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <source>Gelatin</source>
+        <translation>Gelatina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <source>Plant</source>
+        <translation>Vegetal</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <source>Cereal</source>
+        <translation>Cereal</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <source>Flour</source>
+        <translation>Harina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <source>Wheat</source>
+        <translation>Trigo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <source>Maize</source>
+        <translation>Maíz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <source>Rice</source>
+        <translation>Arroz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <source>Semolina</source>
+        <translation>Sémola</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <source>Bran</source>
+        <translation>Salvado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <source>Gluten</source>
+        <translation>Gluten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <source>Malt</source>
+        <translation>Malta</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <source>Starch</source>
+        <translation>Almidón</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <source>Potato</source>
+        <translation>Patata</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <source>Pea</source>
+        <translation>Guisante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <source>Chickpea</source>
+        <translation>Garbanzo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <source>Lupin</source>
+        <translation>Altramuz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <source>Hemp</source>
+        <translation>Cáñamo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <source>Linseed</source>
+        <translation>Linaza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <source>Rapeseed</source>
+        <translation>Colza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <source>Sesame</source>
+        <translation>Sésamo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <source>Sunflower</source>
+        <translation>Girasol</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <source>Pumpkin</source>
+        <translation>Calabaza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <source>Poppy Seed</source>
+        <translation>Semilla de amapola</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <source>Nut</source>
+        <translation>Fruto seco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <source>Peanut</source>
+        <translation>Cacahuete</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <source>Coconut</source>
+        <translation>Coco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <source>Tiger Nut</source>
+        <translation>Chufa</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <source>Birdfood</source>
+        <translation>Comida para pájaros</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <source>Biscuit</source>
+        <translation>Galleta</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <source>Honey</source>
+        <translation>Miel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <source>Maple</source>
+        <translation>Arce</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <source>Molasses</source>
+        <translation>Melaza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <source>Garlic</source>
+        <translation>Ajo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <source>Paprika</source>
+        <translation>Pimentón</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <source>Fenugreek</source>
+        <translation>Fenogreco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <source>Citrus</source>
+        <translation>Cítricos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <source>Protein</source>
+        <translation>Proteína</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <source>Fat</source>
+        <translation>Grasa</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <source>Oil</source>
+        <translation>Aceite</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <source>Powder</source>
+        <translation>Polvo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <source>Extract</source>
+        <translation>Extracto</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <source>Flavour</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <source>Additive</source>
+        <translation>Aditivo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <source>Carrier</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <source>Filler</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <source>Fibre</source>
+        <translation>Fibra</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <source>Leakage</source>
+        <translation>Exudación</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <source>Emulsifier</source>
+        <translation>Emulsionante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <source>Lecithin</source>
+        <translation>Lecitina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <source>Humectant</source>
+        <translation>Humectante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <source>Solvent</source>
+        <translation>Disolvente</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <source>Gel</source>
+        <translation>Gel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <source>Gum</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <source>Alginate</source>
+        <translation>Alginato</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <source>CMC</source>
+        <translation>CMC</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <source>Reinforcement</source>
+        <translation>Refuerzo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <source>PVA</source>
+        <translation>PVA</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <source>Acid</source>
+        <translation>Ácido</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <source>Salt</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <source>Mineral</source>
+        <translation>Mineral</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <source>Calcium</source>
+        <translation>Calcio</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <source>Vitamin</source>
+        <translation>Vitamina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <source>Enzyme</source>
+        <translation>Enzima</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <source>Free Amino Acids</source>
+        <translation>Aminoácidos libres</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <source>Betaine</source>
+        <translation>Betaína</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <source>Taurine</source>
+        <translation>Taurina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <source>Nucleotide</source>
+        <translation>Nucleótido</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <source>Stimulant</source>
+        <translation>Estimulante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <source>Enhancer</source>
+        <translation>Potenciador</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <source>Creamy</source>
+        <translation>Cremoso</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <source>Nutty</source>
+        <translation>A frutos secos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <source>Visual</source>
+        <translation>Visual</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <source>Dye</source>
+        <translation>Colorante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <source>Pigment</source>
+        <translation>Pigmento</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <source>Carotenoid</source>
+        <translation>Carotenoide</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <source>Fluoro</source>
+        <translation>Fluorescente</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <source>Glow</source>
+        <translation>Luminiscente</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <source>Sparkle</source>
+        <translation>Purpurina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <source>Mica</source>
+        <translation>Mica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <source>Pop-up Base</source>
+        <translation>Base pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <source>High-buoyancy Base</source>
+        <translation>Base de alta flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <source>Neutral-buoyancy Base</source>
+        <translation>Base de flotabilidad neutra</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <source>Wafter Base</source>
+        <translation>Base wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <source>Hook Bait Base</source>
+        <translation>Base para cebo de anzuelo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <source>High Buoyancy</source>
+        <translation>Alta flotabilidad</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <source>Floating</source>
+        <translation>Flotante</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <source>Microspheres</source>
+        <translation>Microesferas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <source>Microballoons</source>
+        <translation>Microglobos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <source>Glass Bubbles</source>
+        <translation>Burbujas de vidrio</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <source>Hollow Spheres</source>
+        <translation>Esferas huecas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <source>Cork</source>
+        <translation>Corcho</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <source>Balsa</source>
+        <translation>Balsa</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <source>Foam</source>
+        <translation>Espuma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <source>Ballast</source>
+        <translation>Lastre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <source>Weighting</source>
+        <translation>Lastrado</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <source>Resin</source>
+        <translation>Resina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <source>Hardener</source>
+        <translation>Endurecedor</translation>
     </message>
 </context>
 <context>

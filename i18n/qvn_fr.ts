@@ -11023,42 +11023,42 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Métadonnées de rôle du catalogue</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Exclu de la nutrition globale ; utilisé comme signal d&apos;acides aminés libres</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Exclu des protéines, matières grasses et fibres globales</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Ingrédient structurel ; exclu de la nutrition globale</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Fiche technique du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Fiche technique du fabricant</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Estimation bibliographique</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Données chimiques du catalogue</translation>
     </message>
@@ -11390,7 +11390,7 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
         <translation>Choisissez un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -11401,7 +11401,7 @@ Description de référence :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
         <source>No product-specific description available.</source>
         <translation>Aucune description propre au produit disponible.</translation>
     </message>
@@ -27844,6 +27844,691 @@ Continuer quand même ?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
         <source>Insect</source>
         <translation>Insecte</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <source>Salmon</source>
+        <translation>Saumon</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <source>Shellfish</source>
+        <translation>Coquillages</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <source>Seafood</source>
+        <translation>Fruits de mer</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <source>Crustacean</source>
+        <translation>Crustacé</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <source>Shrimp</source>
+        <translation>Crevette</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <source>Calanus</source>
+        <translation>Calanus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <source>Plankton</source>
+        <translation>Plancton</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <source>Gammarus</source>
+        <translation>Gammare</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <source>Mussel</source>
+        <translation>Moule</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <source>Green-lipped Mussel</source>
+        <translation>Moule verte</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <source>Oyster</source>
+        <translation>Huître</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <source>Squid</source>
+        <translation>Calmar</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <source>Octopus</source>
+        <translation>Poulpe</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <source>Shell</source>
+        <translation>Coquille</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <source>Seaweed</source>
+        <translation>Algues marines</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <source>Algae</source>
+        <translation>Algues</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <source>Chlorella</source>
+        <translation>Chlorelle</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <source>Spirulina</source>
+        <translation>Spiruline</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <source>Worm</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <source>Bloodworm</source>
+        <translation>Ver de vase</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <source>Milk</source>
+        <translation>Lait</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <source>Caseinate</source>
+        <translation>Caséinate</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <source>Whey</source>
+        <translation>Lactosérum</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <source>Lactalbumin</source>
+        <translation>Lactalbumine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <source>Egg</source>
+        <translation>Œuf</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <source>Egg Food</source>
+        <translation>Pâtée aux œufs</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <source>Albumin</source>
+        <translation>Albumine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <source>Meat</source>
+        <translation>Viande</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <source>Liver</source>
+        <translation>Foie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <source>Blood</source>
+        <translation>Sang</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <source>Plasma</source>
+        <translation>Plasma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <source>Poultry</source>
+        <translation>Volaille</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <source>Gelatin</source>
+        <translation>Gélatine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <source>Plant</source>
+        <translation>Végétal</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <source>Cereal</source>
+        <translation>Céréale</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <source>Flour</source>
+        <translation>Farine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <source>Wheat</source>
+        <translation>Blé</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <source>Maize</source>
+        <translation>Maïs</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <source>Rice</source>
+        <translation>Riz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <source>Semolina</source>
+        <translation>Semoule</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <source>Bran</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <source>Gluten</source>
+        <translation>Gluten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <source>Malt</source>
+        <translation>Malt</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <source>Starch</source>
+        <translation>Amidon</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <source>Potato</source>
+        <translation>Pomme de terre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <source>Pea</source>
+        <translation>Pois</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <source>Chickpea</source>
+        <translation>Pois chiche</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <source>Lupin</source>
+        <translation>Lupin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <source>Hemp</source>
+        <translation>Chanvre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <source>Linseed</source>
+        <translation>Lin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <source>Rapeseed</source>
+        <translation>Colza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <source>Sesame</source>
+        <translation>Sésame</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <source>Sunflower</source>
+        <translation>Tournesol</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <source>Pumpkin</source>
+        <translation>Courge</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <source>Poppy Seed</source>
+        <translation>Graine de pavot</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <source>Nut</source>
+        <translation>Fruit à coque</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <source>Peanut</source>
+        <translation>Arachide</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <source>Coconut</source>
+        <translation>Coco</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <source>Tiger Nut</source>
+        <translation>Souchet</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <source>Birdfood</source>
+        <translation>Pâtée pour oiseaux</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <source>Biscuit</source>
+        <translation>Biscuit</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <source>Honey</source>
+        <translation>Miel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <source>Maple</source>
+        <translation>Érable</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <source>Molasses</source>
+        <translation>Mélasse</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <source>Garlic</source>
+        <translation>Ail</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <source>Paprika</source>
+        <translation>Paprika</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <source>Fenugreek</source>
+        <translation>Fenugrec</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <source>Citrus</source>
+        <translation>Agrumes</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <source>Protein</source>
+        <translation>Protéines</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <source>Fat</source>
+        <translation>Matières grasses</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <source>Oil</source>
+        <translation>Huile</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <source>Powder</source>
+        <translation>Poudre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <source>Extract</source>
+        <translation>Extrait</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <source>Flavour</source>
+        <translation>Arôme</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <source>Additive</source>
+        <translation>Additif</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <source>Carrier</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <source>Filler</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <source>Fibre</source>
+        <translation>Fibres</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <source>Leakage</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <source>Emulsifier</source>
+        <translation>Émulsifiant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <source>Lecithin</source>
+        <translation>Lécithine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <source>Humectant</source>
+        <translation>Humectant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <source>Solvent</source>
+        <translation>Solvant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <source>Gel</source>
+        <translation>Gel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <source>Gum</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <source>Alginate</source>
+        <translation>Alginate</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <source>CMC</source>
+        <translation>CMC</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <source>Reinforcement</source>
+        <translation>Renfort</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <source>PVA</source>
+        <translation>PVA</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <source>Acid</source>
+        <translation>Acide</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <source>Salt</source>
+        <translation>Sel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <source>Mineral</source>
+        <translation>Minéral</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <source>Vitamin</source>
+        <translation>Vitamine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <source>Enzyme</source>
+        <translation>Enzyme</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <source>Free Amino Acids</source>
+        <translation>Acides aminés libres</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <source>Betaine</source>
+        <translation>Bétaïne</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <source>Taurine</source>
+        <translation>Taurine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <source>Nucleotide</source>
+        <translation>Nucléotide</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <source>Stimulant</source>
+        <translation>Stimulant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <source>Enhancer</source>
+        <translation>Exhausteur</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <source>Creamy</source>
+        <translation>Crémeux</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <source>Nutty</source>
+        <translation>Noisette</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <source>Visual</source>
+        <translation>Visuel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <source>Dye</source>
+        <translation>Colorant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <source>Pigment</source>
+        <translation>Pigment</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <source>Carotenoid</source>
+        <translation>Caroténoïde</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <source>Fluoro</source>
+        <translation>Fluo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <source>Glow</source>
+        <translation>Phosphorescent</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <source>Sparkle</source>
+        <translation>Paillettes</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <source>Mica</source>
+        <translation>Mica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <source>Pop-up Base</source>
+        <translation>Base pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <source>High-buoyancy Base</source>
+        <translation>Base à forte flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <source>Neutral-buoyancy Base</source>
+        <translation>Base à flottabilité neutre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <source>Wafter Base</source>
+        <translation>Base wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <source>Hook Bait Base</source>
+        <translation>Base pour esches</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <source>High Buoyancy</source>
+        <translation>Forte flottabilité</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <source>Floating</source>
+        <translation>Flottant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <source>Microspheres</source>
+        <translation>Microsphères</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <source>Microballoons</source>
+        <translation>Microballons</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <source>Glass Bubbles</source>
+        <translation>Bulles de verre</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <source>Hollow Spheres</source>
+        <translation>Sphères creuses</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <source>Cork</source>
+        <translation>Liège</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <source>Balsa</source>
+        <translation>Balsa</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <source>Foam</source>
+        <translation>Mousse</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <source>Ballast</source>
+        <translation>Lest</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <source>Weighting</source>
+        <translation>Lestage</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <source>Resin</source>
+        <translation>Résine</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <source>Hardener</source>
+        <translation>Durcisseur</translation>
     </message>
 </context>
 <context>

@@ -11027,42 +11027,42 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Metapodaci o ulozi u katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Isključeno iz ukupne prehrane; koristi se kao signal slobodnih aminokiselina</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Isključeno iz ukupnih proteina, masti i vlakana</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Strukturni sastojak; isključen iz ukupne prehrane</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Tehnički list dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Tehnički list proizvođača</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Procjena iz literature</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Kemijski podaci kataloga</translation>
     </message>
@@ -11394,7 +11394,7 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
         <translation>Odaberite sastojak</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -11405,7 +11405,7 @@ Referentni opis:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
         <source>No product-specific description available.</source>
         <translation>Nema dostupnog opisa specifičnog za proizvod.</translation>
     </message>
@@ -27902,6 +27902,691 @@ Ipak nastaviti?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
         <source>Insect</source>
         <translation>Kukci</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <source>Fish</source>
+        <translation>Riba</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <source>Salmon</source>
+        <translation>Losos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <source>Shellfish</source>
+        <translation>Školjkaši i rakovi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <source>Seafood</source>
+        <translation>Plodovi mora</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <source>Crustacean</source>
+        <translation>Rak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <source>Shrimp</source>
+        <translation>Kozica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <source>Calanus</source>
+        <translation>Calanus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <source>Plankton</source>
+        <translation>Plankton</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <source>Gammarus</source>
+        <translation>Gamarus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <source>Mussel</source>
+        <translation>Dagnja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <source>Green-lipped Mussel</source>
+        <translation>Zelenousna dagnja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <source>Oyster</source>
+        <translation>Kamenica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <source>Squid</source>
+        <translation>Lignja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <source>Octopus</source>
+        <translation>Hobotnica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <source>Shell</source>
+        <translation>Ljuštura</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <source>Seaweed</source>
+        <translation>Morske alge</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <source>Algae</source>
+        <translation>Alge</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <source>Chlorella</source>
+        <translation>Klorela</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <source>Spirulina</source>
+        <translation>Spirulina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <source>Worm</source>
+        <translation>Crv</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <source>Bloodworm</source>
+        <translation>Ličinka trzalca</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <source>Milk</source>
+        <translation>Mlijeko</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <source>Caseinate</source>
+        <translation>Kazeinat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <source>Whey</source>
+        <translation>Sirutka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <source>Lactalbumin</source>
+        <translation>Laktalbumin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <source>Egg</source>
+        <translation>Jaje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <source>Egg Food</source>
+        <translation>Jajčana hrana</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <source>Albumin</source>
+        <translation>Albumin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <source>Meat</source>
+        <translation>Meso</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <source>Liver</source>
+        <translation>Jetra</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <source>Blood</source>
+        <translation>Krv</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <source>Plasma</source>
+        <translation>Plazma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <source>Poultry</source>
+        <translation>Perad</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <source>Gelatin</source>
+        <translation>Želatina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <source>Plant</source>
+        <translation>Biljno</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <source>Cereal</source>
+        <translation>Žitarica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <source>Flour</source>
+        <translation>Brašno</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <source>Wheat</source>
+        <translation>Pšenica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <source>Maize</source>
+        <translation>Kukuruz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <source>Rice</source>
+        <translation>Riža</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <source>Semolina</source>
+        <translation>Krupica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <source>Bran</source>
+        <translation>Mekinje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <source>Gluten</source>
+        <translation>Gluten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <source>Malt</source>
+        <translation>Slad</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <source>Starch</source>
+        <translation>Škrob</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <source>Potato</source>
+        <translation>Krumpir</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <source>Pea</source>
+        <translation>Grašak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <source>Chickpea</source>
+        <translation>Slanutak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <source>Lupin</source>
+        <translation>Lupina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <source>Hemp</source>
+        <translation>Konoplja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <source>Linseed</source>
+        <translation>Lan</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <source>Rapeseed</source>
+        <translation>Repica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <source>Sesame</source>
+        <translation>Sezam</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <source>Sunflower</source>
+        <translation>Suncokret</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <source>Pumpkin</source>
+        <translation>Bundeva</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <source>Poppy Seed</source>
+        <translation>Mak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <source>Seed</source>
+        <translation>Sjeme</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <source>Nut</source>
+        <translation>Orašasti plod</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <source>Peanut</source>
+        <translation>Kikiriki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <source>Coconut</source>
+        <translation>Kokos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <source>Tiger Nut</source>
+        <translation>Tigrov orah</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <source>Birdfood</source>
+        <translation>Hrana za ptice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <source>Biscuit</source>
+        <translation>Keks</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <source>Honey</source>
+        <translation>Med</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <source>Maple</source>
+        <translation>Javor</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <source>Molasses</source>
+        <translation>Melasa</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <source>Garlic</source>
+        <translation>Češnjak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <source>Paprika</source>
+        <translation>Paprika</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <source>Fenugreek</source>
+        <translation>Piskavica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <source>Citrus</source>
+        <translation>Citrusi</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <source>Protein</source>
+        <translation>Protein</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <source>Fat</source>
+        <translation>Mast</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <source>Oil</source>
+        <translation>Ulje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <source>Liquid</source>
+        <translation>Tekućina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <source>Powder</source>
+        <translation>Prah</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <source>Extract</source>
+        <translation>Ekstrakt</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <source>Flavour</source>
+        <translation>Aroma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <source>Additive</source>
+        <translation>Aditiv</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <source>Carrier</source>
+        <translation>Nosač</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <source>Base</source>
+        <translation>Baza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <source>Filler</source>
+        <translation>Punilo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <source>Fibre</source>
+        <translation>Vlakna</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <source>Leakage</source>
+        <translation>Otpuštanje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <source>Emulsifier</source>
+        <translation>Emulgator</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <source>Lecithin</source>
+        <translation>Lecitin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <source>Humectant</source>
+        <translation>Ovlaživač</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <source>Solvent</source>
+        <translation>Otapalo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <source>Gel</source>
+        <translation>Gel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <source>Gum</source>
+        <translation>Guma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <source>Alginate</source>
+        <translation>Alginat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <source>CMC</source>
+        <translation>CMC</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <source>Reinforcement</source>
+        <translation>Ojačanje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <source>PVA</source>
+        <translation>PVA</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <source>Acid</source>
+        <translation>Kiselina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <source>Salt</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <source>Mineral</source>
+        <translation>Mineral</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <source>Calcium</source>
+        <translation>Kalcij</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <source>Vitamin</source>
+        <translation>Vitamin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <source>Enzyme</source>
+        <translation>Enzim</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <source>Free Amino Acids</source>
+        <translation>Slobodne aminokiseline</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <source>Betaine</source>
+        <translation>Betain</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <source>Taurine</source>
+        <translation>Taurin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <source>Nucleotide</source>
+        <translation>Nukleotid</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <source>Stimulant</source>
+        <translation>Stimulans</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <source>Enhancer</source>
+        <translation>Pojačivač</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <source>Creamy</source>
+        <translation>Kremasto</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <source>Nutty</source>
+        <translation>Orašasto</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <source>Visual</source>
+        <translation>Vizualno</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <source>Colour</source>
+        <translation>Boja</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <source>Dye</source>
+        <translation>Bojilo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <source>Pigment</source>
+        <translation>Pigment</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <source>Carotenoid</source>
+        <translation>Karotenoid</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <source>Fluoro</source>
+        <translation>Fluo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <source>Glow</source>
+        <translation>Svjetleće</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <source>Sparkle</source>
+        <translation>Šljokice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <source>Mica</source>
+        <translation>Tinjac</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <source>White</source>
+        <translation>Bijelo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <source>Pop-up Base</source>
+        <translation>Pop-up baza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <source>High-buoyancy Base</source>
+        <translation>Baza visokog uzgona</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <source>Neutral-buoyancy Base</source>
+        <translation>Baza neutralnog uzgona</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <source>Wafter Base</source>
+        <translation>Wafter baza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <source>Hook Bait Base</source>
+        <translation>Baza za mamce za udicu</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <source>High Buoyancy</source>
+        <translation>Visok uzgon</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <source>Floating</source>
+        <translation>Plutajuće</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <source>Microspheres</source>
+        <translation>Mikrosfere</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <source>Microballoons</source>
+        <translation>Mikrobaloni</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <source>Glass Bubbles</source>
+        <translation>Staklene kuglice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <source>Hollow Spheres</source>
+        <translation>Šuplje kuglice</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <source>Cork</source>
+        <translation>Pluto</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <source>Balsa</source>
+        <translation>Balza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <source>Foam</source>
+        <translation>Pjena</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <source>Ballast</source>
+        <translation>Balast</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <source>Weighting</source>
+        <translation>Otežavanje</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <source>Resin</source>
+        <translation>Smola</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <source>Hardener</source>
+        <translation>Učvršćivač</translation>
     </message>
 </context>
 <context>

@@ -11027,42 +11027,42 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
     <message>
         <location filename="../src/catalog/IngredientDetailTexts.cpp" line="267"/>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="386"/>
         <source>Catalog role metadata</source>
         <translation>Metadane roli w katalogu</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="358"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="364"/>
         <source>Excluded from bulk nutrition; used as free amino signal</source>
         <translation>Wyłączony z wartości odżywczej masy; używany jako sygnał wolnych aminokwasów</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="360"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="366"/>
         <source>Excluded from bulk protein, fat and fibre</source>
         <translation>Wyłączony z białka, tłuszczu i błonnika masy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="362"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="368"/>
         <source>Structural ingredient; excluded from bulk nutrition</source>
         <translation>Składnik strukturalny; wyłączony z wartości odżywczej masy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="374"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="380"/>
         <source>Supplier data sheet</source>
         <translation>Karta danych dostawcy</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="376"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
         <source>Manufacturer data sheet</source>
         <translation>Karta danych producenta</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="378"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="384"/>
         <source>Literature estimate</source>
         <translation>Szacunek z literatury</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="382"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="388"/>
         <source>Catalog chemical truth</source>
         <translation>Dane chemiczne katalogu</translation>
     </message>
@@ -11394,7 +11394,7 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
         <translation>Wybierz składnik</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="418"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="424"/>
         <source>No product-specific description available.
 
 Reference description:
@@ -11405,7 +11405,7 @@ Opis referencyjny:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="415"/>
+        <location filename="../src/catalog/IngredientDetailTexts.cpp" line="421"/>
         <source>No product-specific description available.</source>
         <translation>Brak opisu konkretnego produktu.</translation>
     </message>
@@ -27902,6 +27902,691 @@ Kontynuować mimo to?</translation>
         <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="415"/>
         <source>Insect</source>
         <translation>Owady</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="417"/>
+        <source>Fish</source>
+        <translation>Ryba</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="418"/>
+        <source>Salmon</source>
+        <translation>Łosoś</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="419"/>
+        <source>Shellfish</source>
+        <translation>Skorupiaki i mięczaki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="420"/>
+        <source>Seafood</source>
+        <translation>Owoce morza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="421"/>
+        <source>Crustacean</source>
+        <translation>Skorupiak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="422"/>
+        <source>Shrimp</source>
+        <translation>Krewetka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="423"/>
+        <source>Calanus</source>
+        <translation>Calanus</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="424"/>
+        <source>Plankton</source>
+        <translation>Plankton</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="425"/>
+        <source>Gammarus</source>
+        <translation>Kiełż</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="426"/>
+        <source>Mussel</source>
+        <translation>Małż</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="427"/>
+        <source>Green-lipped Mussel</source>
+        <translation>Małż zielonowargowy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="428"/>
+        <source>Oyster</source>
+        <translation>Ostryga</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="429"/>
+        <source>Squid</source>
+        <translation>Kałamarnica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="430"/>
+        <source>Octopus</source>
+        <translation>Ośmiornica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="431"/>
+        <source>Shell</source>
+        <translation>Muszla</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="432"/>
+        <source>Seaweed</source>
+        <translation>Wodorosty</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="433"/>
+        <source>Algae</source>
+        <translation>Glony</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="434"/>
+        <source>Chlorella</source>
+        <translation>Chlorella</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="435"/>
+        <source>Spirulina</source>
+        <translation>Spirulina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="436"/>
+        <source>Worm</source>
+        <translation>Robak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="437"/>
+        <source>Bloodworm</source>
+        <translation>Ochotka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="438"/>
+        <source>Milk</source>
+        <translation>Mleko</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="439"/>
+        <source>Caseinate</source>
+        <translation>Kazeinian</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="440"/>
+        <source>Whey</source>
+        <translation>Serwatka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="441"/>
+        <source>Lactalbumin</source>
+        <translation>Laktoalbumina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="442"/>
+        <source>Egg</source>
+        <translation>Jajo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="443"/>
+        <source>Egg Food</source>
+        <translation>Pokarm jajeczny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="444"/>
+        <source>Albumin</source>
+        <translation>Albumina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="445"/>
+        <source>Meat</source>
+        <translation>Mięso</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="446"/>
+        <source>Liver</source>
+        <translation>Wątroba</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="447"/>
+        <source>Blood</source>
+        <translation>Krew</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="448"/>
+        <source>Plasma</source>
+        <translation>Osocze</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="449"/>
+        <source>Poultry</source>
+        <translation>Drób</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="450"/>
+        <source>Gelatin</source>
+        <translation>Żelatyna</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="451"/>
+        <source>Plant</source>
+        <translation>Roślinny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="452"/>
+        <source>Cereal</source>
+        <translation>Zboże</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="453"/>
+        <source>Flour</source>
+        <translation>Mąka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="454"/>
+        <source>Wheat</source>
+        <translation>Pszenica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="455"/>
+        <source>Maize</source>
+        <translation>Kukurydza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="456"/>
+        <source>Rice</source>
+        <translation>Ryż</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="457"/>
+        <source>Semolina</source>
+        <translation>Semolina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="458"/>
+        <source>Bran</source>
+        <translation>Otręby</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="459"/>
+        <source>Gluten</source>
+        <translation>Gluten</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="460"/>
+        <source>Malt</source>
+        <translation>Słód</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="461"/>
+        <source>Starch</source>
+        <translation>Skrobia</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="462"/>
+        <source>Potato</source>
+        <translation>Ziemniak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="463"/>
+        <source>Pea</source>
+        <translation>Groch</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="464"/>
+        <source>Chickpea</source>
+        <translation>Ciecierzyca</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="465"/>
+        <source>Lupin</source>
+        <translation>Łubin</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="466"/>
+        <source>Hemp</source>
+        <translation>Konopie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="467"/>
+        <source>Linseed</source>
+        <translation>Siemię lniane</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="468"/>
+        <source>Rapeseed</source>
+        <translation>Rzepak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="469"/>
+        <source>Sesame</source>
+        <translation>Sezam</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="470"/>
+        <source>Sunflower</source>
+        <translation>Słonecznik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="471"/>
+        <source>Pumpkin</source>
+        <translation>Dynia</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="472"/>
+        <source>Poppy Seed</source>
+        <translation>Mak</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="473"/>
+        <source>Seed</source>
+        <translation>Nasiona</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="474"/>
+        <source>Nut</source>
+        <translation>Orzech</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="475"/>
+        <source>Peanut</source>
+        <translation>Orzeszek ziemny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="476"/>
+        <source>Coconut</source>
+        <translation>Kokos</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="477"/>
+        <source>Tiger Nut</source>
+        <translation>Cibora</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="478"/>
+        <source>Birdfood</source>
+        <translation>Karma dla ptaków</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="479"/>
+        <source>Biscuit</source>
+        <translation>Herbatnik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="480"/>
+        <source>Honey</source>
+        <translation>Miód</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="481"/>
+        <source>Maple</source>
+        <translation>Klon</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="482"/>
+        <source>Molasses</source>
+        <translation>Melasa</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="483"/>
+        <source>Garlic</source>
+        <translation>Czosnek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="484"/>
+        <source>Paprika</source>
+        <translation>Papryka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="485"/>
+        <source>Fenugreek</source>
+        <translation>Kozieradka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="486"/>
+        <source>Citrus</source>
+        <translation>Cytrusy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="487"/>
+        <source>Protein</source>
+        <translation>Białko</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="488"/>
+        <source>Fat</source>
+        <translation>Tłuszcz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="489"/>
+        <source>Oil</source>
+        <translation>Olej</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="490"/>
+        <source>Liquid</source>
+        <translation>Płyn</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="491"/>
+        <source>Powder</source>
+        <translation>Proszek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="492"/>
+        <source>Extract</source>
+        <translation>Ekstrakt</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="493"/>
+        <source>Flavour</source>
+        <translation>Aromat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="494"/>
+        <source>Additive</source>
+        <translation>Dodatek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="495"/>
+        <source>Carrier</source>
+        <translation>Nośnik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="496"/>
+        <source>Base</source>
+        <translation>Baza</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="497"/>
+        <source>Filler</source>
+        <translation>Wypełniacz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="498"/>
+        <source>Fibre</source>
+        <translation>Błonnik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="499"/>
+        <source>Leakage</source>
+        <translation>Wyciekanie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="500"/>
+        <source>Emulsifier</source>
+        <translation>Emulgator</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="501"/>
+        <source>Lecithin</source>
+        <translation>Lecytyna</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="502"/>
+        <source>Humectant</source>
+        <translation>Humektant</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="503"/>
+        <source>Solvent</source>
+        <translation>Rozpuszczalnik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="504"/>
+        <source>Gel</source>
+        <translation>Żel</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="505"/>
+        <source>Gum</source>
+        <translation>Guma</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="506"/>
+        <source>Alginate</source>
+        <translation>Alginian</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="507"/>
+        <source>CMC</source>
+        <translation>CMC</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="508"/>
+        <source>Reinforcement</source>
+        <translation>Wzmocnienie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="509"/>
+        <source>PVA</source>
+        <translation>PVA</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="510"/>
+        <source>Acid</source>
+        <translation>Kwas</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="511"/>
+        <source>Salt</source>
+        <translation>Sól</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="512"/>
+        <source>Mineral</source>
+        <translation>Minerał</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="513"/>
+        <source>Calcium</source>
+        <translation>Wapń</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="514"/>
+        <source>Vitamin</source>
+        <translation>Witamina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="515"/>
+        <source>Enzyme</source>
+        <translation>Enzym</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="516"/>
+        <source>Free Amino Acids</source>
+        <translation>Wolne aminokwasy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="517"/>
+        <source>Betaine</source>
+        <translation>Betaina</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="518"/>
+        <source>Taurine</source>
+        <translation>Tauryna</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="519"/>
+        <source>Nucleotide</source>
+        <translation>Nukleotyd</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="520"/>
+        <source>Stimulant</source>
+        <translation>Stymulator</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="521"/>
+        <source>Enhancer</source>
+        <translation>Wzmacniacz</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="522"/>
+        <source>Creamy</source>
+        <translation>Kremowy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="523"/>
+        <source>Nutty</source>
+        <translation>Orzechowy</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="524"/>
+        <source>Visual</source>
+        <translation>Wizualny</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="525"/>
+        <source>Colour</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="526"/>
+        <source>Dye</source>
+        <translation>Barwnik</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="527"/>
+        <source>Pigment</source>
+        <translation>Pigment</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="528"/>
+        <source>Carotenoid</source>
+        <translation>Karotenoid</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="529"/>
+        <source>Fluoro</source>
+        <translation>Fluo</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="530"/>
+        <source>Glow</source>
+        <translation>Świecący</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="531"/>
+        <source>UV</source>
+        <translation>UV</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="532"/>
+        <source>Sparkle</source>
+        <translation>Brokat</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="533"/>
+        <source>Mica</source>
+        <translation>Mika</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="534"/>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="535"/>
+        <source>Pop-up</source>
+        <translation>Pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="536"/>
+        <source>Pop-up Base</source>
+        <translation>Baza pop-up</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="537"/>
+        <source>High-buoyancy Base</source>
+        <translation>Baza o dużej wyporności</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="538"/>
+        <source>Neutral-buoyancy Base</source>
+        <translation>Baza o neutralnej wyporności</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="539"/>
+        <source>Wafter Base</source>
+        <translation>Baza wafter</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="540"/>
+        <source>Hook Bait Base</source>
+        <translation>Baza do przynęt haczykowych</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="541"/>
+        <source>High Buoyancy</source>
+        <translation>Duża wyporność</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="542"/>
+        <source>Floating</source>
+        <translation>Pływający</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="543"/>
+        <source>Microspheres</source>
+        <translation>Mikrosfery</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="544"/>
+        <source>Microballoons</source>
+        <translation>Mikrobalony</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="545"/>
+        <source>Glass Bubbles</source>
+        <translation>Pęcherzyki szklane</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="546"/>
+        <source>Hollow Spheres</source>
+        <translation>Puste kulki</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="547"/>
+        <source>Cork</source>
+        <translation>Korek</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="548"/>
+        <source>Balsa</source>
+        <translation>Balsa</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="549"/>
+        <source>Foam</source>
+        <translation>Pianka</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="550"/>
+        <source>Ballast</source>
+        <translation>Balast</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="551"/>
+        <source>Weighting</source>
+        <translation>Dociążenie</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="552"/>
+        <source>Resin</source>
+        <translation>Żywica</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/QvnCategoryRegistry.cpp" line="553"/>
+        <source>Hardener</source>
+        <translation>Utwardzacz</translation>
     </message>
 </context>
 <context>
