@@ -32,12 +32,15 @@ def plural(source, forms, mark=""):
 
 
 FORMS = {"de": ["%n Zeile", "%n Zeilen"], "pl": ["%n wiersz", "%n wiersze", "%n wierszy"], "es": ["%n fila", "%n filas"],
-         "it": ["%n riga", "%n righe"]}
+         "it": ["%n riga", "%n righe"], "hr": ["%n redak", "%n retka", "%n redaka"]}
 # Messages the shipped glossary (i18n/glossary.json) has a term for, in the words it wants.
 GLOSSARY_MESSAGES = {
     "de": [("Enable tooltips", "Kurzinfos einschalten"), ("Leakage", "Auslaugung")],
     "pl": [("Enable tooltips", "Włącz podpowiedzi"), ("Leakage", "Wyciekanie"),
-           (" Batch &amp; Lot ", " Identyfikacja partii ")],
+           (" Batch &amp; Lot ", " Identyfikacja partii "), ("Lot not found.", "Nie znaleziono partii dostawy."),
+           ("Batch saved.", "Zapisano partię produkcyjną."), ("LOT: %1", "LOT: %1")],
+    # A supplier's lot is a šarža, a production batch a serija.
+    "hr": [("Create lot", "Izradi šaržu"), ("Batch saved.", "Proizvodna serija je spremljena.")],
     # "todo" is Spanish for "all", not a developer's marker.
     "es": [("Enable tooltips", "Activar la información emergente"), ("Select a folder.", "Seleccione una carpeta."),
            ("Show all", "Mostrar todo")],
@@ -114,6 +117,17 @@ CASES = [
     ("the label's batch heading as two things in Polish", "pl",
      replaced(8, message(" Batch &amp; Lot ", " Partia produkcyjna i partie składników ")),
      "glossary term 'batch and lot' wants"),
+    ("a supplier lot by the word for a batch in Polish", "pl",
+     replaced(9, message("Lot not found.", "Nie znaleziono partii.")), "glossary term 'supplier lot' wants"),
+    ("a supplier lot by both words in Polish", "pl",
+     replaced(9, message("Lot not found.", "Nie znaleziono partii dostawy ani partii.")),
+     "glossary term 'supplier lot' avoids 'partii'"),
+    ("a production batch by the word for a delivery lot in Polish", "pl",
+     replaced(10, message("Batch saved.", "Zapisano partię dostawy.")), "glossary term 'production batch' avoids"),
+    ("a supplier lot called a series in Croatian", "hr",
+     replaced(6, message("Create lot", "Izradi seriju")), "glossary term 'supplier lot' wants"),
+    ("a production batch called a lot in Croatian", "hr",
+     replaced(7, message("Batch saved.", "Šarža je spremljena.")), "glossary term 'production batch' avoids"),
     ("a fibre label in the plural in Italian", "it", replaced(6, message("Fiber:", "Fibre:")),
      "glossary term 'fibre as a label' wants"),
     ("a style named with a draft word", "de", replaced(0, message(
@@ -138,7 +152,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         for lang in FORMS:
             write(folder, lang, clean_messages(lang))
-        code, output = run(folder, "de,pl,es,it")
+        code, output = run(folder, "de,pl,es,it,hr")
         if code != 0:
             failures.append(f"clean files fail:\n{output}")
         for name, lang, change, expected in CASES:
