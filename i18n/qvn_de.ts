@@ -46941,7 +46941,7 @@ Dies ist ein Premiumköder, kein billiger: Die Zutatenkosten spiegeln die Qualit
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>QVN-Vorzeigerezept – Ausgewogenes Elite-Fischmehl (Boilie)</translation>
+        <translation>Ausgewogenes Elite-Fischmehl (Boilie) – QVN-Vorzeigerezept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
@@ -46985,7 +46985,7 @@ Dies ist ein lagerfähiges Vorzeigerezept, kein Gefrierköder: Das Gleichgewicht
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>QVN-Vorzeigerezept – Lagerfähiger Krill-Boilie mit Eipulver</translation>
+        <translation>Lagerfähiger Krill-Boilie mit Eipulver – QVN-Vorzeigerezept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
@@ -47031,7 +47031,7 @@ Er soll kein Elite-Köder sein; er zeigt, wie ein solides, bezahlbares Rezept au
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>QVN-Vorzeigerezept – Cremiger Vogelfutter-Nuss-Boilie</translation>
+        <translation>Cremiger Vogelfutter-Nuss-Boilie – QVN-Vorzeigerezept</translation>
     </message>
 </context>
 <context>

@@ -46941,7 +46941,7 @@ Es un cebo de primera calidad, no uno barato: el coste de los ingredientes refle
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>Receta de muestra QVN – Harina de pescado élite equilibrada (boilie)</translation>
+        <translation>Harina de pescado élite equilibrada (boilie) – receta de muestra QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
@@ -46985,7 +46985,7 @@ Es una receta de muestra de larga conservación, no un cebo de congelador: el eq
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>Receta de muestra QVN – Boilie de krill con huevo en polvo de larga conservación</translation>
+        <translation>Boilie de krill con huevo en polvo de larga conservación – receta de muestra QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
@@ -47031,7 +47031,7 @@ No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>Receta de muestra QVN – Boilie cremoso de comida para pájaros y frutos secos</translation>
+        <translation>Boilie cremoso de comida para pájaros y frutos secos – receta de muestra QVN</translation>
     </message>
 </context>
 <context>

@@ -46941,7 +46941,7 @@ C&apos;est un appât haut de gamme, pas un appât bon marché : le coût des ing
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>Recette vitrine QVN – Farine de poisson élite équilibrée (bouillette)</translation>
+        <translation>Farine de poisson élite équilibrée (bouillette) – recette vitrine QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
@@ -46985,7 +46985,7 @@ C&apos;est une recette vitrine de longue conservation, pas un appât de congéla
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>Recette vitrine QVN – Bouillette au krill et à l&apos;œuf en poudre de longue conservation</translation>
+        <translation>Bouillette au krill et à l&apos;œuf en poudre de longue conservation – recette vitrine QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
@@ -47031,7 +47031,7 @@ Elle ne prétend pas être un appât élite ; elle montre à quoi ressemble une 
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>Recette vitrine QVN – Bouillette crémeuse pâtée aux oiseaux et fruits à coque</translation>
+        <translation>Bouillette crémeuse pâtée aux oiseaux et fruits à coque – recette vitrine QVN</translation>
     </message>
 </context>
 <context>

@@ -47013,7 +47013,7 @@ Ovo je vrhunski mamac, a ne jeftin: trošak sastojaka odražava kvalitetu izvora
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>QVN ogledni recept – Uravnoteženo elitno riblje brašno (boili)</translation>
+        <translation>Uravnoteženo elitno riblje brašno (boili) – QVN ogledni recept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
@@ -47057,7 +47057,7 @@ Ovo je trajni ogledni recept, a ne mamac za zamrzivač: ravnoteža vode, ovlaži
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>QVN ogledni recept – Trajni krill boili s jajima u prahu</translation>
+        <translation>Trajni krill boili s jajima u prahu – QVN ogledni recept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
@@ -47103,7 +47103,7 @@ Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan re
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>QVN ogledni recept – Kremasti boili s hranom za ptice i orašastim plodovima</translation>
+        <translation>Kremasti boili s hranom za ptice i orašastim plodovima – QVN ogledni recept</translation>
     </message>
 </context>
 <context>

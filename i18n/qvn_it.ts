@@ -46941,7 +46941,7 @@ Caratteristiche principali:
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>Ricetta vetrina QVN – Farina di pesce élite bilanciata (boilie)</translation>
+        <translation>Farina di pesce élite bilanciata (boilie) – ricetta vetrina QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
@@ -46985,7 +46985,7 @@ Caratteristiche principali:
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>Ricetta vetrina QVN – Boilie al krill con uovo in polvere a lunga conservazione</translation>
+        <translation>Boilie al krill con uovo in polvere a lunga conservazione – ricetta vetrina QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
@@ -47031,7 +47031,7 @@ Non vuole essere un&apos;esca élite; mostra com&apos;è una ricetta solida e co
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>Ricetta vetrina QVN – Boilie cremoso birdfood e frutta secca</translation>
+        <translation>Boilie cremoso birdfood e frutta secca – ricetta vetrina QVN</translation>
     </message>
 </context>
 <context>

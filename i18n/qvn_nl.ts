@@ -46941,7 +46941,7 @@ Dit is een premium aas, geen goedkoop aas: de ingrediëntkosten weerspiegelen de
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>QVN-voorbeeldrecept – Uitgebalanceerd elite-vismeel (boilie)</translation>
+        <translation>Uitgebalanceerd elite-vismeel (boilie) – QVN-voorbeeldrecept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
@@ -46985,7 +46985,7 @@ Dit is een houdbaar voorbeeldrecept, geen vriesaas: de balans tussen water, bevo
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>QVN-voorbeeldrecept – Houdbare krill-boilie met eipoeder</translation>
+        <translation>Houdbare krill-boilie met eipoeder – QVN-voorbeeldrecept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
@@ -47031,7 +47031,7 @@ Het is niet bedoeld als elite-aas; het laat zien hoe een degelijk, betaalbaar re
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>QVN-voorbeeldrecept – Romige vogelvoer-notenboilie</translation>
+        <translation>Romige vogelvoer-notenboilie – QVN-voorbeeldrecept</translation>
     </message>
 </context>
 <context>

@@ -47013,7 +47013,7 @@ To przynęta premium, a nie tania: koszt składników odzwierciedla jakość źr
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>Przepis pokazowy QVN – Zrównoważona mączka rybna elite (kulka)</translation>
+        <translation>Zrównoważona mączka rybna elite (kulka) – przepis pokazowy QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
@@ -47057,7 +47057,7 @@ To trwały przepis pokazowy, a nie przynęta do zamrażarki: równowaga wody, hu
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>Przepis pokazowy QVN – Trwała kulka krylowa z jajem w proszku</translation>
+        <translation>Trwała kulka krylowa z jajem w proszku – przepis pokazowy QVN</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
@@ -47103,7 +47103,7 @@ Nie ma być przynętą elitarną; pokazuje, jak wygląda solidny, przystępny ce
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>Przepis pokazowy QVN – Kremowa kulka z karmą dla ptaków i orzechami</translation>
+        <translation>Kremowa kulka z karmą dla ptaków i orzechami – przepis pokazowy QVN</translation>
     </message>
 </context>
 <context>

@@ -47085,7 +47085,7 @@ To je vrhunska vaba, ne poceni: strošek sestavin odraža kakovost virov beljako
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
-        <translation>QVN vzorčni recept – Uravnotežena elitna ribja moka (boili)</translation>
+        <translation>Uravnotežena elitna ribja moka (boili) – QVN vzorčni recept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
@@ -47129,7 +47129,7 @@ To je obstojen vzorčni recept, ne vaba za zamrzovalnik: ravnovesje vode, vlaži
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
-        <translation>QVN vzorčni recept – Obstojen krilov boili z jajci v prahu</translation>
+        <translation>Obstojen krilov boili z jajci v prahu – QVN vzorčni recept</translation>
     </message>
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
@@ -47175,7 +47175,7 @@ Ni mišljen kot elitna vaba; pokaže, kako je videti soliden, cenovno dostopen r
     <message>
         <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
-        <translation>QVN vzorčni recept – Kremasti boili s hrano za ptice in oreški</translation>
+        <translation>Kremasti boili s hrano za ptice in oreški – QVN vzorčni recept</translation>
     </message>
 </context>
 <context>
