@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +46,22 @@ QStringList idsOf(const IngredientCatalog &catalog)
     for (const Ingredient &ingredient : catalog)
         ids.append(ingredient.id);
     return ids;
+}
+
+/** Gives `family` a runtime id (a UUID without braces) when its trimmed one is empty. */
+void giveRuntimeId(RecipeFamily &family)
+{
+    if (family.recipeId.trimmed().isEmpty())
+        family.recipeId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+/** The same for each family; a list where every family has one stays shared. */
+void giveRuntimeIds(QList<RecipeFamily> &families)
+{
+    for (qsizetype index = 0; index < families.size(); ++index) {
+        if (families.at(index).recipeId.trimmed().isEmpty())
+            giveRuntimeId(families[index]);
+    }
 }
 
 } // namespace
@@ -213,6 +230,9 @@ void AppSession::runLoadStep(LoadStage stage)
         StartupRecipesAudit::write(QStringLiteral("T2_loadLabRecipes_end"),
                                    {{QStringLiteral("elapsedMs"), elapsed.elapsed()},
                                     {QStringLiteral("labFamilies"), int(m_labRecipes.size())}});
+        // Part of reading, not an edit: the showcases reach the file with the next real change.
+        if (m_settings.showPrebuiltRecipes)
+            addShowcaseFamilies();
         m_persistence->checkRecipesWorkspaceLayout();
         checkReferenceProfileStore();
         break;
@@ -518,8 +538,30 @@ void AppSession::setRecipeFamilies(const QList<RecipeFamily> &families)
 {
     if (m_loaded)
         m_unwritten.insert(ClosingStore::MyRecipes);
-    m_myRecipes = families;
+    installMyRecipeFamilies(families);
     emit recipesChanged();
+}
+
+void AppSession::installMyRecipeFamilies(const QList<RecipeFamily> &families)
+{
+    m_myRecipes = families;
+    giveRuntimeIds(m_myRecipes);
+}
+
+void AppSession::installRecipeLabFamilies(const QList<RecipeFamily> &families)
+{
+    m_labRecipes = families;
+    giveRuntimeIds(m_labRecipes);
+}
+
+bool AppSession::addShowcaseFamilies()
+{
+    QList<RecipeFamily> families = m_myRecipes;
+    appendShowcaseFamilies(families);
+    if (families.size() == m_myRecipes.size())
+        return false;
+    installMyRecipeFamilies(families);
+    return true;
 }
 
 void AppSession::notifyRecipesChanged()
@@ -543,6 +585,7 @@ bool AppSession::storeRecipeFamily(RecipeList list, int index, const RecipeFamil
     if (index < 0 || index >= families.size())
         return false;
     families[index] = family;
+    giveRuntimeId(families[index]);
     if (announce)
         notifyRecipeListChanged(list);
     return true;
@@ -563,7 +606,7 @@ bool AppSession::storeRecipeVersion(RecipeList list, int family, int version, co
 
 void AppSession::setLabRecipeFamilies(const QList<RecipeFamily> &families)
 {
-    m_labRecipes = families;
+    installRecipeLabFamilies(families);
     emit labRecipesChanged();
 }
 

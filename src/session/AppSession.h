@@ -332,6 +332,10 @@ public:
     void notifySettingsChanged() { emit settingsChanged(); }
 
     // Recipes
+    //
+    // Every family of both lists carries a runtime id (`RecipeFamily::recipeId`,
+    // never saved) that the views follow it by: a family stored without one, by
+    // any of the calls below or by the recipe files' reader, is given a UUID.
     const QList<RecipeFamily> &myRecipeFamilies() const { return m_myRecipes; }
     const QList<RecipeFamily> &recipeLabFamilies() const { return m_labRecipes; }
     /**
@@ -341,8 +345,15 @@ public:
      * the calculation stamps a refresh keeps). An edit goes through
      * `setRecipeFamilies` / `setLabRecipeFamilies` instead.
      */
-    void installMyRecipeFamilies(const QList<RecipeFamily> &families) { m_myRecipes = families; }
-    void installRecipeLabFamilies(const QList<RecipeFamily> &families) { m_labRecipes = families; }
+    void installMyRecipeFamilies(const QList<RecipeFamily> &families);
+    void installRecipeLabFamilies(const QList<RecipeFamily> &families);
+    /**
+     * Appends each built-in showcase family "My Recipes" lacks (`appendShowcaseFamilies`),
+     * quietly as a load does: they reach the file with the next change. Reading the
+     * recipe files does it while the settings show the showcases; so does showing
+     * them again. Returns whether a family was added.
+     */
+    bool addShowcaseFamilies();
     /** Which of the two recipe lists a call means. */
     enum class RecipeList { MyRecipes, RecipeLab };
     /**

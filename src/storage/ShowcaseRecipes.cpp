@@ -1,8 +1,15 @@
 #include "ShowcaseRecipes.h"
 
+#include "platform/Clock.h"
+
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
+
+// Exact and untranslated: the note marks the preset in the family files too.
+const QString kShowcaseVersionNote = QStringLiteral("Built-in showcase preset");
 
 struct ShowcaseLine
 {
@@ -208,4 +215,55 @@ QList<Recipe> ShowcaseRecipes()
 QString showcaseTextShown(const QString &storedText)
 {
     return QCoreApplication::translate("ShowcaseRecipes", storedText.toUtf8().constData());
+}
+
+void appendShowcaseFamilies(QList<RecipeFamily> &families)
+{
+    const QList<Recipe> showcases = ShowcaseRecipes();
+    for (const Recipe &recipe : showcases) {
+        const QString name = recipe.name.trimmed();
+        if (name.isEmpty())
+            continue;
+        // A user family of the same name (any case, blanks around) keeps its place.
+        const bool taken = std::any_of(families.cbegin(), families.cend(), [&name](const RecipeFamily &family) {
+            return family.familyName.trimmed().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (taken)
+            continue;
+
+        RecipeFamily family;
+        family.familyName = name;
+        family.type = recipe.baitType;
+        family.activeVersionIndex = 0;
+
+        RecipeVersion version;
+        version.versionNumber = 1;
+        version.createdAt = Clock::instance().currentUtc();
+        version.versionNote = kShowcaseVersionNote;
+        version.isActive = true;
+        version.isLocked = false;
+        version.name = recipe.name;
+        version.notes = recipe.notes;
+        version.eggsPerKg = recipe.eggsPerKg;
+        version.mlPerEgg = recipe.mlPerEgg;
+        version.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
+        version.items = recipe.items;
+        version.inventoryFingerprint = recipe.inventoryFingerprint;
+        version.lastCalculatedAtUtc = recipe.lastCalculatedAtUtc;
+        version.costLines = recipe.costLines;
+        version.dryLinesCost = recipe.dryLinesCost;
+        version.otherLinesCost = recipe.otherLinesCost;
+        version.eggCost = recipe.eggCost;
+        version.totalCost = recipe.totalCost;
+        version.costComplete = recipe.costComplete;
+        family.versions.append(version);
+        families.append(family);
+    }
+}
+
+bool isShowcaseFamily(const RecipeFamily &family)
+{
+    return std::any_of(family.versions.cbegin(), family.versions.cend(), [](const RecipeVersion &version) {
+        return version.isActive && version.versionNote == kShowcaseVersionNote;
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Recipe.h"
+#include "core/RecipeFamily.h"
 
 #include <QList>
 
@@ -28,3 +29,14 @@ Recipe showcaseCreamyBirdfoodNutBoilie();
  * the interface language; any other text comes back unchanged.
  */
 QString showcaseTextShown(const QString &storedText);
+
+/**
+ * Appends the family form of each showcase recipe that no family of `families`
+ * is named after (trimmed, any case): one active, unlocked version carrying the
+ * showcase note, created now. A user family of a showcase's name keeps its
+ * place and no showcase joins it. The families get no runtime id here.
+ */
+void appendShowcaseFamilies(QList<RecipeFamily> &families);
+
+/** Whether one of `family`'s active versions carries the exact showcase note the appended families have. */
+bool isShowcaseFamily(const RecipeFamily &family);

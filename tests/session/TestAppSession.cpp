@@ -195,6 +195,8 @@ void TestAppSession::loadFillsEveryStoreFromItsFile()
     AppSettings settings;
     settings.theme = QStringLiteral("qvn_gold");
     settings.currency = QStringLiteral("GBP");
+    // Hidden, so "My Recipes" holds what the file holds and no showcase beside it.
+    settings.showPrebuiltRecipes = false;
     QVERIFY(saveSettingsJson(path("settings.json"), settings).ok);
     QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine")}).ok);
     QFile recipesFile(path("recipes_autosave.json"));
@@ -472,10 +474,12 @@ void TestAppSession::inPlaceRecipeEditIsSavedWithoutRuntimeIds()
     session->flushPending();
     QList<RecipeFamily> read;
     QVERIFY(loadRecipeFamiliesJson(path("recipes_autosave.json"), read).ok);
-    QCOMPARE(read.size(), 1);
-    QCOMPARE(read.first().familyName, QStringLiteral("Edited"));
-    // The runtime id lives only as long as the program runs.
-    QVERIFY(read.first().recipeId.isEmpty());
+    QVERIFY(!read.isEmpty());
+    QCOMPARE(read.last().familyName, QStringLiteral("Edited"));
+    // The runtime ids, the edited family's and those the session gave the showcases,
+    // live only as long as the program runs.
+    for (const RecipeFamily &stored : std::as_const(read))
+        QVERIFY2(stored.recipeId.isEmpty(), qPrintable(stored.familyName));
     QFile file(path("recipes_autosave.json"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();

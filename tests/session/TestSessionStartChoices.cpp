@@ -2,6 +2,7 @@
 #include "storage/PersistenceManager.h"
 #include "storage/RecipeFamilyFile.h"
 #include "storage/SettingsFile.h"
+#include "storage/ShowcaseRecipes.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -142,7 +143,9 @@ void TestSessionStartChoices::emptyListSavedOnPurposeIsNotRecovered()
     connect(&session, &AppSession::noticeRaised, this,
             [&titles](const SessionNotice &notice) { titles.append(notice.title); });
     session.loadAll();
-    QVERIFY(session.myRecipeFamilies().isEmpty());
+    // Only the showcases, which the settings show, stand in the list: nothing of the copy came back.
+    for (const RecipeFamily &loaded : session.myRecipeFamilies())
+        QVERIFY2(isShowcaseFamily(loaded), qPrintable(loaded.familyName));
     QVERIFY2(!titles.join(QLatin1Char('|')).contains(QLatin1String("Recipes")), qPrintable(titles.join('|')));
 }
 

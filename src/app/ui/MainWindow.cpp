@@ -39,7 +39,7 @@
 #include "ui/settings/SettingsTab.h"
 #include "platform/HeapRelease.h"
 #include "QvnVersion.h"
-#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeSnapshots.h"
 
 #include <QApplication>
 #include <QStackedWidget>
@@ -382,7 +382,7 @@ void MainWindow::ensurePage(int index)
     if (startupHydrationInProgress() || m_downstreamPushCount == 0)
         return;
     if (index == BatchesTab && m_recipesTab)
-        m_batchesTab->setRecipesSnapshot(m_recipesTab->workbench()->getBatchSnapshot());
+        m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
     else if (index == CompareTab)
         pushRecipesToCompareTab();
 }
@@ -544,7 +544,7 @@ void MainWindow::updateBatchesRecipes()
     // The batches, insights and compare tabs take their snapshots here, in that
     // order, once they exist; until then there is nobody to hand them to.
     if (m_batchesTab && m_recipesTab)
-        m_batchesTab->setRecipesSnapshot(m_recipesTab->workbench()->getBatchSnapshot());
+        m_batchesTab->setRecipesSnapshot(recipeSnapshots().batches());
     emit recipesPushedDownstream(m_downstreamPushCount);
 }
 

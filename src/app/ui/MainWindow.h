@@ -42,6 +42,8 @@ class QTabWidget;
 class RecipeCharacterCache;
 class RecipeCompareTab;
 class RecipesTab;
+class RecipeSnapshots;
+class RecipeWorkbench;
 class SettingsTab;
 class SplashScreen;
 struct RestoreResult;
@@ -330,8 +332,13 @@ private:
     void connectRecipesRequests();
     void connectSettingsTab();
     void connectCatalogTab();
-    /** Creates the recipes tab over the session and installs both workspaces' families in it. */
+    /** Creates the recipe workbench over the session and the recipes tab over it. */
     ::RecipesTab *createRecipesTab(QWidget *pageParent);
+    /**
+     * The recipe snapshots the batches, insights and compare tabs take, from the
+     * session at the recipe editor's batch weight; call only once the recipes tab exists.
+     */
+    RecipeSnapshots recipeSnapshots() const;
     /** Creates "My Inventory" and "Price Intelligence" over the session. */
     QWidget *createInventoryTab(QWidget *pageParent);
     QWidget *createCatalogTab(QWidget *pageParent);
@@ -428,6 +435,8 @@ private:
     QTabWidget *m_inventoryAreaTabs = nullptr;
     ::PriceIntelligenceDashboardTab *m_priceDashboard = nullptr;
     ::RecipesTab *m_recipesTab = nullptr;
+    /** The recipes tab's workbench, owned by the window; built with the tab. */
+    RecipeWorkbench *m_recipeWorkbench = nullptr;
     ::AboutTab *m_aboutTab = nullptr;
     bool m_startupUpdateCheckScheduled = false;
     bool m_firstShowPrepared = false;

@@ -5,7 +5,7 @@
 #include "storage/PersistenceManager.h"
 #include "workbench/compare/CompareWorkbench.h"
 #include "ui/recipes/RecipesTab.h"
-#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeSnapshots.h"
 
 #include <QTabWidget>
 
@@ -34,5 +34,5 @@ void MainWindow::pushRecipesToCompareTab()
 {
     if (!m_compareWorkbench || !m_recipesTab)
         return;
-    m_compareWorkbench->setRecipes(m_recipesTab->workbench()->getCompareSnapshots());
+    m_compareWorkbench->setRecipes(recipeSnapshots().compares());
 }

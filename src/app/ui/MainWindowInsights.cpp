@@ -9,7 +9,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/insights/InsightsWorkbench.h"
-#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeSnapshots.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QMessageBox>
@@ -59,7 +59,7 @@ void MainWindow::pushRecipesToInsights()
     m_insightsTab->setEggLiquidMl(m_session->settings().effectiveEggLiquidMl());
     m_insightsTab->setEggCostPerUnit(m_session->settings().eggCostPerUnit);
     m_insightsTab->setAmountDisplayMode(m_recipesPercentMode);
-    m_insightsTab->setRecipes(m_recipesTab->workbench()->getRecipesForInsights());
+    m_insightsTab->setRecipes(recipeSnapshots().insightsRecipes());
 }
 
 void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)

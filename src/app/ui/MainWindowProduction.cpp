@@ -22,7 +22,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/production/ProductionWorkbench.h"
-#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeSnapshots.h"
 #include "ui/PlainMessageBox.h"
 
 #include <QDialog>
@@ -99,8 +99,8 @@ void MainWindow::connectBatchesTab()
         source.versionCount = [recipes](int family) { return recipes->versionCountAt(family); };
         source.activeVersionIndex = [recipes](int family) { return recipes->activeVersionIndexAt(family); };
         source.versionLabel = [recipes](int family, int version) { return recipes->versionLabelAt(family, version); };
-        source.snapshotForVersion = [recipes](int family, int version) {
-            return recipes->workbench()->batchSnapshotForVersion(family, version);
+        source.snapshotForVersion = [this](int family, int version) {
+            return recipeSnapshots().batchForVersion(family, version);
         };
         source.inventoryChangesPending = [recipes](int family, int version) {
             return recipes->inventoryChangesPendingAt(family, version);

@@ -1,11 +1,11 @@
 #include "MainWindow.h"
 
 #include "catalog/IngredientUserMetaController.h"
-#include "inventory/InventoryFingerprint.h"
 #include "session/AppSession.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/compare/CompareWorkbench.h"
+#include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QPushButton>
@@ -39,23 +39,19 @@ void MainWindow::connectRecipesRequests()
 
 ::RecipesTab *MainWindow::createRecipesTab(QWidget *pageParent)
 {
-    // The window owns the workbench, so it outlives the tab (the tabs go first).
-    auto *workbench = new RecipeWorkbench(&m_session->settings(), this);
-    workbench->setObjectName(QStringLiteral("recipeWorkbench"));
-    workbench->followSharedSnapshot();
-    m_recipesTab = new ::RecipesTab(workbench, pageParent);
+    // The window owns the workbench, so it outlives the tab (the tabs go first). Built over
+    // the session, it brings the tab the session's families, catalog, rows and knowledge.
+    m_recipeWorkbench = new RecipeWorkbench(m_session, this);
+    m_recipeWorkbench->setObjectName(QStringLiteral("recipeWorkbench"));
+    m_recipeWorkbench->followSharedSnapshot();
+    m_recipesTab = new ::RecipesTab(m_recipeWorkbench, pageParent);
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
-    m_recipesTab->setSession(m_session);
-    m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());
-    m_recipesTab->setSharedCharacterCache(&m_session->characterCache());
     // While the session is still filling its stores the tab skips its refreshes;
     // the last start-up step ends that.
-    m_recipesTab->setStartupHydrationInProgress(startupHydrationInProgress());
     connect(m_session, &AppSession::loadStepStarted, m_recipesTab, [this](AppSession::LoadStage stage) {
         if (stage == AppSession::LoadStage::Finish)
             m_recipesTab->setStartupHydrationInProgress(false);
     });
-    m_recipesTab->setCatalogIngredients(&m_session->catalog());
     connect(m_recipesTab, &::RecipesTab::addLabIngredientsToInventoryRequested, this,
             &MainWindow::onAddLabIngredientsToInventory);
     // Stock is typed in the inventory: the rows are added there at 0 g and the tab opens on them.
@@ -76,16 +72,12 @@ void MainWindow::connectRecipesRequests()
                 else
                     controller->recordIngredientUses(ids, int(source));
             });
-    // Read at every call: the versions compare against the stock as it is now.
-    m_recipesTab->setInventoryFingerprintProvider(
-        [session = m_session] { return inventoryFingerprint(session->inventoryItems()); });
-    // The rows come before the families: installing them prices every active version,
-    // and without rows each would be marked not calculated until its next edit.
-    m_recipesTab->setInventoryIngredients(m_session->inventoryRows());
-    // The session has read both workspaces; the tab adds its runtime ids and the showcases.
-    m_recipesTab->setRecipeFamilies(m_session->myRecipeFamilies());
-    m_recipesTab->setLabRecipeFamilies(m_session->recipeLabFamilies());
     return m_recipesTab;
+}
+
+RecipeSnapshots MainWindow::recipeSnapshots() const
+{
+    return RecipeSnapshots(*m_session, m_recipeWorkbench->snapshotBatch());
 }
 
 void MainWindow::startNewRecipeFromKeyboard()

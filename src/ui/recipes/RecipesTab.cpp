@@ -90,6 +90,22 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     connectContributionControls();
     // 10. Every other button, list and panel to its handler.
     connectWidgets();
+
+    // 11. A workbench over the session brings what the session has read: shown at once.
+    if (m_workbench->session())
+        showSession();
+}
+
+void RecipesTab::showSession()
+{
+    m_session = m_workbench->session();
+    // While the session still fills its stores the tab skips its refreshes; the window ends that.
+    startupHydrationInProgress = m_workbench->sessionLoading();
+    followCatalog(true);
+    // The rows come before the families: showing them prices every active version,
+    // and without rows each would be marked not calculated until its next edit.
+    followInventoryRows();
+    showRecipeFamilies(false);
 }
 
 RecipesTab::~RecipesTab()

@@ -62,8 +62,8 @@ struct RecipeVersionAddress;
  * The Recipes tab: the navigation, editor and analysis panes of the "My
  * Recipes" and "Recipe Lab" workspaces in one splitter.
  *
- * The recipe families of both workspaces belong to the session (`setSession`);
- * the tab keeps no copy of them. Its getters read the session's lists, and
+ * The recipe families of both workspaces belong to the session its workbench
+ * stands on; the tab keeps no copy of them. Its getters read the session's lists, and
  * whatever the tab changes in them it announces through the session
  * (`AppSession::notifyRecipesChanged`, `notifyLabRecipesChanged`).
  *
@@ -117,9 +117,9 @@ public:
     const QList<RecipeFamily> &getMyRecipeFamilies() const;
     /** A copy of the session's "Recipe Lab" families. */
     QList<RecipeFamily> labRecipeFamilies() const;
-    /** Installs "My Recipes" (runtime ids, showcases when shown); loading, so nothing is announced. */
+    /** Installs "My Recipes" (the showcases when shown) and lists them; loading, so nothing is announced. */
     void setRecipeFamilies(const QList<RecipeFamily> &families);
-    /** Installs the "Recipe Lab" with runtime ids; nothing is announced. */
+    /** Installs the "Recipe Lab"; nothing is announced. */
     void setLabRecipeFamilies(const QList<RecipeFamily> &families);
     /** A new family of one active, empty version named `name`. */
     RecipeFamily createRecipeFamily(const QString &name, RecipeType type) const;
@@ -620,6 +620,17 @@ private:
     void runDeferredLayoutStart();
     /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
     void installRecipeInfoLayout();
+    /**
+     * Shows what the workbench's session has read: its catalog, its inventory
+     * rows, then "My Recipes" (the session gave the runtime ids and the showcases).
+     */
+    void showSession();
+    /** Lists "My Recipes" as the session holds them, keeping the picked family when `keepPick`, and loads one. */
+    void showRecipeFamilies(bool keepPick);
+    /** The workbench's rows changed: the picker, the fingerprint and the lines' row indices follow. */
+    void followInventoryRows();
+    /** The workbench's catalog was set (`anotherCatalog`: not the one before): caches, picker and character follow. */
+    void followCatalog(bool anotherCatalog);
 
     // Texts and help (RecipesTabTexts.cpp, RecipesTabAnalysisPanel.cpp)
     /** The texts that depend on the workspace or are refilled on a language change. */

@@ -125,7 +125,7 @@ RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
 {
     InsightsApplyTarget target;
     RecipeWorkspace list = RecipeWorkspace::MyRecipes;
-    const RecipeFamily *family = recipeIndex < m_workbench->getRecipes().size() ? familyForInsightsIndex(recipeIndex, &list) : nullptr;
+    const RecipeFamily *family = recipeIndex < m_workbench->snapshots().recipes().size() ? familyForInsightsIndex(recipeIndex, &list) : nullptr;
     if (!family || list != RecipeWorkspace::MyRecipes)
         return target;
     const RecipeVersion &version = family->versions.at(family->activeFlagIndex());
@@ -139,7 +139,7 @@ RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
 
 int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized, bool asNewVersion)
 {
-    if (recipeIndex < 0 || recipeIndex >= m_workbench->getRecipes().size())
+    if (recipeIndex < 0 || recipeIndex >= m_workbench->snapshots().recipes().size())
         return 0;
     RecipeWorkspace list = RecipeWorkspace::MyRecipes;
     int familyIndex = -1;

@@ -163,7 +163,6 @@ void RecipesTab::newRecipe()
         family.versions.append(version);
         family.ensureValidIds();
         family.normalizeActiveVersion();
-        RecipeWorkbench::ensureRecipeFamilyId(family);
         m_workbench->addFamily(RecipeWorkspace::MyRecipes, family);
     }
 
@@ -228,9 +227,8 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
     copy.familyName = name;
     for (RecipeVersion &version : copy.versions)
         version.name = name;
-    // A new runtime identity: the two families are independent from now on.
+    // A new runtime identity, which the session gives on storing: the two families are independent from now on.
     copy.recipeId.clear();
-    RecipeWorkbench::ensureRecipeFamilyId(copy);
 
     InventoryRowLookup lookup;
     lookup.rebuild(inventoryIngredients());

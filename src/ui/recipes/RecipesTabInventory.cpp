@@ -183,7 +183,11 @@ void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
 void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &rows)
 {
     m_workbench->setInventoryRows(rows);
+    followInventoryRows();
+}
 
+void RecipesTab::followInventoryRows()
+{
     // The picker lists these rows: its texts and its last fill are stale.
     ingredientPicker->dropInventoryTexts();
 
@@ -220,9 +224,14 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
 {
     const QList<Ingredient> *previous = catalogIngredients();
     m_workbench->setCatalog(catalog);
+    followCatalog(catalog != previous);
+}
+
+void RecipesTab::followCatalog(bool anotherCatalog)
+{
     // The analysis key only says a catalog is set, so even the same pointer may hold edited ingredients.
     clearAllAnalysisCaches(QStringLiteral("catalog_set"));
-    if (catalog != previous) {
+    if (anotherCatalog) {
         ingredientPicker->dropCatalogTexts();
         characterSource->invalidate();
         if (!startupHydrationInProgress)

@@ -206,28 +206,29 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
 {
     // The family shown before stays picked when it is still there.
     const bool noted = currentWorkspace() == RecipeWorkspace::MyRecipes && currentFamily();
-
-    QList<RecipeFamily> installed = families;
-    RecipeWorkbench::ensureRecipeFamilyIds(installed);
-    const bool showShowcases = m_workbench->settings().showPrebuiltRecipes;
-    if (showShowcases)
-        RecipeWorkbench::appendBuiltInShowcaseFamilies(installed);
-    showPrebuiltRecipesApplied = showShowcases;
     // Installing is part of loading, not an edit: nothing is announced, so the
     // showcases reach the files with the next real change, as loaded families do.
-    m_workbench->selection().replaceFamilies(RecipeWorkspace::MyRecipes, installed);
+    m_workbench->selection().replaceFamilies(RecipeWorkspace::MyRecipes, families);
+    if (m_workbench->settings().showPrebuiltRecipes)
+        m_workbench->addShowcaseFamilies();
+    showRecipeFamilies(noted);
+}
+
+void RecipesTab::showRecipeFamilies(bool keepPick)
+{
+    showPrebuiltRecipesApplied = m_workbench->settings().showPrebuiltRecipes;
     if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
 
     if (currentWorkspace() != RecipeWorkspace::MyRecipes || !navigation->recipeList())
         return;
     std::optional<int> preferred;
-    if (noted) {
+    if (keepPick) {
         const int row = selectedRecipeRow();
         preferred = row >= 0 ? row : 0;
     }
     refreshRecipeList(preferred);
-    if (!installed.isEmpty()) {
+    if (!getMyRecipeFamilies().isEmpty()) {
         if (selectedRecipeRow() < 0)
             selectRecipeRow(0);
         loadRecipeToEditor(false);
@@ -238,9 +239,7 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
 
 void RecipesTab::setLabRecipeFamilies(const QList<RecipeFamily> &families)
 {
-    QList<RecipeFamily> installed = families;
-    RecipeWorkbench::ensureRecipeFamilyIds(installed);
-    m_workbench->selection().replaceFamilies(RecipeWorkspace::RecipeLab, installed);
+    m_workbench->selection().replaceFamilies(RecipeWorkspace::RecipeLab, families);
 }
 
 RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type) const
@@ -263,7 +262,6 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
     inventoryLink().stampSnapshot(version);
     family.versions.append(version);
 
-    RecipeWorkbench::ensureRecipeFamilyId(family);
     family.ensureValidIds();
     return family;
 }
@@ -294,10 +292,8 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
     // Switching off removes nothing: the row mapping hides the showcases.
     bool labChanged = false;
     if (show) {
-        QList<RecipeFamily> mine = getMyRecipeFamilies();
-        RecipeWorkbench::appendBuiltInShowcaseFamilies(mine);
         // Announced below, with the visibility change itself.
-        m_workbench->selection().storeFamilies(RecipeWorkspace::MyRecipes, mine, RecipeStoreMode::Quiet);
+        m_workbench->addShowcaseFamilies();
         if (inventoryLink().hasProvider()) {
             refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
             labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);

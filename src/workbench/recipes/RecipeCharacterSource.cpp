@@ -4,6 +4,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "core/Recipe.h"
 #include "core/RecipeFamily.h"
+#include "session/AppSession.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,9 @@ const RecipeVersion *previousVersionOf(const RecipeFamily &family, int versionNu
 RecipeCharacterSource::RecipeCharacterSource(const RecipeWorkbench &workbench)
     : m_workbench(workbench)
 {
+    // The profiles are shared with the other recipe views, which read the session's cache too.
+    if (const AppSession *session = workbench.session())
+        m_sharedCache = &session->characterCache();
 }
 
 RecipeCharacterSource::~RecipeCharacterSource() = default;

@@ -23,7 +23,7 @@ struct RecipeVersion;
 class RecipeCharacterSource
 {
 public:
-    /** Over `workbench` (not owned, must outlive the source). */
+    /** Over `workbench` (not owned, must outlive the source); shares its session's profile cache when it has one. */
     explicit RecipeCharacterSource(const RecipeWorkbench &workbench);
     ~RecipeCharacterSource();
 

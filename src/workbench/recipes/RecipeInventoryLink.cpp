@@ -4,8 +4,10 @@
 #include "core/CurrencyFormat.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
+#include "inventory/InventoryFingerprint.h"
 #include "inventory/InventoryLineChanges.h"
 #include "platform/Clock.h"
+#include "session/AppSession.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,9 @@ QString utcStamp()
 RecipeInventoryLink::RecipeInventoryLink(const RecipeWorkbench &workbench)
     : m_workbench(workbench)
 {
+    // Read at every call: the versions compare against the stock as it is now.
+    if (const AppSession *session = workbench.session())
+        m_provider = [session] { return inventoryFingerprint(session->inventoryItems()); };
 }
 
 void RecipeInventoryLink::setFingerprintProvider(std::function<QString()> provider)

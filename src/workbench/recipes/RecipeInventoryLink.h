@@ -12,7 +12,8 @@ struct RecipeVersion;
 
 /**
  * How the recipes stand on the inventory: the stock's fingerprint (read from
- * the provider the main window installs), the cost snapshot a version is
+ * the session's stock when the workbench stands on a session, else from the
+ * provider installed), the cost snapshot a version is
  * stamped with, and whether a recipe's rows changed since. Reads the rows, the
  * lookup and the settings of its workbench. Until the provider is installed no
  * recipe counts as changed and nothing is stamped.
@@ -20,7 +21,7 @@ struct RecipeVersion;
 class RecipeInventoryLink
 {
 public:
-    /** Over `workbench` (not owned, must outlive the link). */
+    /** Over `workbench` (not owned, must outlive the link), reading its session's stock when it has one. */
     explicit RecipeInventoryLink(const RecipeWorkbench &workbench);
 
     /** Returns the inventory's current fingerprint; until set, calculation states are not refreshed. */

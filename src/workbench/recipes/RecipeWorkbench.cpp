@@ -61,6 +61,15 @@ RecipeWorkbench::RecipeWorkbench(const AppSettings *settings, QObject *parent)
     connect(m_solHardWatcher, &QFutureWatcherBase::finished, this, &RecipeWorkbench::onSolHardAdviceFinished);
 }
 
+RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
+    : RecipeWorkbench(&session->settings(), parent)
+{
+    setSession(session);
+    m_intelligence = &session->ingredientIntelligence();
+    m_catalog = &session->catalog();
+    setInventoryRows(session->inventoryRows());
+}
+
 RecipeWorkbench::~RecipeWorkbench()
 {
     if (m_listensForPublishes)
@@ -81,6 +90,11 @@ void RecipeWorkbench::setSession(AppSession *session)
     m_session = session;
     m_selection.setSession(session);
     m_stateValid = false;
+}
+
+bool RecipeWorkbench::sessionLoading() const
+{
+    return m_session && !m_session->isLoaded();
 }
 
 void RecipeWorkbench::setBatchWeight(double batchWeightKg)

@@ -34,6 +34,7 @@
 #include "workbench/recipes/RecipeBatchTotals.h"
 #include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeDisplayState.h"
+#include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
 #include "workbench/recipes/RecipesRefreshFlags.h"
 
@@ -121,6 +122,12 @@ public:
      * defaults).
      */
     explicit RecipeWorkbench(const AppSettings *settings = nullptr, QObject *parent = nullptr);
+    /**
+     * A workbench over `session` (not owned, must outlive the workbench), as
+     * the window builds it: the session's settings, recipe families, catalog,
+     * inventory rows as they are now and ingredient knowledge.
+     */
+    explicit RecipeWorkbench(AppSession *session, QObject *parent = nullptr);
     /** Cancels the running advice jobs and waits for them, so no worker outlives the inputs it copied. */
     ~RecipeWorkbench() override;
 
@@ -129,6 +136,8 @@ public:
 
     /** The session that owns the recipes and the catalog (not owned, may be null). */
     void setSession(AppSession *session);
+    /** The session is still reading its stores: nothing is analysed until its last load step. */
+    bool sessionLoading() const;
     AppSession *session() const { return m_session; }
     /**
      * The settings the workbench was built over, as they are now. The next
@@ -476,11 +485,6 @@ public:
      * without a session); false when the hand-over failed, the marks then stay.
      */
     bool saveWorkspaceLayout();
-    /** Appends each built-in showcase recipe that no family of `families` is named after (trimmed, any case). */
-    static void appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families);
-    /** Gives a family whose trimmed `recipeId` is empty a new UUID without braces. */
-    static void ensureRecipeFamilyId(RecipeFamily &family);
-    static void ensureRecipeFamilyIds(QList<RecipeFamily> &families);
     /**
      * Tells the session that `workspace` changed after quiet stores (a refresh
      * of costs or stamps that counts as a change), so that it is saved.
@@ -629,11 +633,10 @@ public:
     void followSharedSnapshot();
 
     // ---------------------------------------------------------------------
-    // Recipe snapshots for other tabs (RecipeWorkbenchSnapshots.cpp)
+    // The batch and the recipe snapshots (RecipeWorkbenchSnapshots.cpp)
     //
-    // Read from the session's "My Recipes" (and for the insights the Recipe
-    // Lab); without a session every list is empty. Showcase families are left
-    // out while the settings hide them.
+    // The snapshots themselves are `RecipeSnapshots`, which the window makes
+    // over the session; the editor's own lists follow the same rules.
 
     /**
      * The batch weight in kilograms, which the editor's amounts, the batch
@@ -655,25 +658,15 @@ public:
      * catalog, the money and the drying follow the settings set here.
      */
     RecipeBatchTotals batchTotals(const Recipe &recipe, double dryMass, double nonDryMass, double eggLiquidMl) const;
-    /** The active version of every visible "My Recipes" family, for the batches tab. */
-    QList<RecipeVersionSnapshot> getBatchSnapshot() const;
-    /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
-    RecipeVersionSnapshot batchSnapshotForVersion(int familyIndex, int versionIndex) const;
+    /** The batch weight and its scale factor, which the batch snapshots carry. */
+    RecipeSnapshotBatch snapshotBatch() const { return {m_batchWeightKg, m_batchScaleFactor}; }
     /**
-     * A version's snapshot without the family fields: the kitchen's egg size,
-     * the batch weight, and unresolved lines resolved through the inventory rows.
+     * The recipe snapshots over the session's families with the settings, the
+     * inventory rows and the batch set here (every list empty without a session).
+     * Valid while the workbench and its inputs are unchanged.
      */
-    RecipeVersionSnapshot makeBatchRecipeSnapshot(const RecipeVersion &version) const;
-    /** Every version of every visible "My Recipes" family as stored, for the compare tab. */
-    QList<RecipeVersionSnapshot> getCompareSnapshots() const;
-    /**
-     * The active version of every visible "My Recipes" family as a `Recipe`;
-     * families without a runtime id get one in the session first.
-     */
-    QList<Recipe> getRecipes();
-    /** `getRecipes`, then the Lab's active versions named "[Lab] " + the trimmed family name. */
-    QList<Recipe> getRecipesForInsights();
-    /** A family one of whose active versions carries the exact showcase note. */
+    RecipeSnapshots snapshots() const;
+    /** A family one of whose active versions carries the exact showcase note (`isShowcaseFamily`). */
     static bool familyIsBuiltInShowcase(const RecipeFamily &family);
     /**
      * The name `version` is shown under: a built-in showcase version's (the one carrying the
@@ -682,6 +675,11 @@ public:
     static QString shownName(const RecipeVersion &version);
     /** The notes `version` shows: a built-in showcase version's in the interface language, any other as stored. */
     static QString shownNotes(const RecipeVersion &version);
+    /**
+     * Appends the built-in showcases "My Recipes" lacks, quietly (`AppSession::addShowcaseFamilies`):
+     * the settings show them again. False without a session or when none was missing.
+     */
+    bool addShowcaseFamilies();
     /** Whether `family` takes part in the snapshots and the My Recipes list: showcases only while shown. */
     bool familyInSnapshots(const RecipeFamily &family) const;
 
@@ -725,12 +723,6 @@ private:
      */
     OperationStatus editVersion(const RecipeVersionAddress &address, bool guarded,
                                 const std::function<void(RecipeVersion &)> &change);
-    /** The fields every snapshot of a version carries: names, eggs, water, batch scale, usage and profiles. */
-    RecipeVersionSnapshot versionSnapshotBase(const RecipeVersion &version) const;
-    /** A batch snapshot of `version`, stamped with its family's id and bait type. */
-    RecipeVersionSnapshot familyBatchSnapshot(const RecipeFamily &family, const RecipeVersion &version) const;
-    Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
-                          const QString &target) const;
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
     void onRefreshTimeout();
     /** Cancels the advice jobs when the settings differ from those the workbench last saw. */

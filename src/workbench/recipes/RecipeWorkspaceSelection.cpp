@@ -12,9 +12,11 @@ const QList<RecipeFamily> &noFamilies()
 
 bool sameFamily(const RecipeFamily &a, const RecipeFamily &b)
 {
+    // A list read from a file carries no runtime ids (they are never saved), while the
+    // family shown has the one the session gave it: then only the name can tell.
     const QString idA = a.recipeId.trimmed();
     const QString idB = b.recipeId.trimmed();
-    if (!idA.isEmpty() || !idB.isEmpty())
+    if (!idA.isEmpty() && !idB.isEmpty())
         return idA.compare(idB, Qt::CaseInsensitive) == 0;
     return a.familyName.trimmed().compare(b.familyName.trimmed(), Qt::CaseInsensitive) == 0;
 }

@@ -15,6 +15,8 @@
 #include "prices/SupplierPriceIntelligenceStore.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
+#include "storage/RecipeFamilyFile.h"
+#include "storage/SettingsFile.h"
 #include "storage/ShowcaseRecipes.h"
 #include "storage/WindowStateFile.h"
 #include "support/DataSafetyServices.h"
@@ -436,12 +438,12 @@ void TestMainWindow::recipesPageShowsTheSessionsFamilies_data()
 void TestMainWindow::recipesPageShowsTheSessionsFamilies()
 {
     QFETCH(bool, showShowcases);
-    auto session = loadedSession();
-    AppSettings settings = session->settings();
+    AppSettings settings;
     settings.showPrebuiltRecipes = showShowcases;
-    session->setSettings(settings);
-    session->setRecipeFamilies({family("Mine")});
-    session->setLabRecipeFamilies({family("Trial")});
+    QVERIFY(saveSettingsJson(m_data->filePath(QStringLiteral("settings.json")), settings).ok);
+    QVERIFY(saveRecipeFamiliesJson(m_data->filePath(QStringLiteral("recipes_autosave.json")), {family("Mine")}).ok);
+    QVERIFY(saveRecipeFamiliesJson(m_data->filePath(QStringLiteral("recipe_lab_autosave.json")), {family("Trial")}).ok);
+    auto session = loadedSession();
     std::unique_ptr<MainWindow> w(window(*session));
 
     RecipesTab *tab = w->recipesTab();

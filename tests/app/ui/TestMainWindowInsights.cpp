@@ -65,7 +65,7 @@ void TestMainWindowInsights::tabIsPlacedAndFed()
     QCOMPARE(tab->workbench()->refreshCount(), 0);
 
     window.updateBatchesRecipes();
-    const QStringList expected = namesOf(window.recipesTab()->workbench()->getRecipesForInsights());
+    const QStringList expected = namesOf(window.recipesTab()->workbench()->snapshots().insightsRecipes());
     QVERIFY(!expected.isEmpty());
     QCOMPARE(namesOf(tab->workbench()->recipes()), expected);
     QCOMPARE(tab->recipeSelector()->count(), expected.size());
@@ -87,7 +87,7 @@ void TestMainWindowInsights::goalChoiceReachesTheRecipe()
     QVERIFY(!pushed.isEmpty());
     const int last = int(pushed.size()) - 1;
     emit tab->goalProfileIdChanged(last, QStringLiteral("attraction"));
-    const QList<Recipe> after = window.recipesTab()->workbench()->getRecipesForInsights();
+    const QList<Recipe> after = window.recipesTab()->workbench()->snapshots().insightsRecipes();
     QCOMPARE(after.at(last).name, pushed.at(last).name);
     QCOMPARE(after.at(last).goalProfileId, QStringLiteral("attraction"));
 }

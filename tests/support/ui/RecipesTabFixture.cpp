@@ -1,5 +1,7 @@
 #include "RecipesTabFixture.h"
 
+#include "storage/ShowcaseRecipes.h"
+
 void RecipesTabFixture::openSession()
 {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -55,11 +57,10 @@ void RecipesTabFixture::editFamilies(RecipeWorkspace workspace,
 bool RecipesTabFixture::listFirstShowcase()
 {
     QList<RecipeFamily> showcases;
-    RecipeWorkbench::appendBuiltInShowcaseFamilies(showcases);
+    appendShowcaseFamilies(showcases);
     if (showcases.isEmpty())
         return false;
     QList<RecipeFamily> first{showcases.first()};
-    RecipeWorkbench::ensureRecipeFamilyIds(first);
     m_session->installMyRecipeFamilies(first);
     return true;
 }

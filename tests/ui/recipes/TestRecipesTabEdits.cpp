@@ -155,7 +155,6 @@ RecipeFamily TestRecipesTabEdits::familyOf(const QList<RecipeLine> &lines, Recip
 void TestRecipesTabEdits::show(const RecipeFamily &family, RecipeWorkspace workspace)
 {
     QList<RecipeFamily> list{family};
-    RecipeWorkbench::ensureRecipeFamilyIds(list);
     setFamilies(workspace, list);
     m_tab->workbench()->selection().setWorkspace(workspace);
     part<QTableWidget>("recipeList")->setRowCount(1);

@@ -149,7 +149,6 @@ void TestRecipesTabLayout::load(const QList<RecipeLine> &lines, RecipeWorkspace 
     version.items = lines;
     family.versions = {version};
     QList<RecipeFamily> list{family};
-    RecipeWorkbench::ensureRecipeFamilyIds(list);
     if (workspace == RecipeWorkspace::RecipeLab) {
         m_tab->setLabRecipeFamilies(list);
         m_tab->showRecipeLab();

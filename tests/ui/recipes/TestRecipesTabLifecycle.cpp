@@ -942,26 +942,26 @@ void TestRecipesTabLifecycle::snapshotCounts()
     f.familyId = QStringLiteral(" 6f1d7f0a-0000-4000-8000-000000000001 ");
     show(RecipeWorkspace::MyRecipes, {f}, 0);
 
-    const QList<RecipeVersionSnapshot> batch = m_tab->workbench()->getBatchSnapshot();
+    const QList<RecipeVersionSnapshot> batch = m_tab->workbench()->snapshots().batches();
     QCOMPARE(batch.size(), 1);
     QCOMPARE(batch.at(0).versionNumber, 3);
     QCOMPARE(batch.at(0).versionLabel, QStringLiteral("3"));
     QCOMPARE(batch.at(0).baitType, BaitType::Wafter);
     QCOMPARE(batch.at(0).familyId, QStringLiteral("6f1d7f0a-0000-4000-8000-000000000001"));
 
-    const QList<RecipeVersionSnapshot> compare = m_tab->workbench()->getCompareSnapshots();
+    const QList<RecipeVersionSnapshot> compare = m_tab->workbench()->snapshots().compares();
     QCOMPARE(compare.size(), 3);
     QCOMPARE(compare.at(0).versionNumber, 1);
     QVERIFY(compare.at(0).isLocked);
     QCOMPARE(compare.at(2).versionNumber, 3);
 
-    const QList<Recipe> recipes = m_tab->workbench()->getRecipes();
+    const QList<Recipe> recipes = m_tab->workbench()->snapshots().recipes();
     QCOMPARE(recipes.size(), 1);
     QCOMPARE(recipes.at(0).baitType, BaitType::Wafter);
     // The runtime id is given once and then kept across pushes.
     const QString id = recipes.at(0).runtimeSessionId;
     QVERIFY(!id.isEmpty());
-    QCOMPARE(m_tab->workbench()->getRecipes().at(0).runtimeSessionId, id);
+    QCOMPARE(m_tab->workbench()->snapshots().recipes().at(0).runtimeSessionId, id);
 }
 
 void TestRecipesTabLifecycle::labEntriesOnlyForInsights()
@@ -969,13 +969,13 @@ void TestRecipesTabLifecycle::labEntriesOnlyForInsights()
     setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Mine"), QStringLiteral("a"))});
     setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("  Spicy Test  "), QStringLiteral("ia"))});
 
-    const QList<Recipe> insights = m_tab->workbench()->getRecipesForInsights();
+    const QList<Recipe> insights = m_tab->workbench()->snapshots().insightsRecipes();
     QCOMPARE(insights.size(), 2);
     QCOMPARE(insights.at(0).name, QStringLiteral("Mine"));
     QCOMPARE(insights.at(1).name, QStringLiteral("[Lab] Spicy Test"));
-    QCOMPARE(m_tab->workbench()->getRecipes().size(), 1);
-    QCOMPARE(m_tab->workbench()->getBatchSnapshot().size(), 1);
-    QCOMPARE(m_tab->workbench()->getCompareSnapshots().size(), 1);
+    QCOMPARE(m_tab->workbench()->snapshots().recipes().size(), 1);
+    QCOMPARE(m_tab->workbench()->snapshots().batches().size(), 1);
+    QCOMPARE(m_tab->workbench()->snapshots().compares().size(), 1);
 }
 
 void TestRecipesTabLifecycle::snapshotsUseTheSettingsEggLiquid()
@@ -986,19 +986,19 @@ void TestRecipesTabLifecycle::snapshotsUseTheSettingsEggLiquid()
     f.versions[0].eggSourceExplicitlySelected = true;
     setFamilies(RecipeWorkspace::MyRecipes, {f});
 
-    QCOMPARE(m_tab->workbench()->getBatchSnapshot().at(0).mlPerEgg, 55.0);
-    QCOMPARE(m_tab->workbench()->batchSnapshotForVersion(0, 0).mlPerEgg, 55.0);
-    QCOMPARE(m_tab->workbench()->getCompareSnapshots().at(0).mlPerEgg, 55.0);
+    QCOMPARE(m_tab->workbench()->snapshots().batches().at(0).mlPerEgg, 55.0);
+    QCOMPARE(m_tab->workbench()->snapshots().batchForVersion(0, 0).mlPerEgg, 55.0);
+    QCOMPARE(m_tab->workbench()->snapshots().compares().at(0).mlPerEgg, 55.0);
     // Batch snapshots carry the egg source, compare snapshots and recipes do not.
-    QCOMPARE(m_tab->workbench()->getBatchSnapshot().at(0).eggSourceMode, EggSourceMode::Mixed);
-    QCOMPARE(m_tab->workbench()->getCompareSnapshots().at(0).eggSourceMode, EggSourceMode::None);
-    const Recipe recipe = m_tab->workbench()->getRecipes().at(0);
+    QCOMPARE(m_tab->workbench()->snapshots().batches().at(0).eggSourceMode, EggSourceMode::Mixed);
+    QCOMPARE(m_tab->workbench()->snapshots().compares().at(0).eggSourceMode, EggSourceMode::None);
+    const Recipe recipe = m_tab->workbench()->snapshots().recipes().at(0);
     QCOMPARE(recipe.mlPerEgg, 60.0);
     QCOMPARE(recipe.eggSourceMode, EggSourceMode::None);
     QVERIFY(!recipe.eggSourceExplicitlySelected);
 
     m_settings.eggLiquidMl = 48.0;
-    QCOMPARE(m_tab->workbench()->getBatchSnapshot().at(0).mlPerEgg, 48.0);
+    QCOMPARE(m_tab->workbench()->snapshots().batches().at(0).mlPerEgg, 48.0);
 }
 
 void TestRecipesTabLifecycle::showcasesHiddenButReachableByIndex()
@@ -1008,12 +1008,12 @@ void TestRecipesTabLifecycle::showcasesHiddenButReachableByIndex()
                                              family(QStringLiteral("Mine"), QStringLiteral("a"))});
     setFamilies(RecipeWorkspace::RecipeLab, {family(QStringLiteral("LabShow"), QStringLiteral("s"))});
 
-    QCOMPARE(m_tab->workbench()->getBatchSnapshot().size(), 1);
-    QCOMPARE(m_tab->workbench()->getBatchSnapshot().at(0).name, QStringLiteral("Mine"));
-    QCOMPARE(m_tab->workbench()->getCompareSnapshots().size(), 1);
-    QCOMPARE(m_tab->workbench()->getRecipes().size(), 1);
-    QCOMPARE(m_tab->workbench()->getRecipesForInsights().size(), 1);
-    QCOMPARE(m_tab->workbench()->batchSnapshotForVersion(0, 0).name, QStringLiteral("Show"));
+    QCOMPARE(m_tab->workbench()->snapshots().batches().size(), 1);
+    QCOMPARE(m_tab->workbench()->snapshots().batches().at(0).name, QStringLiteral("Mine"));
+    QCOMPARE(m_tab->workbench()->snapshots().compares().size(), 1);
+    QCOMPARE(m_tab->workbench()->snapshots().recipes().size(), 1);
+    QCOMPARE(m_tab->workbench()->snapshots().insightsRecipes().size(), 1);
+    QCOMPARE(m_tab->workbench()->snapshots().batchForVersion(0, 0).name, QStringLiteral("Show"));
 }
 
 void TestRecipesTabLifecycle::unresolvedLinesResolvedForBatchesOnly()
@@ -1029,8 +1029,8 @@ void TestRecipesTabLifecycle::unresolvedLinesResolvedForBatchesOnly()
     f.versions[0].items[0].ingredientIndex = -1;
     setFamilies(RecipeWorkspace::MyRecipes, {f});
 
-    QCOMPARE(m_tab->workbench()->getBatchSnapshot().at(0).items.at(0).ingredientIndex, 12);
-    QCOMPARE(m_tab->workbench()->getCompareSnapshots().at(0).items.at(0).ingredientIndex, -1);
+    QCOMPARE(m_tab->workbench()->snapshots().batches().at(0).items.at(0).ingredientIndex, 12);
+    QCOMPARE(m_tab->workbench()->snapshots().compares().at(0).items.at(0).ingredientIndex, -1);
     // The stored line is not changed by a snapshot.
     QCOMPARE(families(RecipeWorkspace::MyRecipes).at(0).versions.at(0).items.at(0).ingredientIndex, -1);
 }
@@ -1052,13 +1052,13 @@ void TestRecipesTabLifecycle::emptySnapshotOutOfRange()
 
     setFamilies(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Carp"), QStringLiteral("a"))});
     m_tab->setBatchWeight(3.0);
-    const RecipeVersionSnapshot snapshot = m_tab->workbench()->batchSnapshotForVersion(familyIndex, versionIndex);
+    const RecipeVersionSnapshot snapshot = m_tab->workbench()->snapshots().batchForVersion(familyIndex, versionIndex);
     QVERIFY(snapshot.name.isEmpty());
     QVERIFY(snapshot.items.isEmpty());
     QCOMPARE(snapshot.versionNumber, 0);
     QCOMPARE(snapshot.batchScaleFactor, 1.0);
     QCOMPARE(snapshot.batchWeightKg, 1.0);
-    QCOMPARE(m_tab->workbench()->batchSnapshotForVersion(0, 0).batchWeightKg, 3.0);
+    QCOMPARE(m_tab->workbench()->snapshots().batchForVersion(0, 0).batchWeightKg, 3.0);
 }
 
 QTEST_MAIN(TestRecipesTabLifecycle)

@@ -280,7 +280,7 @@ void TestRecipesTabLoading::showcasesFollowTheSetting()
 
     // Showcase families carry the showcase note; install them where the test looks.
     QList<RecipeFamily> withShowcases{family(QStringLiteral("Mine"))};
-    RecipeWorkbench::appendBuiltInShowcaseFamilies(withShowcases);
+    appendShowcaseFamilies(withShowcases);
     m_settings.showPrebuiltRecipes = show;
     if (lab) {
         install({}, withShowcases);

@@ -62,7 +62,7 @@ private slots:
     void activeVersionIndexAtNeverFails();
     void analysisViewStateKey_data();
     void analysisViewStateKey();
-    void currentRecipeIdFallsBackToTheName();
+    void currentRecipeIdIsTheRuntimeId();
     void newFamilyHasOneActiveVersion();
     void installingFamiliesAddsIdsAndShowcases_data();
     void installingFamiliesAddsIdsAndShowcases();
@@ -232,7 +232,7 @@ void TestRecipesTabState::showcasesAreAddedOnce()
     QList<RecipeFamily> families;
     for (const QString &name : existing)
         families.append(family(name));
-    RecipeWorkbench::appendBuiltInShowcaseFamilies(families);
+    appendShowcaseFamilies(families);
     QCOMPARE(families.size(), existing.size() + added);
     for (int i = existing.size(); i < families.size(); ++i) {
         const RecipeFamily &f = families.at(i);
@@ -245,7 +245,7 @@ void TestRecipesTabState::showcasesAreAddedOnce()
     }
 
     // A second pass finds every showcase by name.
-    RecipeWorkbench::appendBuiltInShowcaseFamilies(families);
+    appendShowcaseFamilies(families);
     QCOMPARE(families.size(), existing.size() + added);
 }
 
@@ -299,13 +299,16 @@ void TestRecipesTabState::analysisViewStateKey()
     QCOMPARE(m_tab->analysisViewStateKey(), expected);
 }
 
-void TestRecipesTabState::currentRecipeIdFallsBackToTheName()
+void TestRecipesTabState::currentRecipeIdIsTheRuntimeId()
 {
     RecipeFamily named = family(QStringLiteral("Named"));
     RecipeFamily withId = family(QStringLiteral("WithId"));
     withId.recipeId = QStringLiteral("6f1c2d1e-0000-4000-8000-000000000001");
     show(RecipeWorkspace::MyRecipes, {named, withId}, 0);
-    QCOMPARE(m_tab->currentRecipeId(), QStringLiteral("Named"));
+    // A family that came without one has the id the session gave it, not its name.
+    const QString given = families(RecipeWorkspace::MyRecipes).at(0).recipeId;
+    QVERIFY(isValidUuidString(given));
+    QCOMPARE(m_tab->currentRecipeId(), given);
     part<QTableWidget>("recipeList")->setCurrentCell(1, 0);
     QCOMPARE(m_tab->currentRecipeId(), withId.recipeId);
 }
@@ -328,8 +331,12 @@ void TestRecipesTabState::newFamilyHasOneActiveVersion()
     QVERIFY(version.createdAt.isValid());
     QVERIFY(isValidUuidString(created.familyId));
     QVERIFY(isValidUuidString(version.versionId));
-    QVERIFY(isValidUuidString(created.recipeId));
-    QVERIFY(!created.recipeId.contains(QLatin1Char('{')));
+    // The runtime id comes with storing it, as for every family the session holds.
+    const int added = m_workbench->addFamily(RecipeWorkspace::RecipeLab, created);
+    QVERIFY(added >= 0);
+    const QString id = families(RecipeWorkspace::RecipeLab).at(added).recipeId;
+    QVERIFY(isValidUuidString(id));
+    QVERIFY(!id.contains(QLatin1Char('{')));
 }
 
 void TestRecipesTabState::installingFamiliesAddsIdsAndShowcases_data()

@@ -255,7 +255,7 @@ void TestRecipesTabTraces::emptyStateTrace()
 void TestRecipesTabTraces::listFamilies(int users, int builtIns, const QString &firstUserName)
 {
     QList<RecipeFamily> showcases;
-    RecipeWorkbench::appendBuiltInShowcaseFamilies(showcases);
+    appendShowcaseFamilies(showcases);
     QVERIFY(showcases.size() >= builtIns);
     QList<RecipeFamily> families;
     for (int i = 0; i < users; ++i) {
@@ -267,7 +267,6 @@ void TestRecipesTabTraces::listFamilies(int users, int builtIns, const QString &
     }
     for (int i = 0; i < builtIns; ++i)
         families.append(showcases.at(i));
-    RecipeWorkbench::ensureRecipeFamilyIds(families);
     m_session->installMyRecipeFamilies(families);
     part<QTableWidget>("recipeList")->setRowCount(int(families.size()));
 }
@@ -394,3 +393,4 @@ void TestRecipesTabTraces::threeBuiltInsAddTheRapidSwitch()
 
 QTEST_MAIN(TestRecipesTabTraces)
 #include "TestRecipesTabTraces.moc"
+#include "storage/ShowcaseRecipes.h"

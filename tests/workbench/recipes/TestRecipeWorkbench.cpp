@@ -1206,7 +1206,7 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     m_workbench->setInventoryRows({row});
     m_workbench->setBatchWeight(3.0);
 
-    const QList<RecipeVersionSnapshot> batch = m_workbench->getBatchSnapshot();
+    const QList<RecipeVersionSnapshot> batch = m_workbench->snapshots().batches();
     QCOMPARE(batch.size(), showcasesShown ? 2 : 1);
     QCOMPARE(batch.at(0).name, QStringLiteral("Carp v2"));
     QCOMPARE(batch.at(0).familyId, QStringLiteral("Carp-id"));
@@ -1216,28 +1216,28 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     QCOMPARE(batch.at(0).batchScaleFactor, 3.0);
     // Batches get the line resolved through the inventory; the compare tab and the session keep it as stored.
     QCOMPARE(batch.at(0).items.at(0).ingredientIndex, 12);
-    const QList<RecipeVersionSnapshot> compare = m_workbench->getCompareSnapshots();
+    const QList<RecipeVersionSnapshot> compare = m_workbench->snapshots().compares();
     QCOMPARE(compare.size(), showcasesShown ? 3 : 2);
     QCOMPARE(compare.at(0).name, QStringLiteral("Carp v1"));
     QCOMPARE(compare.at(0).items.at(0).ingredientIndex, -1);
     QCOMPARE(session.myRecipeFamilies().at(0).versions.at(1).items.at(0).ingredientIndex, -1);
 
     // By index the showcase is there even while hidden; out of range gives the empty snapshot.
-    QCOMPARE(m_workbench->batchSnapshotForVersion(1, 0).name, QStringLiteral("Show"));
-    QCOMPARE(m_workbench->batchSnapshotForVersion(0, 0).name, QStringLiteral("Carp v1"));
-    QVERIFY(m_workbench->batchSnapshotForVersion(0, 2).name.isEmpty());
-    QVERIFY(m_workbench->batchSnapshotForVersion(-1, 0).name.isEmpty());
+    QCOMPARE(m_workbench->snapshots().batchForVersion(1, 0).name, QStringLiteral("Show"));
+    QCOMPARE(m_workbench->snapshots().batchForVersion(0, 0).name, QStringLiteral("Carp v1"));
+    QVERIFY(m_workbench->snapshots().batchForVersion(0, 2).name.isEmpty());
+    QVERIFY(m_workbench->snapshots().batchForVersion(-1, 0).name.isEmpty());
 
-    const QList<Recipe> recipes = m_workbench->getRecipes();
+    const QList<Recipe> recipes = m_workbench->snapshots().recipes();
     QCOMPARE(recipes.size(), showcasesShown ? 2 : 1);
     QCOMPARE(recipes.at(0).name, QStringLiteral("Carp v2"));
     // The family got its runtime id in the session, and the recipe carries it.
     const QString id = session.myRecipeFamilies().at(0).recipeId;
     QVERIFY(!id.isEmpty());
     QCOMPARE(recipes.at(0).runtimeSessionId, id);
-    QCOMPARE(m_workbench->getRecipes().at(0).runtimeSessionId, id);
+    QCOMPARE(m_workbench->snapshots().recipes().at(0).runtimeSessionId, id);
 
-    const QList<Recipe> insights = m_workbench->getRecipesForInsights();
+    const QList<Recipe> insights = m_workbench->snapshots().insightsRecipes();
     QCOMPARE(insights.size(), recipes.size() + 1);
     QCOMPARE(insights.last().name, QStringLiteral("[Lab] Trial"));
     QVERIFY(!session.recipeLabFamilies().at(0).recipeId.isEmpty());
@@ -1246,11 +1246,11 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
 
 void TestRecipeWorkbench::snapshotsWithoutSessionAreEmpty()
 {
-    QVERIFY(m_workbench->getBatchSnapshot().isEmpty());
-    QVERIFY(m_workbench->getCompareSnapshots().isEmpty());
-    QVERIFY(m_workbench->getRecipes().isEmpty());
-    QVERIFY(m_workbench->getRecipesForInsights().isEmpty());
-    QVERIFY(m_workbench->batchSnapshotForVersion(0, 0).name.isEmpty());
+    QVERIFY(m_workbench->snapshots().batches().isEmpty());
+    QVERIFY(m_workbench->snapshots().compares().isEmpty());
+    QVERIFY(m_workbench->snapshots().recipes().isEmpty());
+    QVERIFY(m_workbench->snapshots().insightsRecipes().isEmpty());
+    QVERIFY(m_workbench->snapshots().batchForVersion(0, 0).name.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbench)

@@ -480,7 +480,7 @@ void TestRecipeWorkspaceSelection::batchWeightScalesTheSnapshots()
              qPrintable(QStringLiteral("%1 vs %2").arg(m_workbench->batchScaleFactor()).arg(factor)));
     // The snapshots other tabs take carry the same figures.
     setMy({family(QStringLiteral("Batch"))});
-    const QList<RecipeVersionSnapshot> batch = m_workbench->getBatchSnapshot();
+    const QList<RecipeVersionSnapshot> batch = m_workbench->snapshots().batches();
     QCOMPARE(batch.size(), 1);
     QCOMPARE(batch.at(0).batchWeightKg, weightKg);
     QCOMPARE(batch.at(0).batchScaleFactor, m_workbench->batchScaleFactor());

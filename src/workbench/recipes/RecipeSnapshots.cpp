@@ -1,0 +1,193 @@
+#include "workbench/recipes/RecipeSnapshots.h"
+
+#include "core/RecipeUsagePurpose.h"
+#include "session/AppSession.h"
+#include "storage/ShowcaseRecipes.h"
+#include "workbench/WorkbenchLog.h"
+
+namespace {
+
+const QString kLabInsightsPrefix = QStringLiteral("[Lab] ");
+
+const QList<RecipeFamily> &noSnapshotFamilies()
+{
+    static const QList<RecipeFamily> families;
+    return families;
+}
+
+/** `version` of `family` as a `Recipe` named `name`; `target` names the receiver in the usage log. */
+Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
+                      const QString &target)
+{
+    const RecipeType familyType = family.type;
+    Recipe recipe = Recipe::fromVersion(version, familyType);
+    recipe.name = name;
+    // The egg source and mass accounting are decided by the receiving tab's own analysis.
+    const Recipe defaults;
+    recipe.eggSourceMode = defaults.eggSourceMode;
+    recipe.eggSourceExplicitlySelected = defaults.eggSourceExplicitlySelected;
+    recipe.eggSourceReviewRequired = defaults.eggSourceReviewRequired;
+    recipe.eggSourceModeSet = defaults.eggSourceModeSet;
+    recipe.massAccountingMode = defaults.massAccountingMode;
+    recipe.runtimeSessionId = family.recipeId;
+    applyVersionUsageFields(recipe, version, familyType, target);
+    return recipe;
+}
+
+} // namespace
+
+RecipeSnapshots::RecipeSnapshots(const AppSession &session, RecipeSnapshotBatch batch)
+    : RecipeSnapshots(&session, session.settings(), session.inventoryRows(), batch)
+{
+}
+
+RecipeSnapshots::RecipeSnapshots(const AppSession *session, const AppSettings &settings,
+                                 const QList<InventoryIngredientRow> &rows, RecipeSnapshotBatch batch)
+    : m_session(session)
+    , m_settings(settings)
+    , m_rows(rows)
+    , m_batch(batch)
+{
+    m_lookup.rebuild(m_rows);
+}
+
+bool RecipeSnapshots::listed(const RecipeFamily &family, const AppSettings &settings)
+{
+    return settings.showPrebuiltRecipes || !isShowcaseFamily(family);
+}
+
+const QList<RecipeFamily> &RecipeSnapshots::myFamilies() const
+{
+    return m_session ? m_session->myRecipeFamilies() : noSnapshotFamilies();
+}
+
+RecipeVersionSnapshot RecipeSnapshots::versionBase(const RecipeVersion &version) const
+{
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = version.name;
+    snapshot.versionNumber = version.versionNumber;
+    snapshot.versionLabel = QString::number(version.versionNumber);
+    snapshot.versionId = version.versionId.trimmed();
+    snapshot.inventoryFingerprint = version.inventoryFingerprint;
+    snapshot.isLocked = version.isLocked;
+    snapshot.eggsPerKg = version.eggsPerKg;
+    // Production uses the kitchen's egg size, not the one the version was written with.
+    snapshot.mlPerEgg = m_settings.eggLiquidMl;
+    snapshot.extraWaterMlPerKg = version.extraWaterMlPerKg;
+    snapshot.batchScaleFactor = m_batch.scaleFactor;
+    snapshot.batchWeightKg = m_batch.weightKg;
+    snapshot.usagePurpose = version.usagePurpose;
+    snapshot.referenceProfileSelection = version.referenceProfileSelection;
+    snapshot.goalProfileId = version.goalProfileId.trimmed();
+    return snapshot;
+}
+
+RecipeVersionSnapshot RecipeSnapshots::familyBatch(const RecipeFamily &family, const RecipeVersion &version) const
+{
+    RecipeVersionSnapshot snapshot = versionBase(version);
+    snapshot.familyId = family.familyId.trimmed();
+    snapshot.baitType = family.type;
+    snapshot.eggSourceMode = version.eggSourceMode;
+    snapshot.eggSourceExplicitlySelected = version.eggSourceExplicitlySelected;
+    snapshot.eggSourceReviewRequired = version.eggSourceReviewRequired;
+    snapshot.eggSourceModeStored = version.eggSourceModeSet;
+    snapshot.massAccountingMode = version.massAccountingMode;
+
+    // The version's own lines, shared: only a line resolved here makes the snapshot a copy of
+    // them (the batches tab holds one snapshot a family, 25 lines each in a big collection).
+    snapshot.items = version.items;
+    for (qsizetype i = 0; i < snapshot.items.size(); ++i) {
+        const RecipeLine &line = snapshot.items.at(i);
+        if (line.ingredientIndex >= 0)
+            continue;
+        if (const InventoryIngredientRow *row = resolveRecipeIngredient(line, m_rows, m_lookup))
+            snapshot.items[i].ingredientIndex = row->ingredientIndex;
+    }
+    return snapshot;
+}
+
+QList<RecipeVersionSnapshot> RecipeSnapshots::batches() const
+{
+    QList<RecipeVersionSnapshot> snapshots;
+    // One snapshot a family at most, reserved once: the batches tab keeps the list.
+    snapshots.reserve(myFamilies().size());
+    for (const RecipeFamily &family : myFamilies()) {
+        if (!listed(family, m_settings))
+            continue;
+        const int active = family.activeFlagIndex();
+        if (active < 0)
+            continue;
+        snapshots.append(familyBatch(family, family.versions.at(active)));
+    }
+    return snapshots;
+}
+
+RecipeVersionSnapshot RecipeSnapshots::batchForVersion(int familyIndex, int versionIndex) const
+{
+    const QList<RecipeFamily> &families = myFamilies();
+    if (familyIndex < 0 || familyIndex >= families.size())
+        return {};
+    const RecipeFamily &family = families.at(familyIndex);
+    if (versionIndex < 0 || versionIndex >= family.versions.size())
+        return {};
+    return familyBatch(family, family.versions.at(versionIndex));
+}
+
+QList<RecipeVersionSnapshot> RecipeSnapshots::compares() const
+{
+    QList<RecipeVersionSnapshot> snapshots;
+    // Reserved once: the compare tab keeps this list, and grown by doubling it would hold room
+    // for up to twice its snapshots (0.4 kB each, 3,000 in a big collection).
+    qsizetype versions = 0;
+    for (const RecipeFamily &family : myFamilies())
+        versions += family.versions.size();
+    snapshots.reserve(versions);
+    for (const RecipeFamily &family : myFamilies()) {
+        if (!listed(family, m_settings))
+            continue;
+        for (const RecipeVersion &version : family.versions) {
+            RecipeVersionSnapshot snapshot = versionBase(version);
+            snapshot.familyId = family.familyId.trimmed();
+            // As stored: the compare tab shows what the version says, resolved or not.
+            snapshot.items = version.items;
+            snapshot.baitType = family.type;
+            qCDebug(lcWorkbench).noquote().nospace() << "[COMPARE_RECIPE_SOURCE] name=" << snapshot.name
+                                                     << " itemsCount=" << snapshot.items.size()
+                                                     << " source=RecipeSnapshots::compares";
+            snapshots.append(snapshot);
+        }
+    }
+    return snapshots;
+}
+
+QList<Recipe> RecipeSnapshots::recipes() const
+{
+    QList<Recipe> recipes;
+    // The session gives every family it holds its runtime id.
+    for (const RecipeFamily &family : myFamilies()) {
+        if (!listed(family, m_settings))
+            continue;
+        for (const RecipeVersion &version : family.versions) {
+            if (version.isActive)
+                recipes.append(snapshotRecipe(family, version, version.name, QStringLiteral("getRecipes")));
+        }
+    }
+    return recipes;
+}
+
+QList<Recipe> RecipeSnapshots::insightsRecipes() const
+{
+    QList<Recipe> recipes = this->recipes();
+    if (!m_session)
+        return recipes;
+    for (const RecipeFamily &family : m_session->recipeLabFamilies()) {
+        if (!listed(family, m_settings))
+            continue;
+        const QString name = kLabInsightsPrefix + family.familyName.trimmed();
+        for (const RecipeVersion &version : family.versions) {
+            if (version.isActive)
+                recipes.append(snapshotRecipe(family, version, name, QStringLiteral("getRecipesForInsights")));
+        }
+    }
+    return recipes;
+}
