@@ -528,11 +528,10 @@ QString runReferenceProfileBuiltIn(const QByteArray &bytes)
     if (path.isEmpty())
         return QStringLiteral("the input file could not be written");
     ReferenceProfile profile = sentinelProfile();
-    QString reason;
-    if (!readBuiltInReferenceProfileFile(path, &profile, &reason)) {
+    if (const OperationStatus read = readBuiltInReferenceProfileFile(path, &profile); !read) {
         if (profile.profileId != kSentinelId)
             return QStringLiteral("a refused file changed the profile");
-        return reason.trimmed().isEmpty() ? QStringLiteral("refused without a reason") : QString();
+        return read.code.trimmed().isEmpty() ? QStringLiteral("refused without a reason") : QString();
     }
     if (!validateReferenceProfile(profile).ok)
         return QStringLiteral("an accepted built-in profile does not validate");
@@ -634,9 +633,8 @@ QString runWorkspaceLayout(const QByteArray &bytes)
     // Whatever was taken, defaults included, is a layout the writer accepts and reads back.
     const RecipesWorkspaceLayout layout{read.schemaVersion, read.myRecipes, read.recipeLab};
     const QString copy = scratchPath("recipes_workspace_layout-again.json");
-    QString error;
-    if (!saveRecipesWorkspaceLayout(copy, layout, &error))
-        return QStringLiteral("a layout that was read cannot be written: %1").arg(error);
+    if (const OperationStatus saved = saveRecipesWorkspaceLayout(copy, layout); !saved)
+        return QStringLiteral("a layout that was read cannot be written: %1").arg(saved.message);
     const RecipesWorkspaceLayoutLoadResult again = loadRecipesWorkspaceLayout(copy);
     if (again.status != RecipesWorkspaceLayoutOk)
         return QStringLiteral("a written layout reads back as %1").arg(again.diagnostic);
@@ -649,11 +647,10 @@ QString runProfileUsageScan(const QByteArray &bytes)
     if (path.isEmpty())
         return QStringLiteral("the input file could not be written");
     QList<RecipeFamily> families(1);
-    QString error;
-    if (!readRecipeFamiliesFile(path, &families, &error)) {
+    if (const OperationStatus read = readRecipeFamiliesFile(path, &families); !read) {
         if (!families.isEmpty())
             return QStringLiteral("a refused file left families");
-        return error.trimmed().isEmpty() ? QStringLiteral("refused without a reason") : QString();
+        return read.message.trimmed().isEmpty() ? QStringLiteral("refused without a reason") : QString();
     }
     ProfileUsageScan scan;
     for (const RecipeFamily &family : std::as_const(families))

@@ -202,8 +202,6 @@ struct ControlledImpactContext
      * the code and message of `validateRequest`, "not_single_change" or "unknown_mode".
      */
     [[nodiscard]] ControlledImpactApplied buildAppliedRecipe(const ControlledImpactRequest &req) const;
-    /** `buildAppliedRecipe` giving a failure's text through `error` (may be null; cleared first). */
-    std::optional<Recipe> buildAppliedRecipe(const ControlledImpactRequest &req, QString *error) const;
 
 private:
     /** The baseline with a validated `req` applied; nothing for a mode that is no single change. */

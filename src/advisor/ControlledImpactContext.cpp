@@ -205,15 +205,6 @@ bool ControlledImpactContext::canApply(const Recipe &currentRecipe, QString *mes
     return allowed.ok;
 }
 
-std::optional<Recipe> ControlledImpactContext::buildAppliedRecipe(const ControlledImpactRequest &req,
-                                                                  QString *error) const
-{
-    ControlledImpactApplied applied = buildAppliedRecipe(req);
-    if (error)
-        *error = applied.status.message;
-    return std::move(applied.recipe);
-}
-
 ControlledImpactApplied ControlledImpactContext::buildAppliedRecipe(const ControlledImpactRequest &req) const
 {
     ControlledImpactApplied applied;

@@ -3,16 +3,36 @@
 #include "catalog/IngredientReferenceRules.h"
 #include "core/Ingredient.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kDisabledReason = QStringLiteral("disabledReason");
 const QString kSuperseded = QStringLiteral("superseded_by_identity_mapping");
 
-bool fail(QString *error, const QString &code)
+class Text
 {
-    if (error)
-        *error = code;
-    return false;
+    Q_DECLARE_TR_FUNCTIONS(IngredientReferenceOperations)
+};
+
+/** The refusal of `code` with the sentence a user reads in the reference dialog. */
+OperationStatus fail(const QString &code)
+{
+    QString message;
+    if (code == QLatin1String("missing_canonical_target"))
+        message = Text::tr("The chosen standard ingredient is not in the catalog.");
+    else if (code == QLatin1String("custom_to_custom_forbidden"))
+        message = Text::tr("An own ingredient can be confirmed only as a catalog ingredient, not as another own ingredient.");
+    else if (code == QLatin1String("self_mapping_forbidden"))
+        message = Text::tr("An ingredient cannot be confirmed as itself.");
+    else if (code == QLatin1String("invalid_reference_target"))
+        message = Text::tr("A reference profile must be a catalog ingredient.");
+    else if (code == QLatin1String("identity_mapping_blocks_profile"))
+        message = Text::tr("This ingredient is confirmed as another standard ingredient. Clear that identity before "
+                           "assigning a different reference.");
+    else
+        message = Text::tr("The chosen ingredient has no valid id.");
+    return OperationStatus::failure(code, message);
 }
 
 } // namespace
@@ -22,15 +42,15 @@ QString referenceUtcText(const QDateTime &utc)
     return utc.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('Z');
 }
 
-bool confirmIdentityMapping(Ingredient &ingredient, const QString &canonicalId, double confidence01,
-                            const QStringList &evidenceIds, const QList<Ingredient> *catalog,
-                            const QDateTime &nowUtc, QString *error)
+OperationStatus confirmIdentityMapping(Ingredient &ingredient, const QString &canonicalId, double confidence01,
+                                       const QStringList &evidenceIds, const QList<Ingredient> *catalog,
+                                       const QDateTime &nowUtc)
 {
     const Ingredient *target = findIngredientByExactId(catalog, canonicalId);
     const IdentityMappingValidation validation =
         validateIdentityMapping(ingredient.id, canonicalId, target && target->userAdded, target != nullptr);
     if (!validation.ok)
-        return fail(error, validation.errors.value(0, QStringLiteral("invalid_canonical_id")));
+        return fail(validation.errors.value(0, QStringLiteral("invalid_canonical_id")));
 
     const QString now = referenceUtcText(nowUtc);
     const QString canonical = canonicalId.trimmed();
@@ -53,22 +73,22 @@ bool confirmIdentityMapping(Ingredient &ingredient, const QString &canonicalId, 
         assignment.modifiedUtc = now;
         assignment.metadata.insert(kDisabledReason, kSuperseded);
     }
-    return true;
+    return OperationStatus::success();
 }
 
-bool assignReference(Ingredient &ingredient, const QString &referenceId, const QList<Ingredient> *catalog,
-                     const QDateTime &nowUtc, QString *error)
+OperationStatus assignReference(Ingredient &ingredient, const QString &referenceId, const QList<Ingredient> *catalog,
+                                const QDateTime &nowUtc)
 {
     const Ingredient *target = findIngredientByExactId(catalog, referenceId);
     if (!target || target->userAdded || referenceId.trimmed().isEmpty())
-        return fail(error, QStringLiteral("invalid_reference_target"));
+        return fail(QStringLiteral("invalid_reference_target"));
     if (!isValidIngredientIdText(referenceId))
-        return fail(error, QStringLiteral("invalid_reference_id"));
+        return fail(QStringLiteral("invalid_reference_id"));
     if (ingredient.hasIdentityMapping && isValidIdentityMapping(ingredient.identityMapping)
         && ingredient.identityMapping.canonicalIngredientId.trimmed().compare(referenceId.trimmed(),
                                                                                Qt::CaseInsensitive)
                != 0)
-        return fail(error, QStringLiteral("identity_mapping_blocks_profile"));
+        return fail(QStringLiteral("identity_mapping_blocks_profile"));
 
     const QString now = referenceUtcText(nowUtc);
     ReferenceAssignment assignment;
@@ -83,7 +103,7 @@ bool assignReference(Ingredient &ingredient, const QString &referenceId, const Q
     ingredient.referenceAssignment = assignment;
     ingredient.hasReferenceAssignment = true;
     ingredient.userModified = true;
-    return true;
+    return OperationStatus::success();
 }
 
 bool clearIdentityMapping(Ingredient &ingredient, const QDateTime &nowUtc)

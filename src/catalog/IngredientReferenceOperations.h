@@ -2,7 +2,10 @@
 
 // The four operations that give a custom ingredient a confirmed identity or a
 // comparable reference, and take them away again. They change only the ingredient
-// passed in; on failure they return false with a snake_case code and change nothing.
+// passed in; on failure they return a failed status (its code, and a message the
+// user can act on) and change nothing.
+
+#include "platform/OperationStatus.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,9 +21,9 @@ struct Ingredient;
  * Fails with "invalid_canonical_id", "missing_canonical_target" (no exact id match),
  * "custom_to_custom_forbidden" or "self_mapping_forbidden".
  */
-bool confirmIdentityMapping(Ingredient &ingredient, const QString &canonicalId, double confidence01,
-                            const QStringList &evidenceIds, const QList<Ingredient> *catalog,
-                            const QDateTime &nowUtc, QString *error = nullptr);
+OperationStatus confirmIdentityMapping(Ingredient &ingredient, const QString &canonicalId, double confidence01,
+                                       const QStringList &evidenceIds, const QList<Ingredient> *catalog,
+                                       const QDateTime &nowUtc);
 
 /**
  * Gives `ingredient` a new active assignment to the catalog ingredient `referenceId`
@@ -28,8 +31,8 @@ bool confirmIdentityMapping(Ingredient &ingredient, const QString &canonicalId, 
  * "invalid_reference_target" (no exact id match, a custom target or a blank id),
  * "invalid_reference_id" or "identity_mapping_blocks_profile".
  */
-bool assignReference(Ingredient &ingredient, const QString &referenceId, const QList<Ingredient> *catalog,
-                     const QDateTime &nowUtc, QString *error = nullptr);
+OperationStatus assignReference(Ingredient &ingredient, const QString &referenceId, const QList<Ingredient> *catalog,
+                                const QDateTime &nowUtc);
 
 /**
  * Removes the identity mapping; an assignment it had superseded becomes active again

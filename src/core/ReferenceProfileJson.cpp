@@ -156,13 +156,6 @@ ReferenceTargetRead readReferenceTargetJson(const QJsonObject &object, Reference
     return read;
 }
 
-ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error)
-{
-    ReferenceTargetRead read = readReferenceTargetJson(object);
-    passStatusCode(read.status, error);
-    return std::move(read.target);
-}
-
 void readReferenceProfileHeader(const QJsonObject &object, ReferenceProfile &profile)
 {
     profile.profileId = JsonFields::text(object, "profileId").trimmed();
@@ -277,11 +270,6 @@ OperationStatus readReferenceProfileJson(const QJsonObject &object, ReferencePro
     return OperationStatus::success();
 }
 
-bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile, QString *error)
-{
-    return passStatusCode(readReferenceProfileJson(object, profile), error);
-}
-
 QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles)
 {
     QList<ReferenceProfile> sorted = profiles;
@@ -344,12 +332,6 @@ OperationStatus readReferenceProfileStore(const QJsonObject &document, QList<Ref
     return OperationStatus::success();
 }
 
-bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
-                               QStringList *skippedEntries, QString *error)
-{
-    return passStatusCode(readReferenceProfileStore(document, profiles, skippedEntries), error);
-}
-
 OperationStatus readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles)
 {
     if (!profiles)
@@ -374,7 +356,3 @@ OperationStatus readReferenceProfileStoreStrict(const QJsonObject &document, QLi
     return OperationStatus::success();
 }
 
-bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles, QString *error)
-{
-    return passStatusCode(readReferenceProfileStoreStrict(document, profiles), error);
-}

@@ -51,8 +51,6 @@ struct ReferenceTargetRead
  */
 [[nodiscard]] ReferenceTargetRead readReferenceTargetJson(
     const QJsonObject &object, ReferenceProfileJsonSource source = ReferenceProfileJsonSource::Store);
-/** The store read reporting the code through `error` (may be null), left alone on success. */
-ReferenceTargetProperty readReferenceTargetJson(const QJsonObject &object, QString *error);
 
 /**
  * Reads the fields every profile object carries into `profile`: the trimmed id, the
@@ -78,8 +76,6 @@ QJsonObject writeReferenceProfileJson(const ReferenceProfile &profile);
  * the message names the profile and the cause.
  */
 [[nodiscard]] OperationStatus readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile);
-/** The same read reporting the code through `error` (may be null); true on success. */
-bool readReferenceProfileJson(const QJsonObject &object, ReferenceProfile *profile, QString *error);
 
 /** Store document: "schemaVersion" 1 and the profiles sorted by id. */
 QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles);
@@ -92,9 +88,6 @@ QJsonObject writeReferenceProfileStore(const QList<ReferenceProfile> &profiles);
  */
 [[nodiscard]] OperationStatus readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
                                                         QStringList *skippedEntries = nullptr);
-/** The same read reporting the code through `error` (may be null); true on success. */
-bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfile> *profiles,
-                               QStringList *skippedEntries, QString *error);
 /**
  * Strict reader of import files: the first bad entry fails the document
  * ("invalid_profile_entry" or the profile's code, the message naming the entry);
@@ -103,5 +96,3 @@ bool readReferenceProfileStore(const QJsonObject &document, QList<ReferenceProfi
  */
 [[nodiscard]] OperationStatus readReferenceProfileStoreStrict(const QJsonObject &document,
                                                               QList<ReferenceProfile> *profiles);
-/** The same read reporting the code through `error` (may be null); true on success. */
-bool readReferenceProfileStoreStrict(const QJsonObject &document, QList<ReferenceProfile> *profiles, QString *error);

@@ -18,10 +18,9 @@ bool isUsableQuantity(double value)
     return std::isfinite(value) && value >= 0.0;
 }
 
-void setError(QString *error, const QString &message)
+OperationStatus noStore()
 {
-    if (error)
-        *error = message;
+    return OperationStatus::failure(QStringLiteral("no_store"), InventoryLotText::tr("Store missing."));
 }
 
 bool isActive(InventoryLotStatus status)
@@ -185,30 +184,25 @@ InventoryLot makeOpeningLot(int ingredientIndex, const QString &inventoryItemId,
     return lot;
 }
 
-bool InventoryLotStore::migrateWithOpeningLot(InventoryLotStore *store, int ingredientIndex,
-                                              const QString &inventoryItemId, const QString &frozenIngredientName,
-                                              const QString &canonicalIngredientId, double quantity,
-                                              const QString &unit, const QString &supplierName, QString *error)
+OperationStatus InventoryLotStore::migrateWithOpeningLot(InventoryLotStore *store, int ingredientIndex,
+                                                         const QString &inventoryItemId,
+                                                         const QString &frozenIngredientName,
+                                                         const QString &canonicalIngredientId, double quantity,
+                                                         const QString &unit, const QString &supplierName)
 {
-    if (!store) {
-        setError(error, InventoryLotText::tr("Store missing."));
-        return false;
-    }
-    if (store->trackingMode(ingredientIndex) != LotTrackingMode::AggregateOnly) {
-        setError(error, InventoryLotText::tr("Item is already lot-tracked."));
-        return false;
-    }
-    if (!isUsableQuantity(quantity)) {
-        setError(error, InventoryLotText::tr("Invalid aggregate quantity."));
-        return false;
-    }
+    if (!store)
+        return noStore();
+    if (store->trackingMode(ingredientIndex) != LotTrackingMode::AggregateOnly)
+        return OperationStatus::failure(QStringLiteral("already_lot_tracked"),
+                                        InventoryLotText::tr("Item is already lot-tracked."));
+    if (!isUsableQuantity(quantity))
+        return OperationStatus::failure(QStringLiteral("invalid_quantity"),
+                                        InventoryLotText::tr("Invalid aggregate quantity."));
     const InventoryLot lot = makeOpeningLot(ingredientIndex, inventoryItemId, frozenIngredientName,
                                             canonicalIngredientId, quantity, unit, supplierName);
     const QList<InventoryLotValidationIssue> issues = validateInventoryLot(lot);
-    if (!issues.isEmpty()) {
-        setError(error, issues.first().message);
-        return false;
-    }
+    if (!issues.isEmpty())
+        return OperationStatus::failure(QStringLiteral("invalid_lot"), issues.first().message);
     store->lots.append(lot);
     const QDateTime now = QDateTime::currentDateTimeUtc();
     InventoryItemLotState state;
@@ -232,16 +226,14 @@ bool InventoryLotStore::migrateWithOpeningLot(InventoryLotStore *store, int ingr
     store->transactions.append(movement);
     inventoryLotDiagEnabled(QStringLiteral("migration_opening_lot"),
                             QStringLiteral("ingredient=%1 qty=%2").arg(ingredientIndex).arg(inventoryDiagNumber(quantity)));
-    return true;
+    return OperationStatus::success();
 }
 
-bool InventoryLotStore::migrateStartFromZero(InventoryLotStore *store, int ingredientIndex,
-                                             const QString &inventoryItemId, double legacyQuantity, QString *error)
+OperationStatus InventoryLotStore::migrateStartFromZero(InventoryLotStore *store, int ingredientIndex,
+                                                        const QString &inventoryItemId, double legacyQuantity)
 {
-    if (!store) {
-        setError(error, InventoryLotText::tr("Store missing."));
-        return false;
-    }
+    if (!store)
+        return noStore();
     InventoryItemLotState state;
     state.inventoryItemId = inventoryItemId;
     state.ingredientIndex = ingredientIndex;
@@ -254,20 +246,18 @@ bool InventoryLotStore::migrateStartFromZero(InventoryLotStore *store, int ingre
                             QStringLiteral("ingredient=%1 legacy=%2")
                                 .arg(ingredientIndex)
                                 .arg(inventoryDiagNumber(state.unallocatedLegacyQuantity)));
-    return true;
+    return OperationStatus::success();
 }
 
-bool InventoryLotStore::archiveLot(InventoryLotStore *store, const QString &lotId, QString *error)
+OperationStatus InventoryLotStore::archiveLot(InventoryLotStore *store, const QString &lotId)
 {
     InventoryLot *lot = store ? store->findLot(lotId) : nullptr;
-    if (!lot) {
-        setError(error, InventoryLotText::tr("Lot not found."));
-        return false;
-    }
+    if (!lot)
+        return OperationStatus::failure(QStringLiteral("lot_not_found"), InventoryLotText::tr("Lot not found."));
     lot->status = InventoryLotStatus::Archived;
     lot->updatedAtUtc = QDateTime::currentDateTimeUtc();
     inventoryLotDiagEnabled(QStringLiteral("lot_archived"), lotId);
-    return true;
+    return OperationStatus::success();
 }
 
 InventoryLotSummary InventoryLotStore::lotSummary(int ingredientIndex, const QDate &day) const

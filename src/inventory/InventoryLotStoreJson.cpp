@@ -256,19 +256,15 @@ QJsonObject writeLotTransactionJson(const InventoryLotTransaction &t)
     };
 }
 
-bool readInventoryLotStoreJson(const QJsonObject &root, InventoryLotStore *out, QString *error)
+InventoryLotStore readInventoryLotStoreJson(const QJsonObject &root)
 {
-    if (!out) {
-        if (error)
-            *error = QStringLiteral("null out");
-        return false;
-    }
-    out->schemaVersion = JsonFields::wholeNumber(root, "schemaVersion", 1);
-    out->itemStates = readArray<InventoryItemLotState>(root, "itemStates", readItemState);
-    out->lots = readArray<InventoryLot>(root, "lots", readInventoryLotJson);
-    out->transactions = readArray<InventoryLotTransaction>(root, "transactions", readLotTransactionJson);
-    out->consumptions = readArray<InventoryLotUsage>(root, "consumptions", readLotUsageJson);
-    return true;
+    InventoryLotStore store;
+    store.schemaVersion = JsonFields::wholeNumber(root, "schemaVersion", 1);
+    store.itemStates = readArray<InventoryItemLotState>(root, "itemStates", readItemState);
+    store.lots = readArray<InventoryLot>(root, "lots", readInventoryLotJson);
+    store.transactions = readArray<InventoryLotTransaction>(root, "transactions", readLotTransactionJson);
+    store.consumptions = readArray<InventoryLotUsage>(root, "consumptions", readLotUsageJson);
+    return store;
 }
 
 QJsonObject writeInventoryLotStoreJson(const InventoryLotStore &store)

@@ -13,11 +13,8 @@
  * bad content never makes a read fail. Units are normalised on reading.
  */
 
-/**
- * Replaces `out`'s contents with what `root` holds (not "inventoryTransactions").
- * Fails only without an output store ("null out" in `error`).
- */
-bool readInventoryLotStoreJson(const QJsonObject &root, InventoryLotStore *out, QString *error = nullptr);
+/** The store `root` holds (not "inventoryTransactions"); never fails, as said above. */
+InventoryLotStore readInventoryLotStoreJson(const QJsonObject &root);
 /** The five store keys; the caller adds "inventoryTransactions". */
 QJsonObject writeInventoryLotStoreJson(const InventoryLotStore &store);
 

@@ -3,6 +3,7 @@
 #include "core/InventoryItem.h"
 #include "core/InventoryLotUsage.h"
 #include "inventory/InventoryLotUsageList.h"
+#include "platform/OperationStatus.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -265,15 +266,15 @@ struct InventoryLotStore
      * holding `quantity`. Fails ("Item is already lot-tracked.", "Invalid
      * aggregate quantity.", the lot's first validation message) without change.
      */
-    static bool migrateWithOpeningLot(InventoryLotStore *store, int ingredientIndex, const QString &inventoryItemId,
-                                      const QString &frozenIngredientName, const QString &canonicalIngredientId,
-                                      double quantity, const QString &unit, const QString &supplierName,
-                                      QString *error = nullptr);
+    static OperationStatus migrateWithOpeningLot(InventoryLotStore *store, int ingredientIndex,
+                                                 const QString &inventoryItemId, const QString &frozenIngredientName,
+                                                 const QString &canonicalIngredientId, double quantity,
+                                                 const QString &unit, const QString &supplierName);
     /** Sets the item to HybridTransition keeping `legacyQuantity` (0 when not finite or negative) unallocated. */
-    static bool migrateStartFromZero(InventoryLotStore *store, int ingredientIndex, const QString &inventoryItemId,
-                                     double legacyQuantity, QString *error = nullptr);
+    static OperationStatus migrateStartFromZero(InventoryLotStore *store, int ingredientIndex,
+                                                const QString &inventoryItemId, double legacyQuantity);
     /** Marks the first lot with this id Archived; "Lot not found." when there is none. */
-    static bool archiveLot(InventoryLotStore *store, const QString &lotId, QString *error = nullptr);
+    static OperationStatus archiveLot(InventoryLotStore *store, const QString &lotId);
     /** Lots ordered by `policy` with their expiry flags; Depleted, Quarantined and fully reserved lots left out. */
     static QList<InventoryLotSuggestion> suggestLots(const InventoryLotStore &store, int ingredientIndex,
                                                      LotSuggestionPolicy policy, const QDate &day, int warningDays);

@@ -38,9 +38,7 @@ bool InventoryService::restoreFromLotFile(const QJsonObject &root)
     // another store's file (the supplier prices, say), not an empty lot store.
     if (!root.contains(QLatin1String("lots")) && !root.contains(kLedgerKey))
         return false;
-    InventoryLotStore store;
-    if (!readInventoryLotStoreJson(root, &store))
-        return false;
+    InventoryLotStore store = readInventoryLotStoreJson(root);
     repairInventoryLotStore(&store);
     m_lotStore = std::move(store);
     if (root.contains(kLedgerKey))

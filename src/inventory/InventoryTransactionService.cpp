@@ -135,9 +135,8 @@ public:
     QString archiveLots()
     {
         for (const QString &lotId : m_request.lotIdsToArchive) {
-            QString error;
-            if (!InventoryLotStore::archiveLot(&m_work.lotStore, lotId, &error))
-                return error.isEmpty() ? InventoryTransactionText::tr("Could not archive lot.") : error;
+            if (const OperationStatus archived = InventoryLotStore::archiveLot(&m_work.lotStore, lotId); !archived)
+                return archived.message;
             m_tx.inventoryLotIds.append(lotId);
             inventoryTransactionDiagEnabled(QStringLiteral("lot_update"), QStringLiteral("archive:") + lotId);
         }
@@ -147,27 +146,23 @@ public:
     QString migrate()
     {
         const int index = m_request.ingredientIndex;
-        const auto failed = [](const QString &error) {
-            return error.isEmpty() ? InventoryTransactionText::tr("Migration failed.") : error;
-        };
         if (m_request.migrateWithOpeningLot) {
-            QString error;
-            if (!InventoryLotStore::migrateWithOpeningLot(&m_work.lotStore, index, inventoryItemIdFor(index),
-                                                          m_request.openingIngredientName,
-                                                          m_request.openingCanonicalIngredientId,
-                                                          m_request.legacyQuantity, m_request.openingUnit,
-                                                          m_request.openingSupplierName, &error))
-                return failed(error);
+            if (const OperationStatus migrated = InventoryLotStore::migrateWithOpeningLot(
+                    &m_work.lotStore, index, inventoryItemIdFor(index), m_request.openingIngredientName,
+                    m_request.openingCanonicalIngredientId, m_request.legacyQuantity, m_request.openingUnit,
+                    m_request.openingSupplierName);
+                !migrated)
+                return migrated.message;
             sync(index);
             inventoryTransactionDiagEnabled(QStringLiteral("lot_update"), QStringLiteral("migrate_opening"));
         }
         if (m_request.migrateStartFromZero) {
-            QString error;
             // "Start from zero" means what it says: the stock not in lots is set to zero, the item then holds
             // what its lots hold. Kept as legacy stock it went on feeding batches before the real lots.
-            if (!InventoryLotStore::migrateStartFromZero(&m_work.lotStore, index, inventoryItemIdFor(index), 0.0,
-                                                         &error))
-                return failed(error);
+            if (const OperationStatus migrated =
+                    InventoryLotStore::migrateStartFromZero(&m_work.lotStore, index, inventoryItemIdFor(index), 0.0);
+                !migrated)
+                return migrated.message;
             sync(index);
             inventoryTransactionDiagEnabled(QStringLiteral("lot_update"), QStringLiteral("migrate_zero"));
         }

@@ -90,16 +90,6 @@ OperationStatus readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> 
                                                    .arg(QDir::toNativeSeparators(path), read.message));
 }
 
-bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error)
-{
-    const OperationStatus read = readFamilies(path, families);
-    if (!read && error) {
-        const bool codeOnly = read.code == QLatin1String("cannot_open") || read.code == QLatin1String("invalid_root");
-        *error = codeOnly ? read.code : read.message;
-    }
-    return read.ok;
-}
-
 void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &family, const QString &sourcePath,
                                     ReferenceOwnerKind ownerKind, const QString &filterProfileId,
                                     const ProfileLookup &findProfile)
@@ -143,11 +133,10 @@ void ProfileUsageScan::scanRecipeFile(const QString &path, ReferenceOwnerKind ow
         return;
     }
     QList<RecipeFamily> families;
-    QString error;
-    if (!readRecipeFamiliesFile(path, &families, &error)) {
+    if (const OperationStatus read = readRecipeFamiliesFile(path, &families); !read) {
         incompleteSources << path;
         malformedFiles << path;
-        notes << QStringLiteral("malformed:%1:%2").arg(path, error);
+        notes << QStringLiteral("malformed:%1:%2").arg(path, read.code);
         complete = false;
         return;
     }

@@ -107,12 +107,6 @@ struct ProfileDeleteImpact
  */
 [[nodiscard]] OperationStatus readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families);
 
-/**
- * The same read reporting through `error` (may be null): "cannot_open", the
- * refusal of a file over the limits (naming the file or the depth, and the
- * limit), the JSON parser's text or "invalid_root". True on success.
- */
-bool readRecipeFamiliesFile(const QString &path, QList<RecipeFamily> *families, QString *error);
 
 /** Adds the references of `family`'s versions to `scan`; see `ProfileUsageScan::scanRecipeFile`. */
 void collectFamilyProfileReferences(ProfileUsageScan &scan, const RecipeFamily &family, const QString &sourcePath,

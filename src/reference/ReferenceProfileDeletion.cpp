@@ -7,16 +7,6 @@
 #include "platform/StatusCode.h"
 #include "reference/ProfileUsageScan.h"
 
-bool ReferenceProfileLibrary::deleteProfile(const QString &profileId, QString *error, bool *blocked,
-                                            bool confirmHistoricalDeletion,
-                                            const std::function<void()> &flushPendingSaves)
-{
-    const OperationStatus deleted = deleteProfile(profileId, confirmHistoricalDeletion, flushPendingSaves);
-    if (blocked)
-        *blocked = isProfileDeleteRefusal(deleted);
-    return passStatusCode(deleted, error);
-}
-
 OperationStatus ReferenceProfileLibrary::deleteProfile(const QString &profileId, bool confirmHistoricalDeletion,
                                                        const std::function<void()> &flushPendingSaves)
 {

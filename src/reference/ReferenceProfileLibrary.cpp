@@ -175,13 +175,6 @@ ReferenceProfileDuplicate ReferenceProfileLibrary::duplicateProfile(const QStrin
     return result;
 }
 
-ReferenceProfile ReferenceProfileLibrary::duplicateProfile(const QString &sourceProfileId, QString *error) const
-{
-    ReferenceProfileDuplicate result = duplicateProfile(sourceProfileId);
-    passStatusCode(result.status, error);
-    return std::move(result.profile);
-}
-
 OperationStatus ReferenceProfileLibrary::updateProfile(const ReferenceProfile &profile)
 {
     if (!profile.isUserEditable())
@@ -211,11 +204,6 @@ OperationStatus ReferenceProfileLibrary::updateProfile(const ReferenceProfile &p
     return OperationStatus::success();
 }
 
-bool ReferenceProfileLibrary::updateProfile(const ReferenceProfile &profile, QString *error)
-{
-    return passStatusCode(updateProfile(profile), error);
-}
-
 OperationStatus ReferenceProfileLibrary::archiveProfile(const QString &profileId)
 {
     if (isReservedBuiltInProfileId(profileId))
@@ -233,11 +221,6 @@ OperationStatus ReferenceProfileLibrary::archiveProfile(const QString &profileId
     return OperationStatus::success();
 }
 
-bool ReferenceProfileLibrary::archiveProfile(const QString &profileId, QString *error)
-{
-    return passStatusCode(archiveProfile(profileId), error);
-}
-
 OperationStatus ReferenceProfileLibrary::restoreProfile(const QString &profileId)
 {
     const int index = indexOfUserProfile(profileId);
@@ -253,23 +236,12 @@ OperationStatus ReferenceProfileLibrary::restoreProfile(const QString &profileId
     return OperationStatus::success();
 }
 
-bool ReferenceProfileLibrary::restoreProfile(const QString &profileId, QString *error)
-{
-    return passStatusCode(restoreProfile(profileId), error);
-}
-
 bool ReferenceProfileLibrary::isProfileDeleteRefusal(const OperationStatus &status)
 {
     static const QStringList refusals{QStringLiteral("active_references"), QStringLiteral("scan_incomplete"),
                                       QStringLiteral("historical_confirmation_required"),
                                       QStringLiteral("historical_without_snapshot")};
     return !status.ok && refusals.contains(status.code);
-}
-
-bool ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &preview,
-                                           const QList<ReferenceProfileImportDecision> &decisions, QString *error)
-{
-    return passStatusCode(commitImport(preview, decisions), error);
 }
 
 OperationStatus ReferenceProfileLibrary::commitImport(const ReferenceProfileImportPreview &preview,

@@ -84,8 +84,6 @@ public:
      * stored. Unknown source: "source_not_found" and a profile with an empty id.
      */
     [[nodiscard]] ReferenceProfileDuplicate duplicateProfile(const QString &sourceProfileId) const;
-    /** The same copy reporting the code through `error` (may be null). */
-    ReferenceProfile duplicateProfile(const QString &sourceProfileId, QString *error) const;
 
     /**
      * Inserts or replaces a user profile and writes the store. Fails with
@@ -94,18 +92,12 @@ public:
      * "cannot_quarantine_user_store", the message naming the file and the cause).
      */
     [[nodiscard]] OperationStatus updateProfile(const ReferenceProfile &profile);
-    /** `updateProfile` reporting the code through `error` (may be null); true on success. */
-    bool updateProfile(const ReferenceProfile &profile, QString *error);
 
     /** Marks a user profile archived. "builtin_immutable", "not_found" or a write code. */
     [[nodiscard]] OperationStatus archiveProfile(const QString &profileId);
-    /** `archiveProfile` reporting the code through `error` (may be null); true on success. */
-    bool archiveProfile(const QString &profileId, QString *error);
 
     /** Clears the archived mark of a user profile. "not_found" or a write code. */
     [[nodiscard]] OperationStatus restoreProfile(const QString &profileId);
-    /** `restoreProfile` reporting the code through `error` (may be null); true on success. */
-    bool restoreProfile(const QString &profileId, QString *error);
 
     /**
      * Removes a user profile as its delete decision (`assessProfileDeleteImpact`)
@@ -119,12 +111,6 @@ public:
      */
     [[nodiscard]] OperationStatus deleteProfile(const QString &profileId, bool confirmHistoricalDeletion = false,
                                                 const std::function<void()> &flushPendingSaves = {});
-    /**
-     * `deleteProfile` reporting the code through `error` (may be null; left alone on
-     * success) and whether it was a refusal through `blocked` (may be null).
-     */
-    bool deleteProfile(const QString &profileId, QString *error, bool *blocked = nullptr,
-                       bool confirmHistoricalDeletion = false, const std::function<void()> &flushPendingSaves = {});
     /** Whether `status` is a refusal of `deleteProfile` that references to the profile caused. */
     static bool isProfileDeleteRefusal(const OperationStatus &status);
 
@@ -138,9 +124,6 @@ public:
      */
     [[nodiscard]] OperationStatus commitImport(const ReferenceProfileImportPreview &preview,
                                                const QList<ReferenceProfileImportDecision> &decisions);
-    /** `commitImport` reporting the code through `error` (may be null); true on success. */
-    bool commitImport(const ReferenceProfileImportPreview &preview,
-                      const QList<ReferenceProfileImportDecision> &decisions, QString *error);
 
     /** Indented store document of all user profiles. */
     QByteArray exportUserProfiles() const;

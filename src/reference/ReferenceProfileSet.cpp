@@ -32,13 +32,6 @@ ReferenceTargetRead readBuiltInReferenceTargetJson(const QJsonObject &object)
     return readReferenceTargetJson(object, ReferenceProfileJsonSource::BuiltInFile);
 }
 
-ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error)
-{
-    ReferenceTargetRead read = readBuiltInReferenceTargetJson(object);
-    passStatusCode(read.status, error);
-    return std::move(read.target);
-}
-
 OperationStatus readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile)
 {
     const auto failed = [&path](const QString &code, const QString &cause) {
@@ -78,11 +71,6 @@ OperationStatus readBuiltInReferenceProfileFile(const QString &path, ReferencePr
     if (profile)
         *profile = std::move(read);
     return OperationStatus::success();
-}
-
-bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason)
-{
-    return passStatusCode(readBuiltInReferenceProfileFile(path, profile), reason);
 }
 
 void ReferenceProfileSet::clear()

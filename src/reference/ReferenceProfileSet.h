@@ -23,8 +23,6 @@ inline constexpr InputLimits kBuiltInReferenceProfileFileLimits{1 * kMiB, 32};
  * and the cause, and `profile` (may be null) is left untouched.
  */
 [[nodiscard]] OperationStatus readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile);
-/** The same read reporting the code through `reason` (may be null); true on success. */
-bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *profile, QString *reason);
 
 /**
  * Reads one target of a built-in file. A property id that fails the id rule fails
@@ -32,8 +30,6 @@ bool readBuiltInReferenceProfileFile(const QString &path, ReferenceProfile *prof
  * is left for the profile validation to reject.
  */
 [[nodiscard]] ReferenceTargetRead readBuiltInReferenceTargetJson(const QJsonObject &object);
-/** The same read reporting the code through `error` (may be null), left alone on success. */
-ReferenceTargetProperty readBuiltInReferenceTargetJson(const QJsonObject &object, QString *error);
 
 /** A list of profiles sorted by id, with the outcome of loading them. A plain value. */
 struct ReferenceProfileSet

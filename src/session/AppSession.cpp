@@ -692,14 +692,13 @@ InventoryBatchConsumption AppSession::commitBatchConsumption(const QList<int> &i
     return outcome;
 }
 
-bool AppSession::reverseBatchCommit(const QString &batchId, QString *error)
+OperationStatus AppSession::reverseBatchCommit(const QString &batchId)
 {
     const InventoryTransactionResult result = ::reverseBatchCommit(captureTransactionContext(), batchId);
     if (result.committed())
         applyTransactionContext(result.context);
-    if (!result.ok && error)
-        *error = result.message;
-    return result.ok;
+    return result.ok ? OperationStatus::success()
+                     : OperationStatus::failure(QStringLiteral("reversal_refused"), result.message);
 }
 
 bool AppSession::recordPendingRestore(qint64 flagModifiedSecs)

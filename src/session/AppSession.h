@@ -407,8 +407,11 @@ public:
     InventoryBatchConsumption commitBatchConsumption(const QList<int> &ingredientIndices, const QList<double> &amounts,
                                                      const QString &batchId,
                                                      const QList<InventoryLotUsage> &selection);
-    /** Gives a deleted batch's stock back (`::reverseBatchCommit`); `error` gets the reason on failure. */
-    bool reverseBatchCommit(const QString &batchId, QString *error = nullptr);
+    /**
+     * Gives a deleted batch's stock back (`::reverseBatchCommit`); refused
+     * ("reversal_refused", the message the ledger gives) with nothing changed.
+     */
+    [[nodiscard]] OperationStatus reverseBatchCommit(const QString &batchId);
     /**
      * Records the backup restore whose flag file was last modified at
      * `flagModifiedSecs` (UTC) once in the ledger; false when it was recorded before.

@@ -141,9 +141,9 @@ BatchInventoryResult SessionBatchInventory::commitBatchConsumption(const QList<i
 BatchInventoryResult SessionBatchInventory::reverseBatchCommit(const QString &batchId)
 {
     BatchInventoryResult result;
-    QString error;
-    result.ok = m_session.reverseBatchCommit(batchId, &error);
-    result.message = error;
+    const OperationStatus reversed = m_session.reverseBatchCommit(batchId);
+    result.ok = reversed.ok;
+    result.message = reversed.message;
     return result;
 }
 

@@ -29,13 +29,6 @@ class Text
     Q_DECLARE_TR_FUNCTIONS(RecipesWorkspaceLayoutFile)
 };
 
-bool passMessage(const OperationStatus &status, QString *error)
-{
-    if (!status.ok && error)
-        *error = status.message;
-    return status.ok;
-}
-
 // The save with the bare cause as the message; the status form names the file in front of it.
 OperationStatus saveLayout(const QString &filePath, const RecipesWorkspaceLayout &layout)
 {
@@ -134,11 +127,6 @@ OperationStatus parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesW
         profile->analysisUserPinnedClosed = analysisPinned.toBool();
     }
     return OperationStatus::success();
-}
-
-bool parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile, QString *error)
-{
-    return passMessage(parseRecipesWorkspaceProfile(object, profile), error);
 }
 
 RecipesWorkspaceLayoutLoadResult loadRecipesWorkspaceLayout(const QString &filePath)
@@ -245,11 +233,6 @@ OperationStatus validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &p
     return OperationStatus::success();
 }
 
-bool validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile, QString *error)
-{
-    return passMessage(validateRecipesWorkspaceProfile(profile), error);
-}
-
 OperationStatus saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout)
 {
     const OperationStatus saved = saveLayout(filePath, layout);
@@ -260,9 +243,3 @@ OperationStatus saveRecipesWorkspaceLayout(const QString &filePath, const Recipe
                                                     .arg(saved.message, QDir::toNativeSeparators(filePath)));
 }
 
-bool saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout, QString *error)
-{
-    if (error)
-        error->clear();
-    return passMessage(saveLayout(filePath, layout), error);
-}

@@ -83,8 +83,6 @@ RecipesWorkspaceLayoutLoadResult loadRecipesWorkspaceLayout(const QString &fileP
  * "pins_not_booleans"; the message says which.
  */
 [[nodiscard]] OperationStatus parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile);
-/** The same read giving the message through `error` (may be null) on failure; true on success. */
-bool parseRecipesWorkspaceProfile(const QJsonObject &object, RecipesWorkspaceProfile *profile, QString *error);
 
 /** True for a finite, integral JSON number from 0 to 100000, stored into `value`. */
 bool readLayoutWidthValue(const QJsonValue &json, int *value);
@@ -97,8 +95,6 @@ QJsonObject recipesWorkspaceProfileToJson(const RecipesWorkspaceProfile &profile
  * 100000 ("invalid_widths", message "invalid expanded widths").
  */
 [[nodiscard]] OperationStatus validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile);
-/** The same check giving the message through `error` (may be null) on failure; true when valid. */
-bool validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile, QString *error);
 
 /**
  * Writes both profiles to `filePath` through a temporary file that replaces
@@ -108,8 +104,3 @@ bool validateRecipesWorkspaceProfile(const RecipesWorkspaceProfile &profile, QSt
  * code. The message gives the cause, then the file.
  */
 [[nodiscard]] OperationStatus saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout);
-/**
- * The same save giving the bare cause through `error` (may be null; cleared first):
- * "unsupported schema", the validation's message or the save file's error text.
- */
-bool saveRecipesWorkspaceLayout(const QString &filePath, const RecipesWorkspaceLayout &layout, QString *error);

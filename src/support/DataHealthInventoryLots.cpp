@@ -55,13 +55,7 @@ void DataHealthChecker::checkInventoryLots(const QString &path)
         return;
     }
     const QJsonObject root = document.object();
-    InventoryLotStore store;
-    QString readError;
-    if (!readInventoryLotStoreJson(root, &store, &readError)) {
-        addResult(Severity::Warn, QStringLiteral("inventory_lots_parse_failed"),
-                  QStringLiteral("Inventory lots could not be parsed."), path, readError);
-        return;
-    }
+    const InventoryLotStore store = readInventoryLotStoreJson(root);
 
     Count duplicateLots{0, Severity::Warn, "inventory_lots_duplicate_id", "Duplicate inventory lot IDs detected."};
     Count duplicateLotTransactions{0, Severity::Warn, "inventory_lots_duplicate_transaction_id",

@@ -579,9 +579,9 @@ private slots:
         oil.id = QStringLiteral("cod_liver_oil");
         oil.tab = QStringLiteral("liquid");
         c.setLineTypes({oil}, &m_showcase.catalog);
-        QString error;
-        const std::optional<Recipe> applied = c.buildAppliedRecipe(req, &error);
-        QVERIFY2(applied.has_value(), qPrintable(error));
+        const ControlledImpactApplied built = c.buildAppliedRecipe(req);
+        QVERIFY2(built.recipe.has_value(), qPrintable(built.status.message));
+        const std::optional<Recipe> &applied = built.recipe;
         QCOMPARE(applied->items.size(), lines);
         const RecipeLine *line = lineOf(*applied, checkId);
         if (grams < 0) {
@@ -605,21 +605,17 @@ private slots:
         QVN_COMPARE_NEAR(gramsOf(*applied, "fishmeal", 0), 50.0, 1e-9);
         QVN_COMPARE_NEAR(gramsOf(*applied, "fishmeal", 1), 150.0, 1e-9);
 
-        QString error;
         ControlledImpactRequest steps = request(ControlledImpactMode::DiminishingReturns, "fishmeal");
         steps.incrementsG = {2.5, 5.0};
-        QVERIFY(!c.buildAppliedRecipe(steps, &error));
-        QCOMPARE(error, QStringLiteral("Diminishing-returns mode cannot be applied as a single change."));
-        QVERIFY(!c.buildAppliedRecipe(request(ControlledImpactMode::Remove, "krill"), &error));
-        QCOMPARE(error, QStringLiteral("The selected ingredient is not in the recipe."));
-
-        // The status form gives the same text with a code to match on.
+        // The refusal's text with a code to match on.
         const ControlledImpactApplied refused = c.buildAppliedRecipe(steps);
         QVERIFY(!refused.recipe);
         QCOMPARE(refused.status.code, QStringLiteral("not_single_change"));
         QCOMPARE(refused.status.message,
                  QStringLiteral("Diminishing-returns mode cannot be applied as a single change."));
-        QVERIFY(!c.buildAppliedRecipe(request(ControlledImpactMode::Remove, "krill")).status.code.isEmpty());
+        const ControlledImpactApplied missing = c.buildAppliedRecipe(request(ControlledImpactMode::Remove, "krill"));
+        QVERIFY(!missing.recipe);
+        QCOMPARE(missing.status.message, QStringLiteral("The selected ingredient is not in the recipe."));
     }
 
     void canApplyRules()

@@ -33,9 +33,8 @@ Ingredient activelyAssigned(const QString &referenceId)
 {
     Ingredient i = row(QStringLiteral("my_fishmeal"), true);
     const QList<Ingredient> cat = catalog();
-    QString error;
-    if (!assignReference(i, referenceId, &cat, kNow, &error))
-        qFatal("fixture assignment failed: %s", qPrintable(error));
+    if (const OperationStatus assigned = assignReference(i, referenceId, &cat, kNow); !assigned)
+        qFatal("fixture assignment failed: %s", qPrintable(assigned.code));
     i.userModified = false;
     return i;
 }
@@ -160,9 +159,11 @@ void TestIngredientReferenceOperations::confirmRefusals()
     Ingredient i = row(ingredientId, userAdded);
     const Ingredient before = i;
     const QList<Ingredient> cat = catalog();
-    QString code;
-    QVERIFY(!confirmIdentityMapping(i, canonicalId, 0.9, {}, &cat, kNow, &code));
-    QCOMPARE(code, error);
+    const OperationStatus refused = confirmIdentityMapping(i, canonicalId, 0.9, {}, &cat, kNow);
+    QVERIFY(!refused);
+    QCOMPARE(refused.code, error);
+    // The dialog shows the message: a sentence, never the bare code.
+    QVERIFY2(refused.message.contains(QLatin1Char(' ')), qPrintable(refused.message));
     QVERIFY(!i.hasIdentityMapping);
     QCOMPARE(i.userModified, before.userModified);
 }
@@ -258,9 +259,10 @@ void TestIngredientReferenceOperations::assignRefusals()
     Ingredient i = row(QStringLiteral("my_fishmeal"), true);
     if (mapped)
         QVERIFY(confirmIdentityMapping(i, QStringLiteral("krill_meal"), 0.9, {}, &cat, kNow));
-    QString code;
-    QVERIFY(!assignReference(i, referenceId, &cat, kNow, &code));
-    QCOMPARE(code, error);
+    const OperationStatus refused = assignReference(i, referenceId, &cat, kNow);
+    QVERIFY(!refused);
+    QCOMPARE(refused.code, error);
+    QVERIFY2(refused.message.contains(QLatin1Char(' ')), qPrintable(refused.message));
     QVERIFY(!i.hasReferenceAssignment);
 }
 

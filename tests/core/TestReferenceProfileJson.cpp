@@ -126,9 +126,9 @@ void TestReferenceProfileJson::targetReading()
     QFETCH(QString, min);
     QFETCH(QString, preferred);
 
-    QString readError;
-    const ReferenceTargetProperty target = readReferenceTargetJson(parse(json), &readError);
-    QCOMPARE(readError, error);
+    const ReferenceTargetRead read = readReferenceTargetJson(parse(json));
+    QCOMPARE(read.status.code, error);
+    const ReferenceTargetProperty &target = read.target;
     if (error == QLatin1String("invalid_property_id"))
         return; // the target keeps its defaults; nothing else is read
     QCOMPARE(target.propertyId, QStringLiteral("fat"));
@@ -172,9 +172,9 @@ void TestReferenceProfileJson::profileReading()
     QFETCH(QByteArray, extra);
     QFETCH(QString, error);
     ReferenceProfile profile;
-    QString readError;
-    QCOMPARE(readReferenceProfileJson(profileObject(extra), &profile, &readError), error.isEmpty());
-    QCOMPARE(readError, error);
+    const OperationStatus read = readReferenceProfileJson(profileObject(extra), &profile);
+    QCOMPARE(read.ok, error.isEmpty());
+    QCOMPARE(read.code, error);
     if (error.isEmpty())
         QVERIFY(!profile.displayName.isEmpty());
     if (extra.contains("displayNameKey"))
@@ -207,8 +207,8 @@ void TestReferenceProfileJson::originAndProvenanceDefaults()
     QFETCH(int, origin);
     QFETCH(int, sourceType);
     ReferenceProfile profile;
-    QString error;
-    QVERIFY2(readReferenceProfileJson(profileObject(extra), &profile, &error), qPrintable(error));
+    const OperationStatus read = readReferenceProfileJson(profileObject(extra), &profile);
+    QVERIFY2(read, qPrintable(read.message));
     QCOMPARE(int(profile.origin), origin);
     QCOMPARE(int(profile.provenance.sourceType), sourceType);
 }
@@ -217,11 +217,11 @@ void TestReferenceProfileJson::failedReadLeavesOutputAlone()
 {
     ReferenceProfile profile;
     profile.profileId = QStringLiteral("kept");
-    QString error = QStringLiteral("untouched");
-    QVERIFY(!readReferenceProfileJson(profileObject(R"({"schemaVersion":3})"), &profile, &error));
+    const OperationStatus read = readReferenceProfileJson(profileObject(R"({"schemaVersion":3})"), &profile);
+    QVERIFY(!read);
     QCOMPARE(profile.profileId, QStringLiteral("kept"));
-    QCOMPARE(error, QStringLiteral("unsupported_schema"));
-    QVERIFY(!readReferenceProfileJson(profileObject(), nullptr, &error));
+    QCOMPARE(read.code, QStringLiteral("unsupported_schema"));
+    QVERIFY(!readReferenceProfileJson(profileObject(), nullptr));
 }
 
 void TestReferenceProfileJson::tagsReadTrimmedAndWrittenSorted()
@@ -272,8 +272,8 @@ void TestReferenceProfileJson::roundTripSortsTagsAndTargets()
     const QByteArray bytes = QJsonDocument(writeReferenceProfileStore({profile})).toJson(QJsonDocument::Indented);
     QList<ReferenceProfile> read;
     QStringList notes;
-    QString error;
-    QVERIFY2(readReferenceProfileStore(parse(bytes), &read, &notes, &error), qPrintable(error));
+    const OperationStatus stored = readReferenceProfileStore(parse(bytes), &read, &notes);
+    QVERIFY2(stored, qPrintable(stored.message));
     QCOMPARE(notes, QStringList{});
     QCOMPARE(read.size(), 1);
     const ReferenceProfile &back = read.constFirst();
@@ -350,9 +350,9 @@ void TestReferenceProfileJson::lenientStoreNotes()
     QCOMPARE(notes, (QStringList{"entry_1:not_object", "entry_2:builtin_collision:balanced",
                                  "entry_3:duplicate_id:mine", "entry_4:invalid_profile_id"}));
 
-    QString error;
-    QVERIFY(!readReferenceProfileStoreStrict(document, &profiles, &error));
-    QCOMPARE(error, QStringLiteral("invalid_profile_entry"));
+    const OperationStatus strict = readReferenceProfileStoreStrict(document, &profiles);
+    QVERIFY(!strict);
+    QCOMPARE(strict.code, QStringLiteral("invalid_profile_entry"));
     QCOMPARE(profiles.size(), 1);
 }
 
@@ -377,9 +377,9 @@ void TestReferenceProfileJson::strictStoreFailures()
     QFETCH(QString, error);
     QFETCH(int, readBefore);
     QList<ReferenceProfile> profiles;
-    QString readError;
-    QCOMPARE(readReferenceProfileStoreStrict(parse(json), &profiles, &readError), error.isEmpty());
-    QCOMPARE(readError, error);
+    const OperationStatus read = readReferenceProfileStoreStrict(parse(json), &profiles);
+    QCOMPARE(read.ok, error.isEmpty());
+    QCOMPARE(read.code, error);
     QCOMPARE(profiles.size(), readBefore);
 }
 
@@ -420,9 +420,9 @@ void TestReferenceProfileJson::storeWithoutItsListIsRefused()
 {
     QFETCH(QByteArray, json);
     QList<ReferenceProfile> profiles;
-    QString error;
-    QVERIFY(!readReferenceProfileStore(parse(json), &profiles, nullptr, &error));
-    QCOMPARE(error, QStringLiteral("no_profile_list"));
+    const OperationStatus read = readReferenceProfileStore(parse(json), &profiles);
+    QVERIFY(!read);
+    QCOMPARE(read.code, QStringLiteral("no_profile_list"));
 }
 
 void TestReferenceProfileJson::storeSchemaVersion()
@@ -430,12 +430,11 @@ void TestReferenceProfileJson::storeSchemaVersion()
     QFETCH(QByteArray, json);
     QFETCH(bool, ok);
     QList<ReferenceProfile> profiles;
-    QString error;
-    QCOMPARE(readReferenceProfileStore(parse(json), &profiles, nullptr, &error), ok);
-    QCOMPARE(error, ok ? QString() : QStringLiteral("unsupported_schema"));
-    error.clear();
-    QCOMPARE(readReferenceProfileStoreStrict(parse(json), &profiles, &error), ok);
-    QCOMPARE(error, ok ? QString() : QStringLiteral("unsupported_schema"));
+    for (const OperationStatus &read :
+         {readReferenceProfileStore(parse(json), &profiles), readReferenceProfileStoreStrict(parse(json), &profiles)}) {
+        QCOMPARE(read.ok, ok);
+        QCOMPARE(read.code, ok ? QString() : QStringLiteral("unsupported_schema"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReferenceProfileJson)

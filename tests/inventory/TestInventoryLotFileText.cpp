@@ -337,8 +337,7 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads()
     // Fields the object leaves out behind a cleared flag are read alike too.
     InventoryLotFileContent content;
     QVERIFY(readInventoryLotFileText(text, kDepth, &content));
-    InventoryLotStore reference;
-    QVERIFY(readInventoryLotStoreJson(QJsonDocument::fromJson(text).object(), &reference));
+    const InventoryLotStore reference = readInventoryLotStoreJson(QJsonDocument::fromJson(text).object());
     QCOMPARE(content.store.lots.size(), reference.lots.size());
     for (qsizetype i = 0; i < reference.lots.size(); ++i) {
         QCOMPARE(content.store.lots.at(i).unitCost, reference.lots.at(i).unitCost);

@@ -218,17 +218,18 @@ void TestInventoryLotStore::migrations()
 {
     InventoryLotStore store;
     store.itemStates = {itemState(2, LotTrackingMode::HybridTransition, 10)};
-    QString error;
-    QVERIFY(!InventoryLotStore::migrateWithOpeningLot(&store, 2, "2", "Fishmeal", "fishmeal", 10, "g", "", &error));
-    QCOMPARE(error, QStringLiteral("Item is already lot-tracked."));
+    OperationStatus refused = InventoryLotStore::migrateWithOpeningLot(&store, 2, "2", "Fishmeal", "fishmeal", 10, "g", "");
+    QVERIFY(!refused);
+    QCOMPARE(refused.message, QStringLiteral("Item is already lot-tracked."));
     QVERIFY(store.lots.isEmpty());
 
-    QVERIFY(!InventoryLotStore::migrateWithOpeningLot(&store, 3, "3", "Krill", "krill", 5, " ", "", &error));
-    QCOMPARE(error, QStringLiteral("Unit is required for an active lot."));
-    QVERIFY(!InventoryLotStore::migrateWithOpeningLot(&store, 3, "3", "Krill", "krill", -1, "g", "", &error));
-    QCOMPARE(error, QStringLiteral("Invalid aggregate quantity."));
+    refused = InventoryLotStore::migrateWithOpeningLot(&store, 3, "3", "Krill", "krill", 5, " ", "");
+    QCOMPARE(refused.message, QStringLiteral("Unit is required for an active lot."));
+    refused = InventoryLotStore::migrateWithOpeningLot(&store, 3, "3", "Krill", "krill", -1, "g", "");
+    QCOMPARE(refused.message, QStringLiteral("Invalid aggregate quantity."));
+    QVERIFY(store.lots.isEmpty());
 
-    QVERIFY(InventoryLotStore::migrateWithOpeningLot(&store, 3, "3", "Krill", "krill", 0, "g", "Acme", &error));
+    QVERIFY(InventoryLotStore::migrateWithOpeningLot(&store, 3, "3", "Krill", "krill", 0, "g", "Acme"));
     QCOMPARE(store.lots.size(), 1);
     const InventoryLot &opening = store.lots[0];
     QCOMPARE(opening.status, InventoryLotStatus::Available);
@@ -243,14 +244,13 @@ void TestInventoryLotStore::migrations()
 
     LogCapture log;
     ScopedSwitch on("QVN_INVENTORY_LOT_DIAG", "1");
-    QVERIFY(InventoryLotStore::migrateStartFromZero(&store, 3, "3", -5, &error));
+    QVERIFY(InventoryLotStore::migrateStartFromZero(&store, 3, "3", -5));
     QCOMPARE(store.findItemState(3)->mode, LotTrackingMode::HybridTransition);
     QCOMPARE(store.findItemState(3)->unallocatedLegacyQuantity, 0.0);
     QCOMPARE(store.itemStates.size(), 2);
     QCOMPARE(log.linesContaining("migration_start_zero"),
              QStringList{"[QVN_INVENTORY_LOT_DIAG] migration_start_zero ingredient=3 legacy=0"});
-    QVERIFY(!InventoryLotStore::migrateStartFromZero(nullptr, 3, "3", 1, &error));
-    QCOMPARE(error, QStringLiteral("Store missing."));
+    QCOMPARE(InventoryLotStore::migrateStartFromZero(nullptr, 3, "3", 1).message, QStringLiteral("Store missing."));
 }
 
 void TestInventoryLotStore::archiveTwice()
@@ -261,9 +261,9 @@ void TestInventoryLotStore::archiveTwice()
     QVERIFY(InventoryLotStore::archiveLot(&store, QStringLiteral("L")));
     QCOMPARE(store.lots[0].status, InventoryLotStatus::Archived);
     QCOMPARE(store.lots[0].remainingQuantity, 5.0);
-    QString error;
-    QVERIFY(!InventoryLotStore::archiveLot(&store, QStringLiteral("l"), &error));
-    QCOMPARE(error, QStringLiteral("Lot not found."));
+    const OperationStatus missing = InventoryLotStore::archiveLot(&store, QStringLiteral("l"));
+    QVERIFY(!missing);
+    QCOMPARE(missing.message, QStringLiteral("Lot not found."));
 }
 
 void TestInventoryLotStore::consumptionRefusesWholeRequest_data()

@@ -16,12 +16,7 @@ QJsonObject parse(const QByteArray &json)
 
 InventoryLotStore read(const QByteArray &json)
 {
-    InventoryLotStore store;
-    store.lots = {stockLot(QStringLiteral("stale"), 1, 1)};
-    // A failed read shows as an impossible schema version in the checks.
-    if (!readInventoryLotStoreJson(parse(json), &store))
-        store.schemaVersion = -1;
-    return store;
+    return readInventoryLotStoreJson(parse(json));
 }
 
 } // namespace
@@ -32,7 +27,6 @@ class TestInventoryLotStoreJson : public QObject
 private slots:
     void emptyObject();
     void schemaVersionKept();
-    void nullOutput();
     void lotFields_data();
     void lotFields();
     void unitsNormalised_data();
@@ -68,13 +62,6 @@ void TestInventoryLotStoreJson::schemaVersionKept()
     const InventoryLotStore store = read(R"({"schemaVersion":7})");
     QCOMPARE(store.schemaVersion, 7);
     QCOMPARE(writeInventoryLotStoreJson(store).value("schemaVersion").toInt(), 7);
-}
-
-void TestInventoryLotStoreJson::nullOutput()
-{
-    QString error;
-    QVERIFY(!readInventoryLotStoreJson(QJsonObject(), nullptr, &error));
-    QCOMPARE(error, QStringLiteral("null out"));
 }
 
 void TestInventoryLotStoreJson::lotFields_data()
@@ -126,8 +113,7 @@ void TestInventoryLotStoreJson::unitsNormalised()
         {"transactions", QJsonArray{QJsonObject{{"transactionId", "T"}, {"unit", unit}}}},
         {"consumptions", QJsonArray{QJsonObject{{"usageId", "U"}, {"unit", unit}}}},
     };
-    InventoryLotStore store;
-    QVERIFY(readInventoryLotStoreJson(root, &store));
+    InventoryLotStore store = readInventoryLotStoreJson(root);
     QCOMPARE(store.lots[0].unit, expected);
     QCOMPARE(store.transactions[0].unit, expected);
     QCOMPARE(store.consumptions[0].unit, expected);
@@ -178,8 +164,7 @@ void TestInventoryLotStoreJson::roundTrip()
     store.consumptions = {usage};
 
     const QJsonObject written = writeInventoryLotStoreJson(store);
-    InventoryLotStore back;
-    QVERIFY(readInventoryLotStoreJson(written, &back));
+    const InventoryLotStore back = readInventoryLotStoreJson(written);
     QCOMPARE(writeInventoryLotStoreJson(back), written);
     QCOMPARE(back.itemStates[0].migratedAtUtc, state.migratedAtUtc);
     QCOMPARE(written.value("itemStates").toArray()[0].toObject().value("migratedAtUtc").toString(),

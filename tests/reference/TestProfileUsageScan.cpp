@@ -211,27 +211,23 @@ void TestProfileUsageScan::readFamiliesFile()
     const QString path = m_builtIns->filePath(QStringLiteral("families.json"));
     QVERIFY(writeFile(path, content));
     QList<RecipeFamily> families{RecipeFamily()};
-    QString reported;
-    QCOMPARE(readRecipeFamiliesFile(path, &families, &reported), ok);
-    if (error == QLatin1String("<parser text>"))
-        QVERIFY2(!reported.isEmpty() && reported != QLatin1String("invalid_root"), qPrintable(reported));
-    else
-        QCOMPARE(reported, error);
+    // The outcome, its code, and a message naming the file and then the cause.
+    const OperationStatus status = readRecipeFamiliesFile(path, &families);
+    QCOMPARE(status.ok, ok);
+    QCOMPARE(status.code, code);
     QStringList read;
     for (const RecipeFamily &family : families)
         read << family.familyName;
     QCOMPARE(read, names);
-
-    // The status form: the same outcome, its code, and a message naming the file and the cause.
-    families = {RecipeFamily()};
-    const OperationStatus status = readRecipeFamiliesFile(path, &families);
-    QCOMPARE(status.ok, ok);
-    QCOMPARE(status.code, code);
     if (!ok) {
-        QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
-        QVERIFY2(status.message.endsWith(reported), qPrintable(status.message));
+        const QString file = QDir::toNativeSeparators(path);
+        QVERIFY2(status.message.contains(file), qPrintable(status.message));
+        const QString cause = status.message.mid(status.message.indexOf(file) + file.size());
+        if (error == QLatin1String("<parser text>"))
+            QVERIFY2(cause.size() > 2, qPrintable(status.message));
+        else
+            QVERIFY2(cause.endsWith(error), qPrintable(status.message));
     }
-    QCOMPARE(int(families.size()), int(names.size()));
 }
 
 void TestProfileUsageScan::noWorkspaceFiles()
@@ -244,10 +240,7 @@ void TestProfileUsageScan::noWorkspaceFiles()
                                       "production_log:no_profile_selection", "batches:no_profile_selection"}));
     QCOMPARE(log.linesContaining(QStringLiteral("scan refs=0 filter=* complete=1")).size(), 1);
 
-    QString error;
     QList<RecipeFamily> families;
-    QVERIFY(!readRecipeFamiliesFile(recipesFile(), &families, &error));
-    QCOMPARE(error, QStringLiteral("cannot_open"));
     const OperationStatus missing = readRecipeFamiliesFile(recipesFile(), &families);
     QCOMPARE(missing.code, QStringLiteral("cannot_open"));
     QVERIFY2(missing.message.contains(QDir::toNativeSeparators(recipesFile())), qPrintable(missing.message));
@@ -375,32 +368,29 @@ void TestProfileUsageScan::reservedIdReadsNoFile()
     QVERIFY(log.linesContaining(QStringLiteral("scan ")).isEmpty());
     QVERIFY(log.linesContaining(QStringLiteral("delete_impact")).isEmpty());
 
-    QString error;
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("balanced"), &error, nullptr, false, countFlush));
-    QCOMPARE(error, QStringLiteral("builtin_immutable"));
+    QCOMPARE(referenceLibrary().deleteProfile(QStringLiteral("balanced"), false, countFlush).code,
+             QStringLiteral("builtin_immutable"));
     QCOMPARE(flushes, 0);
 }
 
 void TestProfileUsageScan::deleteSteps()
 {
     writeWorkspaces({familyOf("Krill", {{"mine"}})});
-    QString error;
-    bool blocked = false;
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
-    QCOMPARE(error, QStringLiteral("active_references"));
-    QVERIFY(blocked);
+    OperationStatus deleted;
+    deleted = referenceLibrary().deleteProfile(QStringLiteral("mine"), true);
+    QCOMPARE(deleted.code, QStringLiteral("active_references"));
+    QVERIFY(ReferenceProfileLibrary::isProfileDeleteRefusal(deleted));
 
     writeWorkspaces({familyOf("Krill", {{"mine", true}})});
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked));
-    QCOMPARE(error, QStringLiteral("historical_confirmation_required"));
-    QVERIFY(blocked);
+    deleted = referenceLibrary().deleteProfile(QStringLiteral("mine"));
+    QCOMPARE(deleted.code, QStringLiteral("historical_confirmation_required"));
+    QVERIFY(ReferenceProfileLibrary::isProfileDeleteRefusal(deleted));
     QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));
 
     QSignalSpy changed(&referenceLibrary(), &ReferenceProfileLibrary::libraryChanged);
-    error = QStringLiteral("untouched");
-    QVERIFY(referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
-    QCOMPARE(error, QStringLiteral("untouched"));
-    QVERIFY(!blocked);
+    deleted = referenceLibrary().deleteProfile(QStringLiteral("mine"), true);
+    QVERIFY2(deleted, qPrintable(deleted.message));
+    QVERIFY(!ReferenceProfileLibrary::isProfileDeleteRefusal(deleted));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(referenceLibrary().findProfile(QStringLiteral("mine")), nullptr);
     // The store file no longer holds it either.
@@ -409,30 +399,28 @@ void TestProfileUsageScan::deleteSteps()
     QVERIFY(referenceLibrary().findProfile(QStringLiteral("spare")));
 
     // The locked version still points at it, now through its snapshot alone.
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
-    QCOMPARE(error, QStringLiteral("not_found"));
+    deleted = referenceLibrary().deleteProfile(QStringLiteral("mine"), true);
+    QCOMPARE(deleted.code, QStringLiteral("not_found"));
 }
 
 void TestProfileUsageScan::deleteHistoricalWithoutSnapshot()
 {
     writeWorkspaces({familyOf("Krill", {{"mine", true, false}})});
-    QString error;
-    bool blocked = false;
+    OperationStatus deleted;
     LogCapture log;
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
-    QCOMPARE(error, QStringLiteral("historical_without_snapshot"));
-    QVERIFY(blocked);
+    deleted = referenceLibrary().deleteProfile(QStringLiteral("mine"), true);
+    QCOMPARE(deleted.code, QStringLiteral("historical_without_snapshot"));
+    QVERIFY(ReferenceProfileLibrary::isProfileDeleteRefusal(deleted));
     QCOMPARE(log.linesContaining(QStringLiteral("delete_blocked mine|hist_no_snap")).size(), 1);
     QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));
 }
 
 void TestProfileUsageScan::deleteBuiltInNotReserved()
 {
-    QString error;
-    bool blocked = true;
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("starter_mix"), &error, &blocked));
-    QCOMPARE(error, QStringLiteral("not_found"));
-    QVERIFY(!blocked);
+    OperationStatus deleted;
+    deleted = referenceLibrary().deleteProfile(QStringLiteral("starter_mix"));
+    QCOMPARE(deleted.code, QStringLiteral("not_found"));
+    QVERIFY(!ReferenceProfileLibrary::isProfileDeleteRefusal(deleted));
 }
 
 void TestProfileUsageScan::unreadableFileBlocksDeletion()
@@ -446,11 +434,10 @@ void TestProfileUsageScan::unreadableFileBlocksDeletion()
     QCOMPARE(impact.recommendedAction, QStringLiteral("Archive"));
     QCOMPARE(impact.blockers, QStringList{"scan_incomplete"});
 
-    QString error;
-    bool blocked = false;
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true));
-    QCOMPARE(error, QStringLiteral("scan_incomplete"));
-    QVERIFY(blocked);
+    OperationStatus deleted;
+    deleted = referenceLibrary().deleteProfile(QStringLiteral("mine"), true);
+    QCOMPARE(deleted.code, QStringLiteral("scan_incomplete"));
+    QVERIFY(ReferenceProfileLibrary::isProfileDeleteRefusal(deleted));
     QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));
 }
 
@@ -465,12 +452,11 @@ void TestProfileUsageScan::pendingSelectionBlocksDeletion()
     persistence.attachRecipeHost(&host);
     persistence.handleRecipesChanged();
 
-    QString error;
-    bool blocked = false;
-    QVERIFY(!referenceLibrary().deleteProfile(QStringLiteral("mine"), &error, &blocked, true,
-                                     [&persistence] { persistence.flushPending(); }));
-    QCOMPARE(error, QStringLiteral("active_references"));
-    QVERIFY(blocked);
+    OperationStatus deleted;
+    deleted = referenceLibrary().deleteProfile(QStringLiteral("mine"), true,
+                                     [&persistence] { persistence.flushPending(); });
+    QCOMPARE(deleted.code, QStringLiteral("active_references"));
+    QVERIFY(ReferenceProfileLibrary::isProfileDeleteRefusal(deleted));
     QVERIFY(referenceLibrary().findProfile(QStringLiteral("mine")));
 }
 

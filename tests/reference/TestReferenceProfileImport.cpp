@@ -174,9 +174,9 @@ void TestReferenceProfileImport::previewFailures()
         QVERIFY2(preview.errorMessage.contains(QLatin1String("64")), qPrintable(preview.errorMessage));
 
     // The commit answers with the read failure and stores nothing.
-    QString commitError;
-    QVERIFY(!library().commitImport(preview, {}, &commitError));
-    QCOMPARE(commitError, error);
+    const OperationStatus committed = library().commitImport(preview, {});
+    QVERIFY(!committed);
+    QCOMPARE(committed.code, error);
     QCOMPARE(userIds(), QStringList{"mine"});
 }
 
@@ -227,9 +227,9 @@ void TestReferenceProfileImport::duplicateIdsRefuseCommit()
              (QStringList{"duplicate_id_in_import", "duplicate_id_in_import", "duplicate_identical_profile"}));
     QCOMPARE(preview.issues.first().severity, ReferenceProfileIssueSeverity::Error);
     QCOMPARE(preview.issues.last().severity, ReferenceProfileIssueSeverity::Warning);
-    QString error;
-    QVERIFY(!library().commitImport(preview, {}, &error));
-    QCOMPARE(error, QStringLiteral("validation_failed"));
+    const OperationStatus committed = library().commitImport(preview, {});
+    QVERIFY(!committed);
+    QCOMPARE(committed.code, QStringLiteral("validation_failed"));
     QCOMPARE(userIds(), QStringList{"mine"});
 }
 
@@ -242,8 +242,8 @@ void TestReferenceProfileImport::withoutDecisions()
 
     QSignalSpy changed(&library(), &ReferenceProfileLibrary::libraryChanged);
     LogCapture log;
-    QString error;
-    QVERIFY2(library().commitImport(preview, {}, &error), qPrintable(error));
+    const OperationStatus committed = library().commitImport(preview, {});
+    QVERIFY2(committed, qPrintable(committed.message));
     QCOMPARE(changed.count(), 1);
     const QList<ReferenceProfile> &users = library().userProfiles();
     QCOMPARE(users.size(), 2);
@@ -268,9 +268,9 @@ void TestReferenceProfileImport::replaceExisting()
 {
     const ReferenceProfileImportPreview preview =
         previewReferenceProfileImport(library(), fileOf({profileJson("mine", "UserCreated", 18)}));
-    QString error;
-    QVERIFY2(library().commitImport(preview, {decision("mine", ReferenceProfileImportAction::ReplaceExisting)}, &error),
-             qPrintable(error));
+    const OperationStatus committed =
+        library().commitImport(preview, {decision("mine", ReferenceProfileImportAction::ReplaceExisting)});
+    QVERIFY2(committed, qPrintable(committed.message));
     QCOMPARE(userIds(), QStringList{"mine"});
     const ReferenceProfile *replaced = library().findProfile("mine");
     QVERIFY(replaced);
@@ -302,11 +302,10 @@ void TestReferenceProfileImport::reservedIdDecisions()
     const ReferenceProfileImportPreview preview =
         previewReferenceProfileImport(library(), fileOf({profileJson("balanced", "BuiltIn")}));
     QVERIFY(preview.ok);
-    QString reported;
-    QCOMPARE(library().commitImport(preview, {decision("balanced", static_cast<ReferenceProfileImportAction>(action))},
-                                    &reported),
-             ok);
-    QCOMPARE(reported, error);
+    const OperationStatus committed =
+        library().commitImport(preview, {decision("balanced", static_cast<ReferenceProfileImportAction>(action))});
+    QCOMPARE(committed.ok, ok);
+    QCOMPARE(committed.code, error);
     QCOMPARE(library().userProfiles().size(), userCount);
     QCOMPARE(library().findProfile("balanced")->origin, ReferenceProfileOrigin::BuiltIn);
 }
@@ -317,9 +316,9 @@ void TestReferenceProfileImport::cancelStoresNothing()
     const ReferenceProfileImportPreview preview =
         previewReferenceProfileImport(library(), fileOf({profileJson("first"), profileJson("mine")}));
     QSignalSpy changed(&library(), &ReferenceProfileLibrary::libraryChanged);
-    QString error;
-    QVERIFY(!library().commitImport(preview, {decision("mine", ReferenceProfileImportAction::Cancel)}, &error));
-    QCOMPARE(error, QStringLiteral("cancelled"));
+    const OperationStatus committed = library().commitImport(preview, {decision("mine", ReferenceProfileImportAction::Cancel)});
+    QVERIFY(!committed);
+    QCOMPARE(committed.code, QStringLiteral("cancelled"));
     QCOMPARE(userIds(), QStringList{"mine"});
     QCOMPARE(readFile(AppDataPaths::userReferenceProfilesFile()), storeBefore);
     QCOMPARE(changed.count(), 0);
@@ -340,9 +339,9 @@ void TestReferenceProfileImport::refusalNamesTheErrorIssue()
     ReferenceProfileImportPreview preview;
     preview.ok = true;
     preview.profiles = {stale};
-    QString error;
-    QVERIFY(!library().commitImport(preview, {}, &error));
-    QCOMPARE(error, QStringLiteral("unknown_property"));
+    const OperationStatus committed = library().commitImport(preview, {});
+    QVERIFY(!committed);
+    QCOMPARE(committed.code, QStringLiteral("unknown_property"));
     QCOMPARE(userIds(), QStringList{"mine"});
 }
 
@@ -355,15 +354,15 @@ void TestReferenceProfileImport::failedWriteLeavesLibrary()
     const ReferenceProfileImportPreview preview = previewReferenceProfileImport(library(), fileOf({big}));
     QVERIFY(preview.ok);
     QSignalSpy changed(&library(), &ReferenceProfileLibrary::libraryChanged);
-    QString error;
-    bool ok = true;
+    OperationStatus committed;
     {
         TestSupport::FileSizeLimit limit(8192);
         if (!limit.active())
             QSKIP("cannot lower the file size limit here");
-        ok = library().commitImport(preview, {}, &error);
+        committed = library().commitImport(preview, {});
     }
-    QVERIFY(!ok);
+    QVERIFY(!committed);
+    const QString &error = committed.code;
     QVERIFY2(error == QLatin1String("write_incomplete") || error == QLatin1String("commit_failed"), qPrintable(error));
     QCOMPARE(userIds(), QStringList{"mine"});
     QCOMPARE(library().profiles().size(), 2);

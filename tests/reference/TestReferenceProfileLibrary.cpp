@@ -282,8 +282,8 @@ void TestReferenceProfileLibrary::recoveryThenWriteKeepsGoodBackup()
     QVERIFY(writeFile(bakPath(), good));
     QVERIFY(library().reload(m_builtIns->path()));
 
-    QString error;
-    QVERIFY2(library().updateProfile(userProfile("new_one"), &error), qPrintable(error));
+    const OperationStatus updated = library().updateProfile(userProfile("new_one"));
+    QVERIFY2(updated, qPrintable(updated.message));
     // The damaged store is kept aside, not copied over the good backup.
     QCOMPARE(readFile(bakPath()), good);
     QCOMPARE(quarantinedNames(), QStringList{QStringLiteral("user_profiles.json.corrupted")});
@@ -324,9 +324,10 @@ void TestReferenceProfileLibrary::unreadableStoreIsMovedAsideBeforeWrite()
     QCOMPARE(warned.size(), 1);
     QVERIFY2(warned.constFirst().contains(QDir::toNativeSeparators(storePath())), qPrintable(warned.constFirst()));
 
-    QString error;
-    QVERIFY2(library().updateProfile(userProfile("fresh"), &error), qPrintable(error));
-    QVERIFY2(library().updateProfile(userProfile("fresher"), &error), qPrintable(error));
+    for (const char *id : {"fresh", "fresher"}) {
+        const OperationStatus updated = library().updateProfile(userProfile(id));
+        QVERIFY2(updated, qPrintable(updated.message));
+    }
     // Both unreadable files are still on disk, untouched, under their kept names.
     QStringList expected;
     if (!store.isEmpty()) {
@@ -362,24 +363,23 @@ void TestReferenceProfileLibrary::signalsOnlyOnChanges()
 {
     QVERIFY(library().reload(m_builtIns->path()));
     QSignalSpy changed(&library(), &ReferenceProfileLibrary::libraryChanged);
-    QString error;
 
     const ReferenceProfile created = library().createProfile(QStringLiteral("Mine"));
-    library().duplicateProfile(QStringLiteral("balanced"), &error);
-    library().duplicateProfile(QStringLiteral("nothing"), &error);
+    QVERIFY(library().duplicateProfile(QStringLiteral("balanced")).status);
+    QVERIFY(!library().duplicateProfile(QStringLiteral("nothing")).status);
     library().exportProfiles({QStringLiteral("balanced")});
     library().exportUserProfiles();
     QCOMPARE(changed.count(), 0);
 
-    QVERIFY(library().updateProfile(created, &error));
+    QVERIFY(library().updateProfile(created));
     QCOMPARE(changed.count(), 1);
-    QVERIFY(!library().updateProfile(userProfile("Bad"), &error));
-    QVERIFY(!library().archiveProfile(QStringLiteral("popup"), &error));
-    QVERIFY(!library().restoreProfile(QStringLiteral("nothing"), &error));
+    QVERIFY(!library().updateProfile(userProfile("Bad")));
+    QVERIFY(!library().archiveProfile(QStringLiteral("popup")));
+    QVERIFY(!library().restoreProfile(QStringLiteral("nothing")));
     QCOMPARE(changed.count(), 1);
-    QVERIFY(library().archiveProfile(created.profileId, &error));
+    QVERIFY(library().archiveProfile(created.profileId));
     QCOMPARE(changed.count(), 2);
-    QVERIFY(library().restoreProfile(created.profileId, &error));
+    QVERIFY(library().restoreProfile(created.profileId));
     QCOMPARE(changed.count(), 3);
     QVERIFY(library().reload());
     QCOMPARE(changed.count(), 4);
@@ -426,20 +426,25 @@ void TestReferenceProfileLibrary::refusals()
     QVERIFY(library().reload(m_builtIns->path()));
     const QList<ReferenceProfile> before = library().profiles();
 
-    QString error = QStringLiteral("unchanged");
+    OperationStatus status;
     bool ok = false;
     if (operation == QLatin1String("update")) {
-        ok = library().updateProfile(profile, &error);
+        status = library().updateProfile(profile);
+        ok = status.ok;
     } else if (operation == QLatin1String("archive")) {
-        ok = library().archiveProfile(profile.profileId, &error);
+        status = library().archiveProfile(profile.profileId);
+        ok = status.ok;
     } else if (operation == QLatin1String("restore")) {
-        ok = library().restoreProfile(profile.profileId, &error);
+        status = library().restoreProfile(profile.profileId);
+        ok = status.ok;
     } else {
-        const ReferenceProfile copy = library().duplicateProfile(profile.profileId, &error);
-        ok = !copy.profileId.isEmpty();
+        const ReferenceProfileDuplicate copy = library().duplicateProfile(profile.profileId);
+        status = copy.status;
+        ok = !copy.profile.profileId.isEmpty();
     }
     QCOMPARE(ok, code.isEmpty());
-    QCOMPARE(error, code.isEmpty() ? QStringLiteral("unchanged") : code);
+    QCOMPARE(status.ok, ok);
+    QCOMPARE(status.code, code);
     if (!ok) {
         QCOMPARE(idsOf(library().profiles()), idsOf(before));
         QVERIFY(!QFileInfo::exists(storePath()));
@@ -538,10 +543,10 @@ void TestReferenceProfileLibrary::createProfileDefaults()
 void TestReferenceProfileLibrary::duplicateBuiltIn()
 {
     QVERIFY(library().reload(m_builtIns->path()));
-    QString error;
     LogCapture log;
-    const ReferenceProfile copy = library().duplicateProfile(QStringLiteral("balanced"), &error);
-    QVERIFY(error.isEmpty());
+    const ReferenceProfileDuplicate duplicate = library().duplicateProfile(QStringLiteral("balanced"));
+    QVERIFY(duplicate.status);
+    const ReferenceProfile &copy = duplicate.profile;
     QVERIFY(copy.profileId.startsWith(QStringLiteral("user.reference-profile.")));
     QCOMPARE(copy.displayName, QStringLiteral("Balanced (Copy)"));
     QCOMPARE(copy.origin, ReferenceProfileOrigin::UserCreated);
@@ -554,7 +559,7 @@ void TestReferenceProfileLibrary::duplicateBuiltIn()
     QCOMPARE(log.linesContaining(QStringLiteral("duplicate balanced>") + copy.profileId).size(), 1);
     // Not stored until updated; then it is an ordinary user profile.
     QCOMPARE(library().findProfile(copy.profileId), nullptr);
-    QVERIFY(library().updateProfile(copy, &error));
+    QVERIFY(library().updateProfile(copy));
     QVERIFY(library().findProfile(copy.profileId));
 }
 

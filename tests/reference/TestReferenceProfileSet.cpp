@@ -93,11 +93,7 @@ void TestReferenceProfileSet::fileReading()
     QVERIFY(folder.write(QStringLiteral("p.json"), json));
     const QString path = folder.filePath(QStringLiteral("p.json"));
     ReferenceProfile profile;
-    QString readReason;
-    QCOMPARE(readBuiltInReferenceProfileFile(path, &profile, &readReason), reason.isEmpty());
-    QCOMPARE(readReason, reason);
-
-    // The status carries the same code, and its message says which file failed.
+    // The status carries the code, and its message says which file failed.
     const OperationStatus read = readBuiltInReferenceProfileFile(path, &profile);
     QCOMPARE(read.ok, reason.isEmpty());
     QCOMPARE(read.code, reason);
@@ -119,9 +115,8 @@ void TestReferenceProfileSet::fileFieldsAndStamps()
           {"propertyId":"moisture","tolerance":0.3,"targetRange":{"min":"abc"}}
         ]})"));
     ReferenceProfile p;
-    QString reason;
-    QVERIFY2(readBuiltInReferenceProfileFile(folder.filePath(QStringLiteral("p.json")), &p, &reason),
-             qPrintable(reason));
+    const OperationStatus read = readBuiltInReferenceProfileFile(folder.filePath(QStringLiteral("p.json")), &p);
+    QVERIFY2(read, qPrintable(read.message));
     QCOMPARE(p.profileId, QStringLiteral("cold_water"));
     QCOMPARE(p.displayName, QStringLiteral("Cold water"));
     QCOMPARE(p.description, QStringLiteral("Slow leak"));
@@ -178,9 +173,6 @@ void TestReferenceProfileSet::unreadableFiles()
     const QString path = folder.filePath(QStringLiteral("p.json"));
     if (directoryInstead)
         QVERIFY(QDir().mkpath(path));
-    QString reason;
-    QVERIFY(!readBuiltInReferenceProfileFile(path, nullptr, &reason));
-    QCOMPARE(reason, QStringLiteral("cannot_open"));
     const OperationStatus read = readBuiltInReferenceProfileFile(path, nullptr);
     QCOMPARE(read.code, QStringLiteral("cannot_open"));
     QVERIFY2(read.message.contains(QDir::toNativeSeparators(path)), qPrintable(read.message));

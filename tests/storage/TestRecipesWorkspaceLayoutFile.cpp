@@ -166,9 +166,9 @@ void TestRecipesWorkspaceLayoutFile::ratioValidity()
     profile.navigationRatio = navigation;
     profile.editorRatio = editor;
     profile.analysisRatio = analysis;
-    QString error;
-    QCOMPARE(validateRecipesWorkspaceProfile(profile, &error), valid);
-    QCOMPARE(error, valid ? QString() : QStringLiteral("invalid ratios"));
+    const OperationStatus checked = validateRecipesWorkspaceProfile(profile);
+    QCOMPARE(checked.ok, valid);
+    QCOMPARE(checked.message, valid ? QString() : QStringLiteral("invalid ratios"));
 }
 
 void TestRecipesWorkspaceLayoutFile::profileFields_data()
@@ -203,15 +203,15 @@ void TestRecipesWorkspaceLayoutFile::profileFields()
     QVERIFY2(!object.isEmpty(), profileWith(key, value).constData());
     RecipesWorkspaceProfile profile;
     profile.editorRatio = 0.1;
-    QString reason;
-    const bool ok = parseRecipesWorkspaceProfile(object, &profile, &reason);
+    const OperationStatus parsed = parseRecipesWorkspaceProfile(object, &profile);
+    const bool ok = parsed.ok;
     QCOMPARE(ok, error.isEmpty());
     if (ok) {
         QCOMPARE(profile.lastExpandedAnalysisWidth, int(value.toDouble()));
         QCOMPARE(profile.lastExpandedNavigationWidth, 250);
         QVERIFY(profile.navigationUserPinnedClosed);
     } else {
-        QCOMPARE(reason, error);
+        QCOMPARE(parsed.message, error);
         QCOMPARE(profile.editorRatio, 0.55); // the defaults, not the caller's old value
     }
 
@@ -260,8 +260,8 @@ void TestRecipesWorkspaceLayoutFile::onePartialProfileFallsBackAndIsRewritten()
     layout.schemaVersion = loaded.schemaVersion;
     layout.myRecipes = loaded.myRecipes;
     layout.recipeLab = loaded.recipeLab;
-    QString error;
-    QVERIFY2(saveRecipesWorkspaceLayout(path, layout, &error), qPrintable(error));
+    const OperationStatus saved = saveRecipesWorkspaceLayout(path, layout);
+    QVERIFY2(saved, qPrintable(saved.message));
 
     const QJsonObject profiles = QJsonDocument::fromJson(readFile(path)).object().value("profiles").toObject();
     QCOMPARE(profiles.keys(), (QStringList{"MyRecipes", "RecipeLab"}));
@@ -308,11 +308,6 @@ void TestRecipesWorkspaceLayoutFile::saveRefusesInvalidLayout()
     layout.schemaVersion = schema;
     layout.recipeLab.editorRatio = labEditorRatio;
     layout.myRecipes.lastExpandedAnalysisWidth = myAnalysisWidth;
-    QString reason = QStringLiteral("stale");
-    QVERIFY(!saveRecipesWorkspaceLayout(path, layout, &reason));
-    QCOMPARE(reason, error);
-    QCOMPARE(readFile(path), old);
-
     // The status names the cause and the file it refused to write.
     const OperationStatus saved = saveRecipesWorkspaceLayout(path, layout);
     QCOMPARE(saved.code, code);
@@ -331,19 +326,17 @@ void TestRecipesWorkspaceLayoutFile::failedWriteKeepsOldFile()
 
     RecipesWorkspaceLayout layout;
     layout.myRecipes.lastExpandedAnalysisWidth = 512;
-    QString error;
     OperationStatus saved;
     {
         TestSupport::FileSizeLimit limit(16);
         if (!limit.active())
             QSKIP("cannot limit the file size here");
-        QVERIFY(!saveRecipesWorkspaceLayout(path, layout, &error));
         saved = saveRecipesWorkspaceLayout(path, layout);
     }
-    QVERIFY2(!error.isEmpty(), "a failed write must say why");
     QVERIFY(!saved);
-    QVERIFY2(saved.message.startsWith(error) && saved.message.contains(QDir::toNativeSeparators(path)),
-             qPrintable(saved.message));
+    // A failed write says why, then names the file.
+    const QString file = QDir::toNativeSeparators(path);
+    QVERIFY2(saved.message.indexOf(file) > 0, qPrintable(saved.message));
     QCOMPARE(readFile(path), old);
     const RecipesWorkspaceLayoutLoadResult reread = loadRecipesWorkspaceLayout(path);
     QCOMPARE(reread.myRecipes.lastExpandedAnalysisWidth, 400);

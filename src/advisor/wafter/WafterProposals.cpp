@@ -405,11 +405,6 @@ OperationStatus applyWafterOperations(Recipe *recipe, const QList<WafterFormulat
     return OperationStatus::success();
 }
 
-bool applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations, QString *errorId)
-{
-    return passStatusCode(applyWafterOperations(recipe, operations), errorId);
-}
-
 bool operationsPreserveDryMass(const QList<WafterFormulationOperation> &operations)
 {
     double sum = 0.0;

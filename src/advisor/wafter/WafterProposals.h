@@ -82,8 +82,6 @@ WafterFormulationOperation makeWafterOperation(const QString &ingredientId, cons
  * message names the ingredient), leaving earlier operations applied.
  */
 [[nodiscard]] OperationStatus applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations);
-/** The same, giving the failure's code through `errorId` (may be null); true on success. */
-bool applyWafterOperations(Recipe *recipe, const QList<WafterFormulationOperation> &operations, QString *errorId);
 
 /** The non-review operations are all dry, at least one exists, and their deltas sum to 0 (1e-6). */
 bool operationsPreserveDryMass(const QList<WafterFormulationOperation> &operations);

@@ -295,11 +295,11 @@ void IngredientReferenceSuggestionDialog::confirmSelectedIdentity()
     }
     if (!ask(Text::tr("Confirm standard ingredient"), referenceConfirmIdentityQuestion(m_working, candidate)))
         return;
-    QString error;
-    if (!confirmIdentityMapping(m_working, candidate.catalogIngredientId, candidate.confidence01, candidate.evidence,
-                                m_catalog, Clock::instance().currentUtc(), &error)) {
-        PlainMessageBox::warning(this, Text::tr("Cannot confirm identity"),
-                             error.isEmpty() ? Text::tr("Invalid mapping target.") : error);
+    if (const OperationStatus confirmed =
+            confirmIdentityMapping(m_working, candidate.catalogIngredientId, candidate.confidence01,
+                                   candidate.evidence, m_catalog, Clock::instance().currentUtc());
+        !confirmed) {
+        PlainMessageBox::warning(this, Text::tr("Cannot confirm identity"), confirmed.message);
         return;
     }
     m_hasChanges = true;
@@ -316,10 +316,10 @@ void IngredientReferenceSuggestionDialog::assignSelectedProfile()
     const IngredientReferenceCandidate candidate = m_suggestions.profileCandidates.at(index);
     if (!ask(Text::tr("Assign reference profile"), referenceAssignProfileQuestion(m_working, candidate)))
         return;
-    QString error;
-    if (!assignReference(m_working, candidate.catalogIngredientId, m_catalog, Clock::instance().currentUtc(), &error)) {
-        PlainMessageBox::warning(this, Text::tr("Cannot assign reference"),
-                             error.isEmpty() ? Text::tr("Invalid reference target.") : error);
+    if (const OperationStatus assigned =
+            assignReference(m_working, candidate.catalogIngredientId, m_catalog, Clock::instance().currentUtc());
+        !assigned) {
+        PlainMessageBox::warning(this, Text::tr("Cannot assign reference"), assigned.message);
         return;
     }
     m_hasChanges = true;

@@ -297,11 +297,7 @@ void TestWafterProposals::applyOperations()
     Recipe recipe = makeRecipe({{"semolina", "Semolina", "dry", 400},
                                 {"maize_flour", "Maize", "dry", 200},
                                 {"fishmeal", "Fishmeal", "dry", 300}});
-    Recipe viaStatus = recipe;
-    QString errorId;
-    QCOMPARE(applyWafterOperations(&recipe, operations, &errorId), ok);
-    QCOMPARE(errorId, error);
-    const OperationStatus applied = applyWafterOperations(&viaStatus, operations);
+    const OperationStatus applied = applyWafterOperations(&recipe, operations);
     QCOMPARE(applied.ok, ok);
     QCOMPARE(applied.code, error);
     QCOMPARE(applied.message.isEmpty(), ok);
@@ -315,8 +311,7 @@ void TestWafterProposals::applyOperations()
         seen << text;
     }
     QCOMPARE(seen.join(QLatin1Char(' ')), lines);
-    QVERIFY(!applyWafterOperations(nullptr, operations, &errorId));
-    QCOMPARE(errorId, QStringLiteral("null_recipe"));
+    QCOMPARE(applyWafterOperations(nullptr, operations).code, QStringLiteral("null_recipe"));
 }
 
 void TestWafterProposals::dryMassPreservation_data()

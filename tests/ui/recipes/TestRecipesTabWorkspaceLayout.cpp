@@ -779,7 +779,7 @@ void TestRecipesTabWorkspaceLayout::resetLayout()
     RecipesWorkspaceLayout stored;
     stored.myRecipes = custom;
     stored.recipeLab = custom;
-    QVERIFY(saveRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile(), stored, nullptr));
+    QVERIFY(saveRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile(), stored));
 
     makeTab();
     if (lab)
@@ -848,7 +848,7 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchKeepsEachLayout()
 
     RecipesWorkspaceLayout stored;
     stored.recipeLab = labStored;
-    QVERIFY(saveRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile(), stored, nullptr));
+    QVERIFY(saveRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile(), stored));
     makeTab();
     showWithSplitterWidth(1400);
     // The user drags My Recipes away from its default split.
