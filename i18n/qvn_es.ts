@@ -4636,12 +4636,12 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>La receta de origen cambió después de abrir este análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="221"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>El modo de rendimientos decrecientes no se puede aplicar como un solo cambio.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="224"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Este tipo de cambio no se puede aplicar.</translation>
     </message>
@@ -11575,6 +11575,39 @@ Descripción de referencia:
     </message>
 </context>
 <context>
+    <name>IngredientReferenceOperations</name>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="23"/>
+        <source>The chosen standard ingredient is not in the catalog.</source>
+        <translation>El ingrediente estándar elegido no está en el catálogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="25"/>
+        <source>An own ingredient can be confirmed only as a catalog ingredient, not as another own ingredient.</source>
+        <translation>Un ingrediente propio solo puede confirmarse como un ingrediente del catálogo, no como otro ingrediente propio.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="27"/>
+        <source>An ingredient cannot be confirmed as itself.</source>
+        <translation>Un ingrediente no puede confirmarse como sí mismo.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="29"/>
+        <source>A reference profile must be a catalog ingredient.</source>
+        <translation>Un perfil de referencia debe ser un ingrediente del catálogo.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="31"/>
+        <source>This ingredient is confirmed as another standard ingredient. Clear that identity before assigning a different reference.</source>
+        <translation>Este ingrediente está confirmado como otro ingrediente estándar. Quite esa identidad antes de asignar otra referencia.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="34"/>
+        <source>The chosen ingredient has no valid id.</source>
+        <translation>El ingrediente elegido no tiene un id válido.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientReferenceSuggestionDialog</name>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
@@ -11789,14 +11822,9 @@ El ingrediente personalizado se conserva. El análisis vuelve al comportamiento 
         <translation>Confirmar ingrediente estándar</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Cannot confirm identity</source>
         <translation>No se puede confirmar la identidad</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
-        <source>Invalid mapping target.</source>
-        <translation>Destino de asignación no válido.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
@@ -11804,14 +11832,9 @@ El ingrediente personalizado se conserva. El análisis vuelve al comportamiento 
         <translation>Asignar perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Cannot assign reference</source>
         <translation>No se puede asignar la referencia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
-        <source>Invalid reference target.</source>
-        <translation>Destino de referencia no válido.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
@@ -15942,83 +15965,82 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         <translation>No se encontró el lote de inventario para el consumo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="116"/>
         <source>Lot ID is required.</source>
         <translation>El ID de lote es obligatorio.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="118"/>
         <source>Canonical ingredient association is required.</source>
         <translation>Es obligatoria la asociación con un ingrediente canónico.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="120"/>
         <source>Unit is required for an active lot.</source>
         <translation>Un lote activo requiere una unidad.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="122"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
         <translation>La cantidad inicial debe ser finita y ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="124"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
         <translation>La cantidad restante debe ser finita y ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="126"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
         <translation>La cantidad reservada debe ser finita y ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="128"/>
         <source>Reserved quantity cannot exceed remaining.</source>
         <translation>La cantidad reservada no puede superar la restante.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="131"/>
         <source>Expiry date must not be before received date.</source>
         <translation>La fecha de caducidad no puede ser anterior a la de recepción.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="133"/>
         <source>Opened date must not be before received date.</source>
         <translation>La fecha de apertura no puede ser anterior a la de recepción.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="23"/>
         <source>Store missing.</source>
         <translation>Falta el almacén.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="197"/>
         <source>Item is already lot-tracked.</source>
         <translation>El artículo ya tiene seguimiento por lotes.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="200"/>
         <source>Invalid aggregate quantity.</source>
         <translation>Cantidad agregada no válida.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="256"/>
         <source>Lot not found.</source>
         <translation>No se encontró el lote.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Lote caducado — marcado para atención; no es automáticamente inutilizable.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>Sugerencia FIFO (recepción más antigua).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>Sugerencia FEFO (caducidad conocida más próxima).</translation>
     </message>
@@ -17229,93 +17251,83 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>No se pudo añadir el lote (duplicado o no válido).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
-        <source>Could not archive lot.</source>
-        <translation>No se pudo archivar el lote.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
-        <source>Migration failed.</source>
-        <translation>La migración falló.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Cantidad de inventario insuficiente.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Existencias híbridas insuficientes (antiguas + lotes).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Existencias con seguimiento por lotes insuficientes para registrar el lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
         <source>Lot not found for observation delta.</source>
         <translation>No se encontró el lote para la variación de la observación.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Cantidad del lote insuficiente para consumir la variación.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Existencias agregadas insuficientes.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
         <source>Inventory item not found.</source>
         <translation>No se encontró el artículo de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
         <source>Non-finite quantity delta.</source>
         <translation>Variación de cantidad no finita.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Falta el artículo de inventario para el consumo.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
         <source>Original transaction not found.</source>
         <translation>No se encontró la transacción original.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>No se permite seleccionar el mismo lote dos veces.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
         <source>Selected lot was not found.</source>
         <translation>No se encontró el lote seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>No se pueden seleccionar lotes archivados o en cuarentena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>La asignación de lotes supera la cantidad disponible.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>El lote seleccionado está caducado (solo aviso).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>La selección explícita de lotes no cubre la cantidad necesaria.</translation>
     </message>
@@ -44184,47 +44196,47 @@ Use el Constructor guiado como punto de partida y luego perfeccione la receta co
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="36"/>
         <source>unsupported schema</source>
         <translation>esquema no compatible</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="95"/>
         <source>profile missing required keys</source>
         <translation>al perfil le faltan claves obligatorias</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
         <source>profile ratios must be finite numbers</source>
         <translation>las proporciones del perfil deben ser números finitos</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="106"/>
         <source>profile ratios invalid or sum out of range</source>
         <translation>proporciones del perfil no válidas o suma fuera de rango</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="112"/>
         <source>profile expanded widths invalid</source>
         <translation>anchos desplegados del perfil no válidos</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="118"/>
         <source>profile pin fields must be booleans</source>
         <translation>los campos de fijación del perfil deben ser booleanos</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="227"/>
         <source>invalid ratios</source>
         <translation>proporciones no válidas</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="231"/>
         <source>invalid expanded widths</source>
         <translation>anchos desplegados no válidos</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (archivo de diseño del espacio de recetas %2)</translation>
     </message>
@@ -44905,27 +44917,27 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>El objetivo «%1» tiene una tolerancia negativa o que no es un número.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="259"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
         <translation>El perfil «%1» no se leyó: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="267"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>El perfil «%1» no es válido (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="302"/>
         <source>The reference profile data holds no list of profiles.</source>
         <translation>Los datos de perfiles de referencia no contienen ninguna lista de perfiles.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="347"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>La entrada %1 de la lista de perfiles no es un objeto de perfil.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="352"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Entrada %1 de la lista de perfiles: %2</translation>
     </message>
@@ -44933,92 +44945,92 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>El perfil «%1» no se guardó: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
         <source>The profile file could not be read (%1).</source>
         <translation>No se pudo leer el archivo de perfil (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>El perfil «%1» no se importó: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>No se pudo leer el almacén de perfiles de referencia %1 ni su copia de seguridad: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
         <source>The file %1 was not read: %2</source>
         <translation>No se leyó el archivo %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>No se pudo apartar el almacén de perfiles ilegible %1 a %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>No se pudo escribir el almacén de perfiles de referencia %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>El perfil integrado «%1» no se puede cambiar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>No hay ningún perfil de usuario «%1».</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>No hay ningún perfil «%1» que copiar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>El perfil «%1» lo usan recetas y no se puede eliminar; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>No se pudieron leer todos los archivos de recetas, por lo que el perfil «%1» puede seguir en uso; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1»; confirme para eliminarlo.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Hay versiones de receta bloqueadas que hacen referencia al perfil «%1» sin una copia de sus objetivos; archívelo en su lugar.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>El perfil integrado «%1» no se puede sustituir mediante una importación.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>El perfil «%1» ya está en la biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>The import file holds profiles with errors.</source>
         <translation>El archivo de importación contiene perfiles con errores.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>The import was cancelled.</source>
         <translation>Se canceló la importación.</translation>
     </message>
@@ -45641,17 +45653,17 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
 <context>
     <name>ReferenceProfileSet</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="38"/>
         <source>Could not read the built-in reference profile %1: %2</source>
         <translation>No se pudo leer el perfil de referencia integrado %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="49"/>
         <source>The file is missing or cannot be opened.</source>
         <translation>Falta el archivo o no se puede abrir.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="69"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>El perfil «%1» no es válido (%2).</translation>
     </message>

@@ -4640,12 +4640,12 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Izvorni recept promijenio se nakon otvaranja ove analize.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="221"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>Način opadajućeg povrata ne može se primijeniti kao jedna promjena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="224"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Ova vrsta promjene ne može se primijeniti.</translation>
     </message>
@@ -11579,6 +11579,39 @@ Referentni opis:
     </message>
 </context>
 <context>
+    <name>IngredientReferenceOperations</name>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="23"/>
+        <source>The chosen standard ingredient is not in the catalog.</source>
+        <translation>Odabrani standardni sastojak nije u katalogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="25"/>
+        <source>An own ingredient can be confirmed only as a catalog ingredient, not as another own ingredient.</source>
+        <translation>Vlastiti sastojak može se potvrditi samo kao sastojak iz kataloga, ne kao drugi vlastiti sastojak.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="27"/>
+        <source>An ingredient cannot be confirmed as itself.</source>
+        <translation>Sastojak se ne može potvrditi kao on sam.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="29"/>
+        <source>A reference profile must be a catalog ingredient.</source>
+        <translation>Referentni profil mora biti sastojak iz kataloga.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="31"/>
+        <source>This ingredient is confirmed as another standard ingredient. Clear that identity before assigning a different reference.</source>
+        <translation>Ovaj je sastojak potvrđen kao drugi standardni sastojak. Uklonite taj identitet prije dodjele druge reference.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="34"/>
+        <source>The chosen ingredient has no valid id.</source>
+        <translation>Odabrani sastojak nema valjani ID.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientReferenceSuggestionDialog</name>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
@@ -11793,14 +11826,9 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
         <translation>Potvrdi standardni sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Cannot confirm identity</source>
         <translation>Identitet nije moguće potvrditi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
-        <source>Invalid mapping target.</source>
-        <translation>Nevaljan cilj povezivanja.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
@@ -11808,14 +11836,9 @@ Prilagođeni sastojak se zadržava. Analiza se vraća na ponašanje za prilagođ
         <translation>Dodijeli referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Cannot assign reference</source>
         <translation>Referencu nije moguće dodijeliti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
-        <source>Invalid reference target.</source>
-        <translation>Nevaljan cilj reference.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
@@ -15965,83 +15988,82 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <translation>Serija zalihe za potrošnju nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="116"/>
         <source>Lot ID is required.</source>
         <translation>ID serije je obavezan.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="118"/>
         <source>Canonical ingredient association is required.</source>
         <translation>Obavezna je kanonska povezanost sa sastojkom.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="120"/>
         <source>Unit is required for an active lot.</source>
         <translation>Jedinica je obavezna za aktivnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="122"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
         <translation>Početna količina mora biti konačna i ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="124"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
         <translation>Preostala količina mora biti konačna i ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="126"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
         <translation>Rezervirana količina mora biti konačna i ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="128"/>
         <source>Reserved quantity cannot exceed remaining.</source>
         <translation>Rezervirana količina ne može premašiti preostalu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="131"/>
         <source>Expiry date must not be before received date.</source>
         <translation>Rok trajanja ne smije biti prije datuma primitka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="133"/>
         <source>Opened date must not be before received date.</source>
         <translation>Datum otvaranja ne smije biti prije datuma primitka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="23"/>
         <source>Store missing.</source>
         <translation>Skladište nedostaje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="197"/>
         <source>Item is already lot-tracked.</source>
         <translation>Stavka se već prati po serijama.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="200"/>
         <source>Invalid aggregate quantity.</source>
         <translation>Nevaljana ukupna količina.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="256"/>
         <source>Lot not found.</source>
         <translation>Serija nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Istekla serija — označena za pozornost; nije automatski neupotrebljiva.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>FIFO prijedlog (najranije primljeno).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>FEFO prijedlog (najraniji poznati rok trajanja).</translation>
     </message>
@@ -17259,93 +17281,83 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Nije moguće dodati seriju (duplikat ili nevaljana).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
-        <source>Could not archive lot.</source>
-        <translation>Nije moguće arhivirati seriju.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
-        <source>Migration failed.</source>
-        <translation>Migracija nije uspjela.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Nedovoljna količina zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Nedovoljna hibridna zaliha (naslijeđeno + serije).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Nedovoljna zaliha praćena po šaržama za potvrdu proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
         <source>Lot not found for observation delta.</source>
         <translation>Serija za razliku zapažanja nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Nedovoljna količina serije za potrošnju razlike.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Nedovoljna ukupna zaliha.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
         <source>Inventory item not found.</source>
         <translation>Stavka zalihe nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
         <source>Non-finite quantity delta.</source>
         <translation>Razlika količine nije konačan broj.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Stavka zalihe za potrošnju nedostaje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
         <source>Original transaction not found.</source>
         <translation>Izvorna transakcija nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Dvostruki odabir serije nije dopušten.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
         <source>Selected lot was not found.</source>
         <translation>Odabrana serija nije pronađena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Arhivirane serije i serije u karanteni ne mogu se odabrati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Dodjela serije premašuje dostupnu količinu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Odabrana serija je istekla (samo upozorenje).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izričit odabir serija ne pokriva potrebnu količinu.</translation>
     </message>
@@ -44256,47 +44268,47 @@ Koristite vođeni graditelj kao polaznu točku, a zatim doradite recept pomoću 
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="36"/>
         <source>unsupported schema</source>
         <translation>nepodržana shema</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="95"/>
         <source>profile missing required keys</source>
         <translation>profilu nedostaju obavezni ključevi</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
         <source>profile ratios must be finite numbers</source>
         <translation>omjeri profila moraju biti konačni brojevi</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="106"/>
         <source>profile ratios invalid or sum out of range</source>
         <translation>omjeri profila nisu valjani ili je zbroj izvan raspona</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="112"/>
         <source>profile expanded widths invalid</source>
         <translation>proširene širine profila nisu valjane</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="118"/>
         <source>profile pin fields must be booleans</source>
         <translation>polja prikvačivanja profila moraju biti logičke vrijednosti</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="227"/>
         <source>invalid ratios</source>
         <translation>nevaljani omjeri</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="231"/>
         <source>invalid expanded widths</source>
         <translation>nevaljane proširene širine</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (datoteka rasporeda radnog prostora recepata %2)</translation>
     </message>
@@ -44977,27 +44989,27 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Cilj „%1” ima toleranciju koja je negativna ili nije broj.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="259"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
         <translation>Profil „%1” nije pročitan: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="267"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>Profil „%1” nije valjan (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="302"/>
         <source>The reference profile data holds no list of profiles.</source>
         <translation>Podaci referentnih profila ne sadrže popis profila.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="347"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>Unos %1 popisa profila nije objekt profila.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="352"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Unos %1 popisa profila: %2</translation>
     </message>
@@ -45005,92 +45017,92 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Profil „%1” nije spremljen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Datoteku profila nije bilo moguće pročitati (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Profil „%1” nije uvezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Nije moguće pročitati spremište referentnih profila %1 ni njegovu sigurnosnu kopiju: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
         <source>The file %1 was not read: %2</source>
         <translation>Datoteka %1 nije pročitana: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Nečitljivo spremište profila %1 nije bilo moguće premjestiti u %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Nije moguće zapisati spremište referentnih profila %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Ugrađeni profil „%1” ne može se mijenjati.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Ne postoji korisnički profil „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Ne postoji profil „%1” za kopiranje.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Profil „%1” koriste recepti i ne može se izbrisati; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Nije bilo moguće pročitati sve datoteke recepata, pa se profil „%1” možda još koristi; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Zaključane verzije recepata upućuju na profil „%1”; potvrdite kako biste ga izbrisali.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Zaključane verzije recepata upućuju na profil „%1” bez kopije njegovih ciljeva; umjesto toga ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Ugrađeni profil „%1” ne može se zamijeniti uvozom.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Profil „%1” već je u knjižnici.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Datoteka za uvoz sadrži profile s pogreškama.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>The import was cancelled.</source>
         <translation>Uvoz je otkazan.</translation>
     </message>
@@ -45713,17 +45725,17 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
 <context>
     <name>ReferenceProfileSet</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="38"/>
         <source>Could not read the built-in reference profile %1: %2</source>
         <translation>Ugrađeni referentni profil %1 nije moguće pročitati: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="49"/>
         <source>The file is missing or cannot be opened.</source>
         <translation>Datoteka nedostaje ili se ne može otvoriti.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="69"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>Profil „%1” nije valjan (%2).</translation>
     </message>

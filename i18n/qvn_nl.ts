@@ -4636,12 +4636,12 @@ Droog / Vloeibaar / Flavour is de fysieke vorm, geen categorie.</translation>
         <translation>Het bronrecept is gewijzigd nadat deze analyse werd geopend.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="221"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>De modus afnemende meeropbrengst kan niet als één wijziging worden toegepast.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="224"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Dit soort wijziging kan niet worden toegepast.</translation>
     </message>
@@ -11575,6 +11575,39 @@ Referentiebeschrijving:
     </message>
 </context>
 <context>
+    <name>IngredientReferenceOperations</name>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="23"/>
+        <source>The chosen standard ingredient is not in the catalog.</source>
+        <translation>Het gekozen standaardingrediënt staat niet in de catalogus.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="25"/>
+        <source>An own ingredient can be confirmed only as a catalog ingredient, not as another own ingredient.</source>
+        <translation>Een eigen ingrediënt kan alleen als catalogusingrediënt worden bevestigd, niet als een ander eigen ingrediënt.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="27"/>
+        <source>An ingredient cannot be confirmed as itself.</source>
+        <translation>Een ingrediënt kan niet als zichzelf worden bevestigd.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="29"/>
+        <source>A reference profile must be a catalog ingredient.</source>
+        <translation>Een referentieprofiel moet een catalogusingrediënt zijn.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="31"/>
+        <source>This ingredient is confirmed as another standard ingredient. Clear that identity before assigning a different reference.</source>
+        <translation>Dit ingrediënt is bevestigd als een ander standaardingrediënt. Wis die identiteit voordat u een andere referentie toewijst.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="34"/>
+        <source>The chosen ingredient has no valid id.</source>
+        <translation>Het gekozen ingrediënt heeft geen geldige id.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientReferenceSuggestionDialog</name>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
@@ -11789,14 +11822,9 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
         <translation>Standaardingrediënt bevestigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Cannot confirm identity</source>
         <translation>Identiteit kan niet worden bevestigd</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
-        <source>Invalid mapping target.</source>
-        <translation>Ongeldig koppelingsdoel.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
@@ -11804,14 +11832,9 @@ Het eigen ingrediënt blijft behouden. De analyse gaat terug naar het gedrag voo
         <translation>Referentieprofiel toewijzen</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Cannot assign reference</source>
         <translation>Referentie kan niet worden toegewezen</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
-        <source>Invalid reference target.</source>
-        <translation>Ongeldig referentiedoel.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
@@ -15942,83 +15965,82 @@ Je kunt ze als eigen ingrediënten toevoegen en “Overeenkomend QVN-ingrediënt
         <translation>Voorraadpartij voor verbruik niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="116"/>
         <source>Lot ID is required.</source>
         <translation>Partij-ID is verplicht.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="118"/>
         <source>Canonical ingredient association is required.</source>
         <translation>Koppeling aan een canoniek ingrediënt is verplicht.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="120"/>
         <source>Unit is required for an active lot.</source>
         <translation>Voor een actieve partij is een eenheid verplicht.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="122"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
         <translation>Beginhoeveelheid moet eindig en ≥ 0 zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="124"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
         <translation>Resterende hoeveelheid moet eindig en ≥ 0 zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="126"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
         <translation>Gereserveerde hoeveelheid moet eindig en ≥ 0 zijn.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="128"/>
         <source>Reserved quantity cannot exceed remaining.</source>
         <translation>Gereserveerde hoeveelheid kan niet groter zijn dan de resterende.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="131"/>
         <source>Expiry date must not be before received date.</source>
         <translation>De houdbaarheidsdatum mag niet vóór de ontvangstdatum liggen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="133"/>
         <source>Opened date must not be before received date.</source>
         <translation>De openingsdatum mag niet vóór de ontvangstdatum liggen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="23"/>
         <source>Store missing.</source>
         <translation>Opslag ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="197"/>
         <source>Item is already lot-tracked.</source>
         <translation>Item heeft al partijregistratie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="200"/>
         <source>Invalid aggregate quantity.</source>
         <translation>Ongeldige totale hoeveelheid.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="256"/>
         <source>Lot not found.</source>
         <translation>Partij niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Verlopen partij — gemarkeerd ter aandacht; niet automatisch onbruikbaar.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>FIFO-suggestie (vroegst ontvangen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>FEFO-suggestie (vroegst bekende houdbaarheidsdatum).</translation>
     </message>
@@ -17229,93 +17251,83 @@ Ctrl+Z → laatste verwijdering ongedaan maken</translation>
         <translation>Partij kon niet worden toegevoegd (dubbel of ongeldig).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
-        <source>Could not archive lot.</source>
-        <translation>Partij kon niet worden gearchiveerd.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
-        <source>Migration failed.</source>
-        <translation>Migratie mislukt.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Onvoldoende voorraadhoeveelheid.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Onvoldoende hybride voorraad (oud + partijen).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Onvoldoende voorraad met partijregistratie om de batch vast te leggen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
         <source>Lot not found for observation delta.</source>
         <translation>Partij niet gevonden voor waarnemingsverschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Onvoldoende partijhoeveelheid voor verbruik van het verschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Onvoldoende totale voorraad.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
         <source>Inventory item not found.</source>
         <translation>Voorraaditem niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
         <source>Non-finite quantity delta.</source>
         <translation>Niet-eindig hoeveelheidsverschil.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Voorraaditem voor verbruik ontbreekt.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
         <source>Original transaction not found.</source>
         <translation>Oorspronkelijke transactie niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Dezelfde partij mag niet dubbel worden gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
         <source>Selected lot was not found.</source>
         <translation>De gekozen partij is niet gevonden.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Gearchiveerde partijen of partijen in quarantaine kunnen niet worden gekozen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>De partijtoewijzing overschrijdt de beschikbare hoeveelheid.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>De gekozen partij is verlopen (alleen waarschuwing).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>De expliciete partijkeuze dekt de vereiste hoeveelheid niet.</translation>
     </message>
@@ -44184,47 +44196,47 @@ Gebruik de begeleide bouwer als startpunt en verfijn het recept daarna met Inzic
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="36"/>
         <source>unsupported schema</source>
         <translation>niet-ondersteund schema</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="95"/>
         <source>profile missing required keys</source>
         <translation>het profiel mist verplichte sleutels</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
         <source>profile ratios must be finite numbers</source>
         <translation>profielverhoudingen moeten eindige getallen zijn</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="106"/>
         <source>profile ratios invalid or sum out of range</source>
         <translation>profielverhoudingen ongeldig of som buiten bereik</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="112"/>
         <source>profile expanded widths invalid</source>
         <translation>uitgevouwen breedtes van het profiel ongeldig</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="118"/>
         <source>profile pin fields must be booleans</source>
         <translation>vastzetvelden van het profiel moeten booleans zijn</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="227"/>
         <source>invalid ratios</source>
         <translation>ongeldige verhoudingen</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="231"/>
         <source>invalid expanded widths</source>
         <translation>ongeldige uitgevouwen breedtes</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (indelingsbestand van de receptenwerkruimte %2)</translation>
     </message>
@@ -44905,27 +44917,27 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
         <translation>Het doel &quot;%1&quot; heeft een tolerantie die negatief of geen getal is.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="259"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
         <translation>Het profiel &quot;%1&quot; is niet gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="267"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>Het profiel &quot;%1&quot; is niet geldig (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="302"/>
         <source>The reference profile data holds no list of profiles.</source>
         <translation>De gegevens van de referentieprofielen bevatten geen lijst met profielen.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="347"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>Item %1 van de profiellijst is geen profielobject.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="352"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Item %1 van de profiellijst: %2</translation>
     </message>
@@ -44933,92 +44945,92 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Het profiel &quot;%1&quot; is niet opgeslagen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Het profielbestand kon niet worden gelezen (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Het profiel &quot;%1&quot; is niet geïmporteerd: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>De opslag van referentieprofielen %1 of de back-up ervan kon niet worden gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
         <source>The file %1 was not read: %2</source>
         <translation>Het bestand %1 is niet gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>De onleesbare profielopslag %1 kon niet opzij worden gezet naar %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>De opslag van referentieprofielen %1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Het ingebouwde profiel &quot;%1&quot; kan niet worden gewijzigd.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Er is geen gebruikersprofiel &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Er is geen profiel &quot;%1&quot; om te kopiëren.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Het profiel &quot;%1&quot; wordt door recepten gebruikt en kan niet worden verwijderd; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Niet elk receptbestand kon worden gelezen, dus het profiel &quot;%1&quot; is mogelijk nog in gebruik; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Vergrendelde receptversies verwijzen naar het profiel &quot;%1&quot;; bevestig om het te verwijderen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Vergrendelde receptversies verwijzen naar het profiel &quot;%1&quot; zonder kopie van de doelen; archiveer het in plaats daarvan.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Het ingebouwde profiel &quot;%1&quot; kan niet door een import worden vervangen.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Het profiel &quot;%1&quot; staat al in de bibliotheek.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Het importbestand bevat profielen met fouten.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>The import was cancelled.</source>
         <translation>De import is geannuleerd.</translation>
     </message>
@@ -45641,17 +45653,17 @@ Veilige bulkacceptatie omvat overeenkomsten zonder hoofdlettergevoeligheid (%2).
 <context>
     <name>ReferenceProfileSet</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="38"/>
         <source>Could not read the built-in reference profile %1: %2</source>
         <translation>Het ingebouwde referentieprofiel %1 kon niet worden gelezen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="49"/>
         <source>The file is missing or cannot be opened.</source>
         <translation>Het bestand ontbreekt of kan niet worden geopend.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="69"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>Het profiel &quot;%1&quot; is niet geldig (%2).</translation>
     </message>

@@ -4640,12 +4640,12 @@ Suche / Płynne / Aromaty to postać fizyczna, a nie kategoria.</translation>
         <translation>Receptura źródłowa zmieniła się po otwarciu tej analizy.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="221"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>Trybu malejących przyrostów nie można zastosować jako pojedynczej zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="224"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Tego rodzaju zmiany nie można zastosować.</translation>
     </message>
@@ -11579,6 +11579,39 @@ Opis referencyjny:
     </message>
 </context>
 <context>
+    <name>IngredientReferenceOperations</name>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="23"/>
+        <source>The chosen standard ingredient is not in the catalog.</source>
+        <translation>Wybranego standardowego składnika nie ma w katalogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="25"/>
+        <source>An own ingredient can be confirmed only as a catalog ingredient, not as another own ingredient.</source>
+        <translation>Własny składnik można potwierdzić tylko jako składnik z katalogu, a nie jako inny własny składnik.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="27"/>
+        <source>An ingredient cannot be confirmed as itself.</source>
+        <translation>Składnika nie można potwierdzić jako jego samego.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="29"/>
+        <source>A reference profile must be a catalog ingredient.</source>
+        <translation>Profil referencyjny musi być składnikiem z katalogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="31"/>
+        <source>This ingredient is confirmed as another standard ingredient. Clear that identity before assigning a different reference.</source>
+        <translation>Ten składnik jest potwierdzony jako inny standardowy składnik. Wyczyść tę tożsamość przed przypisaniem innej referencji.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="34"/>
+        <source>The chosen ingredient has no valid id.</source>
+        <translation>Wybrany składnik nie ma prawidłowego identyfikatora.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientReferenceSuggestionDialog</name>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
@@ -11793,14 +11826,9 @@ Własny składnik zostanie zachowany. Analiza wróci do zachowania dla składnik
         <translation>Potwierdź standardowy składnik</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Cannot confirm identity</source>
         <translation>Nie można potwierdzić tożsamości</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
-        <source>Invalid mapping target.</source>
-        <translation>Nieprawidłowy cel powiązania.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
@@ -11808,14 +11836,9 @@ Własny składnik zostanie zachowany. Analiza wróci do zachowania dla składnik
         <translation>Przypisz profil referencyjny</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Cannot assign reference</source>
         <translation>Nie można przypisać odniesienia</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
-        <source>Invalid reference target.</source>
-        <translation>Nieprawidłowy cel odniesienia.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
@@ -15965,83 +15988,82 @@ Możesz dodać je jako własne składniki i użyć „Znajdź pasujący składni
         <translation>Nie znaleziono partii magazynowej do zużycia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="116"/>
         <source>Lot ID is required.</source>
         <translation>Identyfikator partii jest wymagany.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="118"/>
         <source>Canonical ingredient association is required.</source>
         <translation>Wymagane jest powiązanie ze składnikiem kanonicznym.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="120"/>
         <source>Unit is required for an active lot.</source>
         <translation>Aktywna partia wymaga jednostki.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="122"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
         <translation>Ilość początkowa musi być skończona i ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="124"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
         <translation>Ilość pozostała musi być skończona i ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="126"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
         <translation>Ilość zarezerwowana musi być skończona i ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="128"/>
         <source>Reserved quantity cannot exceed remaining.</source>
         <translation>Ilość zarezerwowana nie może przekraczać pozostałej.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="131"/>
         <source>Expiry date must not be before received date.</source>
         <translation>Data ważności nie może być wcześniejsza niż data przyjęcia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="133"/>
         <source>Opened date must not be before received date.</source>
         <translation>Data otwarcia nie może być wcześniejsza niż data przyjęcia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="23"/>
         <source>Store missing.</source>
         <translation>Brak magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="197"/>
         <source>Item is already lot-tracked.</source>
         <translation>Pozycja jest już śledzona w partiach.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="200"/>
         <source>Invalid aggregate quantity.</source>
         <translation>Nieprawidłowa ilość zbiorcza.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="256"/>
         <source>Lot not found.</source>
         <translation>Nie znaleziono partii.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Partia przeterminowana — oznaczona do sprawdzenia; nie staje się automatycznie nieużywalna.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>Sugestia FIFO (najwcześniej przyjęta).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>Sugestia FEFO (najwcześniejsza znana data ważności).</translation>
     </message>
@@ -17259,93 +17281,83 @@ Ctrl+Z → cofnij ostatnie usunięcie</translation>
         <translation>Nie można dodać partii (duplikat lub nieprawidłowa).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
-        <source>Could not archive lot.</source>
-        <translation>Nie można zarchiwizować partii.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
-        <source>Migration failed.</source>
-        <translation>Migracja nie powiodła się.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Niewystarczająca ilość w magazynie.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Niewystarczający stan hybrydowy (starszy + partie).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Niewystarczający stan śledzony według partii dostaw do zatwierdzenia partii produkcyjnej.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
         <source>Lot not found for observation delta.</source>
         <translation>Nie znaleziono partii dla zmiany obserwacji.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Niewystarczająca ilość w partii do zużycia zmiany.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Niewystarczający stan łączny.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
         <source>Inventory item not found.</source>
         <translation>Nie znaleziono pozycji magazynu.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
         <source>Non-finite quantity delta.</source>
         <translation>Nieskończona zmiana ilości.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Brak pozycji magazynu do zużycia.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
         <source>Original transaction not found.</source>
         <translation>Nie znaleziono pierwotnej transakcji.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Zduplikowany wybór partii jest niedozwolony.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
         <source>Selected lot was not found.</source>
         <translation>Nie znaleziono wybranej partii.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Nie można wybrać partii zarchiwizowanych ani objętych kwarantanną.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Przydział partii przekracza dostępną ilość.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Wybrana partia jest przeterminowana (tylko ostrzeżenie).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Jawny wybór partii nie pokrywa wymaganej ilości.</translation>
     </message>
@@ -44256,47 +44268,47 @@ Traktuj kreator jako punkt wyjścia, a następnie dopracuj recepturę za pomocą
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="36"/>
         <source>unsupported schema</source>
         <translation>nieobsługiwany schemat</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="95"/>
         <source>profile missing required keys</source>
         <translation>w profilu brakuje wymaganych kluczy</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
         <source>profile ratios must be finite numbers</source>
         <translation>proporcje profilu muszą być liczbami skończonymi</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="106"/>
         <source>profile ratios invalid or sum out of range</source>
         <translation>proporcje profilu są nieprawidłowe lub ich suma jest poza zakresem</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="112"/>
         <source>profile expanded widths invalid</source>
         <translation>nieprawidłowe szerokości rozwinięte profilu</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="118"/>
         <source>profile pin fields must be booleans</source>
         <translation>pola przypięcia profilu muszą być wartościami logicznymi</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="227"/>
         <source>invalid ratios</source>
         <translation>nieprawidłowe proporcje</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="231"/>
         <source>invalid expanded widths</source>
         <translation>nieprawidłowe szerokości rozwinięte</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (plik układu obszaru receptur %2)</translation>
     </message>
@@ -44977,27 +44989,27 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
         <translation>Cel „%1” ma tolerancję ujemną lub niebędącą liczbą.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="259"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
         <translation>Nie odczytano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="267"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>Profil „%1” jest nieprawidłowy (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="302"/>
         <source>The reference profile data holds no list of profiles.</source>
         <translation>Dane profili referencyjnych nie zawierają listy profili.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="347"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>Pozycja %1 listy profili nie jest obiektem profilu.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="352"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Pozycja %1 listy profili: %2</translation>
     </message>
@@ -45005,92 +45017,92 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Nie zapisano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Nie można odczytać pliku profili (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Nie zaimportowano profilu „%1”: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Nie można odczytać magazynu profili referencyjnych %1 ani jego kopii zapasowej: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
         <source>The file %1 was not read: %2</source>
         <translation>Nie odczytano pliku %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Nie można przenieść nieczytelnego magazynu profili %1 do %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>Nie można zapisać magazynu profili referencyjnych %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Wbudowanego profilu „%1” nie można zmienić.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Nie ma profilu użytkownika „%1”.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Nie ma profilu „%1” do skopiowania.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Profil „%1” jest używany przez receptury i nie można go usunąć; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Nie udało się odczytać wszystkich plików receptur, więc profil „%1” może być nadal używany; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Zablokowane wersje receptur odwołują się do profilu „%1”; potwierdź, aby go usunąć.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Zablokowane wersje receptur odwołują się do profilu „%1” bez kopii jego celów; zarchiwizuj go zamiast tego.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Wbudowanego profilu „%1” nie można zastąpić importem.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Profil „%1” już znajduje się w bibliotece.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Plik importu zawiera profile z błędami.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>The import was cancelled.</source>
         <translation>Import został anulowany.</translation>
     </message>
@@ -45713,17 +45725,17 @@ Bezpieczna akceptacja zbiorcza obejmuje dopasowania bez rozróżniania wielkośc
 <context>
     <name>ReferenceProfileSet</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="38"/>
         <source>Could not read the built-in reference profile %1: %2</source>
         <translation>Nie można odczytać wbudowanego profilu referencyjnego %1: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="49"/>
         <source>The file is missing or cannot be opened.</source>
         <translation>Plik nie istnieje lub nie można go otworzyć.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="69"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>Profil „%1” jest nieprawidłowy (%2).</translation>
     </message>

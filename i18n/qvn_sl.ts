@@ -4644,12 +4644,12 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Izvorni recept se je spremenil, potem ko je bila ta analiza odprta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="230"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="221"/>
         <source>Diminishing-returns mode cannot be applied as a single change.</source>
         <translation>Načina padajočih donosov ni mogoče uporabiti kot eno spremembo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/ControlledImpactContext.cpp" line="233"/>
+        <location filename="../src/advisor/ControlledImpactContext.cpp" line="224"/>
         <source>This kind of change cannot be applied.</source>
         <translation>Te vrste spremembe ni mogoče uporabiti.</translation>
     </message>
@@ -11583,6 +11583,39 @@ Referenčni opis:
     </message>
 </context>
 <context>
+    <name>IngredientReferenceOperations</name>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="23"/>
+        <source>The chosen standard ingredient is not in the catalog.</source>
+        <translation>Izbrane standardne sestavine ni v katalogu.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="25"/>
+        <source>An own ingredient can be confirmed only as a catalog ingredient, not as another own ingredient.</source>
+        <translation>Lastno sestavino je mogoče potrditi le kot sestavino iz kataloga, ne kot drugo lastno sestavino.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="27"/>
+        <source>An ingredient cannot be confirmed as itself.</source>
+        <translation>Sestavine ni mogoče potrditi kot nje same.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="29"/>
+        <source>A reference profile must be a catalog ingredient.</source>
+        <translation>Referenčni profil mora biti sestavina iz kataloga.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="31"/>
+        <source>This ingredient is confirmed as another standard ingredient. Clear that identity before assigning a different reference.</source>
+        <translation>Ta sestavina je potrjena kot druga standardna sestavina. Počistite to identiteto, preden dodelite drugo referenco.</translation>
+    </message>
+    <message>
+        <location filename="../src/catalog/IngredientReferenceOperations.cpp" line="34"/>
+        <source>The chosen ingredient has no valid id.</source>
+        <translation>Izbrana sestavina nima veljavnega ID-ja.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientReferenceSuggestionDialog</name>
     <message>
         <location filename="../src/reference/IngredientReferenceSuggestionView.cpp" line="45"/>
@@ -11797,14 +11830,9 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
         <translation>Potrdi standardno sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
         <source>Cannot confirm identity</source>
         <translation>Identitete ni mogoče potrditi</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="302"/>
-        <source>Invalid mapping target.</source>
-        <translation>Neveljaven cilj preslikave.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="317"/>
@@ -11812,14 +11840,9 @@ Sestavina po meri se ohrani. Analiza se vrne na vedenje po meri/nerazrešeno.</t
         <translation>Dodeli referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
         <source>Cannot assign reference</source>
         <translation>Reference ni mogoče dodeliti</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="322"/>
-        <source>Invalid reference target.</source>
-        <translation>Neveljaven referenčni cilj.</translation>
     </message>
     <message>
         <location filename="../src/ui/reference/IngredientReferenceSuggestionDialog.cpp" line="347"/>
@@ -15988,83 +16011,82 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <translation>Serije v zalogi za porabo ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="117"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="116"/>
         <source>Lot ID is required.</source>
         <translation>ID serije je obvezen.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="119"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="118"/>
         <source>Canonical ingredient association is required.</source>
         <translation>Povezava s kanonično sestavino je obvezna.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="121"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="120"/>
         <source>Unit is required for an active lot.</source>
         <translation>Za aktivno serijo je enota obvezna.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="123"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="122"/>
         <source>Initial quantity must be finite and ≥ 0.</source>
         <translation>Začetna količina mora biti končna in ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="125"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="124"/>
         <source>Remaining quantity must be finite and ≥ 0.</source>
         <translation>Preostala količina mora biti končna in ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="127"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="126"/>
         <source>Reserved quantity must be finite and ≥ 0.</source>
         <translation>Rezervirana količina mora biti končna in ≥ 0.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="129"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="128"/>
         <source>Reserved quantity cannot exceed remaining.</source>
         <translation>Rezervirana količina ne sme presegati preostanka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="132"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="131"/>
         <source>Expiry date must not be before received date.</source>
         <translation>Rok uporabe ne sme biti pred datumom prejema.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="134"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="133"/>
         <source>Opened date must not be before received date.</source>
         <translation>Datum odprtja ne sme biti pred datumom prejema.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="194"/>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="242"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="23"/>
         <source>Store missing.</source>
         <translation>Skladišče manjka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="198"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="197"/>
         <source>Item is already lot-tracked.</source>
         <translation>Postavka se že spremlja po serijah.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="202"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="200"/>
         <source>Invalid aggregate quantity.</source>
         <translation>Neveljavna skupna količina.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="256"/>
         <source>Lot not found.</source>
         <translation>Serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="353"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
         <translation>Serija s pretečenim rokom – označena za pozornost; ni samodejno neuporabna.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="355"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
         <source>FIFO suggestion (earliest received).</source>
         <translation>Predlog FIFO (najprej prejeto).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryLotStore.cpp" line="357"/>
+        <location filename="../src/inventory/InventoryLotStore.cpp" line="347"/>
         <source>FEFO suggestion (earliest known expiry).</source>
         <translation>Predlog FEFO (najzgodnejši znani rok uporabe).</translation>
     </message>
@@ -17289,93 +17311,83 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Serije ni bilo mogoče dodati (podvojena ali neveljavna).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="140"/>
-        <source>Could not archive lot.</source>
-        <translation>Serije ni bilo mogoče arhivirati.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="151"/>
-        <source>Migration failed.</source>
-        <translation>Migracija ni uspela.</translation>
-    </message>
-    <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="220"/>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="443"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="438"/>
         <source>Insufficient inventory quantity.</source>
         <translation>Količina v zalogi ne zadostuje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="249"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
         <translation>Hibridna zaloga ne zadostuje (stara količina + serije).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="264"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
         <source>Insufficient lot-tracked stock for batch commit.</source>
         <translation>Zaloga, ki se spremlja po šaržah, ne zadostuje za potrditev proizvodne serije.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="282"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
         <source>Lot not found for observation delta.</source>
         <translation>Serije za spremembo opažanja ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="291"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
         <source>Insufficient lot quantity for delta consume.</source>
         <translation>Količina serije ne zadostuje za porabo spremembe.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="322"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
         <source>Insufficient aggregate stock.</source>
         <translation>Skupna zaloga ne zadostuje.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="383"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="378"/>
         <source>Inventory item not found.</source>
         <translation>Postavke zaloge ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="491"/>
         <source>Non-finite quantity delta.</source>
         <translation>Nekončna sprememba količine.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="501"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="496"/>
         <source>Inventory item missing for consumption.</source>
         <translation>Postavka zaloge za porabo manjka.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="629"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="624"/>
         <source>Original transaction not found.</source>
         <translation>Izvirne transakcije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="738"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
         <source>Duplicate lot selection is not allowed.</source>
         <translation>Podvojena izbira serije ni dovoljena.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="742"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
         <source>Selected lot was not found.</source>
         <translation>Izbrane serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="744"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
         <source>Archived or quarantined lots cannot be selected.</source>
         <translation>Arhiviranih serij ali serij v karanteni ni mogoče izbrati.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="746"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
         <source>Lot allocation exceeds available quantity.</source>
         <translation>Dodelitev serije presega razpoložljivo količino.</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="748"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
         <source>Selected lot is expired (warning only).</source>
         <translation>Izbrani seriji je potekel rok uporabe (samo opozorilo).</translation>
     </message>
     <message>
-        <location filename="../src/inventory/InventoryTransactionService.cpp" line="763"/>
+        <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
         <source>Explicit lot selection does not cover required quantity.</source>
         <translation>Izrecna izbira serij ne pokrije potrebne količine.</translation>
     </message>
@@ -44328,47 +44340,47 @@ Vodeni graditelj uporabite kot izhodišče, nato pa recept izpopolnite z Vpogled
 <context>
     <name>RecipesWorkspaceLayoutFile</name>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="43"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="36"/>
         <source>unsupported schema</source>
         <translation>nepodprta shema</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="95"/>
         <source>profile missing required keys</source>
         <translation>profilu manjkajo obvezni ključi</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="109"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="102"/>
         <source>profile ratios must be finite numbers</source>
         <translation>razmerja profila morajo biti končna števila</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="113"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="106"/>
         <source>profile ratios invalid or sum out of range</source>
         <translation>razmerja profila so neveljavna ali je vsota zunaj razpona</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="119"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="112"/>
         <source>profile expanded widths invalid</source>
         <translation>razširjene širine profila so neveljavne</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="125"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="118"/>
         <source>profile pin fields must be booleans</source>
         <translation>polja pripenjanja profila morajo biti logične vrednosti</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="239"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="227"/>
         <source>invalid ratios</source>
         <translation>neveljavna razmerja</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="243"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="231"/>
         <source>invalid expanded widths</source>
         <translation>neveljavne razširjene širine</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="259"/>
+        <location filename="../src/storage/RecipesWorkspaceLayoutFile.cpp" line="242"/>
         <source>%1 (recipes workspace layout file %2)</source>
         <translation>%1 (datoteka postavitve delovnega prostora receptov %2)</translation>
     </message>
@@ -45049,27 +45061,27 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <translation>Cilj »%1« ima toleranco, ki je negativna ali ni število.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="266"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="259"/>
         <source>The profile &quot;%1&quot; was not read: %2</source>
         <translation>Profil »%1« ni bil prebran: %2</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="274"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="267"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>Profil »%1« ni veljaven (%2).</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="314"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="302"/>
         <source>The reference profile data holds no list of profiles.</source>
         <translation>Podatki referenčnih profilov ne vsebujejo seznama profilov.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="365"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="347"/>
         <source>Entry %1 of the profile list is not a profile object.</source>
         <translation>Vnos %1 seznama profilov ni objekt profila.</translation>
     </message>
     <message>
-        <location filename="../src/core/ReferenceProfileJson.cpp" line="370"/>
+        <location filename="../src/core/ReferenceProfileJson.cpp" line="352"/>
         <source>Entry %1 of the profile list: %2</source>
         <translation>Vnos %1 seznama profilov: %2</translation>
     </message>
@@ -45077,92 +45089,92 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
 <context>
     <name>ReferenceProfileLibrary</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="192"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="185"/>
         <source>The profile &quot;%1&quot; was not saved: %2</source>
         <translation>Profil »%1« ni bil shranjen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="282"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="254"/>
         <source>The profile file could not be read (%1).</source>
         <translation>Datoteke profila ni bilo mogoče prebrati (%1).</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="327"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="299"/>
         <source>The profile &quot;%1&quot; was not imported: %2</source>
         <translation>Profil »%1« ni bil uvožen: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="404"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="376"/>
         <source>Could not read the reference profile store %1 or its backup: %2</source>
         <translation>Shrambe referenčnih profilov %1 ali njene varnostne kopije ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="417"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="389"/>
         <source>The file %1 was not read: %2</source>
         <translation>Datoteka %1 ni bila prebrana: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="467"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="439"/>
         <source>Could not move the unreadable profile store %1 aside to %2.</source>
         <translation>Neberljive shrambe profilov %1 ni bilo mogoče premakniti v %2.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="484"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="456"/>
         <source>Could not write the reference profile store %1: %2</source>
         <translation>V shrambo referenčnih profilov %1 ni bilo mogoče pisati: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="516"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="488"/>
         <source>The built-in profile &quot;%1&quot; cannot be changed.</source>
         <translation>Vgrajenega profila »%1« ni mogoče spremeniti.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="518"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="490"/>
         <source>There is no user profile &quot;%1&quot;.</source>
         <translation>Uporabniškega profila »%1« ni.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="520"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="492"/>
         <source>There is no profile &quot;%1&quot; to copy.</source>
         <translation>Profila »%1« za kopiranje ni.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="522"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="494"/>
         <source>The profile &quot;%1&quot; is used by recipes and cannot be deleted; archive it instead.</source>
         <translation>Profil »%1« uporabljajo recepti in ga ni mogoče izbrisati; namesto tega ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="524"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="496"/>
         <source>Not every recipe file could be read, so the profile &quot;%1&quot; may still be in use; archive it instead.</source>
         <translation>Vseh datotek receptov ni bilo mogoče prebrati, zato je profil »%1« morda še v uporabi; namesto tega ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="527"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="499"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot;; confirm to delete it.</source>
         <translation>Zaklenjene različice receptov se sklicujejo na profil »%1«; za izbris potrdite.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="529"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="501"/>
         <source>Locked recipe versions refer to the profile &quot;%1&quot; without a copy of its targets; archive it instead.</source>
         <translation>Zaklenjene različice receptov se sklicujejo na profil »%1« brez kopije njegovih ciljev; namesto tega ga arhivirajte.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="532"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="504"/>
         <source>The built-in profile &quot;%1&quot; cannot be replaced by an import.</source>
         <translation>Vgrajenega profila »%1« ni mogoče nadomestiti z uvozom.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="534"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="506"/>
         <source>The profile &quot;%1&quot; is already in the library.</source>
         <translation>Profil »%1« je že v knjižnici.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="536"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="508"/>
         <source>The import file holds profiles with errors.</source>
         <translation>Datoteka za uvoz vsebuje profile z napakami.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="538"/>
+        <location filename="../src/reference/ReferenceProfileLibrary.cpp" line="510"/>
         <source>The import was cancelled.</source>
         <translation>Uvoz je bil preklican.</translation>
     </message>
@@ -45785,17 +45797,17 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
 <context>
     <name>ReferenceProfileSet</name>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="45"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="38"/>
         <source>Could not read the built-in reference profile %1: %2</source>
         <translation>Vgrajenega referenčnega profila %1 ni bilo mogoče prebrati: %2</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="56"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="49"/>
         <source>The file is missing or cannot be opened.</source>
         <translation>Datoteka manjka ali je ni mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/reference/ReferenceProfileSet.cpp" line="76"/>
+        <location filename="../src/reference/ReferenceProfileSet.cpp" line="69"/>
         <source>The profile &quot;%1&quot; is not valid (%2).</source>
         <translation>Profil »%1« ni veljaven (%2).</translation>
     </message>
