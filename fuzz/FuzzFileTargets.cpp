@@ -26,6 +26,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 using FuzzSupport::fixtureCatalog;
@@ -66,9 +67,11 @@ InventoryTransactionContext stockBeforeImport(const IngredientCatalog &catalog)
     krill.ingredientId = catalog.at(kTrackedIndex).id;
     krill.quantity = kTrackedLotQuantity_g;
     context.items = {semolina, krill};
-    InventoryLotStore::migrateWithOpeningLot(&context.lotStore, kTrackedIndex, krill.ingredientId,
-                                             catalog.at(kTrackedIndex).name, krill.ingredientId,
-                                             kTrackedLotQuantity_g, krill.unit, krill.supplier);
+    // A fixed, valid opening lot: a refusal here is a fault of the harness, not of the input.
+    if (!InventoryLotStore::migrateWithOpeningLot(&context.lotStore, kTrackedIndex, krill.ingredientId,
+                                                  catalog.at(kTrackedIndex).name, krill.ingredientId,
+                                                  kTrackedLotQuantity_g, krill.unit, krill.supplier))
+        std::abort();
     return context;
 }
 

@@ -314,7 +314,7 @@ void TestRecipesTabLoading::showcasesReadInTheInterfaceLanguage()
     RecipeFamily own = family(QStringLiteral("Mine"));
     own.versions[0].notes = elite.notes;
     QList<RecipeFamily> families{own};
-    RecipeWorkbench::appendBuiltInShowcaseFamilies(families);
+    appendShowcaseFamilies(families);
     m_settings.showPrebuiltRecipes = true;
     m_session->installMyRecipeFamilies(families);
     m_tab->refreshRecipeList();
