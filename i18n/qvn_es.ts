@@ -1752,17 +1752,17 @@ Todos los derechos reservados.</translation>
         <translation>El archivo del historial de lotes de fabricación no se pudo leer al iniciar y se dejó tal cual, así que no se puede guardar ningún lote de fabricación. Repare o elimine el archivo y reinicie.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="172"/>
+        <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>No se pueden guardar los cambios</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="295"/>
         <source>Reference profiles recovered</source>
         <translation>Perfiles de referencia recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="276"/>
+        <location filename="../src/session/AppSession.cpp" line="296"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1775,12 +1775,12 @@ El archivo dañado se guardó como:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="298"/>
         <source>Reference profiles not recovered</source>
         <translation>Perfiles de referencia no recuperados</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="279"/>
+        <location filename="../src/session/AppSession.cpp" line="299"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1793,7 +1793,7 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="282"/>
+        <location filename="../src/session/AppSession.cpp" line="302"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1806,27 +1806,27 @@ Se movió a:
 Solo se muestran los perfiles integrados; los suyos están en el archivo guardado.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="285"/>
+        <location filename="../src/session/AppSession.cpp" line="305"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>El archivo de sus perfiles de referencia está dañado y no se pudo apartar. Solo se muestran los perfiles integrados.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="348"/>
+        <location filename="../src/session/AppSession.cpp" line="368"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="349"/>
+        <location filename="../src/session/AppSession.cpp" line="369"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 en stock, %3 en el historial</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="357"/>
+        <location filename="../src/session/AppSession.cpp" line="377"/>
         <source>Stock and history did not agree</source>
         <translation>El stock y el historial no coincidían</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="358"/>
+        <location filename="../src/session/AppSession.cpp" line="378"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2446,42 +2446,42 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>Datos de etiqueta incompletos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="357"/>
-        <source> Nutrition </source>
-        <translation> Nutrición </translation>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <source> Nutrition (finished bait) </source>
+        <translation> Nutrición (cebo terminado) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Protein: %1 %</source>
         <translation>Proteína: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Fat: %1 %</source>
         <translation>Grasa: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="362"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Moisture: %1 %</source>
         <translation>Humedad: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Shelf life</source>
         <translation>Vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Liquid summary</source>
         <translation>Resumen de líquidos</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
@@ -2564,27 +2564,27 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
         <translation>Coste / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
-        <source> Composition </source>
-        <translation> Composición </translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="266"/>
+        <source> Composition (finished bait) </source>
+        <translation> Composición (cebo terminado) </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Protein:</source>
         <translation>Proteína:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fat:</source>
         <translation>Grasa:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fiber:</source>
         <translation>Fibra:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Moisture:</source>
         <translation>Humedad:</translation>
     </message>
@@ -2689,7 +2689,7 @@ No se guardará hasta que el archivo se repare o se elimine.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs</source>
         <translation>Huevos frescos</translation>
     </message>
@@ -2766,13 +2766,13 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>La receta no tiene ingredientes.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>El ingrediente «%1» no es válido.</translation>
     </message>
@@ -2788,7 +2788,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n.º %1</translation>
     </message>
@@ -2806,46 +2806,46 @@ Nota: %1</translation>
         <translation>Este lote de fabricación usa existencias de ejemplo que usted no introdujo: %1. Quite las existencias de ejemplo en Mi inventario e introduzca las suyas antes de registrar un lote real.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="232"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Faltan %1 %2: %3 %2 en existencias, el lote de fabricación necesita %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <source>Extra water</source>
         <translation>Agua extra</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 uds.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="254"/>
         <source>Total cost
 %1</source>
         <translation>Coste total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="268"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Las líneas secas de la receta suman %1 g por kg, así que un lote de fabricación de %2 kg son %3 kg de mezcla seca.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="275"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Esta mezcla no puede formar una masa: hidratación %1 % (huevos y líquido), trabajable desde %2 %. El peso final, el rendimiento y el tiempo de secado suponen una masa que se mantiene.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Drying time
 %1 h</source>
         <translation>Tiempo de secado
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2854,53 +2854,68 @@ Rendimiento: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humedad (est.): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hidratación: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix seco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase líquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Huevos frescos: %1  •  Líquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>No hay existencias suficientes para este lote de fabricación:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: necesita %2 %3, %4 %3 en existencias (faltan %5 %3)</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="363"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Production Approved</source>
+        <translation>Aprobada para producción</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Draft</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="406"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>About Batches</source>
         <translation>Acerca de los lotes de fabricación</translation>
     </message>
@@ -2961,7 +2976,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Mix seco
@@ -2969,7 +2984,7 @@ Humedad (est.): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Fase líquida
@@ -3018,89 +3033,118 @@ Humedad (est.): %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="408"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>Commit Batch</source>
         <translation>Registrar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="314"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <source>Production Sheet (PDF)…</source>
+        <translation>Hoja de producción (PDF)…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
         <source>Cost share</source>
         <translation>Parte del coste</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source>Batch history</source>
         <translation>Historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="360"/>
         <source>Delete selected batch…</source>
         <translation>Eliminar el lote de fabricación seleccionado…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
         <source> Export CSV</source>
         <translation> Exportar CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="369"/>
         <source> Export Excel</source>
         <translation> Exportar Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="405"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="718"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Tamaño del lote de producción de %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="417"/>
         <source>Filter by recipe...</source>
         <translation>Filtrar por receta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>All time</source>
         <translation>Todo el tiempo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Today</source>
         <translation>Hoy</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 7 days</source>
         <translation>Últimos 7 días</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="540"/>
         <source>Finished bait: -</source>
         <translation>Cebo terminado: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Switched back to live recipe</source>
         <translation>Se volvió a la receta actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 a %2 kg</translation>
     </message>
     <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <source>This recipe was calculated with outdated inventory data.</source>
+        <translation>Esta receta se calculó con datos de inventario desactualizados.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <source>These inventory prices changed since this recipe was priced:
+%1</source>
+        <translation>Estos precios del inventario cambiaron desde que se calculó esta receta:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <source>Accept the current inventory prices for this recipe and commit the batch?</source>
+        <translation>¿Aceptar los precios actuales del inventario para esta receta y registrar el lote de fabricación?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>No disponible</translation>
@@ -3138,56 +3182,47 @@ Humedad (est.): %1%</translation>
         <translation>No hay costes registrados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="226"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>No se puede registrar un lote de fabricación mientras se ve el historial del registro de producción. Seleccione un lote de fabricación planificado para registrar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="234"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registrar este lote de fabricación en el registro de producción con las cantidades escaladas actuales y las reglas de inventario existentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="641"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
-        <source>This recipe was calculated with outdated inventory data.
-
-Accept the current inventory prices for this recipe and commit the batch?</source>
-        <translation>Esta receta se calculó con datos de inventario desactualizados.
-
-¿Aceptar los precios actuales del inventario para esta receta y registrar el lote de fabricación?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>Accept and Commit</source>
         <translation>Aceptar y registrar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="384"/>
         <source>Batch Commit Failed</source>
         <translation>Error al registrar el lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>No se creó ningún registro de producción. El inventario no cambió.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Revise las cantidades del lote de fabricación y el inventario y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3196,140 +3231,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Reponga estos ingredientes en Mi inventario antes de registrar el lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="689"/>
         <source>Confirm Batch</source>
         <translation>Confirmar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Esto descontará ingredientes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="42"/>
         <source>No prepared batches</source>
         <translation>No hay lotes de fabricación preparados</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="43"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Escale una receta y cree un lote de fabricación para preparar la producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="89"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Delete batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Could not resolve the selected batch.</source>
         <translation>No se pudo identificar el lote de fabricación seleccionado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Delete Batch</source>
         <translation>Eliminar lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Delete batch %1?</source>
         <translation>¿Eliminar el lote de fabricación %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
         <source>Recipe: %1</source>
         <translation>Receta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>El inventario se restaura a partir de la transacción BatchCommit guardada (los descuentos no se recalculan). El registro de producción de este lote de fabricación no se elimina.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="160"/>
+        <source>Export Production Sheet</source>
+        <translation>Hoja de producción</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
         <source>Total cost: %1</source>
         <translation>Coste total: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Fresh eggs: %1</source>
         <translation>Huevos frescos: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Not recorded</source>
         <translation>No registrado</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Hydration: —</source>
         <translation>Hidratación: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Cebo terminado: %1 kg
 Rendimiento: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Los lotes de fabricación representan tandas reales de producción de una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calculan el consumo exacto de ingredientes, el rendimiento, el comportamiento de secado y el coste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Use los lotes de fabricación para planificar, producir y seguir la fabricación de cebos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Selecting a recipe</source>
         <translation>Seleccionar una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Elija una receta para producir.
 El lote de fabricación usa la proyección actual de la receta, la hidratación y los costes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Batch size &amp; scaling</source>
         <translation>Tamaño del lote de fabricación y escalado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Introduzca el peso de producción en kilogramos.
 Todas las cantidades de ingredientes se escalan de forma automática y precisa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Committing a batch</source>
         <translation>Registrar un lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3338,12 +3378,12 @@ Los ingredientes se descuentan del inventario.
 Esta acción no se puede deshacer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historial y trazabilidad de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3352,42 +3392,43 @@ Seleccione uno para ver un estado de producción de solo lectura.
 El historial incluye perfil de secado, rendimiento, coste y operario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
         <source>No Batch History</source>
         <translation>Sin historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Aún no se ha confirmado ningún lote de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="131"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="141"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="150"/>
         <source>Export Batch History</source>
         <translation>Exportar historial de lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="126"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="146"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="170"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="127"/>
         <source>Could not write CSV file.</source>
         <translation>No se pudo escribir el archivo CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="137"/>
         <source>No batches to export</source>
         <translation>No hay lotes de fabricación para exportar</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>No se pudo escribir el archivo Excel.</translation>
     </message>
@@ -3791,152 +3832,157 @@ Los favoritos y las marcas de ocultos y propios empiezan vacíos en esta sesión
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>All Categories</source>
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrar por clase secundaria de ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="112"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="174"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="626"/>
         <source>All Types</source>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Compact View</source>
         <translation>Vista compacta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>About Ingredient Catalog</source>
         <translation>Acerca del catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Add Ingredient</source>
         <translation>Añadir ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="134"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="540"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>No hay ingredientes coincidentes
 Pruebe otro término de búsqueda o quite los filtros activos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aún no se han añadido ingredientes a Mis ingredientes.
 Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No favourite ingredients yet.</source>
         <translation>Aún no hay ingredientes favoritos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="551"/>
         <source>No recently used ingredients.</source>
         <translation>No hay ingredientes usados recientemente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No hidden ingredients.</source>
         <translation>No hay ingredientes ocultos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 de %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>All Ingredients</source>
         <translation>Todos los ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>My Ingredients</source>
         <translation>Mis ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Favourites</source>
         <translation>Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
         <source>Recent</source>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Hidden</source>
         <translation>Ocultos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtre el catálogo por Mis ingredientes, Favoritos, Recientes u Ocultos. Mis ingredientes es su colección personal, no cantidades en existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>Search ingredient…</source>
         <translation>Buscar ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Los ingredientes se agrupan por tipo: seco, líquido y aroma.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3947,48 +3993,48 @@ Haga clic derecho en un ingrediente y elija Añadir a Mis ingredientes.</transla
 • Active la vista compacta para ver más filas</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Añada ingredientes a Mis ingredientes para crear su colección personal. Esto no crea existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Inventory indicator</source>
         <translation>Indicador de inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marca de la primera columna muestra los ingredientes que ya están en existencias en Mi inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>Showcase example stock</source>
         <translation>Existencias de ejemplo</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>In stock</source>
         <translation>En existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>Not in stock</source>
         <translation>Sin existencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>In My Ingredients.</source>
         <translation>En Mis ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="689"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Quitar este ingrediente de Favoritos</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Añadir este ingrediente a Favoritos</translation>
@@ -4555,18 +4601,18 @@ Seco / Líquido / Aroma es la forma física, no una categoría.</translation>
         <translation>Analizar sustitución</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
         <source>Apply to recipe</source>
         <translation>Aplicar a la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Los cambios del Laboratorio de recetas no se aplican a producción. Copie primero el cambio en Mis recetas o aplíquelo desde la pestaña Recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>La receta cambió mientras el análisis estaba abierto. No se aplicó nada.</translation>
     </message>
@@ -12862,232 +12908,232 @@ La identidad personalizada no cambia. Los campos heredados de la referencia deja
         <translation>Seleccione la receta que desea analizar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="159"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="161"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Objetivo de vida útil — independiente del perfil de objetivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="162"/>
         <source>Preservation Profile</source>
         <translation>Perfil de conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="192"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
         <source>Reference Profile</source>
         <translation>Perfil de referencia</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="196"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Mostrar el perfil de referencia con el que se compara esta receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="202"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
         <source>Open Insights information</source>
         <translation>Abrir información de Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="203"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Ayuda: perfiles de optimización, perfiles de conservación, vista previa y puntuaciones</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Insights</source>
         <translation>Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleccione una receta y, si quiere, elija un perfil de objetivo y/o un perfil de conservación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>El perfil de objetivo indica a QVN para qué se quiere optimizar esta versión de la receta. No cambia el análisis de calidad de la receta. Elija Ninguno si no quiere un objetivo especializado.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>El perfil de objetivo es independiente de los perfiles objetivo de cebos de anzuelo (objetivos de evaluación obligatorios frente a preferidos en wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>El perfil de conservación es independiente del perfil de objetivo y añade apoyo a la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>El perfil de conservación es una capa aparte de vida útil (3, 6 o 12+ meses). Puede usarse solo o junto con la optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>El apoyo a la conservación no baja el índice de calidad de la receta ni la puntuación de rendimiento visibles. Los detalles de vida útil y conservación aparecen en la columna derecha de la vista previa y en la tarjeta Vida útil estimada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Las tarjetas combinan su mix con el conocimiento del catálogo: funciones, solubilidad, dureza, señales de vida útil y más.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Aplicar optimización siempre abre una vista previa en dos columnas antes de escribir nada en la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La vida útil estimada (boilies) refleja la actividad del agua modelada y los humectantes/conservantes del catálogo; sirve para comparar fórmulas, no para declaraciones reglamentarias de vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>How to use</source>
         <translation>Cómo usarlo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• Choose a recipe.</source>
         <translation>• Elija una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ponga el perfil de objetivo en Ninguno si solo quiere apoyo a la conservación o ningún cambio en el mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Indique un perfil de conservación cuando quiera objetivos de PG, sorbato y sal para la vida útil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Mire primero el índice de calidad de la receta (boilie) o el rendimiento (pop-up/wafter); abra otras tarjetas según necesite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Haga clic en Aplicar optimización en la tarjeta del índice de calidad de la receta para ejecutar el planificador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• En la vista previa: columna izquierda = objetivo de optimización y cambio de puntuación; columna derecha = objetivo de conservación, base líquida y añadidos previstos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Aplicar se muestra siempre que haya cambios. Solo se activa cuando todos los ingredientes del catálogo necesarios están en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Si faltan ingredientes, use Añadir ingredientes que faltan y vuelva a ejecutar el optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>What the cards mean</source>
         <translation>Qué significan las tarjetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Índice de calidad de la receta / rendimiento: puntuación principal; acceso a Aplicar optimización.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composición / estructura: aglutinación (cohesión de la matriz del mix/cocción — no es la dureza final), solubilidad (potencial soluble/de liberación), digestibilidad, carga de aceite (presión lipídica funcional — no es lo mismo que el % de grasa nutricional del cebo terminado), dureza, exudación (salida de la matriz — relacionada con la solubilidad pero no idéntica).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• ADN de la receta: composición por funciones (la parte de aglutinantes no es la puntuación de aglutinación); Contribución de ingredientes destaca los principales contribuyentes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Vida útil estimada (boilies): rango y etiqueta de riesgo; mejora cuando se aplica la conservación a la receta real.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Perfil de comportamiento y rendimiento de pesca: rendimiento según el tipo de cebo; los boilies también muestran la atracción de carpas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Las tarjetas opcionales (advertencias, conflictos, sinergias, equilibrio del mix, factores de coste, sugerencias de optimización) aparecen cuando los datos las respaldan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>Interpretation tips</source>
         <translation>Consejos de interpretación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una solubilidad baja suele ralentizar la liberación de la atracción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una aglutinación muy alta puede hacer que los cebos tarden en deshacerse en el fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Una carga de aceite alta cambia el comportamiento en agua fría y la exudación; es una señal de compromiso de formulación, no un fallo automático de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Vida útil: los rangos largos requieren humectantes o conservantes formulados en el catálogo (p. ej., propilenglicol, sorbato potásico, sal); la aglutinación de las harinas no lo sustituye.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• El PG puede sustituir el agua extra y el aporte de huevo líquido; los líquidos funcionales, aromas y aceites no se reducen automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Tenga en cuenta las advertencias sobre rodado, vida útil o riesgos de formulación.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="601"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Perfil de objetivo y conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• El perfil de objetivo orienta lo que QVN prioriza durante la optimización (Ninguno = sin objetivo especializado).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• El perfil de objetivo es un objetivo de optimización continuo, no una lista de certificación de apto/no apto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• El perfil de objetivo no usa los requisitos obligatorios de retención de los objetivos de cebo de anzuelo; estos pertenecen solo a los perfiles objetivo de cebos de anzuelo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservación: la diferencia de puntuación se queda en 0 en la vista previa; el apoyo a la vida útil se aplica sin bajar el índice de calidad de la receta / rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Perfil de objetivo + conservación: la columna izquierda muestra solo la ganancia de rendimiento; la conservación se muestra aparte a la derecha.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Cancelar deja la receta sin cambios. Tras Aplicar, las recetas y las vistas dependientes se actualizan a partir de la versión nueva.</translation>
     </message>
@@ -14964,13 +15010,13 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="342"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
         <source>Tolerance source: %1</source>
         <translation>Origen de la tolerancia: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="344"/>
         <source>none</source>
         <translation>ninguno</translation>
     </message>
@@ -15323,7 +15369,7 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="339"/>
         <source>Trade-offs</source>
         <translation>Compromisos</translation>
     </message>
@@ -15384,37 +15430,42 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Copiar resumen de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="152"/>
+        <source>Compared properties</source>
+        <translation>Propiedades comparadas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>Shared profile: %1</source>
         <translation>Perfil compartido: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="209"/>
         <source>No shared profile</source>
         <translation>Sin perfil compartido</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 frente a %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="218"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Seleccione dos recetas para ejecutar la Comparación inteligente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="272"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>La receta A y la receta B usan actualmente perfiles de referencia distintos (%1 frente a %2). Elija un perfil compartido para comparar la cercanía al objetivo o continúe solo con la comparación directa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>No properties match the current filter.</source>
         <translation>Ninguna propiedad coincide con el filtro actual.</translation>
     </message>
@@ -15445,30 +15496,36 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>falta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="338"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="339"/>
         <source>Target: %1–%2</source>
         <translation>Objetivo: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="340"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="341"/>
         <source>Preferred: %1</source>
         <translation>Preferido: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="345"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="346"/>
         <source>Data note: %1</source>
         <translation>Nota sobre los datos: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="52"/>
         <source>Evidence: %1</source>
         <translation>Evidencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
-        <source>Trade-off</source>
-        <translation>Compromiso</translation>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="54"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="55"/>
+        <source>Evidence: %1, in the trade-off with %2</source>
+        <translation>Evidencia: %1, en el compromiso con %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="56"/>
+        <source>Trade-off: %1 and %2</source>
+        <translation>Compromiso: %1 y %2</translation>
     </message>
 </context>
 <context>
@@ -15497,22 +15554,22 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
         <translation>Perfiles no coincidentes</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Meaningful differences</source>
         <translation>Diferencias significativas</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Shared strengths</source>
         <translation>Puntos fuertes comunes</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="320"/>
         <source>Outside-target differences</source>
         <translation>Diferencias fuera del objetivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="321"/>
         <source>Data needed</source>
         <translation>Datos necesarios</translation>
     </message>
@@ -15549,8 +15606,8 @@ El agua libre sigue siendo demasiado alta para una verdadera larga conservación
     <name>IntelligentCompareTargetBar</name>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
-        <source>Recipe A and B comparison bar</source>
-        <translation>Barra de comparación de las recetas A y B</translation>
+        <source>Recipe A and B comparison bar: %1</source>
+        <translation>Barra de comparación de las recetas A y B: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
@@ -16143,62 +16200,72 @@ Puede añadirlos como ingredientes personalizados y usar “Buscar ingrediente d
         <translation>Coste unitario conocido</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <source>Expiry date</source>
+        <translation>Fecha de caducidad</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <source>Unit cost</source>
+        <translation>Coste unitario</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Supplier lot number</source>
         <translation>Número de lote del proveedor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Internal lot number</source>
         <translation>Número de lote interno</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Purchase reference</source>
         <translation>Referencia de compra</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Received date</source>
         <translation>Fecha de recepción</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Initial / remaining quantity</source>
         <translation>Cantidad inicial / restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Storage location</source>
         <translation>Ubicación de almacenamiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="178"/>
         <source>Invalid lot</source>
         <translation>Lote no válido</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="184"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
@@ -16207,7 +16274,7 @@ Save this cost per %7 anyway?</source>
 ¿Guardar de todos modos este coste por %7?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="190"/>
         <source>Check the lot&apos;s cost</source>
         <translation>Revise el coste del lote</translation>
     </message>
@@ -16215,82 +16282,82 @@ Save this cost per %7 anyway?</source>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
         <source>Manage lots — %1</source>
         <translation>Gestionar lotes — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
         <source>Lot</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Remaining</source>
         <translation>Restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Unit</source>
         <translation>Unidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Expiry</source>
         <translation>Caducidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>No hay lotes registrados para este ingrediente. Cree un lote o pase las existencias actuales a un lote de apertura.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Pasar las existencias actuales a un lote de apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lote recoge todas las existencias actuales; a partir de ahí los lotes de fabricación usan lotes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
         <source>Set the stock without lots to zero</source>
         <translation>Poner a cero las existencias sin lotes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Las existencias que no están en ningún lote se ponen a cero; solo cuentan los lotes que reciba.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>In stock: %1 %2</source>
         <translation>En existencias: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>En lotes: %1 %2 (%3 disponibles) en %n lote</numerusform>
@@ -16298,114 +16365,114 @@ Save this cost per %7 anyway?</source>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
         <source>Not in any lot: %1 %2</source>
         <translation>En ningún lote: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
         <source>Lot ID: %1</source>
         <translation>ID de lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Opening lot</source>
         <translation>Lote de apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Create lot</source>
         <translation>Crear lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Edit lot</source>
         <translation>Editar lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Archive lot</source>
         <translation>Archivar lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
         <source>Adjust…</source>
         <translation>Ajustar…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>Suggest FIFO</source>
         <translation>Sugerir FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FEFO</source>
         <translation>Sugerir FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
         <source>No expiry recorded</source>
         <translation>Sin caducidad registrada</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Archive</source>
         <translation>Archivar</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Adjust quantity</source>
         <translation>Ajustar cantidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variación de cantidad (negativa reduce las existencias):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Adjustment reason:</source>
         <translation>Motivo del ajuste:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>¿Crear un lote de apertura con la cantidad %1 %2?
 No se inventan proveedor ni caducidad. La cantidad no cambia.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>¿Poner a cero los %1 %2 de %3 que no están en ningún lote?
 Las existencias serán solo lo que contienen sus lotes (%4 %2). El cambio queda registrado en el historial de movimientos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FIFO (no aplicada):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Sugerencia FEFO (no aplicada):
@@ -17360,84 +17427,90 @@ Ctrl+Z → deshacer la última eliminación</translation>
         <translation>Todos los tipos</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
         <source>Batch ID</source>
         <translation>ID del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Lot ID</source>
         <translation>ID de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Source</source>
         <translation>Origen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>From (any)</source>
         <translation>Desde (cualquiera)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>To</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Timestamp (UTC)</source>
         <translation>Marca de tiempo (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Batch</source>
         <translation>Lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Lots</source>
         <translation>Lotes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Quantity Δ</source>
         <translation>Cantidad Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Aún no hay movimientos de existencias. Aquí aparecen lotes de producción, cambios de lote, correcciones e importaciones.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
         <source>No transactions match these filters.</source>
         <translation>Ninguna transacción coincide con estos filtros.</translation>
     </message>
@@ -17909,115 +17982,115 @@ Líquidos con valor de respaldo: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Explore todos los ingredientes disponibles en QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>My Inventory</source>
         <translation>Mi inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Lleve el control de los ingredientes que tiene en existencias, con cantidad y coste.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Recipes</source>
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Cree y edite Mis recetas o experimente en el laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Insights</source>
         <translation>Perspectivas</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Examine una receta a fondo: análisis, carácter, perfiles de referencia y consejos.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare</source>
         <translation>Comparar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Compare dos recetas o versiones en paralelo. QVN no declara un ganador global.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Batches</source>
         <translation>Lotes de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Prepare, escale y revise lotes de fabricación antes de registrarlos como producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Production Log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Revise el historial de producción registrado y los detalles congelados de los lotes de fabricación.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Overview</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
         <source>Not available yet</source>
         <translation>Aún no disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Esta parte de Quorvane no está incluida en esta versión.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenida &amp;&amp; inicio rápido</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>No se pudieron guardar las preferencias de ingredientes.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
         <source>Could not save %1.
 %2</source>
         <translation>No se pudo guardar %1.
@@ -18045,12 +18118,12 @@ Ruta:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="591"/>
         <source>Settings saved</source>
         <translation>Ajustes guardados</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="594"/>
         <source>Settings were not saved.
 %1</source>
         <translation>No se guardaron los ajustes.
@@ -18060,7 +18133,7 @@ Ruta:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Data not saved</source>
         <translation>Datos no guardados</translation>
     </message>
@@ -18171,7 +18244,7 @@ Archivos a restaurar: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -18303,24 +18376,24 @@ Sus cambios se perderán al cerrar Quorvane salvo que guarde una copia en otro l
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
@@ -18667,52 +18740,52 @@ Archivo: %2</translation>
         <translation>Recientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Recipe not locked</source>
         <translation>Receta no bloqueada</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La receta «%1» versión %2 NO está bloqueada.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>El bloqueo evita cambios accidentales en la producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Commit anyway?</source>
         <translation>¿Registrar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="151"/>
         <source>Lot selection</source>
         <translation>Selección de lotes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="161"/>
         <source>Insufficient Stock</source>
         <translation>Existencias insuficientes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Inventory item highlighted.</source>
         <translation>Artículo de inventario resaltado.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <source>Batch saved in memory only</source>
         <translation>Lote de fabricación guardado solo en memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18721,12 +18794,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Los registros se conservan y se volverán a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 queda bloqueada: aprobada para producción.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18735,47 +18808,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Se conserva y se volverá a escribir en el próximo guardado y al cerrar QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
         <source>Production log</source>
         <translation>Registro de producción</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
         <source>This batch is not in local batch history.</source>
         <translation>Este lote de fabricación no está en el historial local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="259"/>
         <source>Batch label</source>
         <translation>Etiqueta del lote de fabricación</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="268"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>Export failed</source>
         <translation>La exportación falló</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PDF</source>
         <translation>Exportar etiqueta como PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PNG</source>
         <translation>Exportar etiqueta como PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -22008,147 +22081,147 @@ Origen del objetivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
         <source>Add %1 g of %2</source>
         <translation>Añadir %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Reducir %1 en %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Preferred %1–%2</source>
         <translation>Preferido %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferido: 60 g/kg de materia seca o más</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Typical target: up to 95%</source>
         <translation>Objetivo habitual: hasta el 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretar junto con el apoyo a la conservación y el perfil de secado</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>La inclusión actual de %1 contribuye al problema indicado arriba.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La cobertura de aminoácidos es buena, pero la evidencia estructural o del catálogo para el sustituto propuesto está incompleta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Algunas propiedades necesarias de los ingredientes solo están cubiertas en parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>El análisis respalda la dirección, pero no se ejecutó una simulación exacta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulación de toda la receta y el reconocimiento de los ingredientes relevantes respaldan esta predicción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Hay simulación disponible; la cobertura de metadatos de apoyo de los ingredientes es moderada.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato de Aplicar optimización</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
         <source>Optimizer profile</source>
         <translation>Perfil del optimizador</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>No hay ningún candidato del optimizador que explicar.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Los valores previstos comparan la receta actual con el candidato del optimizador mediante el mismo análisis.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Aplicar los cambios de receta del candidato del optimizador.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Seleccionado como el candidato del optimizador que mejor avanza el objetivo del perfil activo con las restricciones actuales.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>El optimizador generó el candidato y se volvió a analizar como receta completa.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
         <source>Structure / Hardness</source>
         <translation>Estructura / dureza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
         <source>Release / Lipid balance</source>
         <translation>Equilibrio de liberación / lípidos</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
         <source>Recipe improvement</source>
         <translation>Mejora de la receta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>No había un análisis de referencia de la receta disponible para esta explicación.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Se prevé que su perfil de aminoácidos/proteína o funcional mejore la evidencia limitante con efectos secundarios aceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Se prevé que su perfil aborde la evidencia limitante manteniendo efectos secundarios aceptables frente a las demás opciones consideradas.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Esta sugerencia es orientativa. No había una simulación exacta de toda la receta para este tipo de acción.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Los valores previstos proceden de una simulación de toda la receta con el cambio propuesto. No son puntos de puntuación por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
         <source>Formulation note</source>
         <translation>Nota de formulación</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Aquí se considera la albúmina de huevo para una estructura fraguada por calor más fuerte. No se trata como equivalente nutricional de la caseína o el caseinato cálcico.</translation>
     </message>
@@ -23642,23 +23715,23 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
         <source>Add Supplier</source>
         <translation>Añadir proveedor</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove Supplier</source>
         <translation>Quitar proveedor</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Set as Preferred</source>
         <translation>Marcar como preferido</translation>
     </message>
@@ -23699,7 +23772,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
         <source>Product URL:</source>
         <translation>URL del producto:</translation>
     </message>
@@ -23719,53 +23792,58 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Precio del envase:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
         <source>Package size:</source>
         <translation>Tamaño del envase:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Currency:</source>
         <translation>Moneda:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Package / Variant:</source>
         <translation>Envase / variante:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Normalized price:</source>
         <translation>Precio normalizado:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
         <source>Difference:</source>
         <translation>Diferencia:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
         <source>Last checked:</source>
         <translation>Última comprobación:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
         <source>Price history</source>
         <translation>Historial de precios</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
         <source>Check Price</source>
         <translation>Comprobar precio</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
         <source>Apply Price</source>
         <translation>Aplicar precio</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -23800,7 +23878,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Se alcanzó el máximo de %1 enlaces de proveedor por ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Nombre del proveedor:</translation>
     </message>
@@ -23810,18 +23888,18 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>No se pudo añadir el enlace de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Select a supplier link first.</source>
         <translation>Seleccione primero un enlace de proveedor.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove the selected supplier link?</source>
         <translation>¿Quitar el enlace de proveedor seleccionedo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select currency…</source>
         <translation>Seleccionar moneda…</translation>
     </message>
@@ -23836,7 +23914,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Aún no hay historial de precios.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Conversión de precios</translation>
     </message>
@@ -23967,7 +24045,7 @@ Algunos proveedores pueden bloquear las solicitudes automatizadas.</numerusform>
         <translation>Se requiere la URL del producto para comprobar el precio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
         <source>Checking price…</source>
         <translation>Comprobando precio…</translation>
     </message>
@@ -26043,7 +26121,7 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking method</source>
         <translation>Método de cocción</translation>
     </message>
@@ -26059,7 +26137,7 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Supplier</source>
         <translation>Proveedor</translation>
     </message>
@@ -26129,287 +26207,297 @@ La evidencia congelada de la receta es de solo lectura. Las observaciones son op
         <translation>Lotes y proveedores</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="136"/>
         <source>Measured</source>
         <translation>Medido</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="139"/>
+        <source>%1 measured</source>
+        <translation>%1 medido</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="189"/>
+        <source>%1 (date)</source>
+        <translation>%1 (fecha)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Actual eggs used</source>
         <translation>Huevos usados realmente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Actual liquid total (ml)</source>
         <translation>Líquido total real (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Extra water (ml)</source>
         <translation>Agua adicional (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Ajuste de hidratación (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Mixing duration (min)</source>
         <translation>Duración del amasado (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="209"/>
         <source>Dough resting duration (min)</source>
         <translation>Reposo de la masa (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="211"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura de la masa (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Room temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Target diameter (mm)</source>
         <translation>Diámetro objetivo (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Measured diameter (mm)</source>
         <translation>Diámetro medido (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="226"/>
         <source>Rolling outcome</source>
         <translation>Resultado del rodado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="228"/>
         <source>Rolling difficulty</source>
         <translation>Dificultad del rodado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="229"/>
         <source>Dough condition</source>
         <translation>Estado de la masa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="230"/>
         <source>Recorded breakage</source>
         <translation>Roturas registradas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Cooking breakage</source>
         <translation>Roturas en la cocción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking duration (min)</source>
         <translation>Duración de la cocción (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="247"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura de cocción (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="249"/>
         <source>Load size (kg)</source>
         <translation>Tamaño de la carga (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Cooking notes</source>
         <translation>Notas de cocción</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Cooling method</source>
         <translation>Método de enfriado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="260"/>
         <source>Fan cooling used</source>
         <translation>Se usó ventilador</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="263"/>
         <source>Cooling duration (min)</source>
         <translation>Duración del enfriado (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="265"/>
         <source>Room temperature reached</source>
         <translation>Temperatura ambiente alcanzada</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Set drying start</source>
         <translation>Fijar inicio del secado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Set drying end</source>
         <translation>Fijar fin del secado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Drying duration (min)</source>
         <translation>Duración del secado (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="279"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura de secado (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="281"/>
         <source>Relative humidity (%)</source>
         <translation>Humedad relativa (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Airflow</source>
         <translation>Flujo de aire</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
         <source>Turning frequency</source>
         <translation>Frecuencia de volteo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Wet starting mass (kg)</source>
         <translation>Masa húmeda inicial (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Finished mass (kg)</source>
         <translation>Masa terminada (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>Recorded waste (kg)</source>
         <translation>Desperdicio registrado (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>Rejected mass (kg)</source>
         <translation>Masa rechazada (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Final moisture (%)</source>
         <translation>Humedad final (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN hardness prediction</source>
         <translation>Predicción de dureza de QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Dureza frente a la predicción de QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="308"/>
         <source>Hardness notes</source>
         <translation>Notas sobre la dureza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>QVN release prediction</source>
         <translation>Predicción de liberación de QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Release vs QVN prediction</source>
         <translation>Liberación frente a la predicción de QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="318"/>
         <source>Optional hours</source>
         <translation>Horas (opcional)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Water stability</source>
         <translation>Estabilidad en el agua</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Observed buoyancy</source>
         <translation>Flotabilidad observada</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Buoyancy duration</source>
         <translation>Duración de la flotabilidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Hookbait</source>
         <translation>Cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="335"/>
         <source>Shelf outcome</source>
         <translation>Resultado de conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="336"/>
         <source>Set shelf failure date</source>
         <translation>Fijar fecha de fallo de conservación</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="337"/>
         <source>Set packaging date</source>
         <translation>Fijar fecha de envasado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Package type</source>
         <translation>Tipo de envase</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
         <source>Outcome notes</source>
         <translation>Notas del resultado</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Fijación opcional de proveedor/lote por ingrediente. Los proveedores del inventario se asocian por el índice exacto del ingrediente. Los números de lote pueden introducirse a mano (introducidos por el usuario). Los valores históricos quedan congelados aunque el inventario cambie después.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Lot number</source>
         <translation>Número de lote</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Purchase batch</source>
         <translation>Lote de compra</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Expiry</source>
         <translation>Caducidad</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="503"/>
         <source>Invalid observations</source>
         <translation>Observaciones no válidas</translation>
     </message>
@@ -27179,162 +27267,188 @@ Esto puede afectar al análisis de la receta.
         <translation>Tamaño del lote de fabricación: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Bait type</source>
         <translation>Tipo de cebo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Eggs total</source>
         <translation>Huevos totales</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Extra water total</source>
         <translation>Agua extra total</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Total dry mix</source>
         <translation>Mix seco total</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Total liquids</source>
         <translation>Líquidos totales</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Estimated wet mass</source>
         <translation>Masa húmeda estimada</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Estimated finished mass</source>
         <translation>Masa final estimada</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Shelf life</source>
         <translation>Vida útil</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="152"/>
         <source>Hookbait Performance</source>
         <translation>Rendimiento del cebo de anzuelo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="153"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Per kg</source>
+        <translation>Por kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Batch amount</source>
+        <translation>Cantidad del lote de fabricación</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
+        <source>Lots</source>
+        <translation>Lotes</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
         <source>Relative lift support</source>
         <translation>Soporte de flotación relativo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="155"/>
         <source>Buoyancy tendency</source>
         <translation>Tendencia de flotación</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Physics confidence</source>
         <translation>Confianza física</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="157"/>
         <source>Physics evidence</source>
         <translation>Evidencia física</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="158"/>
         <source>Target compatibility</source>
         <translation>Compatibilidad con el objetivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="159"/>
         <source>Model limitations</source>
         <translation>Limitaciones del modelo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="165"/>
         <source>Recipe Character</source>
         <translation>Carácter de la receta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="166"/>
         <source>Primary character</source>
         <translation>Carácter principal</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="167"/>
         <source>Supporting</source>
         <translation>De apoyo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="168"/>
         <source>Accent</source>
         <translation>Acento</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="169"/>
         <source>Functional Context</source>
         <translation>Contexto funcional</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="170"/>
         <source>Character Clarity</source>
         <translation>Claridad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Character Complexity</source>
         <translation>Complejidad del carácter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="172"/>
         <source>Character Confidence</source>
         <translation>Confianza del carácter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="173"/>
         <source>Base evidence coverage</source>
         <translation>Cobertura de evidencia base</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="174"/>
         <source>Sensory evidence coverage</source>
         <translation>Cobertura de evidencia sensorial</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Functional evidence coverage</source>
         <translation>Cobertura de evidencia funcional</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="176"/>
         <source>Evidence and Limitations</source>
         <translation>Evidencia y limitaciones</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="183"/>
         <source>Egg system</source>
         <translation>Sistema de huevo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="191"/>
         <source>Notes:</source>
         <translation>Notas:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="200"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Hoja de producción generada con Quorvane. Compruebe todas las medidas antes de producir.</translation>
     </message>
@@ -29051,8 +29165,8 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="309"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Comparación del carácter de las recetas</translation>
@@ -29958,54 +30072,54 @@ Esto puede afectar al análisis de la receta.
         <translation>Descartar</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
         <source>Restore recommendation</source>
         <translation>Restaurar recomendación</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Todas las recomendaciones del Asesor de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Status: %1</source>
         <translation>Estado: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
         <source>Confidence: %1</source>
         <translation>Confianza: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>¿Por qué ahora? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Evidencia contradictoria: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
         <source>Evidence: %1</source>
         <translation>Evidencia: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
         <source>Blocking: %1</source>
         <translation>Bloqueos: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -30486,7 +30600,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
@@ -30507,7 +30621,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -30540,7 +30654,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Resumen</translation>
     </message>
@@ -30581,7 +30695,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
@@ -30602,7 +30716,7 @@ Esto puede afectar al análisis de la receta.
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
@@ -30801,8 +30915,8 @@ Revise la hidratación, la aglutinación y el equilibrio estructural.</translati
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Advertencias nuevas: –</translation>
     </message>
@@ -30813,8 +30927,8 @@ Revise la hidratación, la aglutinación y el equilibrio estructural.</translati
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Advertencias resueltas: –</translation>
     </message>
@@ -30901,198 +31015,198 @@ Una mayor confianza de los datos significa un análisis más fiable, no una rece
         <translation>Calidad de liberación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleccione dos recetas para comparar las diferencias de perspectivas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;No hay diferencias de perspectivas disponibles para estas recetas.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Las métricas de rendimiento son muy parecidas.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="118"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
         <source>Left recipe</source>
         <translation>Receta izquierda</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="120"/>
         <source>Right recipe</source>
         <translation>Receta derecha</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="128"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
         <source>Left recipe version</source>
         <translation>Versión de la receta izquierda</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="130"/>
         <source>Right recipe version</source>
         <translation>Versión de la receta derecha</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="175"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="177"/>
         <source>Ingredients</source>
         <translation>Ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="224"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>¿Por qué difieren estas recetas?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="249"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="252"/>
         <source>Differences</source>
         <translation>Diferencias</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="275"/>
         <source>Performance delta</source>
         <translation>Diferencia de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="273"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="276"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Seleccione dos recetas para comparar las diferencias de perspectivas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="287"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="290"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Una mayor confianza no significa la mejor receta. La confianza refleja la integridad de los datos, no el rendimiento.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="326"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="329"/>
         <source>View Compare Explanation</source>
         <translation>Ver explicación de la comparación</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="327"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="330"/>
         <source>View Performance Breakdown</source>
         <translation>Ver desglose del rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="338"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="341"/>
         <source>Totals</source>
         <translation>Totales</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Dry (g)</source>
         <translation>Seco (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Liquid (ml)</source>
         <translation>Líquido (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Eggs (count)</source>
         <translation>Huevos (número)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Hydration (%)</source>
         <translation>Hidratación (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="349"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="370"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="373"/>
         <source>Change Severity</source>
         <translation>Gravedad del cambio</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="600"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="480"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>Acerca de la comparación de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Versión:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Seleccionar versión de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Ocultar ingredientes idénticos</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Mostrar % de cambio</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Copiar CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Guardar CSV…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Exportar a Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>A, per kg</source>
         <translation>A, por kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>B, per kg</source>
         <translation>B, por kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="603"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Functional Shift</source>
         <translation>Cambio funcional</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
         <source>Optimization Delta</source>
         <translation>Diferencia de optimización</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
         <source>Optimization impact: –</source>
         <translation>Impacto de la optimización: –</translation>
     </message>
@@ -31817,7 +31931,7 @@ Exporte un informe profesional de Excel para documentar.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="600"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
         <source>No recommended adjustments</source>
         <translation>No hay ajustes recomendados</translation>
     </message>
@@ -32047,28 +32161,28 @@ Exporte un informe profesional de Excel para documentar.</translation>
         <translation>Problemas importantes detectados en la receta actual. Revíselos antes de producir.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="522"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="735"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
         <source>No recipe selected</source>
         <translation>Ninguna receta seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="531"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
         <source>Suggested Improvements</source>
         <translation>Mejoras sugeridas</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Cambios orientativos generados a partir del análisis existente. Las sugerencias no se aplican automáticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="661"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="662"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview exact improvement before applying</source>
         <translation>Ver la mejora exacta antes de aplicarla</translation>
     </message>
@@ -34419,71 +34533,70 @@ El agua de HEP recomendada es orientativa hasta que se aplica.</translation>
         <translation>Equivalente total en huevos enteros</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
         <source>Recipe B improves %1.</source>
         <translation>La receta B mejora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
         <source>Recipe B worsens %1.</source>
         <translation>La receta B empeora %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
         <source>Performance score</source>
         <translation>Puntuación de rendimiento</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Balance score</source>
         <translation>Puntuación de equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
         <source>Recipe Quality Score</source>
         <translation>Puntuación de calidad de la receta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Structure</source>
         <translation>Estructura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La diferencia de estructura es informativa; más estructura no se considera mejor en general.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Attraction</source>
         <translation>Atracción</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Leakage</source>
         <translation>Exudación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
         <source>Digestibility</source>
         <translation>Digestibilidad</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
         <source>Hydration</source>
         <translation>Hidratación</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
         <source>Cost / kg</source>
         <translation>Coste / kg</translation>
     </message>
@@ -40722,7 +40835,7 @@ Carga líquida: %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Aprobada para producción</translation>
     </message>
@@ -40860,8 +40973,8 @@ Carga líquida: %2 %
         <translation>Aplicar mejora</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="104"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="105"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -40883,19 +40996,19 @@ Carga líquida: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Amount</source>
         <translation>Cantidad</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -40912,7 +41025,7 @@ Carga líquida: %2 %
         <translation>Nueva receta de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <source>New Recipe</source>
@@ -40931,7 +41044,7 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Nombre:</translation>
     </message>
@@ -40963,56 +41076,56 @@ Carga líquida: %2 %
         <translation>Ya existe una receta de laboratorio con este nombre. Introduzca otro nombre o cambie el tipo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Receta de laboratorio creada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Receta creada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Rename Recipe</source>
         <translation>Cambiar nombre de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Nombre de la receta cambiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Save as My Recipe</source>
         <translation>Guardar como Mi receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Seleccione primero una receta de laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
         <source>Saved as My Recipe.</source>
         <translation>Guardada como Mi receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Todos los ingredientes están disponibles en el inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Algunos ingredientes aún no están en su inventario:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>…and %1 more.</source>
         <translation>…y %1 más.</translation>
     </message>
@@ -41047,7 +41160,7 @@ Carga líquida: %2 %
         <translation>Ingrediente quitado de la receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Exportar receta</translation>
@@ -41064,8 +41177,8 @@ Carga líquida: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Error de exportación</translation>
     </message>
@@ -41075,8 +41188,8 @@ Carga líquida: %2 %
         <translation>No se pudo exportar la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Importar receta</translation>
@@ -41140,32 +41253,32 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Cambios de inventario aceptados</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="104"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredientes que faltan: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
         <source>Inventory changes detected:</source>
         <translation>Cambios de inventario detectados:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="135"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: precio %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -41194,22 +41307,22 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>¿Añadirlos al inventario con cantidad 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>Add Missing Ingredients</source>
         <translation>Añadir ingredientes que faltan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Todos los ingredientes de esta receta de laboratorio ya están en su inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="282"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="283"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente de la receta no se pudo asignar al catálogo de ingredientes actual.</numerusform>
@@ -41223,7 +41336,7 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas de laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
@@ -41231,27 +41344,27 @@ Las identidades personalizadas e históricas no cambian. Puede revisarlas más t
         <translation>Recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
         <source>Recipe Lab is empty</source>
         <translation>El laboratorio de recetas está vacío</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Empiece una fórmula provisional o use el constructor guiado antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start Recipe</source>
         <translation>Empezar receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>No saved recipes</source>
         <translation>No hay recetas guardadas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Cree una receta o importe una para empezar a trabajar en Mis recetas.</translation>
     </message>
@@ -41314,13 +41427,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
         <source>Unlock</source>
         <translation>Desbloquear</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
         <source>Lock</source>
         <translation>Bloquear</translation>
     </message>
@@ -41461,51 +41574,51 @@ v%2 • %3</translation>
         <translation>Ninguna receta seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Cambios de inventario no aceptados</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Acepte los cambios de inventario antes de exportar la hoja de producción.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Could not save Excel file.</source>
         <translation>No se pudo guardar el archivo de Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
         <source>Production Sheet</source>
         <translation>Hoja de producción</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Borrador</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Los valores del sistema de huevo son un resumen de referencia cruzada. Las cantidades físicas de ingredientes siguen en la lista de ingredientes. El agua de reconstitución recomendada es orientativa y no se incluye automáticamente salvo que figure en el agua extra real.</translation>
     </message>
@@ -41513,52 +41626,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explícita %1 · Estimada %2 · Ausente %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>El comportamiento del cebo de anzuelo es una predicción cualitativa basada en los metadatos físicos disponibles de los ingredientes. No se modelan el peso del anzuelo, el diámetro del cebo ni las condiciones reales del agua.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque faltan datos de la receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>No se puede exportar el PDF porque el tamaño del lote de fabricación debe ser mayor que cero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>No se puede exportar la hoja de producción en PDF porque la receta seleccionada no tiene ingredientes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Export Production Sheet PDF</source>
         <translation>Exportar hoja de producción en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
         <source>Please select a recipe first.</source>
         <translation>Seleccione primero una receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
         <source>Could not create PDF production sheet.</source>
         <translation>No se pudo crear la hoja de producción en PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>No se pudo guardar la hoja de producción en PDF.</translation>
     </message>
@@ -41579,7 +41692,7 @@ v%2 • %3</translation>
         <translation>Seleccione primero una receta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
         <source>Initial lab version</source>
         <translation>Versión inicial de laboratorio</translation>
     </message>
@@ -41720,7 +41833,7 @@ Los huevos frescos y los líquidos no se incluyen en este total del mix base.</t
         <translation>Desbloquea esta versión aprobada para producción para editarla; se confirma escribiendo UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exportar una hoja de producción lista para imprimir en PDF.</translation>
@@ -42059,7 +42172,7 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Creada como v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Create New Version</source>
         <translation>Crear nueva versión</translation>
@@ -42157,83 +42270,88 @@ Desbloquéela primero para permitir la eliminación.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <source>Recipe list</source>
+        <translation>Lista de recetas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Guided Builder</source>
         <translation>Constructor guiado</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Abrir el constructor guiado de estrategias de receta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Eliminar la receta entera (todas las versiones)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crear una receta guardada en Mis recetas a partir de esta fórmula de laboratorio. No registra producción ni consume inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Explorar el historial de versiones, comparar y restaurar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>Back to Current</source>
         <translation>Volver a la actual</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Return to the editable current version</source>
         <translation>Volver a la versión actual editable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Delete the selected version only</source>
         <translation>Eliminar solo la versión seleccionada</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
         <source>Lab Recipe</source>
         <translation>Receta de laboratorio</translation>
     </message>
@@ -42250,83 +42368,93 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <source>Ingredients to add</source>
+        <translation>Ingredientes para añadir</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Design in Recipe Lab</source>
         <translation>Diseñar en el Laboratorio de recetas</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Add to Inventory…</source>
         <translation>Añadir al inventario…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Añade los ingredientes del catálogo que coinciden al inventario con 0 g y lo abre para introducir las existencias.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <source>Recipe lines</source>
+        <translation>Líneas de la receta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
         <source>Grams</source>
         <translation>Gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Percent</source>
         <translation>Porcentaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostrar las cantidades de ingredientes en gramos</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostrar las cantidades de ingredientes en porcentajes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Current Base Mix total</source>
         <translation>Total actual del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>La cantidad y el porcentaje actuales del mix base. Los ingredientes del sistema de huevo se calculan aparte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Una copia editable de esta versión pasa a ser la versión actual; esta sigue bloqueada tal como está.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
         <source>Contribution:</source>
         <translation>Contribución:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Añadir ingredientes al inventario</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crear las filas de inventario que faltan para los ingredientes de esta receta de laboratorio (la cantidad empieza en cero). Los artículos de inventario existentes no cambian.</translation>
@@ -42390,27 +42518,27 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Buscar en el catálogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Actualizar esta receta según las cantidades y la disponibilidad actuales del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>El inventario coincide con esta receta — no hay nada que aceptar.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleccione una receta para aceptar los cambios de inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Abra una receta de laboratorio antes de guardarla en Mis recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Cambie al laboratorio de recetas para usar Guardar como Mi receta.</translation>
     </message>
@@ -42425,12 +42553,12 @@ Desbloquéela primero para permitir la eliminación.</translation>
         <translation>Cambie al laboratorio de recetas para añadir al inventario los ingredientes que faltan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Abra el constructor guiado para explorar opciones de formulación en el laboratorio de recetas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Cambie al laboratorio de recetas para usar el constructor guiado.</translation>
     </message>
@@ -43335,6 +43463,11 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Dirección de ingredientes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ajustar a mano los ingredientes de la receta base</translation>
     </message>
@@ -43345,47 +43478,47 @@ Un extra seco marcado sustituye parte de la base de referencia; un líquido se s
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="354"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Seleccione un ingrediente de referencia para ver sustitutos compatibles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
         <source>Replace with:</source>
         <translation>Sustituir por:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
         <source>Amount:</source>
         <translation>Cantidad:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
         <source>Role:</source>
         <translation>Función:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
         <source>Select all</source>
         <translation>Marcar todo</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
         <source>Clear all</source>
         <translation>Desmarcar todo</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="392"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Añadir los ingredientes seleccionados con cantidades iniciales seguras</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Añade los ingredientes sugeridos seleccionados con cantidades iniciales prudentes. Puede editarlos después.</translation>
     </message>
@@ -45071,119 +45204,125 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <translation>Todas las categorías</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="73"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="75"/>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>New Profile</source>
         <translation>Nuevo perfil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="262"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
         <source>Duplicate Profile</source>
         <translation>Duplicar perfil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="314"/>
         <source>Archive</source>
         <translation>Archivar</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="110"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="275"/>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="317"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="112"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="332"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="347"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="356"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="392"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Import Profiles</source>
         <translation>Importar perfiles</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="402"/>
         <source>Export Profiles</source>
         <translation>Exportar perfiles</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="114"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="288"/>
         <source>Delete impact</source>
         <translation>Impacto de la eliminación</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="306"/>
         <source>Permanently delete</source>
         <translation>Eliminar definitivamente</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="326"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Unsupported schema</source>
         <translation>Esquema no compatible</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>ID collision</source>
         <translation>Conflicto de ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Ya hay un perfil con el ID «%1» en su biblioteca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="375"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>¿Importar el perfil del archivo como perfil nuevo o dejar que sustituya a su perfil?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="376"/>
         <source>Import as new</source>
         <translation>Importar como nuevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="377"/>
         <source>Replace user profile</source>
         <translation>Sustituir perfil de usuario</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Profiles imported successfully</source>
         <translation>Perfiles importados correctamente</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
         <source>Archive profile</source>
         <translation>Archivar perfil</translation>
     </message>
@@ -45199,8 +45338,8 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -45220,7 +45359,7 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
@@ -45229,14 +45368,15 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Origen</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Integridad de los objetivos</translation>
     </message>
@@ -45313,8 +45453,8 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Edit Profile</source>
         <translation>Editar perfil</translation>
     </message>
@@ -45335,7 +45475,7 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>Display name</source>
         <translation>Nombre visible</translation>
     </message>
@@ -45346,7 +45486,8 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Profile category</source>
         <translation>Categoría del perfil</translation>
     </message>
@@ -45372,7 +45513,7 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Los perfiles integrados no se pueden editar</translation>
     </message>
@@ -45383,7 +45524,7 @@ La aceptación masiva segura incluye las coincidencias sin distinguir mayúscula
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
         <source>Validation</source>
         <translation>Validación</translation>
     </message>
@@ -46283,355 +46424,355 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
         <source>Application Settings</source>
         <translation>Ajustes del programa</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Light</source>
         <translation>Claro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Dark</source>
         <translation>Oscuro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Currency</source>
         <translation>Moneda</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Metric</source>
         <translation>Métrica</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Imperial</source>
         <translation>Imperial</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Units</source>
         <translation>Unidades</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Ingredient names</source>
         <translation>Nombres de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Ingredient Catalog</source>
         <translation>Catálogo de ingredientes</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Tooltips</source>
         <translation>Información sobre herramientas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Prebuilt recipes</source>
         <translation>Recetas predefinidas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Price Intelligence</source>
         <translation>Inteligencia de precios</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Application updates</source>
         <translation>Actualizaciones del programa</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Welcome</source>
         <translation>Bienvenida</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Decimals</source>
         <translation>Decimales</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg cost</source>
         <translation>Coste del huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="294"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Líquido del huevo (ml por huevo – predeterminado 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Operator</source>
         <translation>Operario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>Restart required</source>
         <translation>Reinicio necesario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>El nuevo idioma se aplicará después de reiniciar Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart now?</source>
         <translation>¿Reiniciar ahora?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Restart Now</source>
         <translation>Reiniciar ahora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
         <source>Later</source>
         <translation>Más tarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurar el catálogo de ingredientes predeterminado</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>¿Restaurar los valores predeterminados del catálogo de ingredientes?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Se volverá a cargar el catálogo de ingredientes incluido en esta versión del programa. Antes se hará una copia de seguridad de su catálogo actual. Los ingredientes personalizados se conservan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
         <source>Restore Defaults</source>
         <translation>Restaurar predeterminados</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Open Folder</source>
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>No se pudo crear la carpeta de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>No se pudo abrir la carpeta de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>No disponible en esta versión de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Restaura el catálogo de ingredientes incluido en esta versión del programa. Antes se hace una copia de seguridad de su catálogo actual. Los ingredientes personalizados se conservan.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gestionar los valores predeterminados del catálogo de ingredientes y los valores editados por el usuario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Egg liquid</source>
         <translation>Líquido del huevo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>Force ingredient names in English</source>
         <translation>Forzar los nombres de ingredientes en inglés</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Útil para compartir recetas a nivel internacional o usar la terminología habitual del sector de los cebos</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Enable tooltips</source>
         <translation>Activar la información sobre herramientas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
         <translation>Mostrar las recetas de ejemplo integradas</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Si se desactiva, las recetas de ejemplo integradas se ocultan de la lista. Sus propias recetas no se ven afectadas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Actualizar automáticamente al iniciar los precios de proveedores vinculados</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Comprueba los proveedores vinculados tras iniciar QVN. Los cambios de precio siguen requiriendo revisión antes de actualizar los costes del inventario.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Automatically check for updates</source>
         <translation>Buscar actualizaciones automáticamente</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Si se activa, QVN busca discretamente una versión más reciente tras el inicio. Siempre puede buscar manualmente desde Acerca de.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Show Welcome screen on startup</source>
         <translation>Mostrar la pantalla de bienvenida al iniciar</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Si se activa, la pantalla de bienvenida se muestra al iniciar el programa. También puede cambiarlo con la opción «Mostrar al iniciar» del diálogo de bienvenida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenida &amp;&amp; inicio rápido</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Abrir la pantalla de bienvenida sin cambiar su preferencia de inicio. El inicio rápido también está disponible desde ahí.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Data Safety &amp; Support</source>
         <translation>Seguridad de los datos y soporte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Compruebe sus archivos de datos locales de QVN antes de crear copias de seguridad o contactar con el soporte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Create Backup</source>
         <translation>Crear copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Restore Backup</source>
         <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Check Data Health</source>
         <translation>Comprobar estado de los datos</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Export Support Package</source>
         <translation>Exportar paquete de soporte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Open Quorvane Folder</source>
         <translation>Abrir la carpeta de Quorvane</translation>
     </message>
@@ -46914,7 +47055,7 @@ Se usan los ajustes predeterminados y no se guardarán en esta sesión.</transla
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -46951,12 +47092,12 @@ Características principales:
 Es un cebo de primera calidad, no uno barato: el coste de los ingredientes refleja la calidad de las fuentes de proteína.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Harina de pescado élite equilibrada (boilie) – receta de muestra QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -46995,12 +47136,12 @@ Características principales:
 Es una receta de muestra de larga conservación, no un cebo de congelador: el equilibrio entre agua, humectante y conservante es la razón de ser de la receta, así que modifíquelo con cuidado.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Boilie de krill con huevo en polvo de larga conservación – receta de muestra QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47041,7 +47182,7 @@ Características principales:
 No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Boilie cremoso de comida para pájaros y frutos secos – receta de muestra QVN</translation>
     </message>
@@ -47064,48 +47205,48 @@ No pretende ser un cebo élite; muestra cómo es una receta sólida y asequible.
         <translation>Finalizando…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
         <source>Preparing interface…</source>
         <translation>Preparando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
         <source>Creating tabs…</source>
         <translation>Creando pestañas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
         <source>Loading settings…</source>
         <translation>Cargando ajustes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
         <source>Creating feature tabs…</source>
         <translation>Creando pestañas de funciones…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
         <source>Loading inventory…</source>
         <translation>Cargando inventario…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
         <source>Loading recipes…</source>
         <translation>Cargando recetas…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
         <source>Loading production log…</source>
         <translation>Cargando registro de producción…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
         <source>Finalizing UI…</source>
         <translation>Finalizando la interfaz…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="133"/>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
         <source>Starting application…</source>
         <translation>Iniciando el programa…</translation>
     </message>

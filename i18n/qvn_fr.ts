@@ -1752,17 +1752,17 @@ Tous droits réservés.</translation>
         <translation>Le fichier de l&apos;historique des lots de fabrication n&apos;a pas pu être lu au démarrage et a été laissé tel quel ; aucun lot de fabrication ne peut donc être enregistré. Réparez ou supprimez le fichier, puis redémarrez.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="172"/>
+        <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>Impossible d&apos;enregistrer les modifications</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="295"/>
         <source>Reference profiles recovered</source>
         <translation>Profils de référence récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="276"/>
+        <location filename="../src/session/AppSession.cpp" line="296"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1775,12 +1775,12 @@ Le fichier endommagé a été conservé sous :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="298"/>
         <source>Reference profiles not recovered</source>
         <translation>Profils de référence non récupérés</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="279"/>
+        <location filename="../src/session/AppSession.cpp" line="299"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1793,7 +1793,7 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="282"/>
+        <location filename="../src/session/AppSession.cpp" line="302"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1806,27 +1806,27 @@ Il a été déplacé vers :
 Seuls les profils intégrés sont affichés ; les vôtres sont dans le fichier conservé.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="285"/>
+        <location filename="../src/session/AppSession.cpp" line="305"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Le fichier de vos profils de référence est endommagé et n&apos;a pas pu être mis de côté. Seuls les profils intégrés sont affichés.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="348"/>
+        <location filename="../src/session/AppSession.cpp" line="368"/>
         <source>Ingredient %1</source>
         <translation>Ingrédient %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="349"/>
+        <location filename="../src/session/AppSession.cpp" line="369"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1 : %2 en stock, %3 dans l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="357"/>
+        <location filename="../src/session/AppSession.cpp" line="377"/>
         <source>Stock and history did not agree</source>
         <translation>Le stock et l&apos;historique ne concordaient pas</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="358"/>
+        <location filename="../src/session/AppSession.cpp" line="378"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2446,42 +2446,42 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <translation>Données d&apos;étiquette incomplètes</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="357"/>
-        <source> Nutrition </source>
-        <translation> Valeurs nutritionnelles </translation>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <source> Nutrition (finished bait) </source>
+        <translation> Nutrition (appât fini) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Protein: %1 %</source>
         <translation>Protéines : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Fat: %1 %</source>
         <translation>Matières grasses : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="362"/>
         <source>Fiber: %1 %</source>
         <translation>Fibres : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Moisture: %1 %</source>
         <translation>Humidité : %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Shelf life</source>
         <translation>Conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Liquid summary</source>
         <translation>Récapitulatif des liquides</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Ingredients</source>
         <translation>Ingrédients</translation>
     </message>
@@ -2564,27 +2564,27 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
         <translation>Coût / kg : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
-        <source> Composition </source>
-        <translation> Composition </translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="266"/>
+        <source> Composition (finished bait) </source>
+        <translation> Composition (appât fini) </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Protein:</source>
         <translation>Protéines :</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fat:</source>
         <translation>Matières grasses :</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fiber:</source>
         <translation>Fibres :</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Moisture:</source>
         <translation>Humidité :</translation>
     </message>
@@ -2689,7 +2689,7 @@ Il ne sera pas enregistré tant que le fichier n&apos;est pas réparé ou suppri
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>
     </message>
@@ -2766,13 +2766,13 @@ Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>La recette n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrédient « %1 » n&apos;est pas valide.</translation>
     </message>
@@ -2788,7 +2788,7 @@ Note : %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Ingrédient n° %1</translation>
     </message>
@@ -2806,46 +2806,46 @@ Note : %1</translation>
         <translation>Ce lot de fabrication puise dans du stock d&apos;exemple que vous n&apos;avez pas saisi : %1. Retirez le stock d&apos;exemple dans Mon stock et saisissez le vôtre avant de valider un vrai lot.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="232"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Manque %1 %2 : %3 %2 en stock, le lot de fabrication en demande %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <source>Extra water</source>
         <translation>Eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pcs)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="254"/>
         <source>Total cost
 %1</source>
         <translation>Coût total
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="268"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Les lignes sèches de la recette font %1 g par kg : un lot de fabrication de %2 kg représente donc %3 kg de mix sec.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="275"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ce mélange ne peut pas former une pâte : hydratation %1 % (œufs et liquide), travaillable à partir de %2 %. Le poids fini, le rendement et le temps de séchage supposent une pâte qui tient.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Drying time
 %1 h</source>
         <translation>Durée de séchage
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2854,53 +2854,68 @@ Rendement : %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Humidité (est.) : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hydratation : %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix sec
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Phase liquide
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Œufs frais : %1  •  Liquide : %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>Stock insuffisant pour ce lot de fabrication :</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1 : demande %2 %3, %4 %3 en stock (il manque %5 %3)</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="363"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Production Approved</source>
+        <translation>Approuvée pour la production</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Draft</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="406"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>About Batches</source>
         <translation>À propos des lots de fabrication</translation>
     </message>
@@ -2961,7 +2976,7 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Mix sec
@@ -2969,7 +2984,7 @@ Humidité (est.) : %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Phase liquide
@@ -3018,89 +3033,118 @@ Humidité (est.) : %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="408"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>Commit Batch</source>
         <translation>Valider le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="314"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <source>Production Sheet (PDF)…</source>
+        <translation>Fiche de production (PDF)…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
         <source>Cost share</source>
         <translation>Part du coût</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source>Batch history</source>
         <translation>Historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="360"/>
         <source>Delete selected batch…</source>
         <translation>Supprimer le lot de fabrication sélectionné…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
         <source> Export CSV</source>
         <translation> Exporter en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="369"/>
         <source> Export Excel</source>
         <translation> Exporter en Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="405"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="718"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Taille du lot de fabrication de %1 à %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="417"/>
         <source>Filter by recipe...</source>
         <translation>Filtrer par recette...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>All time</source>
         <translation>Toute la période</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Today</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 7 days</source>
         <translation>7 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 30 days</source>
         <translation>30 derniers jours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="540"/>
         <source>Finished bait: -</source>
         <translation>Appât fini : -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Switched back to live recipe</source>
         <translation>Retour à la recette en cours</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>%1 to %2 kg</source>
         <translation>De %1 à %2 kg</translation>
     </message>
     <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <source>This recipe was calculated with outdated inventory data.</source>
+        <translation>Cette recette a été calculée avec des données de stock dépassées.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <source>These inventory prices changed since this recipe was priced:
+%1</source>
+        <translation>Ces prix du stock ont changé depuis le calcul de cette recette :
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <source>Accept the current inventory prices for this recipe and commit the batch?</source>
+        <translation>Accepter les prix actuels du stock pour cette recette et valider le lot de fabrication ?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
@@ -3138,56 +3182,47 @@ Humidité (est.) : %1%</translation>
         <translation>Aucun coût enregistré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="226"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Impossible de valider un lot de fabrication pendant la consultation de l&apos;historique du journal de production. Sélectionnez un lot prévu pour enregistrer la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="234"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Enregistrer ce lot de fabrication dans le journal de production avec les quantités mises à l&apos;échelle actuelles et les règles de stock existantes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="641"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
-        <source>This recipe was calculated with outdated inventory data.
-
-Accept the current inventory prices for this recipe and commit the batch?</source>
-        <translation>Cette recette a été calculée avec des données de stock dépassées.
-
-Accepter les prix actuels du stock pour cette recette et valider le lot de fabrication ?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>Accept and Commit</source>
         <translation>Accepter et valider</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="384"/>
         <source>Batch Commit Failed</source>
         <translation>Échec de la validation du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Aucun enregistrement de production n&apos;a été créé. Le stock n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Vérifiez les quantités du lot de fabrication et le stock, puis réessayez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3196,140 +3231,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Réapprovisionnez ces ingrédients dans Mon stock avant de valider le lot de fabrication.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="689"/>
         <source>Confirm Batch</source>
         <translation>Confirmer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Les ingrédients seront déduits du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="42"/>
         <source>No prepared batches</source>
         <translation>Aucun lot de fabrication préparé</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="43"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Mettez une recette à l&apos;échelle et créez un lot de fabrication pour préparer la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="89"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Delete batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Le lot de fabrication sélectionné n&apos;a pas pu être identifié.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Delete Batch</source>
         <translation>Supprimer le lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Delete batch %1?</source>
         <translation>Supprimer le lot de fabrication %1 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
         <source>Recipe: %1</source>
         <translation>Recette : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Le stock est restauré à partir de la transaction BatchCommit enregistrée (les déductions ne sont pas recalculées). L&apos;enregistrement de ce lot dans le journal de production n&apos;est pas supprimé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="160"/>
+        <source>Export Production Sheet</source>
+        <translation>Fiche de production</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
         <source>Total cost: %1</source>
         <translation>Coût total : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Fresh eggs: %1</source>
         <translation>Œufs frais : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Not recorded</source>
         <translation>Non enregistré</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Hydration: —</source>
         <translation>Hydratation : —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Appât fini : %1 kg
 Rendement : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Les lots de fabrication représentent des productions réelles d&apos;une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Ils calculent la consommation exacte d&apos;ingrédients, le rendement, le comportement au séchage et le coût.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Utilisez les lots de fabrication pour planifier, produire et suivre la fabrication d&apos;appâts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Selecting a recipe</source>
         <translation>Choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Choisissez une recette à produire.
 Le lot de fabrication utilise la projection actuelle de la recette, l&apos;hydratation et les coûts.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Batch size &amp; scaling</source>
         <translation>Taille du lot de fabrication et mise à l&apos;échelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Saisissez le poids de production en kilogrammes.
 Toutes les quantités d&apos;ingrédients sont mises à l&apos;échelle automatiquement et précisément.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Committing a batch</source>
         <translation>Valider un lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3338,12 +3378,12 @@ Les ingrédients sont déduits du stock.
 Cette action est irréversible.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Batch history &amp; traceability</source>
         <translation>Historique et traçabilité des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3352,42 +3392,43 @@ Sélectionnez un lot pour voir un état de production en lecture seule.
 L&apos;historique comprend le profil de séchage, le rendement, le coût et l&apos;opérateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
         <source>No Batch History</source>
         <translation>Aucun historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Aucun lot de fabrication n&apos;a encore été validé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="131"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="141"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="150"/>
         <source>Export Batch History</source>
         <translation>Exporter l&apos;historique des lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="126"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="146"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="170"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="127"/>
         <source>Could not write CSV file.</source>
         <translation>Impossible d&apos;écrire le fichier CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="137"/>
         <source>No batches to export</source>
         <translation>Aucun lot de fabrication à exporter</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Impossible d&apos;écrire le fichier Excel.</translation>
     </message>
@@ -3791,152 +3832,157 @@ Les favoris et les marques masqué et possédé repartent vides pour cette sessi
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>All Categories</source>
         <translation>Toutes les catégories</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtrer par classe secondaire d&apos;ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="112"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="174"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="626"/>
         <source>All Types</source>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Compact View</source>
         <translation>Vue compacte</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>About Ingredient Catalog</source>
         <translation>À propos du catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Add Ingredient</source>
         <translation>Ajouter un ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="134"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="540"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Aucun ingrédient correspondant
 Essayez un autre terme ou retirez les filtres actifs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Aucun ingrédient n&apos;a encore été ajouté à Mes ingrédients.
 Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No favourite ingredients yet.</source>
         <translation>Pas encore d&apos;ingrédients favoris.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="551"/>
         <source>No recently used ingredients.</source>
         <translation>Aucun ingrédient utilisé récemment.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No hidden ingredients.</source>
         <translation>Aucun ingrédient masqué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
         <source>%1: %2 of %3</source>
         <translation>%1 : %2 sur %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>All Ingredients</source>
         <translation>Tous les ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>My Ingredients</source>
         <translation>Mes ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Favourites</source>
         <translation>Favoris</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
         <source>Recent</source>
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Hidden</source>
         <translation>Masqués</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrez le catalogue par Mes ingrédients, Favoris, Récents ou Masqués. Mes ingrédients est votre collection personnelle, pas des quantités en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>Search ingredient…</source>
         <translation>Rechercher un ingrédient…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Les ingrédients sont regroupés par type : sec, liquide et arôme.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>How to use</source>
         <translation>Utilisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3947,48 +3993,48 @@ Faites un clic droit sur un ingrédient et choisissez Ajouter à Mes ingrédient
 • La vue compacte affiche plus de lignes</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Ajoutez des ingrédients à Mes ingrédients pour constituer votre collection personnelle. Cela ne crée pas de stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Inventory indicator</source>
         <translation>Indicateur de stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>La marque de la première colonne signale les ingrédients déjà en stock dans Mon stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>Showcase example stock</source>
         <translation>Stock d&apos;exemple</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>In stock</source>
         <translation>En stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>Not in stock</source>
         <translation>Pas en stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>In My Ingredients.</source>
         <translation>Dans Mes ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="689"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Retirer cet ingrédient des favoris</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Ajouter cet ingrédient aux favoris</translation>
@@ -4555,18 +4601,18 @@ Sec / Liquide / Arôme est la forme physique, pas une catégorie.</translation>
         <translation>Analyser le remplacement</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
         <source>Apply to recipe</source>
         <translation>Appliquer à la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Les modifications du Laboratoire de recettes ne sont pas appliquées à la production. Copiez d&apos;abord la modification dans Mes recettes, ou appliquez-la depuis l&apos;onglet Recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>La recette a changé pendant que l&apos;analyse était ouverte. Rien n&apos;a été appliqué.</translation>
     </message>
@@ -12862,232 +12908,232 @@ L&apos;identité personnalisée ne change pas. Les champs hérités de la réfé
         <translation>Choisissez la recette à analyser</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="159"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="161"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cible de conservation — distincte du profil d&apos;objectif.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="162"/>
         <source>Preservation Profile</source>
         <translation>Profil de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="192"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
         <source>Reference Profile</source>
         <translation>Profil de référence</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="196"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Afficher le profil de référence auquel cette recette est comparée</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="202"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
         <source>Open Insights information</source>
         <translation>Ouvrir les informations d&apos;Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="203"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Aide : profils d&apos;optimisation, profils de conservation, aperçu et scores</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Choisissez une recette puis, si vous le souhaitez, un profil d&apos;objectif et/ou un profil de conservation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Le profil d&apos;objectif indique à QVN ce que cette version de la recette doit optimiser. Il ne change pas l&apos;analyse de qualité de la recette. Choisissez Aucun pour ne pas avoir d&apos;objectif spécialisé.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Le profil d&apos;objectif est distinct des profils cibles d&apos;esche (cibles d&apos;évaluation obligatoires ou préférées pour wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Le profil de conservation est distinct du profil d&apos;objectif et ajoute un soutien à la conservation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Le profil de conservation est une couche de conservation à part (3, 6 ou 12+ mois). Il peut s&apos;utiliser seul ou avec l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Le soutien à la conservation ne baisse ni l&apos;indice de qualité de la recette ni le score de performance affichés. Les détails de conservation apparaissent dans la colonne droite de l&apos;aperçu et sur la carte Durée de conservation estimée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Les cartes combinent votre mix avec les connaissances du catalogue : rôles fonctionnels, solubilité, dureté, signaux de conservation, etc.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Appliquer l&apos;optimisation ouvre toujours un aperçu en deux colonnes avant d&apos;écrire quoi que ce soit dans la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La durée de conservation estimée (bouillettes) reflète l&apos;activité de l&apos;eau modélisée et les humectants/conservateurs du catalogue ; elle sert à comparer des formules, pas à des allégations réglementaires.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>How to use</source>
         <translation>Utilisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• Choose a recipe.</source>
         <translation>• Choisissez une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Mettez le profil d&apos;objectif sur Aucun si vous voulez seulement un soutien à la conservation ou aucune modification du mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Définissez un profil de conservation pour obtenir des cibles de PG, sorbate et sel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Regardez d&apos;abord l&apos;indice de qualité de la recette (bouillette) ou la performance (pop-up/wafter) ; ouvrez les autres cartes au besoin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Cliquez sur Appliquer l&apos;optimisation sur la carte de l&apos;indice de qualité de la recette pour lancer le planificateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• Dans l&apos;aperçu : colonne gauche = objectif d&apos;optimisation et variation du score ; colonne droite = cible de conservation, base liquide et ajouts prévus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Appliquer s&apos;affiche dès qu&apos;il y a des modifications. Il n&apos;est actif que si tous les ingrédients du catalogue nécessaires sont en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• S&apos;il manque des ingrédients, utilisez Ajouter les ingrédients manquants puis relancez l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>What the cards mean</source>
         <translation>Signification des cartes</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indice de qualité de la recette / performance : score principal ; accès à Appliquer l&apos;optimisation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composition / structure : liaison (cohésion de la matrice mix/cuisson — pas la dureté finale), solubilité (potentiel soluble/de libération), digestibilité, charge en huile (pression lipidique fonctionnelle — pas le % de matières grasses nutritionnelles de l&apos;appât fini), dureté, diffusion (sortie de la matrice — liée à la solubilité mais pas identique).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• ADN de la recette : composition par rôles fonctionnels (la part de liants n&apos;est pas le score de liaison) ; Contribution des ingrédients met en avant les principaux contributeurs.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Durée de conservation estimée (bouillettes) : plage et niveau de risque ; s&apos;améliore quand la conservation est appliquée à la recette réelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil de comportement et performance de pêche : performance selon le type d&apos;appât ; les bouillettes affichent aussi l&apos;attraction des carpes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Les cartes facultatives (avertissements, conflits, synergies, équilibre du mix, facteurs de coût, suggestions d&apos;optimisation) apparaissent quand les données les justifient.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>Interpretation tips</source>
         <translation>Conseils d&apos;interprétation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Une faible solubilité ralentit souvent la libération de l&apos;attraction.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Une liaison très élevée peut ralentir la désagrégation des appâts au fond.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Une forte charge en huile change le comportement en eau froide et la diffusion ; c&apos;est un signal de compromis de formulation, pas un échec automatique de la recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Conservation : les longues durées demandent des humectants ou conservateurs formulés dans le catalogue (p. ex. propylène glycol, sorbate de potassium, sel) — la liaison des farines seule ne les remplace pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• Le PG peut remplacer l&apos;eau supplémentaire et l&apos;apport d&apos;œuf liquide ; les liquides fonctionnels, arômes et huiles ne sont pas réduits automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Tenez compte des avertissements sur le roulage, la conservation ou les risques de formulation.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="601"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profil d&apos;objectif et conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Le profil d&apos;objectif oriente ce que QVN privilégie pendant l&apos;optimisation (Aucun = pas d&apos;objectif spécialisé).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Le profil d&apos;objectif est un objectif d&apos;optimisation continu — pas une liste de certification réussi/échoué.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Le profil d&apos;objectif n&apos;utilise pas les exigences obligatoires de rétention des cibles d&apos;esche ; elles appartiennent uniquement aux profils cibles d&apos;esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Conservation seule : la variation de score reste à 0 dans l&apos;aperçu ; le soutien à la conservation est appliqué sans baisser l&apos;indice de qualité / la performance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profil d&apos;objectif + conservation : la colonne gauche n&apos;affiche que le gain de performance ; la conservation est affichée à part à droite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annuler laisse la recette inchangée. Après Appliquer, les recettes et les vues dépendantes sont actualisées depuis la nouvelle version.</translation>
     </message>
@@ -14964,13 +15010,13 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="342"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
         <source>Tolerance source: %1</source>
         <translation>Source de la tolérance : %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="344"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -15323,7 +15369,7 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="339"/>
         <source>Trade-offs</source>
         <translation>Compromis</translation>
     </message>
@@ -15384,37 +15430,42 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Copier le résumé de la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="152"/>
+        <source>Compared properties</source>
+        <translation>Propriétés comparées</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>Shared profile: %1</source>
         <translation>Profil commun : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="209"/>
         <source>No shared profile</source>
         <translation>Aucun profil commun</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 contre %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="218"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Sélectionnez deux recettes pour lancer la Comparaison intelligente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="272"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Les recettes A et B utilisent actuellement des profils de référence différents (%1 contre %2). Choisissez un profil commun pour comparer la proximité de la cible, ou continuez avec la comparaison directe uniquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>No properties match the current filter.</source>
         <translation>Aucune propriété ne correspond au filtre actuel.</translation>
     </message>
@@ -15445,30 +15496,36 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>manquant</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="338"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="339"/>
         <source>Target: %1–%2</source>
         <translation>Cible : %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="340"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="341"/>
         <source>Preferred: %1</source>
         <translation>Préféré : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="345"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="346"/>
         <source>Data note: %1</source>
         <translation>Remarque sur les données : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="52"/>
         <source>Evidence: %1</source>
         <translation>Données : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
-        <source>Trade-off</source>
-        <translation>Compromis</translation>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="54"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="55"/>
+        <source>Evidence: %1, in the trade-off with %2</source>
+        <translation>Données : %1, dans le compromis avec %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="56"/>
+        <source>Trade-off: %1 and %2</source>
+        <translation>Compromis : %1 et %2</translation>
     </message>
 </context>
 <context>
@@ -15497,22 +15554,22 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
         <translation>Profils différents</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Meaningful differences</source>
         <translation>Écarts notables</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Shared strengths</source>
         <translation>Points forts communs</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="320"/>
         <source>Outside-target differences</source>
         <translation>Écarts hors cible</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="321"/>
         <source>Data needed</source>
         <translation>Données nécessaires</translation>
     </message>
@@ -15549,8 +15606,8 @@ L&apos;eau libre reste trop élevée pour une vraie longue conservation</transla
     <name>IntelligentCompareTargetBar</name>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
-        <source>Recipe A and B comparison bar</source>
-        <translation>Barre de comparaison des recettes A et B</translation>
+        <source>Recipe A and B comparison bar: %1</source>
+        <translation>Barre de comparaison des recettes A et B : %1</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
@@ -16143,62 +16200,72 @@ Vous pouvez les ajouter comme ingrédients personnalisés et utiliser « Trouver
         <translation>Coût unitaire connu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <source>Expiry date</source>
+        <translation>Date de péremption</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <source>Unit cost</source>
+        <translation>Coût unitaire</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Supplier lot number</source>
         <translation>Numéro de lot du fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Internal lot number</source>
         <translation>Numéro de lot interne</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Purchase reference</source>
         <translation>Référence d&apos;achat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Received date</source>
         <translation>Date de réception</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Initial / remaining quantity</source>
         <translation>Quantité initiale / restante</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Storage location</source>
         <translation>Emplacement de stockage</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="178"/>
         <source>Invalid lot</source>
         <translation>Lot invalide</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="184"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
@@ -16207,7 +16274,7 @@ Save this cost per %7 anyway?</source>
 Enregistrer quand même ce coût par %7 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="190"/>
         <source>Check the lot&apos;s cost</source>
         <translation>Vérifiez le coût du lot</translation>
     </message>
@@ -16215,82 +16282,82 @@ Enregistrer quand même ce coût par %7 ?</translation>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
         <source>Manage lots — %1</source>
         <translation>Gérer les lots — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
         <source>Lot</source>
         <translation>Lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Remaining</source>
         <translation>Restant</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Unit</source>
         <translation>Unité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Expiry</source>
         <translation>Péremption</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Aucun lot n&apos;est enregistré pour cet ingrédient. Créez un lot, ou placez le stock actuel dans un lot d&apos;ouverture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Placer le stock actuel dans un lot d&apos;ouverture</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lot reprend tout le stock actuel ; ensuite les lots de fabrication puisent dans les lots.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
         <source>Set the stock without lots to zero</source>
         <translation>Mettre à zéro le stock hors lots</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Le stock qui n&apos;est dans aucun lot est mis à zéro ; seuls comptent les lots que vous recevez.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>In stock: %1 %2</source>
         <translation>En stock : %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>En lots : %1 %2 (%3 disponible) dans %n lot</numerusform>
@@ -16298,114 +16365,114 @@ Enregistrer quand même ce coût par %7 ?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
         <source>Not in any lot: %1 %2</source>
         <translation>Hors lot : %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
         <source>Lot ID: %1</source>
         <translation>ID du lot : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Opening lot</source>
         <translation>Lot d&apos;ouverture</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Create lot</source>
         <translation>Créer un lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Edit lot</source>
         <translation>Modifier le lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Archive lot</source>
         <translation>Archiver le lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
         <source>Adjust…</source>
         <translation>Ajuster…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>Suggest FIFO</source>
         <translation>Suggérer FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FEFO</source>
         <translation>Suggérer FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
         <source>No expiry recorded</source>
         <translation>Aucune péremption enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Archive</source>
         <translation>Archiver</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Adjust quantity</source>
         <translation>Ajuster la quantité</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variation de quantité (négative = baisse du stock) :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Reason</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Adjustment reason:</source>
         <translation>Motif de l&apos;ajustement :</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Créer un lot d&apos;ouverture avec la quantité %1 %2 ?
 Fournisseur et péremption ne sont pas inventés. La quantité ne change pas.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Mettre à zéro les %1 %2 de %3 qui ne sont dans aucun lot ?
 Le stock ne contiendra plus que ce que ses lots contiennent (%4 %2). La modification est enregistrée dans l&apos;historique des mouvements.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggestion FIFO (non appliquée) :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggestion FEFO (non appliquée) :
@@ -17360,84 +17427,90 @@ Ctrl+Z → annuler le dernier retrait</translation>
         <translation>Tous les types</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
         <source>Batch ID</source>
         <translation>ID du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Lot ID</source>
         <translation>ID du lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Source</source>
         <translation>Source</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>From (any)</source>
         <translation>Depuis (tout)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>To</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Timestamp (UTC)</source>
         <translation>Horodatage (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Batch</source>
         <translation>Lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Lots</source>
         <translation>Lots</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Quantity Δ</source>
         <translation>Quantité Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Previous</source>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Aucun mouvement de stock enregistré. Les lots de production, changements de lot, corrections et imports apparaissent ici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
         <source>No transactions match these filters.</source>
         <translation>Aucune transaction ne correspond à ces filtres.</translation>
     </message>
@@ -17909,115 +17982,115 @@ Liquides avec repli : %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Parcourez tous les ingrédients disponibles dans QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>My Inventory</source>
         <translation>Mon stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Suivez les ingrédients que vous avez en stock, avec quantité et coût.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Recipes</source>
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Créez et modifiez Mes recettes ou expérimentez dans le laboratoire de recettes.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Insights</source>
         <translation>Aperçus</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Examinez une recette en détail : analyse, caractère, profils de référence et conseils.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare</source>
         <translation>Comparer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Comparez deux recettes ou versions côte à côte. QVN ne désigne pas de gagnant global.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Batches</source>
         <translation>Lots de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Préparez, mettez à l&apos;échelle et vérifiez les lots avant de les enregistrer comme production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Production Log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Consultez l&apos;historique de production validé et les détails figés des lots.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Overview</source>
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
         <source>Not available yet</source>
         <translation>Pas encore disponible</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Cette partie de Quorvane n&apos;est pas incluse dans cette version.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossible d&apos;enregistrer les préférences d&apos;ingrédients.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossible d&apos;enregistrer %1.
@@ -18045,12 +18118,12 @@ Chemin :
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="591"/>
         <source>Settings saved</source>
         <translation>Paramètres enregistrés</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="594"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Les paramètres n&apos;ont pas été enregistrés.
@@ -18060,7 +18133,7 @@ Chemin :
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Data not saved</source>
         <translation>Données non enregistrées</translation>
     </message>
@@ -18171,7 +18244,7 @@ Fichiers à restaurer : %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -18303,24 +18376,24 @@ Leurs modifications seront perdues à la fermeture de Quorvane sauf si une copie
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
@@ -18667,52 +18740,52 @@ Fichier : %2</translation>
         <translation>Récents</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Recipe not locked</source>
         <translation>Recette non verrouillée</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La recette « %1 » version %2 n&apos;est PAS verrouillée.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Le verrouillage évite les modifications accidentelles en production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Commit anyway?</source>
         <translation>Valider quand même ?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="151"/>
         <source>Lot selection</source>
         <translation>Choix des lots</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="161"/>
         <source>Insufficient Stock</source>
         <translation>Stock insuffisant</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Inventory item highlighted.</source>
         <translation>Article de stock mis en évidence.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <source>Batch saved in memory only</source>
         <translation>Lot de fabrication enregistré en mémoire seulement</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18721,12 +18794,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Les enregistrements sont conservés et seront réécrits au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 est désormais verrouillée : approuvée pour la production.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18735,47 +18808,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Elle est conservée et sera réécrite au prochain enregistrement et à la fermeture de QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
         <source>Production log</source>
         <translation>Journal de production</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ce lot de fabrication n&apos;est pas dans l&apos;historique local.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="259"/>
         <source>Batch label</source>
         <translation>Étiquette du lot de fabrication</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="268"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>Export failed</source>
         <translation>L&apos;export a échoué</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PDF</source>
         <translation>Exporter l&apos;étiquette en PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PNG</source>
         <translation>Exporter l&apos;étiquette en PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -22008,147 +22081,147 @@ Source de la cible : %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
         <source>Add %1 g of %2</source>
         <translation>Ajouter %1 g de %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Réduire %1 de %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Preferred %1–%2</source>
         <translation>Préféré %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Préféré : 60 g/kg de matière sèche ou plus</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Typical target: up to 95%</source>
         <translation>Cible habituelle : jusqu&apos;à 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>À interpréter avec le soutien de conservation et le profil de séchage</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>L&apos;inclusion actuelle de %1 contribue au problème ci-dessus.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La couverture en acides aminés est bonne, mais les preuves structurelles ou de catalogue pour le remplaçant proposé sont incomplètes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Certaines propriétés nécessaires des ingrédients ne sont que partiellement couvertes.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>La direction est étayée par l&apos;analyse, mais aucune simulation exacte n&apos;a été faite.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulation de la recette entière et la reconnaissance des ingrédients concernés étayent cette prévision.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Une simulation est disponible ; la couverture des métadonnées d&apos;ingrédients est modérée.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidat d&apos;Appliquer l&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
         <source>Optimizer profile</source>
         <translation>Profil de l&apos;optimiseur</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Aucun candidat de l&apos;optimiseur à expliquer.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Les valeurs prévues comparent la recette actuelle au candidat de l&apos;optimiseur avec la même analyse.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Appliquer les modifications de recette du candidat de l&apos;optimiseur.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Choisi comme le candidat de l&apos;optimiseur qui fait le mieux progresser l&apos;objectif du profil actif sous les contraintes actuelles.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Le candidat a été produit par l&apos;optimiseur et réanalysé comme recette complète.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
         <source>Structure / Hardness</source>
         <translation>Structure / dureté</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
         <source>Release / Lipid balance</source>
         <translation>Équilibre libération / lipides</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
         <source>Recipe improvement</source>
         <translation>Amélioration de la recette</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Aucune analyse de référence de la recette n&apos;était disponible pour cette explication.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Son profil acides aminés/protéines ou fonctionnel devrait améliorer les preuves limitantes avec des effets secondaires acceptables.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Son profil devrait traiter les preuves limitantes tout en gardant des effets secondaires acceptables par rapport aux autres options envisagées.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Cette suggestion est indicative. Aucune simulation exacte de la recette entière n&apos;était disponible pour ce type d&apos;action.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Les valeurs prévues proviennent d&apos;une simulation de la recette entière avec la modification proposée. Ce ne sont pas des points de score par ingrédient.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
         <source>Formulation note</source>
         <translation>Note de formulation</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>L&apos;albumine d&apos;œuf est envisagée ici pour une structure plus forte à la cuisson. Elle n&apos;est pas considérée comme un équivalent nutritionnel de la caséine ou du caséinate de calcium.</translation>
     </message>
@@ -23642,23 +23715,23 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
         <source>Add Supplier</source>
         <translation>Ajouter un fournisseur</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove Supplier</source>
         <translation>Retirer le fournisseur</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Set as Preferred</source>
         <translation>Définir comme préféré</translation>
     </message>
@@ -23699,7 +23772,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
         <source>Product URL:</source>
         <translation>URL du produit :</translation>
     </message>
@@ -23719,53 +23792,58 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Prix du conditionnement :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
         <source>Package size:</source>
         <translation>Taille du conditionnement :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Currency:</source>
         <translation>Devise :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Package / Variant:</source>
         <translation>Conditionnement / variante :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Normalized price:</source>
         <translation>Prix normalisé :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
         <source>Difference:</source>
         <translation>Différence :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
         <source>Last checked:</source>
         <translation>Dernière vérification :</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
         <source>Price history</source>
         <translation>Historique des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
         <source>Check Price</source>
         <translation>Vérifier le prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
         <source>Apply Price</source>
         <translation>Appliquer le prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -23800,7 +23878,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Maximum de %1 liens fournisseur par ingrédient atteint.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Nom du fournisseur :</translation>
     </message>
@@ -23810,18 +23888,18 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Impossible d&apos;ajouter le lien fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Select a supplier link first.</source>
         <translation>Sélectionnez d&apos;abord un lien fournisseur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove the selected supplier link?</source>
         <translation>Retirer le lien fournisseur sélectionné ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select currency…</source>
         <translation>Choisir la devise…</translation>
     </message>
@@ -23836,7 +23914,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>Aucun historique des prix pour l&apos;instant.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Conversion des prix</translation>
     </message>
@@ -23967,7 +24045,7 @@ Certains fournisseurs peuvent bloquer les requêtes automatisées.</numerusform>
         <translation>L&apos;URL du produit est requise pour vérifier le prix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
         <source>Checking price…</source>
         <translation>Vérification du prix…</translation>
     </message>
@@ -26043,7 +26121,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking method</source>
         <translation>Méthode de cuisson</translation>
     </message>
@@ -26059,7 +26137,7 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Supplier</source>
         <translation>Fournisseur</translation>
     </message>
@@ -26129,287 +26207,297 @@ Les preuves de recette figées sont en lecture seule. Les observations sont facu
         <translation>Lots et fournisseurs</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="136"/>
         <source>Measured</source>
         <translation>Mesuré</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="139"/>
+        <source>%1 measured</source>
+        <translation>%1 mesuré</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="189"/>
+        <source>%1 (date)</source>
+        <translation>%1 (date)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Actual eggs used</source>
         <translation>Œufs réellement utilisés</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Actual liquid total (ml)</source>
         <translation>Total réel des liquides (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Extra water (ml)</source>
         <translation>Eau supplémentaire (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Ajustement de l&apos;hydratation (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Mixing duration (min)</source>
         <translation>Durée de pétrissage (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="209"/>
         <source>Dough resting duration (min)</source>
         <translation>Repos de la pâte (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="211"/>
         <source>Dough temperature (°C)</source>
         <translation>Température de la pâte (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Room temperature (°C)</source>
         <translation>Température ambiante (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Target diameter (mm)</source>
         <translation>Diamètre visé (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Measured diameter (mm)</source>
         <translation>Diamètre mesuré (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="226"/>
         <source>Rolling outcome</source>
         <translation>Résultat du roulage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="228"/>
         <source>Rolling difficulty</source>
         <translation>Difficulté du roulage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="229"/>
         <source>Dough condition</source>
         <translation>État de la pâte</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="230"/>
         <source>Recorded breakage</source>
         <translation>Casse enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Cooking breakage</source>
         <translation>Casse à la cuisson</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking duration (min)</source>
         <translation>Durée de cuisson (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="247"/>
         <source>Cooking temperature (°C)</source>
         <translation>Température de cuisson (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="249"/>
         <source>Load size (kg)</source>
         <translation>Taille de la fournée (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Cooking notes</source>
         <translation>Notes de cuisson</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Cooling method</source>
         <translation>Méthode de refroidissement</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="260"/>
         <source>Fan cooling used</source>
         <translation>Ventilateur utilisé</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="263"/>
         <source>Cooling duration (min)</source>
         <translation>Durée de refroidissement (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="265"/>
         <source>Room temperature reached</source>
         <translation>Température ambiante atteinte</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Set drying start</source>
         <translation>Définir le début du séchage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Set drying end</source>
         <translation>Définir la fin du séchage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Drying duration (min)</source>
         <translation>Durée de séchage (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="279"/>
         <source>Drying temperature (°C)</source>
         <translation>Température de séchage (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="281"/>
         <source>Relative humidity (%)</source>
         <translation>Humidité relative (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Airflow</source>
         <translation>Circulation d&apos;air</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
         <source>Turning frequency</source>
         <translation>Fréquence de retournement</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Wet starting mass (kg)</source>
         <translation>Masse humide initiale (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Finished mass (kg)</source>
         <translation>Masse finie (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>Recorded waste (kg)</source>
         <translation>Déchets enregistrés (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>Rejected mass (kg)</source>
         <translation>Masse rejetée (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Final moisture (%)</source>
         <translation>Humidité finale (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN hardness prediction</source>
         <translation>Prédiction de dureté QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Dureté par rapport à la prédiction QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="308"/>
         <source>Hardness notes</source>
         <translation>Notes sur la dureté</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>QVN release prediction</source>
         <translation>Prédiction de diffusion QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Release vs QVN prediction</source>
         <translation>Diffusion par rapport à la prédiction QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="318"/>
         <source>Optional hours</source>
         <translation>Heures (facultatif)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Water stability</source>
         <translation>Tenue dans l&apos;eau</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Observed buoyancy</source>
         <translation>Flottabilité observée</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Buoyancy duration</source>
         <translation>Durée de flottabilité</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Hookbait</source>
         <translation>Esche</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="335"/>
         <source>Shelf outcome</source>
         <translation>Résultat de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="336"/>
         <source>Set shelf failure date</source>
         <translation>Définir la date de défaut de conservation</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="337"/>
         <source>Set packaging date</source>
         <translation>Définir la date de conditionnement</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Package type</source>
         <translation>Type d&apos;emballage</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
         <source>Outcome notes</source>
         <translation>Notes sur le résultat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Figeage facultatif du fournisseur/lot par ingrédient. Les fournisseurs du stock sont associés par l&apos;index exact de l&apos;ingrédient. Les numéros de lot peuvent être saisis manuellement (saisis par l&apos;utilisateur). Les valeurs historiques restent figées même si le stock change ensuite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Lot number</source>
         <translation>Numéro de lot</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Purchase batch</source>
         <translation>Lot d&apos;achat</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Expiry</source>
         <translation>Péremption</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="503"/>
         <source>Invalid observations</source>
         <translation>Observations non valides</translation>
     </message>
@@ -27179,162 +27267,188 @@ Continuer quand même ?</translation>
         <translation>Taille du lot de fabrication : %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Bait type</source>
         <translation>Type d&apos;appât</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Eggs total</source>
         <translation>Total des œufs</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Extra water total</source>
         <translation>Total d&apos;eau supplémentaire</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Total dry mix</source>
         <translation>Total du mix sec</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Total liquids</source>
         <translation>Total des liquides</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Estimated wet mass</source>
         <translation>Masse humide estimée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Estimated finished mass</source>
         <translation>Masse finale estimée</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Shelf life</source>
         <translation>Conservation</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="152"/>
         <source>Hookbait Performance</source>
         <translation>Performance de l&apos;esche</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="153"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <source>Ingredient</source>
+        <translation>Ingrédient</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Per kg</source>
+        <translation>Par kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Batch amount</source>
+        <translation>Quantité du lot de fabrication</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
+        <source>Lots</source>
+        <translation>Lots</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
         <source>Relative lift support</source>
         <translation>Soutien de portance relatif</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="155"/>
         <source>Buoyancy tendency</source>
         <translation>Tendance à flotter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Physics confidence</source>
         <translation>Confiance physique</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="157"/>
         <source>Physics evidence</source>
         <translation>Preuves physiques</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="158"/>
         <source>Target compatibility</source>
         <translation>Compatibilité avec la cible</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="159"/>
         <source>Model limitations</source>
         <translation>Limites du modèle</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="165"/>
         <source>Recipe Character</source>
         <translation>Caractère de la recette</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="166"/>
         <source>Primary character</source>
         <translation>Caractère principal</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="167"/>
         <source>Supporting</source>
         <translation>De soutien</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="168"/>
         <source>Accent</source>
         <translation>Accent</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="169"/>
         <source>Functional Context</source>
         <translation>Contexte fonctionnel</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="170"/>
         <source>Character Clarity</source>
         <translation>Clarté du caractère</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Character Complexity</source>
         <translation>Complexité du caractère</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="172"/>
         <source>Character Confidence</source>
         <translation>Confiance du caractère</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="173"/>
         <source>Base evidence coverage</source>
         <translation>Couverture des preuves de base</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="174"/>
         <source>Sensory evidence coverage</source>
         <translation>Couverture des preuves sensorielles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Functional evidence coverage</source>
         <translation>Couverture des preuves fonctionnelles</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="176"/>
         <source>Evidence and Limitations</source>
         <translation>Preuves et limites</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="183"/>
         <source>Egg system</source>
         <translation>Système œuf</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="191"/>
         <source>Notes:</source>
         <translation>Notes :</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="200"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Fiche de production générée par Quorvane. Vérifiez toutes les mesures avant la production.</translation>
     </message>
@@ -29051,8 +29165,8 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="309"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Comparaison du caractère des recettes</translation>
@@ -29958,54 +30072,54 @@ Continuer quand même ?</translation>
         <translation>Écarter</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
         <source>Restore recommendation</source>
         <translation>Restaurer la recommandation</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Toutes les recommandations du Coach de recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Status: %1</source>
         <translation>État : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
         <source>Confidence: %1</source>
         <translation>Confiance : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Pourquoi maintenant ? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Preuves contradictoires : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
         <source>Evidence: %1</source>
         <translation>Preuves : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
         <source>Blocking: %1</source>
         <translation>Blocages : %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -30486,7 +30600,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
@@ -30507,7 +30621,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -30540,7 +30654,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Résumé</translation>
     </message>
@@ -30581,7 +30695,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Metric</source>
         <translation>Indicateur</translation>
     </message>
@@ -30602,7 +30716,7 @@ Continuer quand même ?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
@@ -30801,8 +30915,8 @@ Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</trans
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Nouveaux avertissements : –</translation>
     </message>
@@ -30813,8 +30927,8 @@ Vérifiez l&apos;hydratation, la liaison et l&apos;équilibre structurel.</trans
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Avertissements résolus : –</translation>
     </message>
@@ -30901,198 +31015,198 @@ Une confiance plus élevée signifie une analyse plus fiable, pas une meilleure 
         <translation>Qualité de libération</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Choisissez deux recettes pour comparer les écarts d&apos;aperçus.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Écart d&apos;aperçus indisponible pour ces recettes.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Les indicateurs de performance sont très proches.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="118"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
         <source>Left recipe</source>
         <translation>Recette de gauche</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="120"/>
         <source>Right recipe</source>
         <translation>Recette de droite</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="128"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
         <source>Left recipe version</source>
         <translation>Version de la recette de gauche</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="130"/>
         <source>Right recipe version</source>
         <translation>Version de la recette de droite</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="175"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="177"/>
         <source>Ingredients</source>
         <translation>Ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="224"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>Pourquoi ces recettes diffèrent-elles ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="249"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="252"/>
         <source>Differences</source>
         <translation>Différences</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="275"/>
         <source>Performance delta</source>
         <translation>Écart de performance</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="273"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="276"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Choisissez deux recettes pour comparer les écarts d&apos;aperçus.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="287"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="290"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Une confiance plus élevée ne désigne pas la meilleure recette. Elle reflète la complétude des données, pas la performance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="326"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="329"/>
         <source>View Compare Explanation</source>
         <translation>Voir l&apos;explication de la comparaison</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="327"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="330"/>
         <source>View Performance Breakdown</source>
         <translation>Voir le détail des performances</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="338"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="341"/>
         <source>Totals</source>
         <translation>Totaux</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Dry (g)</source>
         <translation>Sec (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Liquid (ml)</source>
         <translation>Liquide (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Eggs (count)</source>
         <translation>Œufs (nombre)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Hydration (%)</source>
         <translation>Hydratation (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="349"/>
         <source>Cost / kg</source>
         <translation>Coût / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="370"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="373"/>
         <source>Change Severity</source>
         <translation>Ampleur de la modification</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="600"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Comparaison de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="480"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>À propos de la comparaison de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Version :</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Choisir la version de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Masquer les ingrédients identiques</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Afficher la variation en %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Copier en CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Enregistrer en CSV…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Exporter vers Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>A, per kg</source>
         <translation>A, par kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>B, per kg</source>
         <translation>B, par kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="603"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Functional Shift</source>
         <translation>Évolution fonctionnelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
         <source>Optimization Delta</source>
         <translation>Écart d&apos;optimisation</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
         <source>Optimization impact: –</source>
         <translation>Impact de l&apos;optimisation : –</translation>
     </message>
@@ -31817,7 +31931,7 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="600"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
         <source>No recommended adjustments</source>
         <translation>Aucun ajustement recommandé</translation>
     </message>
@@ -32047,28 +32161,28 @@ Exportez un rapport Excel professionnel pour la documentation.</translation>
         <translation>Problèmes importants détectés dans la recette actuelle. Vérifiez-les avant la production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="522"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="735"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
         <source>No recipe selected</source>
         <translation>Aucune recette sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="531"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
         <source>Suggested Improvements</source>
         <translation>Améliorations suggérées</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Modifications indicatives issues de l&apos;analyse existante. Les suggestions ne sont pas appliquées automatiquement.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="661"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="662"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview exact improvement before applying</source>
         <translation>Voir l&apos;amélioration exacte avant de l&apos;appliquer</translation>
     </message>
@@ -34419,71 +34533,70 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Équivalent total en œufs entiers</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
         <source>Recipe B improves %1.</source>
         <translation>La recette B améliore %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source> and </source>
         <translation> et </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
         <source>Recipe B worsens %1.</source>
         <translation>La recette B dégrade %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
         <source>Performance score</source>
         <translation>Score de performance</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Balance score</source>
         <translation>Score d&apos;équilibre</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
         <source>Recipe Quality Score</source>
         <translation>Score de qualité de la recette</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Structure</source>
         <translation>Structure</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>L&apos;écart de structure est informatif ; plus de structure n&apos;est pas considéré comme meilleur en général.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Attraction</source>
         <translation>Attraction</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Leakage</source>
         <translation>Diffusion</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
         <source>Digestibility</source>
         <translation>Digestibilité</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
         <source>Hydration</source>
         <translation>Hydratation</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
         <source>Cost / kg</source>
         <translation>Coût / kg</translation>
     </message>
@@ -40722,7 +40835,7 @@ Charge liquide : %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Approuvée pour la production</translation>
     </message>
@@ -40860,8 +40973,8 @@ Charge liquide : %2 %
         <translation>Appliquer l&apos;amélioration</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="104"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="105"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -40883,19 +40996,19 @@ Charge liquide : %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
         <translation>Ingrédient</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Amount</source>
         <translation>Quantité</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Usage %</source>
         <translation>Usage %</translation>
     </message>
@@ -40912,7 +41025,7 @@ Charge liquide : %2 %
         <translation>Nouvelle recette de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <source>New Recipe</source>
@@ -40931,7 +41044,7 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Nom :</translation>
     </message>
@@ -40963,56 +41076,56 @@ Charge liquide : %2 %
         <translation>Une recette de laboratoire porte déjà ce nom. Saisissez un autre nom ou changez le type.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Recette de laboratoire créée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Recette créée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Rename Recipe</source>
         <translation>Renommer la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Recette renommée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Save as My Recipe</source>
         <translation>Enregistrer comme Ma recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Veuillez d&apos;abord choisir une recette de laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
         <source>Saved as My Recipe.</source>
         <translation>Enregistrée comme Ma recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Tous les ingrédients sont disponibles en stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Certains ingrédients ne sont pas encore dans votre stock :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>…and %1 more.</source>
         <translation>…et %1 de plus.</translation>
     </message>
@@ -41047,7 +41160,7 @@ Charge liquide : %2 %
         <translation>Ingrédient retiré de la recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Exporter la recette</translation>
@@ -41064,8 +41177,8 @@ Charge liquide : %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Échec de l&apos;export</translation>
     </message>
@@ -41075,8 +41188,8 @@ Charge liquide : %2 %
         <translation>La recette n&apos;a pas pu être exportée.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Importer une recette</translation>
@@ -41140,32 +41253,32 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Modifications du stock acceptées</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="104"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingrédients manquants : %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
         <source>Inventory changes detected:</source>
         <translation>Modifications du stock détectées :</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="135"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
         <source>%1: price %2 → %3</source>
         <translation>%1 : prix %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -41194,22 +41307,22 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Les ajouter au stock avec une quantité de 0 ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>Add Missing Ingredients</source>
         <translation>Ajouter les ingrédients manquants</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tous les ingrédients de cette recette de laboratoire sont déjà dans votre stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="282"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="283"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrédient de la recette n&apos;a pas pu être associé au catalogue d&apos;ingrédients actuel.</numerusform>
@@ -41223,7 +41336,7 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recettes de laboratoire</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
@@ -41231,27 +41344,27 @@ Les identités personnalisées et historiques ne changent pas. Vous pourrez les 
         <translation>Recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
         <source>Recipe Lab is empty</source>
         <translation>Le laboratoire de recettes est vide</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Commencez une formule provisoire ou utilisez le créateur guidé avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start Recipe</source>
         <translation>Commencer une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>No saved recipes</source>
         <translation>Aucune recette enregistrée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Créez ou importez une recette pour commencer à travailler dans Mes recettes.</translation>
     </message>
@@ -41314,13 +41427,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
         <source>Unlock</source>
         <translation>Déverrouiller</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
         <source>Lock</source>
         <translation>Verrouiller</translation>
     </message>
@@ -41461,51 +41574,51 @@ v%2 • %3</translation>
         <translation>Aucune recette sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifications du stock non acceptées</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Veuillez accepter les modifications du stock avant d&apos;exporter la fiche de production.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Fiche de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Could not save Excel file.</source>
         <translation>Impossible d&apos;enregistrer le fichier Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
         <source>Production Sheet</source>
         <translation>Fiche de production</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Brouillon</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Les valeurs du système œuf sont un résumé de recoupement. Les quantités physiques d&apos;ingrédients restent dans la liste des ingrédients. L&apos;eau de reconstitution recommandée est indicative et n&apos;est incluse que si elle figure dans l&apos;eau supplémentaire réelle.</translation>
     </message>
@@ -41513,52 +41626,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>Non disponible</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Explicite %1 · Estimée %2 · Manquante %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Le comportement de l&apos;esche est une prévision qualitative fondée sur les métadonnées physiques disponibles des ingrédients. Le poids de l&apos;hameçon, le diamètre de l&apos;appât et les conditions réelles de l&apos;eau ne sont pas modélisés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Impossible d&apos;exporter la fiche de production en PDF car des données de recette manquent.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Impossible d&apos;exporter le PDF car la taille du lot de fabrication doit être supérieure à zéro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Impossible d&apos;exporter la fiche de production en PDF car la recette choisie n&apos;a pas d&apos;ingrédients.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Export Production Sheet PDF</source>
         <translation>Exporter la fiche de production en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
         <source>Please select a recipe first.</source>
         <translation>Veuillez d&apos;abord choisir une recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Impossible de créer la fiche de production PDF.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossible d&apos;enregistrer la fiche de production PDF.</translation>
     </message>
@@ -41579,7 +41692,7 @@ v%2 • %3</translation>
         <translation>Veuillez d&apos;abord choisir une recette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
         <source>Initial lab version</source>
         <translation>Version de laboratoire initiale</translation>
     </message>
@@ -41720,7 +41833,7 @@ Les œufs frais et les liquides ne sont pas inclus dans ce total.</translation>
         <translation>Déverrouille cette version approuvée pour la production afin de la modifier ; vous confirmez en tapant UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Exporter une fiche de production prête à imprimer en PDF.</translation>
@@ -42059,7 +42172,7 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Créée en v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Create New Version</source>
         <translation>Créer une nouvelle version</translation>
@@ -42157,83 +42270,88 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <source>Recipe list</source>
+        <translation>Liste des recettes</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Guided Builder</source>
         <translation>Créateur guidé</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Ouvrir le créateur guidé de stratégie de recette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Supprimer toute la recette (toutes les versions)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <source>Export PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Créer une recette enregistrée dans Mes recettes à partir de cette formule de laboratoire. Cela n&apos;enregistre pas de production et ne consomme pas de stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
         <source>History</source>
         <translation>Historique</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Parcourir l&apos;historique des versions, comparer et restaurer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>Back to Current</source>
         <translation>Retour à l&apos;actuelle</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Return to the editable current version</source>
         <translation>Revenir à la version actuelle modifiable</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Delete the selected version only</source>
         <translation>Supprimer seulement la version sélectionnée</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
         <source>Lab Recipe</source>
         <translation>Recette de laboratoire</translation>
     </message>
@@ -42250,83 +42368,93 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <source>Ingredients to add</source>
+        <translation>Ingrédients à ajouter</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Design in Recipe Lab</source>
         <translation>Concevoir dans le Laboratoire de recettes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Add to Inventory…</source>
         <translation>Ajouter au stock…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Ajoute les ingrédients du catalogue correspondants au stock à 0 g et l&apos;ouvre pour saisir les quantités.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <source>Recipe lines</source>
+        <translation>Lignes de la recette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
         <source>Grams</source>
         <translation>Grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Percent</source>
         <translation>Pourcentage</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Afficher les quantités d&apos;ingrédients en grammes</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Afficher les quantités d&apos;ingrédients en pourcentages</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Current Base Mix total</source>
         <translation>Total actuel du mix de base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantité et pourcentage actuels du mix de base. Les ingrédients du système œuf sont calculés à part.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Une copie modifiable de cette version devient la version actuelle ; celle-ci reste verrouillée telle quelle.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
         <source>Contribution:</source>
         <translation>Contribution :</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Ajouter les ingrédients au stock</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Créer les lignes de stock manquantes pour les ingrédients de cette recette de laboratoire (quantité à zéro). Les articles de stock existants ne changent pas.</translation>
@@ -42390,27 +42518,27 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Rechercher dans le catalogue…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Mettre à jour cette recette selon les quantités et la disponibilité actuelles du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Le stock correspond à cette recette — rien à accepter.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Choisissez une recette pour accepter les modifications du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Ouvrez une recette de laboratoire avant de l&apos;enregistrer dans Mes recettes.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Passez au laboratoire pour utiliser Enregistrer comme Ma recette.</translation>
     </message>
@@ -42425,12 +42553,12 @@ Déverrouillez-la d&apos;abord pour permettre la suppression.</translation>
         <translation>Passez au laboratoire pour ajouter au stock les ingrédients manquants.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Ouvrez le créateur guidé pour explorer des options de formulation dans le laboratoire.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Passez au laboratoire pour utiliser le créateur guidé.</translation>
     </message>
@@ -43335,6 +43463,11 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Orientation des ingrédients</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personnaliser à la main les ingrédients de la recette de base</translation>
     </message>
@@ -43345,47 +43478,47 @@ Un ajout sec coché remplace une partie de la base de référence ; un liquide s
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="354"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Sélectionnez un ingrédient de référence pour voir les remplacements compatibles.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
         <source>Base ingredient:</source>
         <translation>Ingrédient de base :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
         <source>Replace with:</source>
         <translation>Remplacer par :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
         <source>Amount:</source>
         <translation>Quantité :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
         <source>Role:</source>
         <translation>Rôle :</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
         <source>Select all</source>
         <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
         <source>Clear all</source>
         <translation>Tout décocher</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="392"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Ajouter les ingrédients sélectionnés avec des quantités de départ sûres</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Ajoute les ingrédients suggérés sélectionnés avec des quantités de départ prudentes. Vous pourrez les modifier ensuite.</translation>
     </message>
@@ -45071,119 +45204,125 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <translation>Toutes les catégories</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="73"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="75"/>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>New Profile</source>
         <translation>Nouveau profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="262"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
         <source>Duplicate Profile</source>
         <translation>Dupliquer le profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="314"/>
         <source>Archive</source>
         <translation>Archiver</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="110"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="275"/>
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="317"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="112"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="332"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="347"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="356"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="392"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Import Profiles</source>
         <translation>Importer des profils</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="402"/>
         <source>Export Profiles</source>
         <translation>Exporter des profils</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="114"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="288"/>
         <source>Delete impact</source>
         <translation>Conséquences de la suppression</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="306"/>
         <source>Permanently delete</source>
         <translation>Supprimer définitivement</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="326"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Unsupported schema</source>
         <translation>Schéma non pris en charge</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>ID collision</source>
         <translation>Conflit d&apos;ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Un profil avec l&apos;ID « %1 » existe déjà dans votre bibliothèque.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="375"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Importer le profil du fichier comme nouveau profil, ou le laisser remplacer votre profil ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="376"/>
         <source>Import as new</source>
         <translation>Importer comme nouveau</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="377"/>
         <source>Replace user profile</source>
         <translation>Remplacer le profil utilisateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Profiles imported successfully</source>
         <translation>Profils importés avec succès</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
         <source>Archive profile</source>
         <translation>Archiver le profil</translation>
     </message>
@@ -45199,8 +45338,8 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -45220,7 +45359,7 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -45229,14 +45368,15 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Complétude des cibles</translation>
     </message>
@@ -45313,8 +45453,8 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Edit Profile</source>
         <translation>Modifier le profil</translation>
     </message>
@@ -45335,7 +45475,7 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>Display name</source>
         <translation>Nom affiché</translation>
     </message>
@@ -45346,7 +45486,8 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Profile category</source>
         <translation>Catégorie du profil</translation>
     </message>
@@ -45372,7 +45513,7 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Les profils intégrés ne peuvent pas être modifiés</translation>
     </message>
@@ -45383,7 +45524,7 @@ L&apos;acceptation groupée sûre inclut les correspondances sans tenir compte d
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
         <source>Validation</source>
         <translation>Validation</translation>
     </message>
@@ -46283,355 +46424,355 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
         <source>Application Settings</source>
         <translation>Paramètres de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Light</source>
         <translation>Clair</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Dark</source>
         <translation>Sombre</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Theme</source>
         <translation>Thème</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Currency</source>
         <translation>Devise</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Metric</source>
         <translation>Métrique</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Imperial</source>
         <translation>Impérial</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Units</source>
         <translation>Unités</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Ingredient names</source>
         <translation>Noms des ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogue d&apos;ingrédients</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Tooltips</source>
         <translation>Infobulles</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Prebuilt recipes</source>
         <translation>Recettes prêtes à l&apos;emploi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Price Intelligence</source>
         <translation>Veille des prix</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Application updates</source>
         <translation>Mises à jour de l&apos;application</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Welcome</source>
         <translation>Accueil</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Decimals</source>
         <translation>Décimales</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg cost</source>
         <translation>Coût de l&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="294"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Liquide de l&apos;œuf (ml par œuf – 55 par défaut)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Operator</source>
         <translation>Opérateur</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>Restart required</source>
         <translation>Redémarrage nécessaire</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>La nouvelle langue sera appliquée après le redémarrage de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart now?</source>
         <translation>Redémarrer maintenant ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
         <source>Later</source>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Restaurer le catalogue d&apos;ingrédients par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Restaurer les valeurs par défaut du catalogue d&apos;ingrédients ?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application sera rechargé. Votre catalogue actuel sera d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
         <source>Restore Defaults</source>
         <translation>Restaurer les valeurs par défaut</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Open Folder</source>
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Impossible de créer le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Impossible d&apos;ouvrir le dossier Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Non disponible dans cette version de Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Restaure le catalogue d&apos;ingrédients fourni avec cette version de l&apos;application. Votre catalogue actuel est d&apos;abord sauvegardé. Les ingrédients personnalisés sont conservés.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gérer les valeurs par défaut du catalogue d&apos;ingrédients et les valeurs modifiées par l&apos;utilisateur.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Egg liquid</source>
         <translation>Liquide de l&apos;œuf</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>Force ingredient names in English</source>
         <translation>Forcer les noms d&apos;ingrédients en anglais</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile pour partager des recettes à l&apos;international ou employer la terminologie courante du secteur des appâts</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Enable tooltips</source>
         <translation>Activer les infobulles</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
         <translation>Afficher les recettes d&apos;exemple intégrées</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Si désactivé, les recettes d&apos;exemple intégrées sont masquées dans la liste. Vos propres recettes ne sont pas concernées.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Mettre à jour automatiquement au démarrage les prix des fournisseurs liés</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Vérifie les fournisseurs liés après le démarrage de QVN. Les changements de prix restent à valider avant la mise à jour des coûts du stock.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Automatically check for updates</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Si activé, QVN recherche discrètement une nouvelle version après le démarrage. Vous pouvez toujours vérifier manuellement depuis À propos.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Show Welcome screen on startup</source>
         <translation>Afficher l&apos;écran d&apos;accueil au démarrage</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Si activé, l&apos;écran d&apos;accueil s&apos;affiche au démarrage de l&apos;application. Vous pouvez aussi le changer avec l&apos;option « Afficher au démarrage » de la fenêtre d&apos;accueil.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Bienvenue &amp;&amp; démarrage rapide</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Ouvrir l&apos;écran d&apos;accueil sans changer votre préférence de démarrage. Le démarrage rapide est aussi accessible depuis cet écran.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sécurité des données et assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Vérifiez vos fichiers de données QVN locaux avant de créer des sauvegardes ou de contacter l&apos;assistance.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Create Backup</source>
         <translation>Créer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Restore Backup</source>
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Check Data Health</source>
         <translation>Vérifier l&apos;état des données</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Export Support Package</source>
         <translation>Exporter un paquet d&apos;assistance</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Open Quorvane Folder</source>
         <translation>Ouvrir le dossier Quorvane</translation>
     </message>
@@ -46914,7 +47055,7 @@ Les paramètres par défaut sont utilisés et ne seront pas enregistrés pendant
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -46951,12 +47092,12 @@ Caractéristiques principales :
 C&apos;est un appât haut de gamme, pas un appât bon marché : le coût des ingrédients reflète la qualité des sources de protéines.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Farine de poisson élite équilibrée (bouillette) – recette vitrine QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -46995,12 +47136,12 @@ Caractéristiques principales :
 C&apos;est une recette vitrine de longue conservation, pas un appât de congélateur : l&apos;équilibre entre eau, humectant et conservateur est la raison d&apos;être de la recette, modifiez-le donc avec soin.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Bouillette au krill et à l&apos;œuf en poudre de longue conservation – recette vitrine QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47041,7 +47182,7 @@ Caractéristiques principales :
 Elle ne prétend pas être un appât élite ; elle montre à quoi ressemble une recette saine et abordable.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Bouillette crémeuse pâtée aux oiseaux et fruits à coque – recette vitrine QVN</translation>
     </message>
@@ -47064,48 +47205,48 @@ Elle ne prétend pas être un appât élite ; elle montre à quoi ressemble une 
         <translation>Finalisation…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
         <source>Preparing interface…</source>
         <translation>Préparation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
         <source>Creating tabs…</source>
         <translation>Création des onglets…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
         <source>Loading settings…</source>
         <translation>Chargement des paramètres…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
         <source>Creating feature tabs…</source>
         <translation>Création des onglets de fonctions…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
         <source>Loading inventory…</source>
         <translation>Chargement du stock…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
         <source>Loading recipes…</source>
         <translation>Chargement des recettes…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
         <source>Loading production log…</source>
         <translation>Chargement du journal de production…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
         <source>Finalizing UI…</source>
         <translation>Finalisation de l&apos;interface…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="133"/>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
         <source>Starting application…</source>
         <translation>Démarrage de l&apos;application…</translation>
     </message>

@@ -1752,17 +1752,17 @@ Sva prava pridržana.</translation>
         <translation>Datoteka povijesti proizvodnih serija nije se mogla pročitati pri pokretanju i ostavljena je kakva jest, pa se nijedna proizvodna serija ne može spremiti. Popravite ili uklonite datoteku, zatim ponovno pokrenite.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="172"/>
+        <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>Promjene se ne mogu spremiti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="295"/>
         <source>Reference profiles recovered</source>
         <translation>Referentni profili vraćeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="276"/>
+        <location filename="../src/session/AppSession.cpp" line="296"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1775,12 +1775,12 @@ Oštećena datoteka sačuvana je kao:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="298"/>
         <source>Reference profiles not recovered</source>
         <translation>Referentni profili nisu vraćeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="279"/>
+        <location filename="../src/session/AppSession.cpp" line="299"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1793,7 +1793,7 @@ Premještena je u:
 Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="282"/>
+        <location filename="../src/session/AppSession.cpp" line="302"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1806,27 +1806,27 @@ Premještena je u:
 Prikazuju se samo ugrađeni profili; vaši su u sačuvanoj datoteci.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="285"/>
+        <location filename="../src/session/AppSession.cpp" line="305"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Datoteka vaših referentnih profila je oštećena i nije se mogla skloniti u stranu. Prikazuju se samo ugrađeni profili.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="348"/>
+        <location filename="../src/session/AppSession.cpp" line="368"/>
         <source>Ingredient %1</source>
         <translation>Sastojak %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="349"/>
+        <location filename="../src/session/AppSession.cpp" line="369"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 na zalihi, %3 u povijesti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="357"/>
+        <location filename="../src/session/AppSession.cpp" line="377"/>
         <source>Stock and history did not agree</source>
         <translation>Zaliha i povijest nisu se slagale</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="358"/>
+        <location filename="../src/session/AppSession.cpp" line="378"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2386,7 +2386,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Lot: %1</source>
-        <translation>Serija: %1</translation>
+        <translation>Šarža: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="330"/>
@@ -2449,42 +2449,42 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Podaci oznake nepotpuni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="357"/>
-        <source> Nutrition </source>
-        <translation> Prehrana </translation>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <source> Nutrition (finished bait) </source>
+        <translation> Prehrana (gotov mamac) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Protein: %1 %</source>
         <translation>Proteini: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Fat: %1 %</source>
         <translation>Masti: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="362"/>
         <source>Fiber: %1 %</source>
         <translation>Vlakna: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Shelf life</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Liquid summary</source>
         <translation>Sažetak tekućina</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
@@ -2514,7 +2514,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Lot: %1</source>
-        <translation>Serija: %1</translation>
+        <translation>Šarža: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="223"/>
@@ -2567,27 +2567,27 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <translation>Trošak / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
-        <source> Composition </source>
-        <translation> Sastav </translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="266"/>
+        <source> Composition (finished bait) </source>
+        <translation> Sastav (gotov mamac) </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Protein:</source>
         <translation>Proteini:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fat:</source>
         <translation>Masti:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fiber:</source>
         <translation>Vlakna:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Moisture:</source>
         <translation>Vlaga:</translation>
     </message>
@@ -2597,7 +2597,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
         <source>Select inventory lots</source>
-        <translation>Odaberi serije zalihe</translation>
+        <translation>Odaberi šarže zalihe</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
@@ -2617,7 +2617,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Lot</source>
-        <translation>Serija</translation>
+        <translation>Šarža</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
@@ -2648,7 +2648,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
         <source>Lot selection</source>
-        <translation>Odabir serije</translation>
+        <translation>Odabir šarže</translation>
     </message>
 </context>
 <context>
@@ -2692,7 +2692,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>
     </message>
@@ -2718,7 +2718,7 @@ Proizveo: %2</translation>
         <source>
 Lot: %1</source>
         <translation>
-Serija: %1</translation>
+Šarža: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
@@ -2769,13 +2769,13 @@ Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nema sastojaka.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sastojak „%1” nije valjan.</translation>
     </message>
@@ -2791,7 +2791,7 @@ Bilješka: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Sastojak br. %1</translation>
     </message>
@@ -2810,46 +2810,46 @@ Bilješka: %1</translation>
         <translation>Ova proizvodna serija troši primjer zalihe koju niste unijeli: %1. Uklonite primjer zalihe u Moja zaliha i unesite svoju prije nego što potvrdite pravu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="232"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Nedostaje %1 %2: %3 %2 na zalihi, serija treba %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kom)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="254"/>
         <source>Total cost
 %1</source>
         <translation>Ukupni trošak
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="268"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhi redovi recepta daju %1 g po kg, pa je serija od %2 kg zapravo %3 kg suhe smjese.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="275"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ova smjesa ne može oblikovati tijesto: hidratacija %1 % (jaja i tekućina), obradiva od %2 %. Gotova masa, prinos i vrijeme sušenja pretpostavljaju tijesto koje drži oblik.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Drying time
 %1 h</source>
         <translation>Vrijeme sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2858,53 +2858,68 @@ Prinos: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (procjena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hidratacija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha smjesa
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekuća faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Svježa jaja: %1  •  Tekućina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>Nema dovoljno zalihe za ovu seriju:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: treba %2 %3, na zalihi %4 %3 (nedostaje %5 %3)</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="363"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Production Approved</source>
+        <translation>Odobreno za proizvodnju</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Draft</source>
+        <translation>Nacrt</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="406"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>About Batches</source>
         <translation>O proizvodnim serijama</translation>
     </message>
@@ -2941,7 +2956,7 @@ Vlaga (procjena): %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Lot ID</source>
-        <translation>ID serije</translation>
+        <translation>ID šarže</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
@@ -2965,7 +2980,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Suha smjesa
@@ -2973,7 +2988,7 @@ Vlaga (procjena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Tekuća faza
@@ -3022,89 +3037,118 @@ Vlaga (procjena): %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="408"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>Commit Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="314"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <source>Production Sheet (PDF)…</source>
+        <translation>Proizvodni list (PDF)…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
         <source>Cost share</source>
         <translation>Udio troška</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source>Batch history</source>
         <translation>Povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="360"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši odabranu proizvodnu seriju…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
         <source> Export CSV</source>
         <translation> Izvezi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="369"/>
         <source> Export Excel</source>
         <translation> Izvezi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="405"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="718"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Veličina proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="417"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>All time</source>
         <translation>Cijelo vrijeme</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Today</source>
         <translation>Danas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 7 days</source>
         <translation>Posljednjih 7 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 30 days</source>
         <translation>Posljednjih 30 dana</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="540"/>
         <source>Finished bait: -</source>
         <translation>Gotov mamac: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Switched back to live recipe</source>
         <translation>Vraćeno na živi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <source>This recipe was calculated with outdated inventory data.</source>
+        <translation>Ovaj je recept izračunan sa zastarjelim podacima o zalihi.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <source>These inventory prices changed since this recipe was priced:
+%1</source>
+        <translation>Ove su se cijene zalihe promijenile otkad je recept izračunan:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <source>Accept the current inventory prices for this recipe and commit the batch?</source>
+        <translation>Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
@@ -3142,56 +3186,47 @@ Vlaga (procjena): %1%</translation>
         <translation>Nema zabilježenih troškova</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="226"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Nije moguće potvrditi proizvodnu seriju dok pregledavate povijest dnevnika proizvodnje. Odaberite planiranu proizvodnu seriju kako biste zabilježili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="234"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabilježite ovu proizvodnu seriju u dnevnik proizvodnje koristeći trenutne skalirane količine i postojeća pravila zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="641"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
-        <source>This recipe was calculated with outdated inventory data.
-
-Accept the current inventory prices for this recipe and commit the batch?</source>
-        <translation>Ovaj je recept izračunan sa zastarjelim podacima o zalihi.
-
-Prihvatiti trenutačne cijene zalihe za ovaj recept i potvrditi seriju?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>Accept and Commit</source>
         <translation>Prihvati i potvrdi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="384"/>
         <source>Batch Commit Failed</source>
         <translation>Potvrda proizvodne serije nije uspjela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Nije izrađen zapis o proizvodnji. Zaliha nije promijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Pregledajte količine proizvodne serije i zalihu, a zatim pokušajte ponovno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3200,140 +3235,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Nadopunite ove sastojke u Moja zaliha prije nego što potvrdite seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="689"/>
         <source>Confirm Batch</source>
         <translation>Potvrdi proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Ovo će oduzeti sastojke iz zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="42"/>
         <source>No prepared batches</source>
         <translation>Nema pripremljenih proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="43"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Skalirajte recept i izradite proizvodnu seriju kako biste pripremili proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="89"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Nije moguće pronaći odabranu proizvodnu seriju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodnu seriju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Delete batch %1?</source>
         <translation>Izbrisati proizvodnu seriju %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaliha se vraća iz pohranjene transakcije BatchCommit (odbici se ne preračunavaju). Zapis o ovoj proizvodnoj seriji u dnevniku proizvodnje ne briše se.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="160"/>
+        <source>Export Production Sheet</source>
+        <translation>Proizvodni list</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
         <source>Total cost: %1</source>
         <translation>Ukupni trošak: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Fresh eggs: %1</source>
         <translation>Svježa jaja: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Not recorded</source>
         <translation>Nije zabilježeno</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Hydration: —</source>
         <translation>Hidratacija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Gotov mamac: %1 kg
 Prinos: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljaju stvarne proizvodne cikluse recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunavaju točnu potrošnju sastojaka, prinos, ponašanje pri sušenju i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Koristite proizvodne serije za planiranje, proizvodnju i praćenje izrade mamaca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Selecting a recipe</source>
         <translation>Odabir recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Odaberite recept za proizvodnju.
 Proizvodna serija koristi trenutnu projekciju recepta, hidrataciju i troškove.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Batch size &amp; scaling</source>
         <translation>Veličina proizvodne serije &amp; skaliranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Unesite proizvodnu težinu u kilogramima.
 Sve količine sastojaka skaliraju se automatski i precizno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Committing a batch</source>
         <translation>Potvrda proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3342,12 +3382,12 @@ Sastojci se oduzimaju iz zalihe.
 Ova se radnja ne može poništiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Batch history &amp; traceability</source>
         <translation>Povijest proizvodnih serija &amp; sljedivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3356,42 +3396,43 @@ Odaberite proizvodnu seriju za prikaz snimke proizvodnje samo za čitanje.
 Povijest uključuje profil sušenja, prinos, trošak i operatera.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
         <source>No Batch History</source>
         <translation>Nema povijesti proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Još nije potvrđena nijedna proizvodna serija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="131"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="141"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="150"/>
         <source>Export Batch History</source>
         <translation>Izvezi povijest proizvodnih serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="126"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="146"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="170"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="127"/>
         <source>Could not write CSV file.</source>
         <translation>Nije moguće zapisati CSV datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="137"/>
         <source>No batches to export</source>
         <translation>Nema proizvodnih serija za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Nije moguće zapisati Excel datoteku.</translation>
     </message>
@@ -3795,152 +3836,157 @@ Oznake omiljenih, skrivenih i vlastitih sastojaka u ovoj sesiji počinju prazne.
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>All Categories</source>
         <translation>Sve kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj prema sekundarnoj klasi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="112"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="174"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="626"/>
         <source>All Types</source>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Compact View</source>
         <translation>Kompaktni prikaz</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>About Ingredient Catalog</source>
         <translation>O katalogu sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Edit</source>
         <translation>Uredi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="134"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="540"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nema odgovarajućih sastojaka
 Pokušajte s drugim pojmom za pretraživanje ili očistite aktivne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>U Moje sastojke još nije dodan nijedan sastojak.
 Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No favourite ingredients yet.</source>
         <translation>Još nema omiljenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="551"/>
         <source>No recently used ingredients.</source>
         <translation>Nema nedavno korištenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No hidden ingredients.</source>
         <translation>Nema skrivenih sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 od %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>All Ingredients</source>
         <translation>Svi sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>My Ingredients</source>
         <translation>Moji sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Favourites</source>
         <translation>Omiljeni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
         <source>Recent</source>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Hidden</source>
         <translation>Skriveno</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrirajte katalog prema Mojim sastojcima, Omiljenima, Nedavnima ili Skrivenima. Moji sastojci su vaša osobna zbirka, a ne količine zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>Search ingredient…</source>
         <translation>Pretraži sastojak…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Sastojci su grupirani po vrsti: suhi, tekući i arome.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>How to use</source>
         <translation>Kako koristiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3951,48 +3997,48 @@ Desnom tipkom kliknite sastojak i odaberite Dodaj u Moje sastojke.</translation>
 • Omogućite kompaktni prikaz za više redaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodajte sastojke u Moje sastojke kako biste izgradili osobnu zbirku. Time se ne stvara zaliha u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Inventory indicator</source>
         <translation>Pokazatelj zalihe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Oznaka u prvom stupcu prikazuje sastojke koji su već na zalihi u Mojoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>Showcase example stock</source>
         <translation>Ogledna zaliha za primjer</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>In stock</source>
         <translation>Na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>Not in stock</source>
         <translation>Nije na zalihi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>In My Ingredients.</source>
         <translation>U Mojim sastojcima.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="689"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Ukloni ovaj sastojak iz Omiljenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj ovaj sastojak u Omiljene</translation>
@@ -4559,18 +4605,18 @@ Suho / Tekuće / Aroma je fizički oblik, a ne kategorija.</translation>
         <translation>Analiziraj zamjenu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
         <source>Apply to recipe</source>
         <translation>Primijeni na recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Primjena laboratorijskog recepta ne usmjerava se u proizvodnju. Najprije kopirajte promjenu u Moje recepte ili je primijenite s kartice Recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Recept se promijenio dok je analiza bila otvorena. Ništa nije primijenjeno.</translation>
     </message>
@@ -12867,232 +12913,232 @@ Prilagođeni identitet ostaje nepromijenjen. Naslijeđena referentna polja prest
         <translation>Odaberite recept za analizu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="159"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="161"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cilj trajnosti na polici — odvojen od ciljnog profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="162"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="192"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
         <source>Reference Profile</source>
         <translation>Referentni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="196"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Prikaži referentni profil s kojim se ovaj recept uspoređuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="202"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
         <source>Open Insights information</source>
         <translation>Otvori informacije o Uvidima</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="203"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoć: profili optimizacije, profili konzerviranja, pregled i ocjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Odaberite recept, a zatim po želji odaberite ciljni profil i/ili profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Ciljni profil govori QVN-u što bi ova verzija recepta trebala optimizirati. Ne mijenja analizu kvalitete recepta. Odaberite Ništa ako nema posebnog cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Ciljni profil odvojen je od ciljnih profila mamca za udicu (obavezni i preferirani ciljevi procjene mamca za udicu za wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konzerviranja odvojen je od ciljnog profila i dodaje podršku roku trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konzerviranja zaseban je sloj trajnosti na polici (3, 6 ili 12+ mjeseci). Može se pokrenuti sam ili zajedno s optimizacijom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Podrška konzerviranju ne snižava vidljivi indeks kvalitete recepta ni ocjenu performansi. Pojedinosti o roku trajanja i konzerviranju prikazuju se u desnom stupcu pregleda i na kartici Procijenjeni rok trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kartice kombiniraju vašu smjesu s podacima iz kataloga — funkcionalnim ulogama, topljivošću, tvrdoćom, signalima trajnosti i drugim.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Primijeni optimizaciju uvijek otvara pregled u dva stupca prije nego što se išta zapiše u recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Procijenjeni rok trajanja (boiliji) odražava modeliranu aktivnost vode i humektante/konzervanse iz kataloga — podržava usporedbu formulacija, a ne regulatorne tvrdnje o roku trajanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>How to use</source>
         <translation>Kako koristiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• Choose a recipe.</source>
         <translation>• Odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Postavite ciljni profil na Ništa ako želite samo podršku konzerviranju ili bez promjena smjese.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Postavite profil konzerviranja kada želite ciljeve za PG, sorbat i sol radi trajnosti na polici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najprije pregledajte indeks kvalitete recepta (boili) ili performanse (pop-up/wafter); ostale kartice otvarajte po potrebi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknite Primijeni optimizaciju na kartici indeksa kvalitete recepta kako biste pokrenuli planer.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• U pregledu: lijevi stupac = cilj optimizacije i promjena ocjene; desni stupac = cilj konzerviranja, tekuća osnova i planirani dodaci.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Primijeni se uvijek prikazuje kada postoje promjene. Omogućeno je samo kada su svi potrebni sastojci iz kataloga u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Ako sastojci nedostaju, koristite Dodaj nedostajuće sastojke, a zatim ponovno pokrenite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>What the cards mean</source>
         <translation>Što znače kartice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indeks kvalitete recepta / performanse: glavna ocjena; ulaz za Primijeni optimizaciju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Sastav / struktura: vezanje (kohezija matrice smjese/kuhanja — nije konačna tvrdoća), topljivost (potencijal topljivosti/otpuštanja), probavljivost, opterećenje uljem (funkcionalni lipidni pritisak — nije isto što i nutritivni postotak masti gotovog mamca), tvrdoća, otpuštanje (izlazak iz matrice — povezano s topljivošću, ali nije isto).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNK recepta: sastav prema funkcionalnim ulogama (udio veziva nije brojčana ocjena vezanja); doprinos sastojaka ističe glavne doprinositelje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Procijenjeni rok trajanja (boiliji): raspon i oznaka rizika; poboljšava se kada se konzerviranje primijeni na stvarni recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil ponašanja i ribolovne performanse: performanse specifične za vrstu mamca; boiliji prikazuju i privlačnost za šarana.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Neobavezne kartice (upozorenja, sukobi, sinergije, ravnoteža smjese, pokretači troška, prijedlozi optimizacije) pojavljuju se kada ih podaci podržavaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>Interpretation tips</source>
         <translation>Savjeti za tumačenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Niska topljivost često usporava otpuštanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Vrlo jako vezanje može usporiti raspadanje mamaca na dnu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Visoko opterećenje uljem mijenja ponašanje u hladnoj vodi i otpuštanje; to je signal kompromisa formulacije, a ne automatski neuspjeh recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Rok trajanja: dugi rasponi zahtijevaju formulirane humektante ili konzervanse u katalogu (npr. propilen glikol, kalijev sorbat, sol) — samo vezanje iz brašna to ne zamjenjuje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG može zamijeniti dodatnu vodu i doprinos tekućih jaja; funkcionalne tekućine, arome i ulja ne smanjuju se automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Obratite pozornost na upozorenja o valjanju, trajnosti na polici ili rizicima formulacije.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="601"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Ciljni profil &amp; konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Ciljni profil usmjerava što QVN daje prednost tijekom optimizacije (Ništa = bez posebnog cilja).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Ciljni profil kontinuirani je cilj optimizacije — nije popis za certifikaciju prolaz/pad.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Ciljni profil ne koristi obavezne zahtjeve zadržavanja iz cilja mamca za udicu; oni pripadaju samo ciljnim profilima mamca za udicu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Samo konzerviranje: razlika ocjene u pregledu ostaje 0; podrška trajnosti primjenjuje se bez snižavanja indeksa kvalitete recepta / performansi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Ciljni profil + konzerviranje: lijevi stupac prikazuje samo dobitak performansi; konzerviranje se prikazuje zasebno desno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Odustani ostavlja recept nepromijenjenim. Nakon primjene, Recepti i ovisni prikazi osvježavaju se iz ažurirane verzije.</translation>
     </message>
@@ -14969,13 +15015,13 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="342"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
         <source>Tolerance source: %1</source>
         <translation>Izvor tolerancije: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="344"/>
         <source>none</source>
         <translation>nema</translation>
     </message>
@@ -15328,7 +15374,7 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="339"/>
         <source>Trade-offs</source>
         <translation>Kompromisi</translation>
     </message>
@@ -15389,37 +15435,42 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Kopiraj sažetak usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="152"/>
+        <source>Compared properties</source>
+        <translation>Uspoređena svojstva</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>Shared profile: %1</source>
         <translation>Zajednički profil: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="209"/>
         <source>No shared profile</source>
         <translation>Nema zajedničkog profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 i %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="218"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Odaberite dva recepta kako biste pokrenuli pametnu usporedbu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="272"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Recept A i recept B trenutno koriste različite referentne profile (%1 i %2). Odaberite jedan zajednički profil za usporedbu blizine cilju ili nastavite samo s izravnom usporedbom.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>No properties match the current filter.</source>
         <translation>Nijedno svojstvo ne odgovara trenutnom filtru.</translation>
     </message>
@@ -15450,30 +15501,36 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>nedostaje</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="338"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="339"/>
         <source>Target: %1–%2</source>
         <translation>Cilj: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="340"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="341"/>
         <source>Preferred: %1</source>
         <translation>Preferirano: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="345"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="346"/>
         <source>Data note: %1</source>
         <translation>Napomena o podacima: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="52"/>
         <source>Evidence: %1</source>
         <translation>Dokazi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
-        <source>Trade-off</source>
-        <translation>Kompromis</translation>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="54"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="55"/>
+        <source>Evidence: %1, in the trade-off with %2</source>
+        <translation>Dokazi: %1, u kompromisu s %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="56"/>
+        <source>Trade-off: %1 and %2</source>
+        <translation>Kompromis: %1 i %2</translation>
     </message>
 </context>
 <context>
@@ -15502,22 +15559,22 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
         <translation>Neusklađenost profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Meaningful differences</source>
         <translation>Značajne razlike</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Shared strengths</source>
         <translation>Zajedničke snage</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="320"/>
         <source>Outside-target differences</source>
         <translation>Razlike izvan cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="321"/>
         <source>Data needed</source>
         <translation>Potrebni podaci</translation>
     </message>
@@ -15554,8 +15611,8 @@ Slobodne vode i dalje je previše za stvarnu trajnost na polici</translation>
     <name>IntelligentCompareTargetBar</name>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
-        <source>Recipe A and B comparison bar</source>
-        <translation>Traka usporedbe recepata A i B</translation>
+        <source>Recipe A and B comparison bar: %1</source>
+        <translation>Traka usporedbe recepata A i B: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
@@ -15960,7 +16017,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation>Nije moguće trošiti seriju u karanteni ili arhiviranu seriju.</translation>
+        <translation>Nije moguće trošiti šaržu u karanteni ili arhiviranu šaržu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
@@ -15970,12 +16027,12 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation>Neusklađena jedinica za potrošnju serije.</translation>
+        <translation>Neusklađena jedinica za potrošnju šarže.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation>Nedovoljna dostupna količina serije.</translation>
+        <translation>Nedovoljna dostupna količina šarže.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
@@ -15985,12 +16042,12 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation>Serija zalihe za potrošnju nije pronađena.</translation>
+        <translation>Šarža zalihe za potrošnju nije pronađena.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="116"/>
         <source>Lot ID is required.</source>
-        <translation>ID serije je obavezan.</translation>
+        <translation>ID šarže je obavezan.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="118"/>
@@ -16000,7 +16057,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="120"/>
         <source>Unit is required for an active lot.</source>
-        <translation>Jedinica je obavezna za aktivnu seriju.</translation>
+        <translation>Jedinica je obavezna za aktivnu šaržu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="122"/>
@@ -16040,7 +16097,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="197"/>
         <source>Item is already lot-tracked.</source>
-        <translation>Stavka se već prati po serijama.</translation>
+        <translation>Stavka se već prati po šaržama.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="200"/>
@@ -16050,12 +16107,12 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="256"/>
         <source>Lot not found.</source>
-        <translation>Serija nije pronađena.</translation>
+        <translation>Šarža nije pronađena.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation>Istekla serija — označena za pozornost; nije automatski neupotrebljiva.</translation>
+        <translation>Istekla šarža — označena za pozornost; nije automatski neupotrebljiva.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
@@ -16070,17 +16127,17 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Stock without lots</source>
-        <translation>Zaliha bez serija</translation>
+        <translation>Zaliha bez šarža</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Stock in lots</source>
-        <translation>Zaliha u serijama</translation>
+        <translation>Zaliha u šaržama</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Stock partly in lots</source>
-        <translation>Zaliha djelomično u serijama</translation>
+        <translation>Zaliha djelomično u šaržama</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -16145,7 +16202,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="214"/>
         <source>%1 lot received %2</source>
-        <translation>%1, serija primljena %2</translation>
+        <translation>%1, šarža primljena %2</translation>
     </message>
 </context>
 <context>
@@ -16153,7 +16210,7 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
     <message>
         <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
         <source>Lot details</source>
-        <translation>Pojedinosti serije</translation>
+        <translation>Pojedinosti šarže</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
@@ -16166,270 +16223,280 @@ Možete ih dodati kao prilagođene sastojke i koristiti „Pronađi odgovarajuć
         <translation>Jedinični trošak poznat</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <source>Expiry date</source>
+        <translation>Rok trajanja</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <source>Unit cost</source>
+        <translation>Jedinični trošak</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Supplier lot number</source>
-        <translation>Broj serije dobavljača</translation>
+        <translation>Broj šarže dobavljača</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Internal lot number</source>
-        <translation>Interni broj serije</translation>
+        <translation>Interni broj šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Purchase reference</source>
         <translation>Referenca nabave</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Received date</source>
         <translation>Datum primitka</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Initial / remaining quantity</source>
         <translation>Početna / preostala količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Storage location</source>
         <translation>Mjesto skladištenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="178"/>
         <source>Invalid lot</source>
-        <translation>Nevaljana serija</translation>
+        <translation>Nevaljana šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="184"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
-        <translation>%1 %2 je oko tisuću puta više od troška ovog artikla od %3 %2: %4 %5 ove serije vrijedilo bi %6.
+        <translation>%1 %2 je oko tisuću puta više od troška ovog artikla od %3 %2: %4 %5 ove šarže vrijedilo bi %6.
 
 Ipak spremiti ovaj trošak po %7?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="190"/>
         <source>Check the lot&apos;s cost</source>
-        <translation>Provjerite trošak serije</translation>
+        <translation>Provjerite trošak šarže</translation>
     </message>
 </context>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
         <source>Manage lots — %1</source>
-        <translation>Upravljanje serijama — %1</translation>
+        <translation>Upravljanje šaržama — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
         <source>Lot</source>
-        <translation>Serija</translation>
+        <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Remaining</source>
         <translation>Preostalo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Unit</source>
         <translation>Jedinica</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Expiry</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
-        <translation>Za ovaj sastojak nisu zabilježene serije. Stvorite seriju ili prebacite trenutačnu zalihu u početnu seriju.</translation>
+        <translation>Za ovaj sastojak nisu zabilježene šarže. Stvorite šaržu ili prebacite trenutačnu zalihu u početnu šaržu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
         <source>Put the current stock into an opening lot</source>
-        <translation>Prebaci trenutačnu zalihu u početnu seriju</translation>
+        <translation>Prebaci trenutačnu zalihu u početnu šaržu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Jedna šarža preuzima cijelu trenutačnu zalihu; nakon toga proizvodne serije uzimaju iz šarži.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
         <source>Set the stock without lots to zero</source>
-        <translation>Postavi zalihu bez serija na nulu</translation>
+        <translation>Postavi zalihu bez šarža na nulu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
-        <translation>Zaliha koja nije ni u jednoj seriji postavlja se na nulu; broje se samo serije koje zaprimite.</translation>
+        <translation>Zaliha koja nije ni u jednoj šarži postavlja se na nulu; broje se samo šarže koje zaprimite.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>In stock: %1 %2</source>
         <translation>Na zalihi: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
-            <numerusform>U serijama: %1 %2 (%3 dostupno) u %n seriji</numerusform>
-            <numerusform>U serijama: %1 %2 (%3 dostupno) u %n serije</numerusform>
-            <numerusform>U serijama: %1 %2 (%3 dostupno) u %n serija</numerusform>
+            <numerusform>U šaržama: %1 %2 (%3 dostupno) u %n šarži</numerusform>
+            <numerusform>U šaržama: %1 %2 (%3 dostupno) u %n šarže</numerusform>
+            <numerusform>U šaržama: %1 %2 (%3 dostupno) u %n šarža</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
         <source>Not in any lot: %1 %2</source>
-        <translation>Izvan serija: %1 %2</translation>
+        <translation>Izvan šarža: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
         <source>Lot ID: %1</source>
-        <translation>ID serije: %1</translation>
+        <translation>ID šarže: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Opening lot</source>
-        <translation>Početna serija</translation>
+        <translation>Početna šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Create lot</source>
-        <translation>Izradi seriju</translation>
+        <translation>Izradi šaržu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Edit lot</source>
-        <translation>Uredi seriju</translation>
+        <translation>Uredi šaržu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Archive lot</source>
-        <translation>Arhiviraj seriju</translation>
+        <translation>Arhiviraj šaržu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
         <source>Adjust…</source>
         <translation>Prilagodi…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>Suggest FIFO</source>
         <translation>Predloži FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FEFO</source>
         <translation>Predloži FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
         <source>No expiry recorded</source>
         <translation>Nije zabilježen rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količinu</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Promjena količine (negativna smanjuje zalihu):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagodbe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
-        <translation>Izraditi jednu početnu seriju s količinom %1 %2?
+        <translation>Izraditi jednu početnu šaržu s količinom %1 %2?
 Dobavljač i rok trajanja ne izmišljaju se. Količina ostaje nepromijenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
-        <translation>Postaviti na nulu %1 %2 sastojka %3 koji nisu ni u jednoj seriji?
-Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promjena se bilježi u povijesti transakcija.</translation>
+        <translation>Postaviti na nulu %1 %2 sastojka %3 koji nisu ni u jednoj šarži?
+Zaliha će tada sadržavati samo ono što sadrže njezine šarže (%4 %2). Promjena se bilježi u povijesti transakcija.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
         <source>(none)</source>
         <translation>(nema)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>FIFO prijedlog (nije primijenjen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>FEFO prijedlog (nije primijenjen):
@@ -16456,7 +16523,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="108"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation>Količinom sastojaka koji se prate po serijama upravlja se putem Upravljanja serijama.</translation>
+        <translation>Količinom sastojaka koji se prate po šaržama upravlja se putem Upravljanja šaržama.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
@@ -16579,7 +16646,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Primjer zalihe: dodan pri prvom pokretanju da se mogu isprobati pokazni recepti. To nije zaliha koju ste unijeli; vlastita količina ili serija čini je vašom.</translation>
+        <translation>Primjer zalihe: dodan pri prvom pokretanju da se mogu isprobati pokazni recepti. To nije zaliha koju ste unijeli; vlastita količina ili šarža čini je vašom.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
@@ -16826,7 +16893,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
         <source>Manage Lots</source>
-        <translation>Upravljanje serijama</translation>
+        <translation>Upravljanje šaržama</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
@@ -16876,7 +16943,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
-        <translation>Serije, njihov rok trajanja i kretanja zalihe odabranog sastojka.</translation>
+        <translation>Šarže, njihov rok trajanja i kretanja zalihe odabranog sastojka.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
@@ -16921,7 +16988,7 @@ Zaliha će tada sadržavati samo ono što sadrže njezine serije (%4 %2). Promje
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="679"/>
         <source>Lot-tracked ingredient</source>
-        <translation>Sastojak praćen po serijama</translation>
+        <translation>Sastojak praćen po šaržama</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="681"/>
@@ -17079,13 +17146,13 @@ ili bilo koje važne bilješke o sastojku.</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
         <source>Lots and history</source>
-        <translation>Serije i povijest</translation>
+        <translation>Šarže i povijest</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
-        <translation>Upravljanje serijama prati serije, rokove trajanja i kretanja zalihe po sastojku.
+        <translation>Upravljanje šaržama prati šarže, rokove trajanja i kretanja zalihe po sastojku.
 Povijest transakcija navodi svaku zabilježenu promjenu zalihe.</translation>
     </message>
     <message>
@@ -17188,7 +17255,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="25"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
-        <translation>Stavke praćene po serijama (%1) zadržavaju količinu svojih serija; njihova ostala polja su uvezena:
+        <translation>Stavke praćene po šaržama (%1) zadržavaju količinu svojih šarža; njihova ostala polja su uvezena:
 %2</translation>
     </message>
     <message>
@@ -17253,7 +17320,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
         <source>Lot adjustment</source>
-        <translation>Prilagodba serije</translation>
+        <translation>Prilagodba šarže</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
@@ -17278,7 +17345,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
         <source>Could not add lot (duplicate or invalid).</source>
-        <translation>Nije moguće dodati seriju (duplikat ili nevaljana).</translation>
+        <translation>Nije moguće dodati šaržu (duplikat ili nevaljana).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
@@ -17289,7 +17356,7 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
-        <translation>Nedovoljna hibridna zaliha (naslijeđeno + serije).</translation>
+        <translation>Nedovoljna hibridna zaliha (naslijeđeno + šarže).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
@@ -17299,12 +17366,12 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
         <source>Lot not found for observation delta.</source>
-        <translation>Serija za razliku zapažanja nije pronađena.</translation>
+        <translation>Šarža za razliku zapažanja nije pronađena.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
         <source>Insufficient lot quantity for delta consume.</source>
-        <translation>Nedovoljna količina serije za potrošnju razlike.</translation>
+        <translation>Nedovoljna količina šarže za potrošnju razlike.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
@@ -17334,32 +17401,32 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
         <source>Duplicate lot selection is not allowed.</source>
-        <translation>Dvostruki odabir serije nije dopušten.</translation>
+        <translation>Dvostruki odabir šarže nije dopušten.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
         <source>Selected lot was not found.</source>
-        <translation>Odabrana serija nije pronađena.</translation>
+        <translation>Odabrana šarža nije pronađena.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
         <source>Archived or quarantined lots cannot be selected.</source>
-        <translation>Arhivirane serije i serije u karanteni ne mogu se odabrati.</translation>
+        <translation>Arhivirane šarže i šarže u karanteni ne mogu se odabrati.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
         <source>Lot allocation exceeds available quantity.</source>
-        <translation>Dodjela serije premašuje dostupnu količinu.</translation>
+        <translation>Dodjela šarže premašuje dostupnu količinu.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
         <source>Selected lot is expired (warning only).</source>
-        <translation>Odabrana serija je istekla (samo upozorenje).</translation>
+        <translation>Odabrana šarža je istekla (samo upozorenje).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
         <source>Explicit lot selection does not cover required quantity.</source>
-        <translation>Izričit odabir serija ne pokriva potrebnu količinu.</translation>
+        <translation>Izričit odabir šarža ne pokriva potrebnu količinu.</translation>
     </message>
 </context>
 <context>
@@ -17390,84 +17457,90 @@ Ctrl+Z → poništavanje posljednjeg uklanjanja</translation>
         <translation>Sve vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Lot ID</source>
-        <translation>ID serije</translation>
+        <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Source</source>
         <translation>Izvor</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>From (any)</source>
         <translation>Od (bilo koji)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Timestamp (UTC)</source>
         <translation>Vremenska oznaka (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Lots</source>
-        <translation>Serije</translation>
+        <translation>Šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Previous</source>
         <translation>Prethodno</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Value</source>
         <translation>Vrijednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Još nema zabilježenih kretanja zalihe. Ovdje se prikazuju proizvodne serije, promjene šarži sirovina, ispravci i uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
         <source>No transactions match these filters.</source>
         <translation>Nijedna transakcija ne odgovara ovim filtrima.</translation>
     </message>
@@ -17918,7 +17991,7 @@ Zamjenske tekućine: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation>Datoteka serija zalihe %1 ne sadrži JSON objekt.</translation>
+        <translation>Datoteka šarža zalihe %1 ne sadrži JSON objekt.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
@@ -17939,115 +18012,115 @@ Zamjenske tekućine: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Pregledajte sve sastojke dostupne u QVN-u.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>My Inventory</source>
         <translation>Moja zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Pratite sastojke koje trenutno imate na zalihi, uključujući količinu i trošak.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Izradite i uređujte Moje recepte ili eksperimentirajte u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Insights</source>
         <translation>Uvidi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Detaljnije pogledajte recept: analiza, karakter, referentni profili i savjeti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare</source>
         <translation>Usporedba</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Usporedite dva recepta ili verzije jedan uz drugi. QVN ne proglašava ukupnog pobjednika.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripremite, skalirajte i pregledajte proizvodne serije prije nego što se zabilježe kao proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Pregledajte zabilježenu povijest proizvodnje i zamrznute detalje proizvodnih serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Settings</source>
         <translation>Postavke</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
         <source>Not available yet</source>
         <translation>Još nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ovaj dio Quorvanea nije uključen u ovu verziju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nije moguće spremiti postavke sastojaka.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
         <source>Could not save %1.
 %2</source>
         <translation>Nije moguće spremiti %1.
@@ -18075,12 +18148,12 @@ Putanja:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="591"/>
         <source>Settings saved</source>
         <translation>Postavke su spremljene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="594"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Postavke nisu spremljene.
@@ -18090,7 +18163,7 @@ Putanja:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Data not saved</source>
         <translation>Podaci nisu spremljeni</translation>
     </message>
@@ -18201,7 +18274,7 @@ Datoteke za vraćanje: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
@@ -18335,24 +18408,24 @@ Njihove se izmjene gube kada se Quorvane zatvori, osim ako se kopija ne spremi n
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>Ready</source>
         <translation>Spremno</translation>
     </message>
@@ -18705,52 +18778,52 @@ Datoteka: %2</translation>
         <translation>Nedavni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Recipe not locked</source>
         <translation>Recept nije zaključan</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept „%1” verzija %2 NIJE zaključan.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaključavanje sprječava slučajne izmjene proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Commit anyway?</source>
         <translation>Ipak potvrditi?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="151"/>
         <source>Lot selection</source>
-        <translation>Odabir serije</translation>
+        <translation>Odabir šarže</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="161"/>
         <source>Insufficient Stock</source>
         <translation>Nedovoljna zaliha</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Inventory item highlighted.</source>
         <translation>Stavka zalihe je istaknuta.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija spremljena samo u memoriji</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18759,12 +18832,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi su sačuvani i ponovno se zapisuju pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je sada zaključana: odobrena za proizvodnju.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18773,47 +18846,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Sačuvana je i ponovno se zapisuje pri sljedećem spremanju i kada se QVN zatvori.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
         <source>This batch is not in local batch history.</source>
         <translation>Ova proizvodna serija nije u lokalnoj povijesti serija.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="259"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="268"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>Export failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PDF</source>
         <translation>Izvezi oznaku kao PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PNG</source>
         <translation>Izvezi oznaku kao PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -22047,147 +22120,147 @@ Izvor cilja: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
         <source>Add %1 g of %2</source>
         <translation>Dodaj %1 g sastojka %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Smanji %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Preferred %1–%2</source>
         <translation>Preferirano %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferirano: 60 g/kg suhe tvari ili više</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Typical target: up to 95%</source>
         <translation>Uobičajeni cilj: do 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Tumačite zajedno s podrškom konzerviranju i profilom sušenja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Trenutni udio sastojka %1 doprinosi gore navedenom problemu.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Pokrivenost aminokiselinama je snažna, ali potporni strukturni dokazi ili dokazi iz kataloga za predloženu zamjenu nisu potpuni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Neka potrebna svojstva sastojaka samo su djelomično pokrivena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Smjer je podržan analizom, ali točna simulacija nije pokrenuta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Simulacija cijelog recepta i prepoznavanje relevantnih sastojaka podržavaju ovo predviđanje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je dostupna; pokrivenost potpornim metapodacima sastojaka je umjerena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Apply Optimization candidate</source>
         <translation>Kandidat za Primijeni optimizaciju</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatora</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nema dostupnog kandidata optimizatora za objašnjenje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Predviđene vrijednosti uspoređuju trenutni recept s kandidatom optimizatora koristeći isti analitički tijek.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Primijenite promjene recepta kandidata optimizatora.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Odabrano kao kandidat optimizatora koji najbolje unapređuje cilj aktivnog profila uz trenutna ograničenja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je izradio optimizator i ponovno je analiziran kao cijeli recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / tvrdoća</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
         <source>Release / Lipid balance</source>
         <translation>Otpuštanje / ravnoteža lipida</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
         <source>Recipe improvement</source>
         <translation>Poboljšanje recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Za ovo objašnjenje nije bila dostupna mjerodavna analiza recepta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Predviđa se da će njegov aminokiselinski/proteinski ili funkcionalni profil poboljšati ograničavajuće dokaze uz prihvatljive sekundarne učinke.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Predviđa se da će njegov profil riješiti ograničavajuće dokaze uz prihvatljive sekundarne učinke u usporedbi s ostalim razmotrenim opcijama.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ovaj prijedlog je savjetodavan. Točna simulacija cijelog recepta nije bila dostupna za ovu vrstu radnje.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Predviđene vrijednosti dolaze iz simulacije predložene promjene na cijelom receptu. Nisu bodovi ocjene po sastojku.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
         <source>Formulation note</source>
         <translation>Napomena o formulaciji</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Albumin jajeta ovdje se razmatra radi jače strukture stvrdnute toplinom. Ne smatra se nutritivnim ekvivalentom kazeina ili kalcijevog kazeinata.</translation>
     </message>
@@ -22883,7 +22956,7 @@ Zaliha se u ovoj sesiji ne sprema kako se datoteka ne bi prepisala.</translation
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>Inventory lots recovered</source>
-        <translation>Serije zalihe oporavljene</translation>
+        <translation>Šarže zalihe oporavljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
@@ -22892,7 +22965,7 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation>Datoteka serija zalihe bila je oštećena.
+        <translation>Datoteka šarža zalihe bila je oštećena.
 Vraćena je njezina najnovija sigurnosna kopija.
 
 Oštećena datoteka sačuvana je kao:
@@ -22901,7 +22974,7 @@ Oštećena datoteka sačuvana je kao:
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>Inventory lots not recovered</source>
-        <translation>Serije zalihe nisu oporavljene</translation>
+        <translation>Šarže zalihe nisu oporavljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
@@ -22910,11 +22983,11 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation>Datoteka serija zalihe bila je oštećena i nijednu njezinu sigurnosnu kopiju nije bilo moguće pročitati.
+        <translation>Datoteka šarža zalihe bila je oštećena i nijednu njezinu sigurnosnu kopiju nije bilo moguće pročitati.
 Premještena je u:
 %1
 
-Serije i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
+Šarže i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
@@ -22923,18 +22996,18 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation>Datoteka serija zalihe bila je oštećena i nije imala sigurnosnu kopiju.
+        <translation>Datoteka šarža zalihe bila je oštećena i nije imala sigurnosnu kopiju.
 Premještena je u:
 %1
 
-Serije i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
+Šarže i knjiga zalihe počinju prazne; stari podaci nalaze se u sačuvanoj datoteci.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
-        <translation>Datoteka serija zalihe je oštećena i nije ju bilo moguće premjestiti.
-Serije se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
+        <translation>Datoteka šarža zalihe je oštećena i nije ju bilo moguće premjestiti.
+Šarže se u ovoj sesiji ne spremaju kako se datoteka ne bi prepisala.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
@@ -23203,7 +23276,7 @@ It is kept and completed at the next start.</source>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation>Datoteka serija zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
+        <translation>Datoteka šarža zalihe je oštećena i nije prepisana. Popravite ili uklonite datoteku, a zatim ponovno pokrenite aplikaciju.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
@@ -23695,23 +23768,23 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
         <source>Add Supplier</source>
         <translation>Dodaj dobavljača</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove Supplier</source>
         <translation>Ukloni dobavljača</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Set as Preferred</source>
         <translation>Postavi kao preferirano</translation>
     </message>
@@ -23752,7 +23825,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
         <source>Product URL:</source>
         <translation>URL proizvoda:</translation>
     </message>
@@ -23772,53 +23845,58 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Cijena pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <source>Unit</source>
+        <translation>Jedinica</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
         <source>Package size:</source>
         <translation>Veličina pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Package / Variant:</source>
         <translation>Pakiranje / varijanta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Normalized price:</source>
         <translation>Normalizirana cijena:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
         <source>Difference:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
         <source>Last checked:</source>
         <translation>Zadnja provjera:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
         <source>Price history</source>
         <translation>Povijest cijena</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
         <source>Check Price</source>
         <translation>Provjeri cijenu</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
         <source>Apply Price</source>
         <translation>Primijeni cijenu</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -23853,7 +23931,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Dosegnut je najveći broj poveznica dobavljača po sastojku (%1).</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Naziv dobavljača:</translation>
     </message>
@@ -23863,18 +23941,18 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Nije moguće dodati poveznicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Select a supplier link first.</source>
         <translation>Najprije odaberite poveznicu dobavljača.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove the selected supplier link?</source>
         <translation>Ukloniti odabranu poveznicu dobavljača?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select currency…</source>
         <translation>Odaberite valutu…</translation>
     </message>
@@ -23889,7 +23967,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Još nema povijesti cijena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Pretvorba cijene</translation>
     </message>
@@ -24020,7 +24098,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
         <translation>Za provjeru cijene potreban je URL proizvoda.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
         <source>Checking price…</source>
         <translation>Provjera cijene…</translation>
     </message>
@@ -24692,22 +24770,22 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="270"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation>Povezanost sa serijom je opisna. Ne smatrajte seriju ili dobavljača uzrokom razlika u ishodu bez kontrole varijabli postupka. Veličina uzorka i pokrivenost ograničavaju pouzdanost.</translation>
+        <translation>Povezanost sa šaržom je opisna. Ne smatrajte šaržu ili dobavljača uzrokom razlika u ishodu bez kontrole varijabli postupka. Veličina uzorka i pokrivenost ograničavaju pouzdanost.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="280"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation>U ovoj skupini za usporedbu pojavljuje se više proizvodnih serija sirovina.</translation>
+        <translation>U ovoj skupini za usporedbu pojavljuje se više različitih šarža sirovina.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="281"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
-        <translation>Promjena serije nije ocjena kvalitete i ne podrazumijeva uzročnost.</translation>
+        <translation>Promjena šarže nije ocjena kvalitete i ne podrazumijeva uzročnost.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="282"/>
         <source>Review process conditions alongside lot differences.</source>
-        <translation>Pregledajte uvjete postupka zajedno s razlikama među serijama.</translation>
+        <translation>Pregledajte uvjete postupka zajedno s razlikama među šaržama.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="334"/>
@@ -24836,7 +24914,7 @@ Neki dobavljači mogu blokirati automatizirane zahtjeve.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="713"/>
         <source>Capture lot numbers where available for traceability.</source>
-        <translation>Gdje je moguće, unesite brojeve serija radi sljedivosti.</translation>
+        <translation>Gdje je moguće, unesite brojeve šarža radi sljedivosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="716"/>
@@ -25115,7 +25193,7 @@ Neće se spremati dok se datoteka ne popravi ili ukloni.</translation>
         <location filename="../src/production/ProductionLogView.cpp" line="75"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Lot</source>
-        <translation>Serija</translation>
+        <translation>Šarža</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
@@ -25452,7 +25530,7 @@ Promijenite filtre ili raspon datuma.</translation>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
-        <translation>Izvezi certifikat serije</translation>
+        <translation>Izvezi certifikat šarže</translation>
     </message>
     <message>
         <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
@@ -25493,7 +25571,7 @@ Promijenite filtre ili raspon datuma.</translation>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
         <source>Save Lot Certificate</source>
-        <translation>Spremi certifikat serije</translation>
+        <translation>Spremi certifikat šarže</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
@@ -25515,7 +25593,7 @@ Promijenite filtre ili raspon datuma.</translation>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
-        <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i serija.</translation>
+        <translation>Svaki redak nepromjenjiv je zapis sljedivosti: vrijeme, identitet, verzija recepta, težina, operater i šarža.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
@@ -25608,7 +25686,7 @@ Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
         <translation>Oznaka otvara sažetak u obliku za ispis za odabrani redak.
 Izvoz oznake sprema PDF ili PNG; uređivač oznaka prilagođava brendiranje prije izvoza.
-Izvoz certifikata serije izrađuje službeni dokument serije kada vam treba dokumentacija izvan izvoza tablice.</translation>
+Izvoz certifikata šarže izrađuje službeni dokument šarže kada vam treba dokumentacija izvan izvoza tablice.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
@@ -25692,7 +25770,7 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="30"/>
         <source>LOT: %1</source>
-        <translation>SERIJA: %1</translation>
+        <translation>ŠARŽA: %1</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="31"/>
@@ -25723,7 +25801,7 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
         <location filename="../src/production/LotCertificate.cpp" line="40"/>
         <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
         <source>Raw material lots</source>
-        <translation>Serije sirovina</translation>
+        <translation>Šarže sirovina</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="51"/>
@@ -25776,7 +25854,7 @@ mape kontrole kvalitete ili dugoročne arhive uz izvorne sigurnosne kopije aplik
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="120"/>
         <source>Duplicate lot assignment for the same ingredient.</source>
-        <translation>Dvostruka dodjela serije za isti sastojak.</translation>
+        <translation>Dvostruka dodjela šarže za isti sastojak.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="127"/>
@@ -26101,7 +26179,7 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking method</source>
         <translation>Način kuhanja</translation>
     </message>
@@ -26113,18 +26191,18 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
         <source>Lot and supplier evidence</source>
-        <translation>Dokazi o seriji i dobavljaču</translation>
+        <translation>Dokazi o šarži i dobavljaču</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Supplier</source>
         <translation>Dobavljač</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Lot</source>
-        <translation>Serija</translation>
+        <translation>Šarža</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
@@ -26184,290 +26262,300 @@ Zamrznuti dokazi recepta samo su za čitanje. Zapažanja su neobavezna.</transla
     <message>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="103"/>
         <source>Lots and suppliers</source>
-        <translation>Serije i dobavljači</translation>
+        <translation>Šarže i dobavljači</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="136"/>
         <source>Measured</source>
         <translation>Izmjereno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="139"/>
+        <source>%1 measured</source>
+        <translation>%1 izmjereno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="189"/>
+        <source>%1 (date)</source>
+        <translation>%1 (datum)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Actual eggs used</source>
         <translation>Stvarno utrošena jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Actual liquid total (ml)</source>
         <translation>Stvarno ukupno tekućine (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Extra water (ml)</source>
         <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Prilagodba hidratacije (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Mixing duration (min)</source>
         <translation>Trajanje miješanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="209"/>
         <source>Dough resting duration (min)</source>
         <translation>Trajanje odmaranja tijesta (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="211"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura tijesta (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Room temperature (°C)</source>
         <translation>Sobna temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Target diameter (mm)</source>
         <translation>Ciljni promjer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Measured diameter (mm)</source>
         <translation>Izmjereni promjer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="226"/>
         <source>Rolling outcome</source>
         <translation>Ishod valjanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="228"/>
         <source>Rolling difficulty</source>
         <translation>Težina valjanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="229"/>
         <source>Dough condition</source>
         <translation>Stanje tijesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="230"/>
         <source>Recorded breakage</source>
         <translation>Zabilježeno lomljenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Cooking breakage</source>
         <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking duration (min)</source>
         <translation>Trajanje kuhanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="247"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura kuhanja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="249"/>
         <source>Load size (kg)</source>
         <translation>Veličina punjenja (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Cooking notes</source>
         <translation>Bilješke o kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Cooling method</source>
         <translation>Način hlađenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="260"/>
         <source>Fan cooling used</source>
         <translation>Korišteno hlađenje ventilatorom</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="263"/>
         <source>Cooling duration (min)</source>
         <translation>Trajanje hlađenja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="265"/>
         <source>Room temperature reached</source>
         <translation>Postignuta sobna temperatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Set drying start</source>
         <translation>Postavi početak sušenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Set drying end</source>
         <translation>Postavi kraj sušenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Drying duration (min)</source>
         <translation>Trajanje sušenja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="279"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura sušenja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="281"/>
         <source>Relative humidity (%)</source>
         <translation>Relativna vlažnost (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Airflow</source>
         <translation>Protok zraka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
         <source>Turning frequency</source>
         <translation>Učestalost okretanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Wet starting mass (kg)</source>
         <translation>Početna mokra masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Finished mass (kg)</source>
         <translation>Gotova masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>Recorded waste (kg)</source>
         <translation>Zabilježeni otpad (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>Rejected mass (kg)</source>
         <translation>Odbačena masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Final moisture (%)</source>
         <translation>Konačna vlaga (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN hardness prediction</source>
         <translation>QVN predviđanje tvrdoće</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Tvrdoća u odnosu na QVN predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="308"/>
         <source>Hardness notes</source>
         <translation>Bilješke o tvrdoći</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>QVN release prediction</source>
         <translation>QVN predviđanje otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Release vs QVN prediction</source>
         <translation>Otpuštanje u odnosu na QVN predviđanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="318"/>
         <source>Optional hours</source>
         <translation>Neobavezni sati</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Water stability</source>
         <translation>Stabilnost u vodi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Observed buoyancy</source>
         <translation>Uočena plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Buoyancy duration</source>
         <translation>Trajanje plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Hookbait</source>
         <translation>Mamac za udicu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="335"/>
         <source>Shelf outcome</source>
         <translation>Ishod trajnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="336"/>
         <source>Set shelf failure date</source>
         <translation>Postavi datum propadanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="337"/>
         <source>Set packaging date</source>
         <translation>Postavi datum pakiranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Package type</source>
         <translation>Vrsta pakiranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
         <source>Outcome notes</source>
         <translation>Bilješke o ishodu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
-        <translation>Neobavezno zamrzavanje dobavljača/serije po sastojku. Dobavljači iz zalihe povezuju se prema točnom indeksu sastojka. Brojevi serija mogu se unijeti ručno (korisnički uneseno). Povijesne vrijednosti ostaju zamrznute ako se zaliha kasnije promijeni.</translation>
+        <translation>Neobavezno zamrzavanje dobavljača/šarže po sastojku. Dobavljači iz zalihe povezuju se prema točnom indeksu sastojka. Brojevi šarža mogu se unijeti ručno (korisnički uneseno). Povijesne vrijednosti ostaju zamrznute ako se zaliha kasnije promijeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Lot number</source>
-        <translation>Broj serije</translation>
+        <translation>Broj šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Purchase batch</source>
         <translation>Nabavna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Expiry</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="503"/>
         <source>Invalid observations</source>
         <translation>Nevaljana zapažanja</translation>
     </message>
@@ -27237,162 +27325,188 @@ Ipak nastaviti?</translation>
         <translation>Veličina proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Bait type</source>
         <translation>Vrsta mamca</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Eggs total</source>
         <translation>Ukupno jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Extra water total</source>
         <translation>Ukupno dodatne vode</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Total dry mix</source>
         <translation>Ukupna suha smjesa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Total liquids</source>
         <translation>Ukupno tekućina</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Estimated wet mass</source>
         <translation>Procijenjena mokra masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Estimated finished mass</source>
         <translation>Procijenjena gotova masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Shelf life</source>
         <translation>Rok trajanja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="152"/>
         <source>Hookbait Performance</source>
         <translation>Performanse mamca za udicu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="153"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <source>Ingredient</source>
+        <translation>Sastojak</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Per kg</source>
+        <translation>Po kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Batch amount</source>
+        <translation>Količina za seriju</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
+        <source>Unit</source>
+        <translation>Jedinica</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
+        <source>Lots</source>
+        <translation>Šarže</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
         <source>Relative lift support</source>
         <translation>Relativna podrška uzgonu</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="155"/>
         <source>Buoyancy tendency</source>
         <translation>Sklonost plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Physics confidence</source>
         <translation>Fizikalna pouzdanost</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="157"/>
         <source>Physics evidence</source>
         <translation>Fizikalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="158"/>
         <source>Target compatibility</source>
         <translation>Usklađenost s ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="159"/>
         <source>Model limitations</source>
         <translation>Ograničenja modela</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="165"/>
         <source>Recipe Character</source>
         <translation>Karakter recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="166"/>
         <source>Primary character</source>
         <translation>Primarni karakter</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="167"/>
         <source>Supporting</source>
         <translation>Podržavajuće</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="168"/>
         <source>Accent</source>
         <translation>Naglasak</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="169"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="170"/>
         <source>Character Clarity</source>
         <translation>Jasnoća karaktera</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Character Complexity</source>
         <translation>Složenost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="172"/>
         <source>Character Confidence</source>
         <translation>Pouzdanost karaktera</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="173"/>
         <source>Base evidence coverage</source>
         <translation>Pokrivenost osnovnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="174"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokrivenost osjetilnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Functional evidence coverage</source>
         <translation>Pokrivenost funkcionalnim dokazima</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="176"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi i ograničenja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="183"/>
         <source>Egg system</source>
         <translation>Sustav jaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="191"/>
         <source>Notes:</source>
         <translation>Bilješke:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="200"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Proizvodni list izrađen u Quorvaneu. Prije proizvodnje provjerite sva mjerenja.</translation>
     </message>
@@ -29110,8 +29224,8 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="309"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Usporedba karaktera recepata</translation>
@@ -30017,54 +30131,54 @@ Ipak nastaviti?</translation>
         <translation>Odbaci</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
         <source>Restore recommendation</source>
         <translation>Vrati preporuku</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Sve preporuke Trenera recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Status: %1</source>
         <translation>Stanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
         <source>Confidence: %1</source>
         <translation>Pouzdanost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Zašto sada? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Sukob dokaza: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
         <source>Evidence: %1</source>
         <translation>Dokazi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
         <source>Blocking: %1</source>
         <translation>Prepreke: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
@@ -30545,7 +30659,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
@@ -30566,7 +30680,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -30599,7 +30713,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Sažetak</translation>
     </message>
@@ -30640,7 +30754,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Metric</source>
         <translation>Metrički</translation>
     </message>
@@ -30661,7 +30775,7 @@ Ipak nastaviti?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
@@ -30860,8 +30974,8 @@ Pregledajte hidrataciju, vezanje i strukturnu ravnotežu.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Nova upozorenja: –</translation>
     </message>
@@ -30872,8 +30986,8 @@ Pregledajte hidrataciju, vezanje i strukturnu ravnotežu.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Riješena upozorenja: –</translation>
     </message>
@@ -30960,198 +31074,198 @@ Veća pouzdanost podataka znači pouzdaniju analizu, a ne bolji recept.</transla
         <translation>Kvaliteta otpuštanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Odaberite dva recepta kako biste usporedili razlike uvida.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika uvida nije dostupna za ove recepte.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Metrike performansi vrlo su slične.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="118"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
         <source>Left recipe</source>
         <translation>Lijevi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="120"/>
         <source>Right recipe</source>
         <translation>Desni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="128"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
         <source>Left recipe version</source>
         <translation>Verzija lijevog recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="130"/>
         <source>Right recipe version</source>
         <translation>Verzija desnog recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="175"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="177"/>
         <source>Ingredients</source>
         <translation>Sastojci</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="224"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>Zašto se ovi recepti razlikuju?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="249"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="252"/>
         <source>Differences</source>
         <translation>Razlike</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="275"/>
         <source>Performance delta</source>
         <translation>Razlika performansi</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="273"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="276"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Odaberite dva recepta kako biste usporedili razlike uvida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="287"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="290"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Veća pouzdanost ne znači bolji recept. Pouzdanost odražava potpunost podataka, a ne performanse.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="326"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="329"/>
         <source>View Compare Explanation</source>
         <translation>Prikaži objašnjenje usporedbe</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="327"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="330"/>
         <source>View Performance Breakdown</source>
         <translation>Prikaži raščlambu performansi</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="338"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="341"/>
         <source>Totals</source>
         <translation>Ukupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Dry (g)</source>
         <translation>Suho (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Liquid (ml)</source>
         <translation>Tekuće (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Eggs (count)</source>
         <translation>Jaja (broj)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Hydration (%)</source>
         <translation>Hidratacija (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="349"/>
         <source>Cost / kg</source>
         <translation>Trošak / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="370"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="373"/>
         <source>Change Severity</source>
         <translation>Ozbiljnost promjene</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="600"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Usporedba recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="480"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>O usporedbi recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Verzija:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Odaberi verziju recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Sakrij identične sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Prikaži promjenu u %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Kopiraj CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Spremi CSV…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Izvezi Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>A, per kg</source>
         <translation>A, po kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>B, per kg</source>
         <translation>B, po kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="603"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Functional Shift</source>
         <translation>Funkcionalni pomak</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
         <source>Optimization Delta</source>
         <translation>Razlika optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
         <source>Optimization impact: –</source>
         <translation>Učinak optimizacije: –</translation>
     </message>
@@ -31878,7 +31992,7 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="600"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
         <source>No recommended adjustments</source>
         <translation>Nema preporučenih prilagodbi</translation>
     </message>
@@ -32108,28 +32222,28 @@ Izvezite profesionalno Excel izvješće za dokumentaciju.</translation>
         <translation>U trenutnom receptu otkriveni su važni problemi. Pregledajte ih prije proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="522"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="735"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
         <source>No recipe selected</source>
         <translation>Nije odabran recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="531"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
         <source>Suggested Improvements</source>
         <translation>Predložena poboljšanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Savjetodavne promjene izrađene iz postojeće analize. Prijedlozi se ne primjenjuju automatski.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="661"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
         <source>Preview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="662"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview exact improvement before applying</source>
         <translation>Pogledajte točno poboljšanje prije primjene</translation>
     </message>
@@ -34485,71 +34599,70 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Ukupni ekvivalent cijelog jajeta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
         <source>Recipe B improves %1.</source>
         <translation>Recept B poboljšava %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source> and </source>
         <translation> i </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
         <source>Recipe B worsens %1.</source>
         <translation>Recept B pogoršava %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
         <source>Performance score</source>
         <translation>Ocjena performansi</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Balance score</source>
         <translation>Ocjena ravnoteže</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
         <source>Recipe Quality Score</source>
         <translation>Ocjena kvalitete recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Razlika u strukturi je informativna; veća struktura ne smatra se univerzalno boljom.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Leakage</source>
         <translation>Otpuštanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
         <source>Digestibility</source>
         <translation>Probavljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
         <source>Hydration</source>
         <translation>Hidratacija</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
         <source>Cost / kg</source>
         <translation>Trošak / kg</translation>
     </message>
@@ -40788,7 +40901,7 @@ Tekuće opterećenje: %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnju</translation>
     </message>
@@ -40926,8 +41039,8 @@ Tekuće opterećenje: %2 %
         <translation>Primijeni poboljšanje</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="104"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="105"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -40949,19 +41062,19 @@ Tekuće opterećenje: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
         <translation>Sastojak</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Usage %</source>
         <translation>Udio %</translation>
     </message>
@@ -40978,7 +41091,7 @@ Tekuće opterećenje: %2 %
         <translation>Novi laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <source>New Recipe</source>
@@ -40997,7 +41110,7 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Naziv:</translation>
     </message>
@@ -41029,56 +41142,56 @@ Tekuće opterećenje: %2 %
         <translation>Laboratorijski recept s ovim nazivom već postoji. Unesite drugi naziv ili promijenite vrstu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept izrađen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Recept izrađen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Rename Recipe</source>
         <translation>Preimenuj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Recept preimenovan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Save as My Recipe</source>
         <translation>Spremi kao Moj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najprije odaberite laboratorijski recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
         <source>Saved as My Recipe.</source>
         <translation>Spremljeno kao Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Svi sastojci dostupni su u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Neki sastojci još nisu u vašoj zalihi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>…and %1 more.</source>
         <translation>…i još %1.</translation>
     </message>
@@ -41113,7 +41226,7 @@ Tekuće opterećenje: %2 %
         <translation>Sastojak uklonjen iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Izvezi recept</translation>
@@ -41130,8 +41243,8 @@ Tekuće opterećenje: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Izvoz nije uspio</translation>
     </message>
@@ -41141,8 +41254,8 @@ Tekuće opterećenje: %2 %
         <translation>Recept nije bilo moguće izvesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Uvezi recept</translation>
@@ -41210,32 +41323,32 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Promjene zalihe prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="104"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>Missing ingredients: %1</source>
         <translation>Nedostajući sastojci: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
         <source>Inventory changes detected:</source>
         <translation>Otkrivene promjene zalihe:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="135"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cijena %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -41264,22 +41377,22 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Dodati ih u zalihu s količinom 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj nedostajuće sastojke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Svi sastojci iz ovog laboratorijskog recepta već su u vašoj zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="282"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="283"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n sastojak recepta nije bilo moguće povezati s trenutnim katalogom sastojaka.</numerusform>
@@ -41294,7 +41407,7 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
@@ -41302,27 +41415,27 @@ Prilagođeni i povijesni identiteti ostaju nepromijenjeni. Po želji ih kasnije 
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorij recepata je prazan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Započnite privremenu formulaciju ili koristite vođeni graditelj prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start Recipe</source>
         <translation>Započni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>No saved recipes</source>
         <translation>Nema spremljenih recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Izradite ili uvezite recept kako biste počeli raditi u Mojim receptima.</translation>
     </message>
@@ -41385,13 +41498,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
         <source>Unlock</source>
         <translation>Otključaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
         <source>Lock</source>
         <translation>Zaključaj</translation>
     </message>
@@ -41533,51 +41646,51 @@ v%2 • %3</translation>
         <translation>Nije odabran recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Promjene zalihe nisu prihvaćene</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Prihvatite promjene zalihe prije izvoza proizvodnog lista.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Could not save Excel file.</source>
         <translation>Nije moguće spremiti Excel datoteku.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
         <source>Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Nacrt</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Vrijednosti sustava jaja sažetak su unakrsne reference. Fizičke količine sastojaka ostaju na popisu sastojaka. Preporučena voda za rekonstituciju savjetodavna je i ne uključuje se automatski osim ako se ne pojavi u stvarnoj dodatnoj vodi.</translation>
     </message>
@@ -41585,52 +41698,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>Nije dostupno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izričito %1 · Procijenjeno %2 · Nedostaje %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Ponašanje mamca za udicu kvalitativno je predviđanje temeljeno na dostupnim fizikalnim metapodacima sastojaka. Težina udice, promjer mamca i stvarni uvjeti u vodi nisu modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer nedostaju podaci recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Nije moguće izvesti PDF jer veličina proizvodne serije mora biti veća od nule.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Nije moguće izvesti PDF proizvodnog lista jer odabrani recept nema sastojaka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvezi PDF proizvodnog lista</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
         <source>Please select a recipe first.</source>
         <translation>Najprije odaberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Nije moguće izraditi PDF proizvodnog lista.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Nije moguće spremiti PDF proizvodnog lista.</translation>
     </message>
@@ -41651,7 +41764,7 @@ v%2 • %3</translation>
         <translation>Najprije odaberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
         <source>Initial lab version</source>
         <translation>Početna laboratorijska verzija</translation>
     </message>
@@ -41792,7 +41905,7 @@ Svježa jaja i tekućine nisu uključeni u ovaj ukupni bazni mix.</translation>
         <translation>Otključava ovu verziju odobrenu za proizvodnju radi uređivanja; potvrđujete upisivanjem UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvezite proizvodni list spreman za ispis kao PDF.</translation>
@@ -42131,7 +42244,7 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Stvoreno kao v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Create New Version</source>
         <translation>Stvori novu verziju</translation>
@@ -42229,83 +42342,88 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <source>Recipe list</source>
+        <translation>Popis recepata</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Guided Builder</source>
         <translation>Vođeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Otvori vođeni graditelj strategije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>New</source>
         <translation>Novo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Rename</source>
         <translation>Preimenuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Izbriši cijeli recept (sve verzije)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Notes</source>
         <translation>Bilješke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <source>Export PDF</source>
         <translation>Izvezi PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Izradite spremljeni recept u Mojim receptima iz ove laboratorijske formulacije. Ovo ne bilježi proizvodnju niti troši zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
         <source>History</source>
         <translation>Povijest</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Pregledajte povijest verzija, usporedite i vratite</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>Back to Current</source>
         <translation>Natrag na trenutnu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Return to the editable current version</source>
         <translation>Vratite se na trenutnu verziju koja se može uređivati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Delete the selected version only</source>
         <translation>Izbriši samo odabranu verziju</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
         <source>Lab Recipe</source>
         <translation>Laboratorijski recept</translation>
     </message>
@@ -42322,83 +42440,93 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Zaliha</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <source>Ingredients to add</source>
+        <translation>Sastojci za dodavanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Design in Recipe Lab</source>
         <translation>Osmisli u Laboratoriju recepata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj na zalihu…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Dodaje odgovarajuće sastojke iz kataloga na zalihu s 0 g i otvara je za unos stanja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <source>Recipe lines</source>
+        <translation>Retci recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Percent</source>
         <translation>Postotak</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sastojaka u gramima</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sastojaka kao postotke</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Current Base Mix total</source>
         <translation>Trenutni ukupni bazni mix</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina i postotak baznog mixa. Sastojci sustava jaja izračunavaju se zasebno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Uređiva kopija ove verzije postaje trenutačna verzija; ova ostaje zaključana kakva jest.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
         <source>Contribution:</source>
         <translation>Doprinos:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Remove</source>
         <translation>Ukloni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sastojke u zalihu</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Izradite nedostajuće retke zalihe za sastojke ovog laboratorijskog recepta (količina počinje od nule). Postojeće stavke zalihe ostaju nepromijenjene.</translation>
@@ -42462,27 +42590,27 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Pretraži katalog…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Ažurirajte ovaj recept prema trenutnim količinama i dostupnosti u zalihi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaliha odgovara ovom receptu — nema se što prihvatiti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Odaberite recept kako biste prihvatili promjene zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Otvorite laboratorijski recept prije spremanja u Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili Spremi kao Moj recept.</translation>
     </message>
@@ -42497,12 +42625,12 @@ Najprije ga otključajte kako biste omogućili brisanje.</translation>
         <translation>Prebacite se na Laboratorij recepata kako biste dodali nedostajuće sastojke u zalihu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Otvorite vođeni graditelj kako biste istražili mogućnosti formulacije u Laboratoriju recepata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Prebacite se na Laboratorij recepata kako biste koristili vođeni graditelj.</translation>
     </message>
@@ -43407,6 +43535,11 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Smjer sastojaka</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ručno prilagodite sastojke osnovnog recepta</translation>
     </message>
@@ -43417,47 +43550,47 @@ Označeni suhi dodatak zamjenjuje dio referentne osnove; tekućina se dodaje pov
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="354"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Odaberite referentni sastojak da biste vidjeli odgovarajuće zamjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
         <source>Base ingredient:</source>
         <translation>Osnovni sastojak:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
         <source>Replace with:</source>
         <translation>Zamijeni s:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
         <source>Amount:</source>
         <translation>Količina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
         <source>Role:</source>
         <translation>Uloga:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
         <source>Select all</source>
         <translation>Označi sve</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
         <source>Clear all</source>
         <translation>Odznači sve</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="392"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj odabrane sastojke sa sigurnim početnim količinama</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Dodaje odabrane predložene sastojke s opreznim početnim količinama. Kasnije ih možete urediti.</translation>
     </message>
@@ -45143,119 +45276,125 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <translation>Sve kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="73"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="75"/>
+        <source>Sort by</source>
+        <translation>Razvrstaj po</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>New Profile</source>
         <translation>Novi profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="262"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
         <source>Duplicate Profile</source>
         <translation>Dupliciraj profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="314"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="110"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="275"/>
         <source>Restore</source>
         <translation>Vraćanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="317"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="112"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="332"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="347"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="356"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="392"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Import Profiles</source>
         <translation>Uvezi profile</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="402"/>
         <source>Export Profiles</source>
         <translation>Izvezi profile</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="114"/>
         <source>Close</source>
         <translation>Zatvori</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="288"/>
         <source>Delete impact</source>
         <translation>Učinak brisanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="306"/>
         <source>Permanently delete</source>
         <translation>Trajno izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="326"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Unsupported schema</source>
         <translation>Nepodržana shema</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>ID collision</source>
         <translation>Sukob ID-ova</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Profil s ID-om „%1” već je u vašoj biblioteci.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="375"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Uvesti profil iz datoteke kao novi profil ili njime zamijeniti vaš profil?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="376"/>
         <source>Import as new</source>
         <translation>Uvezi kao novi</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="377"/>
         <source>Replace user profile</source>
         <translation>Zamijeni korisnički profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Profiles imported successfully</source>
         <translation>Profili su uspješno uvezeni</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
         <source>Archive profile</source>
         <translation>Arhiviraj profil</translation>
     </message>
@@ -45271,8 +45410,8 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Odustani</translation>
     </message>
@@ -45292,7 +45431,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Naziv</translation>
     </message>
@@ -45301,14 +45440,15 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Podrijetlo</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Potpunost ciljeva</translation>
     </message>
@@ -45385,8 +45525,8 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Edit Profile</source>
         <translation>Uredi profil</translation>
     </message>
@@ -45407,7 +45547,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>Display name</source>
         <translation>Prikazni naziv</translation>
     </message>
@@ -45418,7 +45558,8 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Profile category</source>
         <translation>Kategorija profila</translation>
     </message>
@@ -45444,7 +45585,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Ugrađeni profili ne mogu se uređivati</translation>
     </message>
@@ -45455,7 +45596,7 @@ Sigurno skupno prihvaćanje uključuje podudaranja bez obzira na velika/mala slo
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
         <source>Validation</source>
         <translation>Provjera valjanosti</translation>
     </message>
@@ -46355,355 +46496,355 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
         <source>Application Settings</source>
         <translation>Postavke aplikacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Light</source>
         <translation>Svijetla</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Dark</source>
         <translation>Tamna</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>QVN Gold</source>
         <translation>QVN zlatna</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Metric</source>
         <translation>Metrički</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Imperial</source>
         <translation>Imperijalni</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Units</source>
         <translation>Jedinice</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Ingredient names</source>
         <translation>Nazivi sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Tooltips</source>
         <translation>Opisi alata</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Prebuilt recipes</source>
         <translation>Unaprijed izrađeni recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Price Intelligence</source>
         <translation>Cjenovna analitika</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Application updates</source>
         <translation>Ažuriranja aplikacije</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Welcome</source>
         <translation>Dobrodošlica</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Decimals</source>
         <translation>Decimale</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg cost</source>
         <translation>Trošak jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="294"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Tekućina jaja (ml po jajetu – zadano 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Operator</source>
         <translation>Operater</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>Restart required</source>
         <translation>Potrebno ponovno pokretanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Novi jezik primijenit će se nakon ponovnog pokretanja Quorvanea.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart now?</source>
         <translation>Ponovno pokrenuti sada?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Restart Now</source>
         <translation>Ponovno pokreni sada</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
         <source>Later</source>
         <translation>Kasnije</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Vrati zadani katalog sastojaka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Vratiti zadane vrijednosti kataloga sastojaka?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Ovo će ponovno učitati katalog sastojaka isporučen s ovom verzijom aplikacije. Najprije će se izraditi sigurnosna kopija trenutnog kataloga. Prilagođeni sastojci bit će zadržani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
         <source>Restore Defaults</source>
         <translation>Vrati zadano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Open Folder</source>
         <translation>Otvori mapu</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Nije moguće izraditi mapu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Nije moguće otvoriti mapu Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Nije dostupno u ovoj verziji Quorvanea.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Vraća katalog sastojaka isporučen s ovom verzijom aplikacije. Najprije se izrađuje sigurnosna kopija trenutnog kataloga. Prilagođeni sastojci se zadržavaju.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Upravljajte zadanim vrijednostima kataloga sastojaka i vrijednostima koje je uredio korisnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Egg liquid</source>
         <translation>Tekućina jaja</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>Force ingredient names in English</source>
         <translation>Prisilno prikaži nazive sastojaka na engleskom</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Korisno pri međunarodnom dijeljenju recepata ili korištenju uobičajene terminologije industrije mamaca</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Enable tooltips</source>
         <translation>Omogući opise alata</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
         <translation>Prikaži ugrađene ogledne recepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Kada je isključeno, ugrađeni primjeri recepata skriveni su s popisa. Vaši vlastiti recepti nisu pogođeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Automatski ažuriraj povezane cijene dobavljača pri pokretanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Provjerava povezane dobavljače nakon pokretanja QVN-a. Promjene cijena i dalje zahtijevaju pregled prije ažuriranja troškova zalihe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Automatically check for updates</source>
         <translation>Automatski provjeravaj ažuriranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Kada je omogućeno, QVN nakon pokretanja tiho provjerava postoji li novije izdanje. Uvijek možete ručno provjeriti u odjeljku O programu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Show Welcome screen on startup</source>
         <translation>Prikaži zaslon dobrodošlice pri pokretanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Kada je omogućeno, zaslon dobrodošlice prikazuje se pri pokretanju aplikacije. To možete promijeniti i u opciji „Prikaži ovo pri pokretanju” dijaloga dobrodošlice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošlica &amp;&amp; brzi početak</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Otvorite zaslon dobrodošlice bez mijenjanja postavke pokretanja. Odande je dostupan i brzi početak.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sigurnost podataka &amp; podrška</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Provjerite lokalne datoteke podataka QVN-a prije izrade sigurnosnih kopija ili kontaktiranja podrške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Create Backup</source>
         <translation>Izradi sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Restore Backup</source>
         <translation>Vrati sigurnosnu kopiju</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Check Data Health</source>
         <translation>Provjeri stanje podataka</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Export Support Package</source>
         <translation>Izvezi paket za podršku</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Open Quorvane Folder</source>
         <translation>Otvori mapu Quorvane</translation>
     </message>
@@ -46986,7 +47127,7 @@ Koriste se zadane postavke i neće se spremati u ovoj sesiji.</translation>
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -47023,12 +47164,12 @@ Glavne značajke:
 Ovo je vrhunski mamac, a ne jeftin: trošak sastojaka odražava kvalitetu izvora proteina.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Uravnoteženo elitno riblje brašno (boili) – QVN ogledni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -47067,12 +47208,12 @@ Glavne značajke:
 Ovo je trajni ogledni recept, a ne mamac za zamrzivač: ravnoteža vode, ovlaživača i konzervansa bit je recepta, pa je mijenjajte oprezno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Trajni krill boili s jajima u prahu – QVN ogledni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47113,7 +47254,7 @@ Glavne značajke:
 Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan recept.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Kremasti boili s hranom za ptice i orašastim plodovima – QVN ogledni recept</translation>
     </message>
@@ -47136,48 +47277,48 @@ Nije zamišljen kao elitni mamac; pokazuje kako izgleda solidan, pristupačan re
         <translation>Završavanje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
         <source>Preparing interface…</source>
         <translation>Priprema sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
         <source>Creating tabs…</source>
         <translation>Izrada kartica…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
         <source>Loading settings…</source>
         <translation>Učitavanje postavki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
         <source>Creating feature tabs…</source>
         <translation>Izrada kartica značajki…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
         <source>Loading inventory…</source>
         <translation>Učitavanje zalihe…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
         <source>Loading recipes…</source>
         <translation>Učitavanje recepata…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
         <source>Loading production log…</source>
         <translation>Učitavanje dnevnika proizvodnje…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
         <source>Finalizing UI…</source>
         <translation>Završavanje sučelja…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="133"/>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
         <source>Starting application…</source>
         <translation>Pokretanje aplikacije…</translation>
     </message>

@@ -1752,17 +1752,17 @@ Tutti i diritti riservati.</translation>
         <translation>Il file dello storico dei lotti di produzione non è stato letto all&apos;avvio ed è stato lasciato com&apos;è, quindi non si può salvare alcun lotto di produzione. Riparate o rimuovete il file, poi riavviate.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="172"/>
+        <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>Impossibile salvare le modifiche</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="295"/>
         <source>Reference profiles recovered</source>
         <translation>Profili di riferimento recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="276"/>
+        <location filename="../src/session/AppSession.cpp" line="296"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1775,12 +1775,12 @@ Il file danneggiato è stato conservato come:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="298"/>
         <source>Reference profiles not recovered</source>
         <translation>Profili di riferimento non recuperati</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="279"/>
+        <location filename="../src/session/AppSession.cpp" line="299"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1793,7 +1793,7 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="282"/>
+        <location filename="../src/session/AppSession.cpp" line="302"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1806,27 +1806,27 @@ Only the built-in profiles are shown; yours are in the kept file.</source>
 Sono mostrati solo i profili integrati; i suoi sono nel file conservato.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="285"/>
+        <location filename="../src/session/AppSession.cpp" line="305"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Il file dei suoi profili di riferimento è danneggiato e non è stato possibile metterlo da parte. Sono mostrati solo i profili integrati.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="348"/>
+        <location filename="../src/session/AppSession.cpp" line="368"/>
         <source>Ingredient %1</source>
         <translation>Ingrediente %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="349"/>
+        <location filename="../src/session/AppSession.cpp" line="369"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 in magazzino, %3 nello storico</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="357"/>
+        <location filename="../src/session/AppSession.cpp" line="377"/>
         <source>Stock and history did not agree</source>
         <translation>Magazzino e storico non coincidevano</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="358"/>
+        <location filename="../src/session/AppSession.cpp" line="378"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2446,42 +2446,42 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Dati dell&apos;etichetta incompleti</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="357"/>
-        <source> Nutrition </source>
-        <translation> Valori nutrizionali </translation>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <source> Nutrition (finished bait) </source>
+        <translation> Valori nutrizionali (esca finita) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Protein: %1 %</source>
         <translation>Proteine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Fat: %1 %</source>
         <translation>Grassi: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="362"/>
         <source>Fiber: %1 %</source>
         <translation>Fibra: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Moisture: %1 %</source>
         <translation>Umidità: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Shelf life</source>
         <translation>Conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Liquid summary</source>
         <translation>Riepilogo dei liquidi</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
@@ -2564,27 +2564,27 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
         <translation>Costo / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
-        <source> Composition </source>
-        <translation> Composizione </translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="266"/>
+        <source> Composition (finished bait) </source>
+        <translation> Composizione (esca finita) </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Protein:</source>
         <translation>Proteine:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fat:</source>
         <translation>Grassi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fiber:</source>
         <translation>Fibra:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Moisture:</source>
         <translation>Umidità:</translation>
     </message>
@@ -2689,7 +2689,7 @@ Non verrà salvato finché il file non sarà riparato o rimosso.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>
     </message>
@@ -2766,13 +2766,13 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>La ricetta non contiene ingredienti.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>L&apos;ingrediente &quot;%1&quot; non è valido.</translation>
     </message>
@@ -2788,7 +2788,7 @@ Nota: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Ingrediente n. %1</translation>
     </message>
@@ -2806,46 +2806,46 @@ Nota: %1</translation>
         <translation>Questo lotto di produzione usa scorte di esempio che non hai inserito: %1. Rimuovi le scorte di esempio nel Mio magazzino e inserisci le tue prima di registrare un lotto vero.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="232"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Mancano %1 %2: %3 %2 in magazzino, il lotto di produzione ne richiede %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <source>Extra water</source>
         <translation>Acqua aggiuntiva</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 pz)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="254"/>
         <source>Total cost
 %1</source>
         <translation>Costo totale
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="268"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Le righe secche della ricetta fanno %1 g per kg, quindi un lotto di produzione di %2 kg sono %3 kg di mix secco.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="275"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Questo impasto non può formarsi: idratazione %1 % (uova e liquido), lavorabile da %2 %. Peso finito, resa e tempo di asciugatura presuppongono un impasto che tiene.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Drying time
 %1 h</source>
         <translation>Tempo di essiccazione
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2854,53 +2854,68 @@ Resa: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Umidità (stima): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Idratazione: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Mix secco
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Fase liquida
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Uova fresche: %1  •  Liquido: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>Scorte insufficienti per questo lotto di produzione:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: servono %2 %3, %4 %3 in magazzino (mancano %5 %3)</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="363"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Production Approved</source>
+        <translation>Approvata per la produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Draft</source>
+        <translation>Bozza</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="406"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>About Batches</source>
         <translation>Informazioni sui lotti di produzione</translation>
     </message>
@@ -2961,7 +2976,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Mix secco
@@ -2969,7 +2984,7 @@ Umidità (stima): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Fase liquida
@@ -3018,89 +3033,118 @@ Umidità (stima): %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="408"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>Commit Batch</source>
         <translation>Registra lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="314"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <source>Production Sheet (PDF)…</source>
+        <translation>Scheda di produzione (PDF)…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
         <source>Cost share</source>
         <translation>Quota di costo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source>Batch history</source>
         <translation>Storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="360"/>
         <source>Delete selected batch…</source>
         <translation>Elimina il lotto di produzione selezionato…</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
         <source> Export CSV</source>
         <translation> Esporta CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="369"/>
         <source> Export Excel</source>
         <translation> Esporta Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="405"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="718"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Dimensione del lotto di produzione da %1 a %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="417"/>
         <source>Filter by recipe...</source>
         <translation>Filtra per ricetta...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>All time</source>
         <translation>Sempre</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Today</source>
         <translation>Oggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 7 days</source>
         <translation>Ultimi 7 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 30 days</source>
         <translation>Ultimi 30 giorni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="540"/>
         <source>Finished bait: -</source>
         <translation>Esca finita: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Switched back to live recipe</source>
         <translation>Tornato alla ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>%1 to %2 kg</source>
         <translation>Da %1 a %2 kg</translation>
     </message>
     <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <source>This recipe was calculated with outdated inventory data.</source>
+        <translation>Questa ricetta è stata calcolata con dati di magazzino non aggiornati.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <source>These inventory prices changed since this recipe was priced:
+%1</source>
+        <translation>Questi prezzi del magazzino sono cambiati da quando la ricetta è stata calcolata:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <source>Accept the current inventory prices for this recipe and commit the batch?</source>
+        <translation>Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto di produzione?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
@@ -3138,56 +3182,47 @@ Umidità (stima): %1%</translation>
         <translation>Nessun costo registrato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="226"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Non è possibile registrare il lotto di produzione mentre si consulta lo storico del registro di produzione. Seleziona un lotto pianificato per registrare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="234"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Registra questo lotto di produzione nel registro di produzione con le quantità scalate attuali e le regole di magazzino esistenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="641"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
-        <source>This recipe was calculated with outdated inventory data.
-
-Accept the current inventory prices for this recipe and commit the batch?</source>
-        <translation>Questa ricetta è stata calcolata con dati di magazzino non aggiornati.
-
-Accettare i prezzi attuali del magazzino per questa ricetta e registrare il lotto di produzione?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>Accept and Commit</source>
         <translation>Accetta e registra</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="384"/>
         <source>Batch Commit Failed</source>
         <translation>Registrazione del lotto di produzione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Non è stato creato alcun dato di produzione. Il magazzino non è stato modificato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Rivedi le quantità del lotto di produzione e il magazzino, poi riprova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3196,140 +3231,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Rifornisci questi ingredienti nel Mio magazzino prima di registrare il lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="689"/>
         <source>Confirm Batch</source>
         <translation>Conferma lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>Gli ingredienti verranno scalati dal magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="42"/>
         <source>No prepared batches</source>
         <translation>Nessun lotto di produzione preparato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="43"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Scala una ricetta e crea un lotto di produzione per preparare la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="89"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Delete batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Impossibile individuare il lotto di produzione selezionato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Delete Batch</source>
         <translation>Elimina lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Delete batch %1?</source>
         <translation>Eliminare il lotto di produzione %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
         <source>Recipe: %1</source>
         <translation>Ricetta: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Il magazzino viene ripristinato dal movimento BatchCommit memorizzato (gli scarichi non vengono ricalcolati). La voce del registro di produzione per questo lotto non viene eliminata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="160"/>
+        <source>Export Production Sheet</source>
+        <translation>Scheda di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
         <source>Total cost: %1</source>
         <translation>Costo totale: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Fresh eggs: %1</source>
         <translation>Uova fresche: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Not recorded</source>
         <translation>Non registrato</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Hydration: —</source>
         <translation>Idratazione: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Esca finita: %1 kg
 Resa: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>I lotti di produzione rappresentano produzioni reali di una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Calcolano con precisione uso degli ingredienti, resa, comportamento in essiccazione e costo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Usa i lotti di produzione per pianificare, produrre e tracciare la preparazione delle esche.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Selecting a recipe</source>
         <translation>Selezione di una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Scegli una ricetta da produrre.
 Il lotto di produzione usa la proiezione, l&apos;idratazione e i costi attuali della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Batch size &amp; scaling</source>
         <translation>Dimensione del lotto di produzione e scalatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Inserisci il peso di produzione in chilogrammi.
 Tutte le quantità degli ingredienti si scalano automaticamente e con precisione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Committing a batch</source>
         <translation>Registrazione di un lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3338,12 +3378,12 @@ Gli ingredienti vengono scalati dal magazzino.
 Questa azione non può essere annullata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Batch history &amp; traceability</source>
         <translation>Storico e tracciabilità dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3352,42 +3392,43 @@ Seleziona un lotto per vedere un&apos;istantanea di produzione in sola lettura.
 Lo storico include profilo di essiccazione, resa, costo e operatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
         <source>No Batch History</source>
         <translation>Nessuno storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Non è ancora stato registrato alcun lotto di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="131"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="141"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="150"/>
         <source>Export Batch History</source>
         <translation>Esporta storico dei lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="126"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="146"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="170"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="127"/>
         <source>Could not write CSV file.</source>
         <translation>Impossibile scrivere il file CSV.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="137"/>
         <source>No batches to export</source>
         <translation>Nessun lotto di produzione da esportare</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Impossibile scrivere il file Excel.</translation>
     </message>
@@ -3791,152 +3832,157 @@ In questa sessione preferiti, nascosti e segni di possesso partono vuoti.</trans
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>All Categories</source>
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
+        <source>Category</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtra per classe secondaria dell&apos;ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="112"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="174"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="626"/>
         <source>All Types</source>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Compact View</source>
         <translation>Vista compatta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>About Ingredient Catalog</source>
         <translation>Informazioni sul catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Add Ingredient</source>
         <translation>Aggiungi ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="134"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="540"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Nessun ingrediente corrispondente
 Prova un altro termine di ricerca o cancella i filtri attivi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>Nessun ingrediente è ancora stato aggiunto ai Miei ingredienti.
 Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No favourite ingredients yet.</source>
         <translation>Nessun ingrediente preferito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="551"/>
         <source>No recently used ingredients.</source>
         <translation>Nessun ingrediente usato di recente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No hidden ingredients.</source>
         <translation>Nessun ingrediente nascosto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 di %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>All Ingredients</source>
         <translation>Tutti gli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>My Ingredients</source>
         <translation>I miei ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Favourites</source>
         <translation>Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
         <source>Recent</source>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Hidden</source>
         <translation>Nascosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtra il catalogo per I miei ingredienti, Preferiti, Recenti o Nascosti. I miei ingredienti è la tua raccolta personale, non le quantità in scorta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>Search ingredient…</source>
         <translation>Cerca ingrediente…</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Gli ingredienti sono raggruppati per tipo: secchi, liquidi e aromi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3947,48 +3993,48 @@ Fai clic destro su un ingrediente e scegli Aggiungi ai Miei ingredienti.</transl
 • Attiva la vista compatta per vedere più righe</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Aggiungi ingredienti ai Miei ingredienti per costruire la tua raccolta personale. Questo non crea scorte nel Mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Inventory indicator</source>
         <translation>Indicatore di magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Il segno nella prima colonna indica gli ingredienti già in scorta nel Mio magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>Showcase example stock</source>
         <translation>Scorte di esempio dimostrative</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>In stock</source>
         <translation>In scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>Not in stock</source>
         <translation>Non in scorta</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>In My Ingredients.</source>
         <translation>In I miei ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="689"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Rimuovi questo ingrediente dai Preferiti</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Aggiungi questo ingrediente ai Preferiti</translation>
@@ -4555,18 +4601,18 @@ Secco / Liquido / Aroma è la forma fisica, non una categoria.</translation>
         <translation>Analizza la sostituzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
         <source>Apply to recipe</source>
         <translation>Applica alla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>L&apos;applicazione a una ricetta di laboratorio non passa alla produzione. Copia prima la modifica nelle Mie ricette, o applicala dalla scheda Ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>La ricetta è cambiata mentre l&apos;analisi era aperta. Non è stato applicato nulla.</translation>
     </message>
@@ -12862,232 +12908,232 @@ L&apos;identità personalizzata resta invariata. I campi di riferimento ereditat
         <translation>Seleziona la ricetta da analizzare</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="159"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="161"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Obiettivo di conservazione — distinto dal profilo obiettivo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="162"/>
         <source>Preservation Profile</source>
         <translation>Profilo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="192"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
         <source>Reference Profile</source>
         <translation>Profilo di riferimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="196"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Mostra il profilo di riferimento con cui si confronta questa ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="202"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
         <source>Open Insights information</source>
         <translation>Apri le informazioni su Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="203"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Aiuto: profili di ottimizzazione, profili di conservazione, anteprima e punteggi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Seleziona una ricetta, poi scegli facoltativamente un profilo obiettivo e/o un profilo di conservazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Il profilo obiettivo indica a QVN per cosa deve essere ottimizzata questa versione della ricetta. Non cambia l&apos;analisi della qualità della ricetta. Scegli Nessuno per nessun obiettivo specifico.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Il profilo obiettivo è distinto dai profili obiettivo per inneschi (obiettivi di valutazione obbligatori o preferiti per wafter/pop-up).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Il profilo di conservazione è distinto dal profilo obiettivo e aggiunge supporto alla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Il profilo di conservazione è uno strato separato di stabilità (3, 6 o 12+ mesi). Può essere usato da solo o insieme all&apos;ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Il supporto alla conservazione non abbassa l&apos;Indice di qualità della ricetta né il punteggio di prestazione mostrati. I dettagli su conservabilità e conservazione compaiono nella colonna di anteprima a destra e nella scheda Conservabilità stimata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Le schede combinano il tuo mix con le informazioni del catalogo: ruoli funzionali, solubilità, durezza, segnali di conservazione e altro.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Applica ottimizzazione apre sempre un&apos;anteprima a due colonne prima che qualcosa venga scritto nella ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>La conservabilità stimata (boilies) riflette l&apos;attività dell&apos;acqua modellata e gli umettanti/conservanti del catalogo: serve a confrontare formulazioni, non a dichiarazioni normative sulla conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>How to use</source>
         <translation>Come si usa</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• Choose a recipe.</source>
         <translation>• Scegli una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Imposta il profilo obiettivo su Nessuno se vuoi solo supporto alla conservazione o nessuna modifica al mix.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Imposta il profilo di conservazione quando vuoi obiettivi di PG, sorbato e sale per la conservabilità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Guarda prima l&apos;Indice di qualità della ricetta (boilie) o le Prestazioni (pop-up/wafter); apri le altre schede secondo necessità.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Fai clic su Applica ottimizzazione nella scheda Indice di qualità della ricetta per avviare il pianificatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• Nell&apos;anteprima: colonna sinistra = obiettivo di ottimizzazione e variazione del punteggio; colonna destra = obiettivo di conservazione, base liquida e aggiunte previste.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Applica è sempre mostrato quando ci sono modifiche. È attivo solo quando tutti gli ingredienti del catalogo necessari sono in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Se mancano ingredienti, usa Aggiungi ingredienti mancanti, poi avvia di nuovo l&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>What the cards mean</source>
         <translation>Significato delle schede</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indice di qualità della ricetta / Prestazioni: punteggio principale; accesso ad Applica ottimizzazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Composizione / Struttura: Coesione (coesione della matrice in miscelazione/cottura — non la durezza finale), solubilità (potenziale solubile/di rilascio), digeribilità, carico di olio (pressione lipidica funzionale — non coincide con la % di grassi nutrizionali dell&apos;esca finita), durezza, rilascio (fuoriuscita dalla matrice — legato alla solubilità ma non identico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNA della ricetta: composizione per ruoli funzionali (la quota di legante non è il punteggio numerico di coesione); Contributo degli ingredienti evidenzia i contributi principali.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Conservabilità stimata (boilies): intervallo ed etichetta di rischio; migliora quando la conservazione viene applicata alla ricetta reale.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profilo di comportamento e Prestazioni in pesca: prestazioni specifiche per tipo di esca; per le boilies si vede anche l&apos;attrazione per le carpe.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Le schede facoltative (avvisi, conflitti, sinergie, equilibrio del mix, voci di costo, suggerimenti di ottimizzazione) compaiono quando i dati le supportano.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>Interpretation tips</source>
         <translation>Consigli di interpretazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Una bassa solubilità spesso rallenta il rilascio dell&apos;attrazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Una coesione molto alta può far disgregare lentamente le esche sul fondo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Un carico di olio elevato cambia il comportamento in acqua fredda e il rilascio; è un segnale di compromesso nella formulazione, non un difetto automatico della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Conservabilità: intervalli lunghi richiedono umettanti o conservanti formulati nel catalogo (ad es. glicole propilenico, sorbato di potassio, sale) — la sola coesione delle farine non li sostituisce.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• Il PG può sostituire l&apos;acqua aggiuntiva e il contributo delle uova liquide; liquidi funzionali, aromi e oli non vengono ridotti automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Presta attenzione agli avvisi su rullatura, conservabilità o rischi di formulazione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="601"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Profilo obiettivo e conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Il profilo obiettivo orienta ciò che QVN privilegia durante l&apos;ottimizzazione (Nessuno = nessun obiettivo specifico).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Il profilo obiettivo è un obiettivo di ottimizzazione continuo — non un elenco di certificazione superato/non superato.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Il profilo obiettivo non usa i requisiti obbligatori di tenuta dei profili obiettivo per inneschi; questi appartengono solo ai profili obiettivo per inneschi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Solo conservazione: la variazione del punteggio resta 0 nell&apos;anteprima; il supporto alla conservazione viene applicato senza abbassare l&apos;Indice di qualità della ricetta / le Prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Profilo obiettivo + conservazione: la colonna sinistra mostra solo il guadagno di prestazione; la conservazione è mostrata a parte a destra.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Annulla lascia la ricetta invariata. Dopo Applica, Ricette e le viste collegate si aggiornano dalla versione aggiornata.</translation>
     </message>
@@ -14964,13 +15010,13 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="342"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
         <source>Tolerance source: %1</source>
         <translation>Fonte della tolleranza: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="344"/>
         <source>none</source>
         <translation>nessuna</translation>
     </message>
@@ -15323,7 +15369,7 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="339"/>
         <source>Trade-offs</source>
         <translation>Compromessi</translation>
     </message>
@@ -15384,37 +15430,42 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Copia il riepilogo del confronto</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="152"/>
+        <source>Compared properties</source>
+        <translation>Proprietà confrontate</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>Shared profile: %1</source>
         <translation>Profilo condiviso: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="209"/>
         <source>No shared profile</source>
         <translation>Nessun profilo condiviso</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 rispetto a %2 — %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="218"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Seleziona due ricette per avviare il confronto intelligente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="272"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>La ricetta A e la ricetta B usano al momento profili di riferimento diversi (%1 rispetto a %2). Scegli un profilo condiviso per confrontare la vicinanza all&apos;obiettivo, oppure continua solo con il confronto diretto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>No properties match the current filter.</source>
         <translation>Nessuna proprietà corrisponde al filtro attuale.</translation>
     </message>
@@ -15445,30 +15496,36 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>mancante</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="338"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="339"/>
         <source>Target: %1–%2</source>
         <translation>Obiettivo: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="340"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="341"/>
         <source>Preferred: %1</source>
         <translation>Preferito: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="345"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="346"/>
         <source>Data note: %1</source>
         <translation>Nota sui dati: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="52"/>
         <source>Evidence: %1</source>
         <translation>Evidenze: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
-        <source>Trade-off</source>
-        <translation>Compromesso</translation>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="54"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="55"/>
+        <source>Evidence: %1, in the trade-off with %2</source>
+        <translation>Evidenze: %1, nel compromesso con %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="56"/>
+        <source>Trade-off: %1 and %2</source>
+        <translation>Compromesso: %1 e %2</translation>
     </message>
 </context>
 <context>
@@ -15497,22 +15554,22 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
         <translation>Profili non corrispondenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Meaningful differences</source>
         <translation>Differenze significative</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Shared strengths</source>
         <translation>Punti di forza comuni</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="320"/>
         <source>Outside-target differences</source>
         <translation>Differenze fuori obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="321"/>
         <source>Data needed</source>
         <translation>Dati necessari</translation>
     </message>
@@ -15549,8 +15606,8 @@ L&apos;acqua libera resta troppo alta per una vera conservabilità a lungo termi
     <name>IntelligentCompareTargetBar</name>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
-        <source>Recipe A and B comparison bar</source>
-        <translation>Barra di confronto tra ricetta A e B</translation>
+        <source>Recipe A and B comparison bar: %1</source>
+        <translation>Barra di confronto tra ricetta A e B: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
@@ -16143,62 +16200,72 @@ Puoi aggiungerli come ingredienti personalizzati e usare «Trova ingrediente QVN
         <translation>Costo unitario noto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <source>Expiry date</source>
+        <translation>Data di scadenza</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <source>Unit cost</source>
+        <translation>Costo unitario</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Supplier lot number</source>
         <translation>Numero di lotto del fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Internal lot number</source>
         <translation>Numero di lotto interno</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Purchase reference</source>
         <translation>Riferimento d&apos;acquisto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Received date</source>
         <translation>Data di ricevimento</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Initial / remaining quantity</source>
         <translation>Quantità iniziale / residua</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Storage location</source>
         <translation>Luogo di conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="178"/>
         <source>Invalid lot</source>
         <translation>Lotto non valido</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="184"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
@@ -16207,7 +16274,7 @@ Save this cost per %7 anyway?</source>
 Salvare comunque questo costo per %7?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="190"/>
         <source>Check the lot&apos;s cost</source>
         <translation>Controlla il costo del lotto</translation>
     </message>
@@ -16215,82 +16282,82 @@ Salvare comunque questo costo per %7?</translation>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
         <source>Manage lots — %1</source>
         <translation>Gestisci lotti — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
         <source>Lot</source>
         <translation>Lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Remaining</source>
         <translation>Residuo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Unit</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Expiry</source>
         <translation>Scadenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
         <translation>Nessun lotto registrato per questo ingrediente. Crea un lotto, oppure metti le scorte attuali in un lotto di apertura.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
         <source>Put the current stock into an opening lot</source>
         <translation>Metti le scorte attuali in un lotto di apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Un lotto raccoglie tutte le scorte attuali; da lì in poi i lotti di produzione prelevano dai lotti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
         <source>Set the stock without lots to zero</source>
         <translation>Azzera le scorte senza lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
         <translation>Le scorte che non sono in alcun lotto vengono azzerate; contano solo i lotti che ricevi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>In stock: %1 %2</source>
         <translation>In magazzino: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
             <numerusform>In lotti: %1 %2 (%3 disponibili) in %n lotto</numerusform>
@@ -16298,114 +16365,114 @@ Salvare comunque questo costo per %7?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
         <source>Not in any lot: %1 %2</source>
         <translation>In nessun lotto: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
         <source>Lot ID: %1</source>
         <translation>ID lotto: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Opening lot</source>
         <translation>Lotto di apertura</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Create lot</source>
         <translation>Crea lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Edit lot</source>
         <translation>Modifica lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Archive lot</source>
         <translation>Archivia lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
         <source>Adjust…</source>
         <translation>Rettifica…</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>Suggest FIFO</source>
         <translation>Suggerisci FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FEFO</source>
         <translation>Suggerisci FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
         <source>No expiry recorded</source>
         <translation>Nessuna scadenza registrata</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Adjust quantity</source>
         <translation>Rettifica quantità</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Variazione della quantità (un valore negativo riduce le scorte):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Adjustment reason:</source>
         <translation>Motivo della rettifica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
         <translation>Creare un lotto di apertura con quantità %1 %2?
 Fornitore e scadenza non vengono inventati. La quantità resta invariata.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
         <translation>Azzerare i %1 %2 di %3 che non sono in alcun lotto?
 Le scorte conterranno solo ciò che contengono i suoi lotti (%4 %2). La modifica viene registrata nello storico dei movimenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
         <source>(none)</source>
         <translation>(nessuno)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FIFO (non applicato):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Suggerimento FEFO (non applicato):
@@ -17360,84 +17427,90 @@ Ctrl+Z → annulla l&apos;ultima rimozione</translation>
         <translation>Tutti i tipi</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
         <source>Batch ID</source>
         <translation>ID lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Lot ID</source>
         <translation>ID lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Source</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>From (any)</source>
         <translation>Da (qualsiasi)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>To</source>
         <translation>A</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Timestamp (UTC)</source>
         <translation>Data e ora (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Batch</source>
         <translation>Lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Lots</source>
         <translation>Lotti</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Quantity Δ</source>
         <translation>Quantità Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Previous</source>
         <translation>Precedente</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Value</source>
         <translation>Valore</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Nessun movimento di magazzino registrato. Qui compaiono lotti di produzione, cambi di lotto, correzioni e importazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
         <source>No transactions match these filters.</source>
         <translation>Nessuna transazione corrisponde a questi filtri.</translation>
     </message>
@@ -17909,115 +17982,115 @@ Liquidi di ripiego: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Sfoglia tutti gli ingredienti disponibili in QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>My Inventory</source>
         <translation>Il mio magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Tieni traccia degli ingredienti che hai in scorta, con quantità e costo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Recipes</source>
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Crea e modifica Le mie ricette o sperimenta nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Insights</source>
         <translation>Approfondimenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Analizza una ricetta più a fondo: analisi, carattere, profili di riferimento e consigli.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare</source>
         <translation>Confronta</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Confronta due ricette o versioni affiancate. QVN non dichiara un vincitore assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Batches</source>
         <translation>Lotti di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Prepara, scala e rivedi i lotti di produzione prima di registrarli come produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Production Log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Rivedi lo storico della produzione registrata e i dettagli congelati dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Overview</source>
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
         <source>Not available yet</source>
         <translation>Non ancora disponibile</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Questa parte di Quorvane non è inclusa in questa versione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Impossibile salvare le preferenze degli ingredienti.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
         <source>Could not save %1.
 %2</source>
         <translation>Impossibile salvare %1.
@@ -18045,12 +18118,12 @@ Percorso:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="591"/>
         <source>Settings saved</source>
         <translation>Impostazioni salvate</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="594"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Le impostazioni non sono state salvate.
@@ -18060,7 +18133,7 @@ Percorso:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Data not saved</source>
         <translation>Dati non salvati</translation>
     </message>
@@ -18171,7 +18244,7 @@ File da ripristinare: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
@@ -18303,24 +18376,24 @@ Le loro modifiche andranno perse alla chiusura di Quorvane, a meno che non se ne
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>Ready</source>
         <translation>Pronto</translation>
     </message>
@@ -18667,52 +18740,52 @@ File: %2</translation>
         <translation>Recenti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Recipe not locked</source>
         <translation>Ricetta non bloccata</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>La ricetta &quot;%1&quot; versione %2 NON è bloccata.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Il blocco evita modifiche accidentali in produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Commit anyway?</source>
         <translation>Registrare comunque?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Yes</source>
         <translation>Sì</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="151"/>
         <source>Lot selection</source>
         <translation>Selezione dei lotti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="161"/>
         <source>Insufficient Stock</source>
         <translation>Scorte insufficienti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Inventory item highlighted.</source>
         <translation>Articolo di magazzino evidenziato.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <source>Batch saved in memory only</source>
         <translation>Lotto di produzione salvato solo in memoria</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18721,12 +18794,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 I dati vengono conservati e scritti di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 ora è bloccata: approvata per la produzione.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18735,47 +18808,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 La modifica viene conservata e scritta di nuovo al prossimo salvataggio e alla chiusura di QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
         <source>Production log</source>
         <translation>Registro di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
         <source>This batch is not in local batch history.</source>
         <translation>Questo lotto di produzione non è nello storico locale dei lotti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="259"/>
         <source>Batch label</source>
         <translation>Etichetta del lotto di produzione</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="268"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>Export failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PDF</source>
         <translation>Esporta etichetta come PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PNG</source>
         <translation>Esporta etichetta come PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -22008,147 +22081,147 @@ Fonte dell&apos;obiettivo: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
         <source>Add %1 g of %2</source>
         <translation>Aggiungi %1 g di %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Riduci %1 di %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Preferred %1–%2</source>
         <translation>Preferito %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Preferito: 60 g/kg di sostanza secca o più</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Typical target: up to 95%</source>
         <translation>Obiettivo tipico: fino al 95%</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Interpretare insieme al supporto alla conservazione e al profilo di essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>L&apos;inclusione attuale di %1 contribuisce al problema indicato sopra.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>La copertura amminoacidica è buona, ma le evidenze strutturali o di catalogo a supporto del sostituto proposto sono incomplete.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Alcune proprietà necessarie degli ingredienti sono coperte solo in parte.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>La direzione è supportata dall&apos;analisi, ma non è stata eseguita una simulazione esatta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>La simulazione dell&apos;intera ricetta e il riconoscimento degli ingredienti pertinenti supportano questa previsione.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>La simulazione è disponibile; la copertura dei metadati degli ingredienti a supporto è moderata.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Apply Optimization candidate</source>
         <translation>Candidato di Applica ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
         <source>Optimizer profile</source>
         <translation>Profilo dell&apos;ottimizzatore</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Nessun candidato dell&apos;ottimizzatore da spiegare.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>I valori previsti confrontano la ricetta attuale con il candidato dell&apos;ottimizzatore usando la stessa procedura di analisi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Applica le modifiche alla ricetta del candidato dell&apos;ottimizzatore.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Scelto come candidato dell&apos;ottimizzatore che meglio fa progredire l&apos;obiettivo del profilo attivo con i vincoli attuali.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Il candidato è stato prodotto dall&apos;ottimizzatore e rianalizzato come ricetta intera.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
         <source>Structure / Hardness</source>
         <translation>Struttura / durezza</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
         <source>Release / Lipid balance</source>
         <translation>Rilascio / equilibrio lipidico</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
         <source>Recipe improvement</source>
         <translation>Miglioramento della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Per questa spiegazione non era disponibile l&apos;analisi di riferimento della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Si prevede che il suo profilo amminoacidico/proteico o funzionale migliori le evidenze limitanti producendo effetti secondari accettabili.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Si prevede che il suo profilo affronti le evidenze limitanti mantenendo effetti secondari accettabili rispetto alle altre opzioni considerate.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Questo suggerimento è un consiglio. Per questo tipo di azione non era disponibile una simulazione esatta dell&apos;intera ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>I valori previsti derivano da una simulazione dell&apos;intera ricetta con la modifica proposta. Non sono punti di punteggio per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
         <source>Formulation note</source>
         <translation>Nota di formulazione</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>L&apos;albume d&apos;uovo è considerato qui per una struttura termofissata più forte. Non viene trattato come equivalente nutrizionale della caseina o del caseinato di calcio.</translation>
     </message>
@@ -23642,23 +23715,23 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
         <source>Add Supplier</source>
         <translation>Aggiungi fornitore</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove Supplier</source>
         <translation>Rimuovi fornitore</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Set as Preferred</source>
         <translation>Imposta come preferito</translation>
     </message>
@@ -23699,7 +23772,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
         <source>Product URL:</source>
         <translation>URL del prodotto:</translation>
     </message>
@@ -23719,53 +23792,58 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Prezzo della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
         <source>Package size:</source>
         <translation>Dimensione della confezione:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Package / Variant:</source>
         <translation>Confezione / variante:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Normalized price:</source>
         <translation>Prezzo normalizzato:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
         <source>Difference:</source>
         <translation>Differenza:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
         <source>Last checked:</source>
         <translation>Ultimo controllo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
         <source>Price history</source>
         <translation>Storico dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
         <source>Check Price</source>
         <translation>Controlla prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
         <source>Apply Price</source>
         <translation>Applica prezzo</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -23800,7 +23878,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Raggiunto il massimo di %1 collegamenti a fornitori per ingrediente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Nome del fornitore:</translation>
     </message>
@@ -23810,18 +23888,18 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Impossibile aggiungere il collegamento al fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Select a supplier link first.</source>
         <translation>Seleziona prima un collegamento a un fornitore.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove the selected supplier link?</source>
         <translation>Rimuovere il collegamento al fornitore selezionato?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select currency…</source>
         <translation>Seleziona valuta…</translation>
     </message>
@@ -23836,7 +23914,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Nessuno storico dei prezzi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Conversione del prezzo</translation>
     </message>
@@ -23967,7 +24045,7 @@ Alcuni fornitori potrebbero bloccare le richieste automatiche.</numerusform>
         <translation>Per controllare il prezzo serve l&apos;URL del prodotto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
         <source>Checking price…</source>
         <translation>Controllo del prezzo…</translation>
     </message>
@@ -26043,7 +26121,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking method</source>
         <translation>Metodo di cottura</translation>
     </message>
@@ -26059,7 +26137,7 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Supplier</source>
         <translation>Fornitore</translation>
     </message>
@@ -26129,287 +26207,297 @@ Le evidenze della ricetta congelate sono in sola lettura. Le osservazioni sono f
         <translation>Lotti e fornitori</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="136"/>
         <source>Measured</source>
         <translation>Misurato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="139"/>
+        <source>%1 measured</source>
+        <translation>%1 misurati</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="189"/>
+        <source>%1 (date)</source>
+        <translation>%1 (data)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Actual eggs used</source>
         <translation>Uova effettivamente usate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Actual liquid total (ml)</source>
         <translation>Liquido totale effettivo (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Extra water (ml)</source>
         <translation>Acqua aggiuntiva (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Regolazione dell&apos;idratazione (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Mixing duration (min)</source>
         <translation>Durata della miscelazione (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="209"/>
         <source>Dough resting duration (min)</source>
         <translation>Durata del riposo dell&apos;impasto (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="211"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura dell&apos;impasto (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Room temperature (°C)</source>
         <translation>Temperatura ambiente (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Target diameter (mm)</source>
         <translation>Diametro obiettivo (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Measured diameter (mm)</source>
         <translation>Diametro misurato (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="226"/>
         <source>Rolling outcome</source>
         <translation>Esito della rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="228"/>
         <source>Rolling difficulty</source>
         <translation>Difficoltà di rullatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="229"/>
         <source>Dough condition</source>
         <translation>Condizione dell&apos;impasto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="230"/>
         <source>Recorded breakage</source>
         <translation>Rotture registrate</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Cooking breakage</source>
         <translation>Rotture in cottura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking duration (min)</source>
         <translation>Durata della cottura (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="247"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura di cottura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="249"/>
         <source>Load size (kg)</source>
         <translation>Carico (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Cooking notes</source>
         <translation>Note di cottura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Cooling method</source>
         <translation>Metodo di raffreddamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="260"/>
         <source>Fan cooling used</source>
         <translation>Raffreddamento con ventola</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="263"/>
         <source>Cooling duration (min)</source>
         <translation>Durata del raffreddamento (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="265"/>
         <source>Room temperature reached</source>
         <translation>Temperatura ambiente raggiunta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Set drying start</source>
         <translation>Imposta inizio essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Set drying end</source>
         <translation>Imposta fine essiccazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Drying duration (min)</source>
         <translation>Durata dell&apos;essiccazione (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="279"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura di essiccazione (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="281"/>
         <source>Relative humidity (%)</source>
         <translation>Umidità relativa (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Airflow</source>
         <translation>Flusso d&apos;aria</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
         <source>Turning frequency</source>
         <translation>Frequenza di rotazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Wet starting mass (kg)</source>
         <translation>Massa umida iniziale (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Finished mass (kg)</source>
         <translation>Massa finita (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>Recorded waste (kg)</source>
         <translation>Scarto registrato (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>Rejected mass (kg)</source>
         <translation>Massa rifiutata (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Final moisture (%)</source>
         <translation>Umidità finale (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN hardness prediction</source>
         <translation>Previsione di durezza QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Durezza rispetto alla previsione QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="308"/>
         <source>Hardness notes</source>
         <translation>Note sulla durezza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>QVN release prediction</source>
         <translation>Previsione di rilascio QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Release vs QVN prediction</source>
         <translation>Rilascio rispetto alla previsione QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="318"/>
         <source>Optional hours</source>
         <translation>Ore facoltative</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Water stability</source>
         <translation>Stabilità in acqua</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Observed buoyancy</source>
         <translation>Galleggiamento osservato</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Buoyancy duration</source>
         <translation>Durata del galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Hookbait</source>
         <translation>Innesco</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="335"/>
         <source>Shelf outcome</source>
         <translation>Esito della conservazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="336"/>
         <source>Set shelf failure date</source>
         <translation>Imposta data del deterioramento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="337"/>
         <source>Set packaging date</source>
         <translation>Imposta data di confezionamento</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Package type</source>
         <translation>Tipo di confezione</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
         <source>Outcome notes</source>
         <translation>Note sull&apos;esito</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
         <translation>Blocco facoltativo di fornitore/lotto per ingrediente. I fornitori del magazzino vengono associati per indice esatto dell&apos;ingrediente. I numeri di lotto possono essere inseriti manualmente (inserito dall&apos;utente). I valori storici restano congelati se il magazzino cambia in seguito.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Lot number</source>
         <translation>Numero di lotto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Purchase batch</source>
         <translation>Lotto d&apos;acquisto</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Expiry</source>
         <translation>Scadenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="503"/>
         <source>Invalid observations</source>
         <translation>Osservazioni non valide</translation>
     </message>
@@ -27179,162 +27267,188 @@ Continuare comunque?</translation>
         <translation>Dimensione del lotto di produzione: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Bait type</source>
         <translation>Tipo di esca</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Eggs total</source>
         <translation>Totale uova</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Extra water total</source>
         <translation>Acqua aggiuntiva totale</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Total dry mix</source>
         <translation>Totale mix secco</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Total liquids</source>
         <translation>Totale liquidi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Estimated wet mass</source>
         <translation>Massa umida stimata</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Estimated finished mass</source>
         <translation>Massa finita stimata</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Shelf life</source>
         <translation>Conservabilità</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="152"/>
         <source>Hookbait Performance</source>
         <translation>Prestazioni dell&apos;innesco</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="153"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <source>Ingredient</source>
+        <translation>Ingrediente</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Per kg</source>
+        <translation>Per kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Batch amount</source>
+        <translation>Quantità del lotto di produzione</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
+        <source>Lots</source>
+        <translation>Lotti</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
         <source>Relative lift support</source>
         <translation>Supporto relativo alla spinta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="155"/>
         <source>Buoyancy tendency</source>
         <translation>Tendenza al galleggiamento</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Physics confidence</source>
         <translation>Affidabilità fisica</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="157"/>
         <source>Physics evidence</source>
         <translation>Evidenze fisiche</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="158"/>
         <source>Target compatibility</source>
         <translation>Compatibilità con l&apos;obiettivo</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="159"/>
         <source>Model limitations</source>
         <translation>Limiti del modello</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="165"/>
         <source>Recipe Character</source>
         <translation>Carattere della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="166"/>
         <source>Primary character</source>
         <translation>Carattere principale</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="167"/>
         <source>Supporting</source>
         <translation>Di supporto</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="168"/>
         <source>Accent</source>
         <translation>Accento</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="169"/>
         <source>Functional Context</source>
         <translation>Contesto funzionale</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="170"/>
         <source>Character Clarity</source>
         <translation>Chiarezza del carattere</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Character Complexity</source>
         <translation>Complessità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="172"/>
         <source>Character Confidence</source>
         <translation>Affidabilità del carattere</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="173"/>
         <source>Base evidence coverage</source>
         <translation>Copertura delle evidenze di base</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="174"/>
         <source>Sensory evidence coverage</source>
         <translation>Copertura delle evidenze sensoriali</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Functional evidence coverage</source>
         <translation>Copertura delle evidenze funzionali</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="176"/>
         <source>Evidence and Limitations</source>
         <translation>Evidenze e limitazioni</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="183"/>
         <source>Egg system</source>
         <translation>Sistema uova</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="191"/>
         <source>Notes:</source>
         <translation>Note:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="200"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Scheda di produzione generata da Quorvane. Controlla tutte le misure prima della produzione.</translation>
     </message>
@@ -29051,8 +29165,8 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="309"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Confronto del carattere delle ricette</translation>
@@ -29958,54 +30072,54 @@ Continuare comunque?</translation>
         <translation>Ignora</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
         <source>Restore recommendation</source>
         <translation>Ripristina raccomandazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Tutte le raccomandazioni del Coach della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Status: %1</source>
         <translation>Stato: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
         <source>Confidence: %1</source>
         <translation>Affidabilità: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Perché ora? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Conflitto tra evidenze: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
         <source>Evidence: %1</source>
         <translation>Evidenze: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
         <source>Blocking: %1</source>
         <translation>Blocchi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
@@ -30486,7 +30600,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
@@ -30507,7 +30621,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -30540,7 +30654,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Riepilogo</translation>
     </message>
@@ -30581,7 +30695,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Metric</source>
         <translation>Metrico</translation>
     </message>
@@ -30602,7 +30716,7 @@ Continuare comunque?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Result</source>
         <translation>Risultato</translation>
     </message>
@@ -30801,8 +30915,8 @@ Rivedi idratazione, coesione ed equilibrio strutturale.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Nuovi avvisi: –</translation>
     </message>
@@ -30813,8 +30927,8 @@ Rivedi idratazione, coesione ed equilibrio strutturale.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Avvisi risolti: –</translation>
     </message>
@@ -30901,198 +31015,198 @@ Un&apos;affidabilità dei dati più alta significa un&apos;analisi più attendib
         <translation>Qualità del rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Seleziona due ricette per confrontare le variazioni degli approfondimenti.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Variazione degli approfondimenti non disponibile per queste ricette.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Le metriche di prestazione sono molto simili.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="118"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
         <source>Left recipe</source>
         <translation>Ricetta di sinistra</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="120"/>
         <source>Right recipe</source>
         <translation>Ricetta di destra</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="128"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
         <source>Left recipe version</source>
         <translation>Versione della ricetta di sinistra</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="130"/>
         <source>Right recipe version</source>
         <translation>Versione della ricetta di destra</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="175"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="177"/>
         <source>Ingredients</source>
         <translation>Ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="224"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>Perché queste ricette sono diverse?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="249"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="252"/>
         <source>Differences</source>
         <translation>Differenze</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="275"/>
         <source>Performance delta</source>
         <translation>Variazione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="273"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="276"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Seleziona due ricette per confrontare le variazioni degli approfondimenti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="287"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="290"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Un&apos;affidabilità più alta non indica la ricetta migliore. L&apos;affidabilità riflette la completezza dei dati, non le prestazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="326"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="329"/>
         <source>View Compare Explanation</source>
         <translation>Vedi la spiegazione del confronto</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="327"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="330"/>
         <source>View Performance Breakdown</source>
         <translation>Vedi la ripartizione delle prestazioni</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="338"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="341"/>
         <source>Totals</source>
         <translation>Totali</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Dry (g)</source>
         <translation>Secco (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Liquid (ml)</source>
         <translation>Liquido (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Eggs (count)</source>
         <translation>Uova (numero)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Hydration (%)</source>
         <translation>Idratazione (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="349"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="370"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="373"/>
         <source>Change Severity</source>
         <translation>Entità della modifica</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="600"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Confronto ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="480"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>Informazioni sul confronto ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Versione:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Seleziona la versione della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Nascondi ingredienti identici</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Mostra variazione %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Copia CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Salva CSV…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Esporta Excel…</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>A, per kg</source>
         <translation>A, per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>B, per kg</source>
         <translation>B, per kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="603"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Functional Shift</source>
         <translation>Variazione funzionale</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
         <source>Optimization Delta</source>
         <translation>Variazione dell&apos;ottimizzazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
         <source>Optimization impact: –</source>
         <translation>Impatto dell&apos;ottimizzazione: –</translation>
     </message>
@@ -31817,7 +31931,7 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="600"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
         <source>No recommended adjustments</source>
         <translation>Nessuna regolazione consigliata</translation>
     </message>
@@ -32047,28 +32161,28 @@ Esporta un rapporto Excel professionale per la documentazione.</translation>
         <translation>Problemi importanti rilevati nella ricetta attuale. Rivedili prima della produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="522"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="735"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
         <source>No recipe selected</source>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="531"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
         <source>Suggested Improvements</source>
         <translation>Miglioramenti suggeriti</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Modifiche consigliate generate dall&apos;analisi esistente. I suggerimenti non vengono applicati automaticamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="661"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="662"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview exact improvement before applying</source>
         <translation>Vedi il miglioramento esatto prima di applicarlo</translation>
     </message>
@@ -34419,71 +34533,70 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Equivalente totale in uova intere</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
         <source>Recipe B improves %1.</source>
         <translation>La ricetta B migliora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source> and </source>
         <translation> e </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
         <source>Recipe B worsens %1.</source>
         <translation>La ricetta B peggiora: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
         <source>Performance score</source>
         <translation>Punteggio di prestazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Balance score</source>
         <translation>Punteggio di equilibrio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
         <source>Recipe Quality Score</source>
         <translation>Punteggio di qualità della ricetta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Structure</source>
         <translation>Struttura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>La differenza di struttura è informativa; una struttura più alta non è considerata migliore in assoluto.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Attraction</source>
         <translation>Attrazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Leakage</source>
         <translation>Rilascio</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
         <source>Digestibility</source>
         <translation>Digeribilità</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
         <source>Hydration</source>
         <translation>Idratazione</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
         <source>Cost / kg</source>
         <translation>Costo / kg</translation>
     </message>
@@ -40722,7 +40835,7 @@ Carico liquido: %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Approvata per la produzione</translation>
     </message>
@@ -40860,8 +40973,8 @@ Carico liquido: %2 %
         <translation>Applica miglioramento</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="104"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="105"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -40883,19 +40996,19 @@ Carico liquido: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
         <translation>Ingrediente</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Amount</source>
         <translation>Quantità</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Usage %</source>
         <translation>Uso %</translation>
     </message>
@@ -40912,7 +41025,7 @@ Carico liquido: %2 %
         <translation>Nuova ricetta di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <source>New Recipe</source>
@@ -40931,7 +41044,7 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Nome:</translation>
     </message>
@@ -40963,56 +41076,56 @@ Carico liquido: %2 %
         <translation>Esiste già una ricetta di laboratorio con questo nome. Inserisci un nome diverso o cambia il tipo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Ricetta di laboratorio creata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Ricetta creata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Rename Recipe</source>
         <translation>Rinomina ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Ricetta rinominata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Save as My Recipe</source>
         <translation>Salva nelle Mie ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Seleziona prima una ricetta di laboratorio.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
         <source>Saved as My Recipe.</source>
         <translation>Salvata nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Tutti gli ingredienti sono disponibili in magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Alcuni ingredienti non sono ancora nel tuo magazzino:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>…and %1 more.</source>
         <translation>…e altri %1.</translation>
     </message>
@@ -41047,7 +41160,7 @@ Carico liquido: %2 %
         <translation>Ingrediente rimosso dalla ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Esporta ricetta</translation>
@@ -41064,8 +41177,8 @@ Carico liquido: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Esportazione non riuscita</translation>
     </message>
@@ -41075,8 +41188,8 @@ Carico liquido: %2 %
         <translation>Non è stato possibile esportare la ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Importa ricetta</translation>
@@ -41140,32 +41253,32 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Modifiche al magazzino accettate</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="104"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>Missing ingredients: %1</source>
         <translation>Ingredienti mancanti: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
         <source>Inventory changes detected:</source>
         <translation>Modifiche al magazzino rilevate:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="135"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: prezzo %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -41194,22 +41307,22 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Aggiungerli al magazzino con quantità 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>Add Missing Ingredients</source>
         <translation>Aggiungi ingredienti mancanti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Tutti gli ingredienti di questa ricetta di laboratorio sono già nel tuo magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="282"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="283"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>%n ingrediente della ricetta non corrisponde al catalogo ingredienti attuale.</numerusform>
@@ -41223,7 +41336,7 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Ricette di laboratorio</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
@@ -41231,27 +41344,27 @@ Le identità personalizzate e storiche restano invariate. Se vuoi, puoi rivederl
         <translation>Ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
         <source>Recipe Lab is empty</source>
         <translation>Il Laboratorio ricette è vuoto</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Inizia una formulazione temporanea o usa il Costruttore guidato prima di salvarla nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start Recipe</source>
         <translation>Inizia ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>No saved recipes</source>
         <translation>Nessuna ricetta salvata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Crea una ricetta o importane una per iniziare a lavorare nelle Mie ricette.</translation>
     </message>
@@ -41314,13 +41427,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
         <source>Unlock</source>
         <translation>Sblocca</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
         <source>Lock</source>
         <translation>Blocca</translation>
     </message>
@@ -41461,51 +41574,51 @@ v%2 • %3</translation>
         <translation>Nessuna ricetta selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Modifiche al magazzino non accettate</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Accetta le modifiche al magazzino prima di esportare la scheda di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Could not save Excel file.</source>
         <translation>Impossibile salvare il file Excel.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
         <source>Production Sheet</source>
         <translation>Scheda di produzione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Bozza</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>I valori del sistema uova sono un riepilogo di riscontro. Le quantità fisiche degli ingredienti restano nell&apos;elenco degli ingredienti. L&apos;acqua di ricostituzione consigliata è indicativa e non viene inclusa automaticamente, a meno che non compaia in Acqua aggiuntiva effettiva.</translation>
     </message>
@@ -41513,52 +41626,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>Non disponibile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Esplicite %1 · stimate %2 · mancanti %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Il comportamento dell&apos;innesco è una previsione qualitativa basata sui metadati fisici disponibili degli ingredienti. Peso dell&apos;amo, diametro dell&apos;esca e condizioni reali dell&apos;acqua non sono modellati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché mancano i dati della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>Impossibile esportare il PDF perché la dimensione del lotto di produzione deve essere maggiore di zero.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>Impossibile esportare il PDF della scheda di produzione perché la ricetta selezionata non ha ingredienti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Export Production Sheet PDF</source>
         <translation>Esporta scheda di produzione in PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
         <source>Please select a recipe first.</source>
         <translation>Seleziona prima una ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
         <source>Could not create PDF production sheet.</source>
         <translation>Impossibile creare il PDF della scheda di produzione.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>Impossibile salvare il PDF della scheda di produzione.</translation>
     </message>
@@ -41579,7 +41692,7 @@ v%2 • %3</translation>
         <translation>Seleziona prima una ricetta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
         <source>Initial lab version</source>
         <translation>Versione di laboratorio iniziale</translation>
     </message>
@@ -41720,7 +41833,7 @@ Uova fresche e liquidi non sono inclusi in questo totale del mix base.</translat
         <translation>Sblocca questa versione approvata per la produzione per modificarla; confermi digitando UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Esporta una scheda di produzione pronta per la stampa in PDF.</translation>
@@ -42059,7 +42172,7 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Creata come v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Create New Version</source>
         <translation>Crea nuova versione</translation>
@@ -42157,83 +42270,88 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <source>Recipe list</source>
+        <translation>Elenco ricette</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Guided Builder</source>
         <translation>Costruttore guidato</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Apri il costruttore guidato di strategie per le ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>New</source>
         <translation>Nuova</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Rename</source>
         <translation>Rinomina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Elimina l&apos;intera ricetta (tutte le versioni)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Notes</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <source>Export PDF</source>
         <translation>Esporta PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Crea una ricetta salvata nelle Mie ricette da questa formulazione di laboratorio. Non registra produzione né consuma magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
         <source>History</source>
         <translation>Storico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Sfoglia lo storico delle versioni, confronta e ripristina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>Back to Current</source>
         <translation>Torna all&apos;attuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Return to the editable current version</source>
         <translation>Torna alla versione attuale modificabile</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Delete the selected version only</source>
         <translation>Elimina solo la versione selezionata</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
         <source>Lab Recipe</source>
         <translation>Ricetta di laboratorio</translation>
     </message>
@@ -42250,83 +42368,93 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <source>Ingredients to add</source>
+        <translation>Ingredienti da aggiungere</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Design in Recipe Lab</source>
         <translation>Progetta nel Laboratorio ricette</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Add to Inventory…</source>
         <translation>Aggiungi al magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Aggiunge al magazzino gli ingredienti del catalogo corrispondenti a 0 g e lo apre per inserire le scorte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <source>Recipe lines</source>
+        <translation>Righe della ricetta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
         <source>Grams</source>
         <translation>Grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Percent</source>
         <translation>Percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Mostra le quantità degli ingredienti in grammi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Mostra le quantità degli ingredienti in percentuale</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Current Base Mix total</source>
         <translation>Totale attuale del mix base</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Quantità e percentuale attuali del mix base. Gli ingredienti del sistema uova sono calcolati separatamente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Una copia modificabile di questa versione diventa la versione corrente; questa resta bloccata com&apos;è.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
         <source>Contribution:</source>
         <translation>Contributo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Remove</source>
         <translation>Rimuovi</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Aggiungi ingredienti al magazzino</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Crea le righe di magazzino mancanti per gli ingredienti di questa ricetta di laboratorio (la quantità parte da zero). Gli articoli di magazzino esistenti restano invariati.</translation>
@@ -42390,27 +42518,27 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Cerca nel catalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Aggiorna questa ricetta in base alle quantità e alla disponibilità attuali del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Il magazzino corrisponde a questa ricetta — niente da accettare.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Seleziona una ricetta per accettare le modifiche al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Apri una ricetta di laboratorio prima di salvarla nelle Mie ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Passa al Laboratorio ricette per usare Salva nelle Mie ricette.</translation>
     </message>
@@ -42425,12 +42553,12 @@ Sbloccala prima per consentirne l&apos;eliminazione.</translation>
         <translation>Passa al Laboratorio ricette per aggiungere gli ingredienti mancanti al magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Apri il Costruttore guidato per esplorare opzioni di formulazione nel Laboratorio ricette.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Passa al Laboratorio ricette per usare il Costruttore guidato.</translation>
     </message>
@@ -43335,6 +43463,11 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Direzione degli ingredienti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Personalizza a mano gli ingredienti della ricetta base</translation>
     </message>
@@ -43345,47 +43478,47 @@ Un extra secco spuntato sostituisce parte della base di riferimento; un liquido 
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="354"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Seleziona un ingrediente di riferimento per vedere le sostituzioni compatibili.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
         <source>Base ingredient:</source>
         <translation>Ingrediente base:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
         <source>Replace with:</source>
         <translation>Sostituisci con:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
         <source>Amount:</source>
         <translation>Quantità:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
         <source>Role:</source>
         <translation>Ruolo:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
         <source>Select all</source>
         <translation>Seleziona tutto</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
         <source>Clear all</source>
         <translation>Deseleziona tutto</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="392"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Aggiungi gli ingredienti selezionati con quantità iniziali sicure</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Aggiunge gli ingredienti suggeriti selezionati con quantità iniziali prudenti. Potrai modificarli in seguito.</translation>
     </message>
@@ -45071,119 +45204,125 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <translation>Tutte le categorie</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="73"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="75"/>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>New Profile</source>
         <translation>Nuovo profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="262"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
         <source>Duplicate Profile</source>
         <translation>Duplica profilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="314"/>
         <source>Archive</source>
         <translation>Archivia</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="110"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="275"/>
         <source>Restore</source>
         <translation>Ripristina</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="317"/>
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="112"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="332"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="347"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="356"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="392"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Import Profiles</source>
         <translation>Importa profili</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="402"/>
         <source>Export Profiles</source>
         <translation>Esporta profili</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="114"/>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="288"/>
         <source>Delete impact</source>
         <translation>Impatto dell&apos;eliminazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="306"/>
         <source>Permanently delete</source>
         <translation>Elimina definitivamente</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="326"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Unsupported schema</source>
         <translation>Schema non supportato</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>ID collision</source>
         <translation>Conflitto di ID</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Nella tua libreria c&apos;è già un profilo con ID &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="375"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Importare il profilo del file come nuovo profilo o lasciare che sostituisca il tuo profilo?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="376"/>
         <source>Import as new</source>
         <translation>Importa come nuovo</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="377"/>
         <source>Replace user profile</source>
         <translation>Sostituisci il profilo utente</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Profiles imported successfully</source>
         <translation>Profili importati correttamente</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
         <source>Archive profile</source>
         <translation>Archivia profilo</translation>
     </message>
@@ -45199,8 +45338,8 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -45220,7 +45359,7 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -45229,14 +45368,15 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Origine</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Completezza degli obiettivi</translation>
     </message>
@@ -45313,8 +45453,8 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Edit Profile</source>
         <translation>Modifica profilo</translation>
     </message>
@@ -45335,7 +45475,7 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>Display name</source>
         <translation>Nome visualizzato</translation>
     </message>
@@ -45346,7 +45486,8 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Profile category</source>
         <translation>Categoria del profilo</translation>
     </message>
@@ -45372,7 +45513,7 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>I profili integrati non possono essere modificati</translation>
     </message>
@@ -45383,7 +45524,7 @@ L&apos;accettazione sicura in blocco include le corrispondenze senza distinzione
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
         <source>Validation</source>
         <translation>Convalida</translation>
     </message>
@@ -46283,355 +46424,355 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
         <source>Application Settings</source>
         <translation>Impostazioni dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Light</source>
         <translation>Chiaro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Dark</source>
         <translation>Scuro</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>QVN Gold</source>
         <translation>QVN Gold</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Metric</source>
         <translation>Metrico</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Imperial</source>
         <translation>Imperiale</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Units</source>
         <translation>Unità</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Ingredient names</source>
         <translation>Nomi degli ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Ingredient Catalog</source>
         <translation>Catalogo ingredienti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Tooltips</source>
         <translation>Suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Prebuilt recipes</source>
         <translation>Ricette predefinite</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Price Intelligence</source>
         <translation>Analisi dei prezzi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Application updates</source>
         <translation>Aggiornamenti dell&apos;applicazione</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Welcome</source>
         <translation>Benvenuto</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Decimals</source>
         <translation>Decimali</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg cost</source>
         <translation>Costo delle uova</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="294"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Liquido d&apos;uovo (ml per uovo – predefinito 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Operator</source>
         <translation>Operatore</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>Restart required</source>
         <translation>Riavvio necessario</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>La nuova lingua verrà applicata dopo il riavvio di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart now?</source>
         <translation>Riavviare ora?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
         <source>Later</source>
         <translation>Più tardi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Ripristina catalogo ingredienti predefinito</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Ripristinare i valori predefiniti del catalogo ingredienti?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>Verrà ricaricato il catalogo ingredienti fornito con questa versione dell&apos;app. Prima verrà fatto un backup del catalogo attuale. Gli ingredienti personalizzati verranno mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
         <source>Restore Defaults</source>
         <translation>Ripristina predefiniti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Open Folder</source>
         <translation>Apri cartella</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Impossibile creare la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Impossibile aprire la cartella di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Non disponibile in questa versione di Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Ripristina il catalogo ingredienti fornito con questa versione dell&apos;app. Prima viene fatto un backup del catalogo attuale. Gli ingredienti personalizzati vengono mantenuti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Gestisci i valori predefiniti del catalogo ingredienti e i valori modificati dall&apos;utente.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Egg liquid</source>
         <translation>Liquido d&apos;uovo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>Force ingredient names in English</source>
         <translation>Usa sempre i nomi degli ingredienti in inglese</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Utile per condividere ricette a livello internazionale o usare la terminologia comune del settore delle esche</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Enable tooltips</source>
         <translation>Attiva i suggerimenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
         <translation>Mostra le ricette dimostrative integrate</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Se disattivato, le ricette di esempio integrate sono nascoste dall&apos;elenco. Le tue ricette non vengono toccate.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Aggiorna automaticamente all&apos;avvio i prezzi dei fornitori collegati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Controlla i fornitori collegati dopo l&apos;avvio di QVN. Le variazioni di prezzo richiedono comunque una revisione prima di aggiornare i costi del magazzino.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Automatically check for updates</source>
         <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Se attivato, QVN controlla in modo discreto, dopo l&apos;avvio, se esiste una versione più recente. Puoi sempre controllare manualmente da Informazioni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Show Welcome screen on startup</source>
         <translation>Mostra la schermata di benvenuto all&apos;avvio</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Se attivato, la schermata di benvenuto viene mostrata all&apos;avvio dell&apos;applicazione. Puoi cambiarlo anche dall&apos;opzione &quot;Mostra all&apos;avvio&quot; della finestra di benvenuto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Benvenuto &amp;&amp; guida rapida</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Apri la schermata di benvenuto senza cambiare la preferenza di avvio. Da lì è raggiungibile anche la guida rapida.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Data Safety &amp; Support</source>
         <translation>Sicurezza dei dati e assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Controlla i file di dati locali di QVN prima di creare backup o contattare l&apos;assistenza.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Create Backup</source>
         <translation>Crea backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Restore Backup</source>
         <translation>Ripristina backup</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Check Data Health</source>
         <translation>Controlla lo stato dei dati</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Export Support Package</source>
         <translation>Esporta pacchetto di assistenza</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Open Quorvane Folder</source>
         <translation>Apri la cartella di Quorvane</translation>
     </message>
@@ -46914,7 +47055,7 @@ Vengono usate le impostazioni predefinite, che non verranno salvate in questa se
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -46951,12 +47092,12 @@ Caratteristiche principali:
 È un&apos;esca di alta gamma, non economica: il costo degli ingredienti riflette la qualità delle fonti proteiche.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Farina di pesce élite bilanciata (boilie) – ricetta vetrina QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -46995,12 +47136,12 @@ Caratteristiche principali:
 È una ricetta vetrina a lunga conservazione, non un&apos;esca da congelatore: l&apos;equilibrio tra acqua, umettante e conservante è il senso della ricetta, quindi modificatelo con cura.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Boilie al krill con uovo in polvere a lunga conservazione – ricetta vetrina QVN</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47041,7 +47182,7 @@ Caratteristiche principali:
 Non vuole essere un&apos;esca élite; mostra com&apos;è una ricetta solida e conveniente.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Boilie cremoso birdfood e frutta secca – ricetta vetrina QVN</translation>
     </message>
@@ -47064,48 +47205,48 @@ Non vuole essere un&apos;esca élite; mostra com&apos;è una ricetta solida e co
         <translation>Completamento…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
         <source>Preparing interface…</source>
         <translation>Preparazione dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
         <source>Creating tabs…</source>
         <translation>Creazione delle schede…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
         <source>Loading settings…</source>
         <translation>Caricamento delle impostazioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
         <source>Creating feature tabs…</source>
         <translation>Creazione delle schede delle funzioni…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
         <source>Loading inventory…</source>
         <translation>Caricamento del magazzino…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
         <source>Loading recipes…</source>
         <translation>Caricamento delle ricette…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
         <source>Loading production log…</source>
         <translation>Caricamento del registro di produzione…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
         <source>Finalizing UI…</source>
         <translation>Completamento dell&apos;interfaccia…</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="133"/>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
         <source>Starting application…</source>
         <translation>Avvio dell&apos;applicazione…</translation>
     </message>

@@ -1752,17 +1752,17 @@ Vse pravice pridržane.</translation>
         <translation>Datoteke zgodovine proizvodnih serij ob zagonu ni bilo mogoče prebrati in je ostala, kakršna je, zato ni mogoče shraniti nobene proizvodne serije. Popravite ali odstranite datoteko in nato znova zaženite.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="172"/>
+        <location filename="../src/session/AppSession.cpp" line="189"/>
         <source>Changes cannot be saved</source>
         <translation>Sprememb ni mogoče shraniti</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="275"/>
+        <location filename="../src/session/AppSession.cpp" line="295"/>
         <source>Reference profiles recovered</source>
         <translation>Referenčni profili obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="276"/>
+        <location filename="../src/session/AppSession.cpp" line="296"/>
         <source>The file of your reference profiles was damaged.
 Its latest backup has been restored.
 
@@ -1775,12 +1775,12 @@ Poškodovana datoteka je shranjena kot:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="278"/>
+        <location filename="../src/session/AppSession.cpp" line="298"/>
         <source>Reference profiles not recovered</source>
         <translation>Referenčni profili niso obnovljeni</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="279"/>
+        <location filename="../src/session/AppSession.cpp" line="299"/>
         <source>The file of your reference profiles was damaged and none of its backups could be read.
 It was moved to:
 %1
@@ -1793,7 +1793,7 @@ Premaknjena je v:
 Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="282"/>
+        <location filename="../src/session/AppSession.cpp" line="302"/>
         <source>The file of your reference profiles was damaged and had no backup.
 It was moved to:
 %1
@@ -1806,27 +1806,27 @@ Premaknjena je v:
 Prikazani so le vgrajeni profili; vaši so v shranjeni datoteki.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="285"/>
+        <location filename="../src/session/AppSession.cpp" line="305"/>
         <source>The file of your reference profiles is damaged and could not be moved aside. Only the built-in profiles are shown.</source>
         <translation>Datoteka vaših referenčnih profilov je poškodovana in je ni bilo mogoče umakniti. Prikazani so le vgrajeni profili.</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="348"/>
+        <location filename="../src/session/AppSession.cpp" line="368"/>
         <source>Ingredient %1</source>
         <translation>Sestavina %1</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="349"/>
+        <location filename="../src/session/AppSession.cpp" line="369"/>
         <source>%1: %2 in stock, %3 in the history</source>
         <translation>%1: %2 na zalogi, %3 v zgodovini</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="357"/>
+        <location filename="../src/session/AppSession.cpp" line="377"/>
         <source>Stock and history did not agree</source>
         <translation>Zaloga in zgodovina se nista ujemali</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="358"/>
+        <location filename="../src/session/AppSession.cpp" line="378"/>
         <source>The stock and its history did not agree: a change was saved in one of them only.
 The stock was kept as the inventory shows it; the history now records the difference:
 %1
@@ -2389,7 +2389,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="328"/>
         <source>Lot: %1</source>
-        <translation>Serija: %1</translation>
+        <translation>Šarža: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchLabel.cpp" line="330"/>
@@ -2452,42 +2452,42 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         <translation>Podatki oznake so nepopolni</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="357"/>
-        <source> Nutrition </source>
-        <translation> Prehrana </translation>
+        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <source> Nutrition (finished bait) </source>
+        <translation> Prehrana (končana vaba) </translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="358"/>
+        <location filename="../src/production/BatchLabel.cpp" line="360"/>
         <source>Protein: %1 %</source>
         <translation>Beljakovine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="359"/>
+        <location filename="../src/production/BatchLabel.cpp" line="361"/>
         <source>Fat: %1 %</source>
         <translation>Maščobe: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="360"/>
+        <location filename="../src/production/BatchLabel.cpp" line="362"/>
         <source>Fiber: %1 %</source>
         <translation>Vlaknine: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="361"/>
+        <location filename="../src/production/BatchLabel.cpp" line="363"/>
         <source>Moisture: %1 %</source>
         <translation>Vlaga: %1 %</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="364"/>
+        <location filename="../src/production/BatchLabel.cpp" line="366"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="366"/>
+        <location filename="../src/production/BatchLabel.cpp" line="368"/>
         <source>Liquid summary</source>
         <translation>Povzetek tekočin</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchLabel.cpp" line="368"/>
+        <location filename="../src/production/BatchLabel.cpp" line="370"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
@@ -2517,7 +2517,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="218"/>
         <source>Lot: %1</source>
-        <translation>Serija: %1</translation>
+        <translation>Šarža: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="223"/>
@@ -2570,27 +2570,27 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         <translation>Stroški / kg: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="265"/>
-        <source> Composition </source>
-        <translation> Sestava </translation>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="266"/>
+        <source> Composition (finished bait) </source>
+        <translation> Sestava (končana vaba) </translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Protein:</source>
         <translation>Beljakovine:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fat:</source>
         <translation>Maščobe:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Fiber:</source>
         <translation>Vlaknine:</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="267"/>
+        <location filename="../src/ui/production/BatchLabelRenderer.cpp" line="268"/>
         <source>Moisture:</source>
         <translation>Vlaga:</translation>
     </message>
@@ -2600,7 +2600,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="19"/>
         <source>Select inventory lots</source>
-        <translation>Izberite serije iz zaloge</translation>
+        <translation>Izberite šarže iz zaloge</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="22"/>
@@ -2620,7 +2620,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
         <source>Lot</source>
-        <translation>Serija</translation>
+        <translation>Šarža</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="30"/>
@@ -2651,7 +2651,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="119"/>
         <location filename="../src/ui/production/BatchLotSelectionDialog.cpp" line="123"/>
         <source>Lot selection</source>
-        <translation>Izbira serije</translation>
+        <translation>Izbira šarže</translation>
     </message>
 </context>
 <context>
@@ -2695,7 +2695,7 @@ Ne bo shranjena, dokler datoteka ne bo popravljena ali odstranjena.</translation
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="33"/>
-        <location filename="../src/production/BatchPlanning.cpp" line="246"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="247"/>
         <source>Fresh eggs</source>
         <translation>Sveža jajca</translation>
     </message>
@@ -2721,7 +2721,7 @@ Izdelal: %2</translation>
         <source>
 Lot: %1</source>
         <translation>
-Serija: %1</translation>
+Šarža: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchHistoryView.cpp" line="110"/>
@@ -2772,13 +2772,13 @@ Opomba: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="164"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="279"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="318"/>
         <source>Recipe has no ingredients.</source>
         <translation>Recept nima sestavin.</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="167"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="288"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="327"/>
         <source>Ingredient &quot;%1&quot; is invalid.</source>
         <translation>Sestavina »%1« ni veljavna.</translation>
     </message>
@@ -2794,7 +2794,7 @@ Opomba: %1</translation>
     </message>
     <message>
         <location filename="../src/production/BatchPlanning.cpp" line="45"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="190"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
         <source>Ingredient #%1</source>
         <translation>Sestavina št. %1</translation>
     </message>
@@ -2814,46 +2814,46 @@ Opomba: %1</translation>
         <translation>Ta proizvodna serija porabi vzorčno zalogo, ki je niste vnesli: %1. Odstranite vzorčno zalogo v Moja zaloga in vnesite svojo, preden potrdite pravo serijo.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="231"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="232"/>
         <source>Short by %1 %2: %3 %2 in stock, the batch needs %4 %2.</source>
         <translation>Manjka %1 %2: %3 %2 na zalogi, serija potrebuje %4 %2.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="239"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="240"/>
         <source>Extra water</source>
         <translation>Dodatna voda</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="248"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="249"/>
         <source>%1 ml (%2 pcs)</source>
         <translation>%1 ml (%2 kos.)</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="253"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="254"/>
         <source>Total cost
 %1</source>
         <translation>Skupni stroški
 %1</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="267"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="268"/>
         <source>The recipe&apos;s dry lines add up to %1 g per kg, so a %2 kg batch is %3 kg of dry mix.</source>
         <translation>Suhe vrstice recepta dajo %1 g na kg, zato je serija %2 kg v resnici %3 kg suhe mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="274"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="275"/>
         <source>This mix cannot form a dough: hydration %1 % (eggs and liquid), workable from %2 %. The finished weight, yield and drying time assume a dough that holds.</source>
         <translation>Ta mešanica ne more oblikovati testa: hidracija %1 % (jajca in tekočina), obdelovalna od %2 %. Končna masa, izkoristek in čas sušenja predpostavljajo testo, ki drži obliko.</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="298"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
         <source>Drying time
 %1 h</source>
         <translation>Čas sušenja
 %1 h</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="299"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="300"/>
         <source>Finished bait: %1 kg
 Yield: %2
 %3 / %4</source>
@@ -2862,53 +2862,68 @@ Izkoristek: %2
 %3 / %4</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="303"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
         <source>
 Moisture (est.): %1%</source>
         <translation>
 Vlaga (ocena): %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="304"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="219"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="258"/>
         <source>Hydration: %1%</source>
         <translation>Hidracija: %1%</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="305"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="204"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="243"/>
         <source>Dry mix
 %1 g</source>
         <translation>Suha mešanica
 %1 g</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="306"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="210"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="307"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="249"/>
         <source>Liquid phase
 %1 ml</source>
         <translation>Tekoča faza
 %1 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="309"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="310"/>
         <source>Fresh eggs: %1  •  Liquid: %2 ml</source>
         <translation>Sveža jajca: %1  •  Tekočina: %2 ml</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="349"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="350"/>
         <source>Not enough stock for this batch:</source>
         <translation>Zaloga za to serijo ne zadostuje:</translation>
     </message>
     <message>
-        <location filename="../src/production/BatchPlanning.cpp" line="351"/>
+        <location filename="../src/production/BatchPlanning.cpp" line="352"/>
         <source>• %1: needs %2 %3, %4 %3 in stock (%5 %3 missing)</source>
         <translation>• %1: potrebuje %2 %3, na zalogi %4 %3 (manjka %5 %3)</translation>
     </message>
     <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="363"/>
+        <source>v%1 • %2</source>
+        <translation>v%1 • %2</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Production Approved</source>
+        <translation>Odobreno za proizvodnjo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="365"/>
+        <source>Draft</source>
+        <translation>Osnutek</translation>
+    </message>
+    <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="145"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="399"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="400"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="406"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="407"/>
         <source>About Batches</source>
         <translation>O proizvodnih serijah</translation>
     </message>
@@ -2945,7 +2960,7 @@ Vlaga (ocena): %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="218"/>
         <source>Lot ID</source>
-        <translation>ID serije</translation>
+        <translation>ID šarže</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="221"/>
@@ -2969,7 +2984,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="264"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="205"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="244"/>
         <source>Dry mix
 —</source>
         <translation>Suha mešanica
@@ -2977,7 +2992,7 @@ Vlaga (ocena): %1%</translation>
     </message>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="265"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="211"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="250"/>
         <source>Liquid phase
 —</source>
         <translation>Tekoča faza
@@ -3026,89 +3041,118 @@ Vlaga (ocena): %1%</translation>
     <message>
         <location filename="../src/ui/production/BatchesTab.cpp" line="305"/>
         <location filename="../src/ui/production/BatchesTab.cpp" line="308"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="401"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="677"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="408"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="694"/>
         <source>Commit Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="318"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="314"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <source>Production Sheet (PDF)…</source>
+        <translation>Proizvodni list (PDF)…</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="324"/>
         <source>Cost share</source>
         <translation>Delež stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="331"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="337"/>
         <source>Batch history</source>
         <translation>Zgodovina proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="354"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="360"/>
         <source>Delete selected batch…</source>
         <translation>Izbriši izbrano proizvodno serijo …</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="359"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="365"/>
         <source> Export CSV</source>
         <translation> Izvozi CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="363"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="369"/>
         <source> Export Excel</source>
         <translation> Izvozi Excel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="398"/>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="701"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="405"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="718"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="403"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="293"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="332"/>
         <source>Batch size from %1 to %2 kg</source>
         <translation>Velikost proizvodne serije od %1 do %2 kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="409"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="417"/>
         <source>Filter by recipe...</source>
         <translation>Filtriraj po receptu ...</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>All time</source>
         <translation>Ves čas</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Today</source>
         <translation>Danes</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 7 days</source>
         <translation>Zadnjih 7 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="411"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="419"/>
         <source>Last 30 days</source>
         <translation>Zadnjih 30 dni</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="532"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="540"/>
         <source>Finished bait: -</source>
         <translation>Končana vaba: -</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="533"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="541"/>
         <source>Switched back to live recipe</source>
         <translation>Preklopljeno nazaj na aktualni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="557"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="565"/>
         <source>%1 to %2 kg</source>
         <translation>%1 do %2 kg</translation>
     </message>
     <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="636"/>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="638"/>
+        <source>This recipe was calculated with outdated inventory data.</source>
+        <translation>Ta recept je bil izračunan z zastarelimi podatki o zalogi.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="639"/>
+        <source>These inventory prices changed since this recipe was priced:
+%1</source>
+        <translation>Te cene zaloge so se spremenile, odkar je bil recept izračunan:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="643"/>
+        <source>Accept the current inventory prices for this recipe and commit the batch?</source>
+        <translation>Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
+    </message>
+    <message>
+        <location filename="../src/production/BatchPlanning.cpp" line="376"/>
         <location filename="../src/ui/production/BatchesTabPlan.cpp" line="59"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
@@ -3146,56 +3190,47 @@ Vlaga (ocena): %1%</translation>
         <translation>Ni zabeleženih stroškov</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="225"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="226"/>
         <source>Cannot Commit Batch while viewing Production Log history. Select a planned batch to record production.</source>
         <translation>Proizvodne serije ni mogoče potrditi med ogledom zgodovine v dnevniku proizvodnje. Za zapis proizvodnje izberite načrtovano proizvodno serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="234"/>
+        <location filename="../src/ui/production/BatchesTabPlan.cpp" line="236"/>
         <source>Record this batch in Production Log using the current scaled quantities and existing inventory rules.</source>
         <translation>Zabeleži to proizvodno serijo v dnevnik proizvodnje s trenutnimi prilagojenimi količinami in obstoječimi pravili zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="624"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="641"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="625"/>
-        <source>This recipe was calculated with outdated inventory data.
-
-Accept the current inventory prices for this recipe and commit the batch?</source>
-        <translation>Ta recept je bil izračunan z zastarelimi podatki o zalogi.
-
-Sprejmem trenutne cene zaloge za ta recept in potrdim serijo?</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="630"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="647"/>
         <source>Accept and Commit</source>
         <translation>Sprejmi in potrdi</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="345"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="384"/>
         <source>Batch Commit Failed</source>
         <translation>Potrditev proizvodne serije ni uspela</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="650"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="667"/>
         <source>No production record was created. Inventory was not changed.</source>
         <translation>Zapis o proizvodnji ni bil ustvarjen. Zaloga ni bila spremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="651"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="668"/>
         <source>Review the batch quantities and inventory, then try again.</source>
         <translation>Preglejte količine proizvodne serije in zalogo ter poskusite znova.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="664"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="681"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="665"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="682"/>
         <source>%1
 
 Restock these ingredients in My Inventory before committing the batch.</source>
@@ -3204,140 +3239,145 @@ Restock these ingredients in My Inventory before committing the batch.</source>
 Dopolnite te sestavine v Moja zaloga, preden potrdite serijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="672"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="689"/>
         <source>Confirm Batch</source>
         <translation>Potrdi proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="674"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="691"/>
         <source>This will deduct ingredients from inventory.</source>
         <translation>S tem boste sestavine odšteli od zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="678"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="105"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="695"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="107"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="40"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="42"/>
         <source>No prepared batches</source>
         <translation>Ni pripravljenih proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="41"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="43"/>
         <source>Scale a recipe and create a batch to prepare production.</source>
         <translation>Prilagodite recept in ustvarite proizvodno serijo za pripravo proizvodnje.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="87"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="89"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Delete batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="94"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="96"/>
         <source>Could not resolve the selected batch.</source>
         <translation>Izbrane proizvodne serije ni bilo mogoče najti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="99"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
         <source>Delete Batch</source>
         <translation>Izbriši proizvodno serijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="100"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
         <source>Delete batch %1?</source>
         <translation>Izbrišem proizvodno serijo %1?</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="101"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="103"/>
         <source>Recipe: %1</source>
         <translation>Recept: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="102"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
         <source>Inventory is restored from the stored BatchCommit transaction (deductions are not recalculated). The Production Log record for this batch is not deleted.</source>
         <translation>Zaloga se obnovi iz shranjene transakcije BatchCommit (odbitki se ne preračunajo). Zapis te proizvodne serije v dnevniku proizvodnje se ne izbriše.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="104"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="106"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="201"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="160"/>
+        <source>Export Production Sheet</source>
+        <translation>Proizvodni list</translation>
+    </message>
+    <message>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="240"/>
         <source>Total cost: %1</source>
         <translation>Skupni stroški: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Fresh eggs: %1</source>
         <translation>Sveža jajca: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="216"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="255"/>
         <source>Not recorded</source>
         <translation>Ni zabeleženo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="220"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="259"/>
         <source>Hydration: —</source>
         <translation>Hidracija: —</translation>
     </message>
     <message>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="229"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="268"/>
         <source>Finished bait: %1 kg
 Yield: %2</source>
         <translation>Končana vaba: %1 kg
 Izkoristek: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="702"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="719"/>
         <source>Batches represent real production runs of a recipe.</source>
         <translation>Proizvodne serije predstavljajo dejanske proizvodne zagone recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="703"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="720"/>
         <source>They calculate exact ingredient usage, yield, drying behavior, and cost.</source>
         <translation>Izračunajo natančno porabo sestavin, izkoristek, potek sušenja in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="704"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="721"/>
         <source>Use batches to plan, produce, and track bait manufacturing.</source>
         <translation>Proizvodne serije uporabite za načrtovanje, izdelavo in sledenje izdelave vab.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="705"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="722"/>
         <source>Selecting a recipe</source>
         <translation>Izbira recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="706"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="723"/>
         <source>Choose a recipe to produce.
 The batch uses the current recipe projection, hydration, and costs.</source>
         <translation>Izberite recept za proizvodnjo.
 Proizvodna serija uporabi trenutno projekcijo recepta, hidracijo in stroške.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="707"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="724"/>
         <source>Batch size &amp; scaling</source>
         <translation>Velikost proizvodne serije in prilagajanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="708"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="725"/>
         <source>Enter the production weight in kilograms.
 All ingredient amounts scale automatically and precisely.</source>
         <translation>Vnesite proizvodno težo v kilogramih.
 Vse količine sestavin se samodejno in natančno prilagodijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="709"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="726"/>
         <source>Committing a batch</source>
         <translation>Potrjevanje proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="710"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="727"/>
         <source>Commit when production is completed.
 Ingredients are deducted from inventory.
 This action cannot be undone.</source>
@@ -3346,12 +3386,12 @@ Sestavine se odštejejo od zaloge.
 Tega dejanja ni mogoče razveljaviti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="711"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="728"/>
         <source>Batch history &amp; traceability</source>
         <translation>Zgodovina proizvodnih serij in sledljivost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTab.cpp" line="712"/>
+        <location filename="../src/ui/production/BatchesTab.cpp" line="729"/>
         <source>Committed batches are stored for traceability.
 Select a batch to view a read-only production snapshot.
 History includes drying profile, yield, cost, and operator.</source>
@@ -3360,42 +3400,43 @@ Izberite proizvodno serijo za ogled posnetka proizvodnje samo za branje.
 Zgodovina vključuje profil sušenja, izkoristek, stroške in izvajalca.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
         <source>No Batch History</source>
         <translation>Ni zgodovine proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="114"/>
-        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="45"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="116"/>
+        <location filename="../src/workbench/batches/BatchesWorkbench.cpp" line="46"/>
         <source>No batches have been committed yet.</source>
         <translation>Nobena proizvodna serija še ni bila potrjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="118"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="129"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="139"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="148"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="120"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="131"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="141"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="150"/>
         <source>Export Batch History</source>
         <translation>Izvozi zgodovino proizvodnih serij</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="124"/>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="144"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="126"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="146"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="170"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="125"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="127"/>
         <source>Could not write CSV file.</source>
         <translation>Datoteke CSV ni bilo mogoče zapisati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="135"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="137"/>
         <source>No batches to export</source>
         <translation>Ni proizvodnih serij za izvoz</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="145"/>
+        <location filename="../src/ui/production/BatchesTabHistory.cpp" line="147"/>
         <source>Could not write Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče zapisati.</translation>
     </message>
@@ -3799,152 +3840,157 @@ Priljubljene, skrite in lastne oznake se v tej seji začnejo prazne.</translatio
     </message>
     <message>
         <location filename="../src/ui/catalog/CatalogTab.cpp" line="105"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="620"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="622"/>
         <source>All Categories</source>
         <translation>Vse kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="109"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="627"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="107"/>
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="111"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="629"/>
         <source>Filter by secondary ingredient class</source>
         <translation>Filtriraj po sekundarnem razredu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="110"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="172"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="624"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="112"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="174"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="626"/>
         <source>All Types</source>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="121"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="123"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
         <source>Compact View</source>
         <translation>Strnjen pogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="124"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="125"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="610"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="126"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="612"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
         <source>About Ingredient Catalog</source>
         <translation>O katalogu sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="127"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="613"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="129"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
         <source>Add Ingredient</source>
         <translation>Dodaj sestavino</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="130"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="614"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="616"/>
         <source>Edit</source>
         <translation>Uredi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="132"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="615"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="134"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="617"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="538"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="540"/>
         <source>No matching ingredients
 Try another search term or clear the active filters.</source>
         <translation>Ni ujemajočih se sestavin
 Poskusite z drugim iskalnim izrazom ali počistite dejavne filtre.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="542"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="544"/>
         <source>No ingredients have been added to My Ingredients yet.
 Right-click an ingredient and choose Add to My Ingredients.</source>
         <translation>V Moje sestavine še ni dodanih sestavin.
 Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="546"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="548"/>
         <source>No favourite ingredients yet.</source>
         <translation>Še ni priljubljenih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="549"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="551"/>
         <source>No recently used ingredients.</source>
         <translation>Ni nedavno uporabljenih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="552"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="554"/>
         <source>No hidden ingredients.</source>
         <translation>Ni skritih sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="571"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="573"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="572"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="574"/>
         <source>%1: %2 of %3</source>
         <translation>%1: %2 od %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="581"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
         <source>All Ingredients</source>
         <translation>Vse sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="582"/>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>My Ingredients</source>
         <translation>Moje sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="583"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
         <source>Favourites</source>
         <translation>Priljubljene</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="584"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="586"/>
         <source>Recent</source>
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="585"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="587"/>
         <source>Hidden</source>
         <translation>Skrite</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="588"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="590"/>
         <source>Filter the Catalog by My Ingredients, Favourites, Recent, or Hidden. My Ingredients is your personal collection, not stock quantities.</source>
         <translation>Filtrirajte katalog po Mojih sestavinah, Priljubljenih, Nedavnih ali Skritih. Moje sestavine so vaša osebna zbirka, ne količine na zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="609"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="611"/>
         <source>Search ingredient…</source>
         <translation>Iskanje sestavine …</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="644"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="645"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Prebrskajte vse sestavine, ki so na voljo v QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="646"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="648"/>
         <source>Ingredients are grouped by type: dry, liquid, and flavour.</source>
         <translation>Sestavine so razvrščene po vrsti: suhe, tekoče in arome.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>How to use</source>
         <translation>Kako uporabljati</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="647"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="649"/>
         <source>• Single-click an ingredient to view details
 • Double-click to add it to My Inventory (stock)
 • Use search to filter ingredients
@@ -3955,48 +4001,48 @@ Z desnim klikom na sestavino izberite Dodaj v Moje sestavine.</translation>
 • Vklopite strnjen pogled za prikaz več vrstic</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="650"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
         <source>Add ingredients to My Ingredients to build your personal collection. This does not create stock in My Inventory.</source>
         <translation>Dodajte sestavine v Moje sestavine in si ustvarite osebno zbirko. To ne ustvari zaloge v Moji zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>Inventory indicator</source>
         <translation>Kazalnik zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="652"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="654"/>
         <source>The mark in the first column shows ingredients that are already in stock in My Inventory.</source>
         <translation>Oznaka v prvem stolpcu prikazuje sestavine, ki so že na zalogi v Moji zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="678"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
         <source>Showcase example stock</source>
         <translation>Prikaži primer zaloge</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="680"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
         <source>In stock</source>
         <translation>Na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="682"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
         <source>Not in stock</source>
         <translation>Ni na zalogi</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="684"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="686"/>
         <source>In My Ingredients.</source>
         <translation>V Mojih sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="687"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="689"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="28"/>
         <source>Remove this ingredient from Favourites</source>
         <translation>Odstrani to sestavino iz Priljubljenih</translation>
     </message>
     <message>
-        <location filename="../src/ui/catalog/CatalogTab.cpp" line="688"/>
+        <location filename="../src/ui/catalog/CatalogTab.cpp" line="690"/>
         <location filename="../src/ui/catalog/CatalogTabActions.cpp" line="29"/>
         <source>Add this ingredient to Favourites</source>
         <translation>Dodaj to sestavino med Priljubljene</translation>
@@ -4563,18 +4609,18 @@ Suho / tekoče / aroma je fizična oblika, ne kategorija.</translation>
         <translation>Analiziraj nadomestitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="258"/>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="268"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="260"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="270"/>
         <source>Apply to recipe</source>
         <translation>Uporabi v receptu</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="259"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="261"/>
         <source>Lab recipe apply is not routed to production. Copy the change into My Recipes first, or apply from the Recipes tab.</source>
         <translation>Uporaba recepta iz laboratorija ni speljana v proizvodnjo. Spremembo najprej kopirajte v Moje recepte ali jo uporabite iz zavihka Recepti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="269"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="271"/>
         <source>The recipe changed while the analysis was open. Nothing was applied.</source>
         <translation>Recept se je spremenil, medtem ko je bila analiza odprta. Nič ni bilo uporabljeno.</translation>
     </message>
@@ -12872,232 +12918,232 @@ Identiteta po meri ostane nespremenjena. Podedovana referenčna polja se po shra
         <translation>Izberite recept za analizo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="159"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="161"/>
         <source>Shelf-preservation target — separate from Goal Profile.</source>
         <translation>Cilj konzerviranja za obstojnost – ločen od ciljnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="160"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="162"/>
         <source>Preservation Profile</source>
         <translation>Profil konzerviranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="192"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
         <source>Reference Profile</source>
         <translation>Referenčni profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="194"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="196"/>
         <source>Show the reference profile this recipe is compared with</source>
         <translation>Pokaži referenčni profil, s katerim se primerja ta recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="202"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="204"/>
         <source>Open Insights information</source>
         <translation>Odpri informacije o Vpogledih</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="203"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="205"/>
         <source>Help: optimization profiles, preservation profiles, preview, and scores</source>
         <translation>Pomoč: profili optimizacije, profili konzerviranja, predogled in ocene</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="532"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="534"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="536"/>
         <source>Select a recipe, then optionally choose a Goal Profile and/or a Preservation Profile.</source>
         <translation>Izberite recept in po želji ciljni profil in/ali profil konzerviranja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="535"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
         <source>Goal Profile tells QVN what this recipe version is intended to optimize for. It does not change Recipe Quality analysis. Choose None for no specialized goal.</source>
         <translation>Ciljni profil pove QVN, za kaj naj bo ta različica recepta optimizirana. Ne spremeni analize kakovosti recepta. Izberite Brez, če ne želite posebnega cilja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="537"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
         <source>Goal Profile is separate from Hookbait Target Profiles (required vs preferred hookbait evaluation targets on Wafter/Popup).</source>
         <translation>Ciljni profil je ločen od ciljnih profilov vabe za trnek (obvezni in želeni cilji vrednotenja vabe za trnek pri wafterju/pop-upu).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="539"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="541"/>
         <source>Preservation Profile is separate from Goal Profile and adds shelf-life support.</source>
         <translation>Profil konzerviranja je ločen od ciljnega profila in dodaja podporo obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="540"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
         <source>Preservation Profile is a separate shelf-stability layer (3, 6, or 12+ months). It can run alone or together with optimization.</source>
         <translation>Profil konzerviranja je ločena plast obstojnosti (3, 6 ali 12+ mesecev). Deluje lahko sam ali skupaj z optimizacijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="542"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="544"/>
         <source>Preservation support does not lower the visible Recipe Quality Index or Performance score. Shelf-life and preservation details appear in the right preview column and on the Estimated shelf life card.</source>
         <translation>Podpora konzerviranja ne zniža prikazanega indeksa kakovosti recepta ali ocene učinkovitosti. Podrobnosti o obstojnosti in konzerviranju so prikazane v desnem stolpcu predogleda in na kartici Ocenjena obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="545"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
         <source>Cards combine your mix with catalog intelligence—functional roles, solubility, hardness, shelf signals, and more.</source>
         <translation>Kartice združujejo vašo mešanico s podatki iz kataloga – funkcionalne vloge, topnost, trdota, signali obstojnosti in drugo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="547"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="549"/>
         <source>Apply Optimization always opens a two-column preview before anything is written to the recipe.</source>
         <translation>Uporabi optimizacijo vedno odpre predogled v dveh stolpcih, preden se karkoli zapiše v recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="548"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="550"/>
         <source>Estimated shelf life (boilies) reflects modelled water activity and catalog humectants/preservatives—it supports formulation comparison, not regulatory shelf-life claims.</source>
         <translation>Ocenjena obstojnost (boiliji) odraža modelirano vodno aktivnost ter vlažilce/konzervanse iz kataloga – podpira primerjavo receptur, ne pa regulativnih trditev o obstojnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="553"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
         <source>How to use</source>
         <translation>Kako uporabljati</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="555"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
         <source>• Choose a recipe.</source>
         <translation>• Izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="556"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
         <source>• Set Goal Profile to None if you only want preservation support or no mix changes.</source>
         <translation>• Ciljni profil nastavite na Brez, če želite le podporo konzerviranja ali brez sprememb mešanice.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="557"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="559"/>
         <source>• Set Preservation Profile when you want PG, sorbate, and salt targets for shelf stability.</source>
         <translation>• Profil konzerviranja nastavite, ko želite cilje za PG, sorbat in sol za obstojnost.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="558"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
         <source>• Scan Recipe Quality Index (boilie) or Performance (popup/wafter) first; open other cards as needed.</source>
         <translation>• Najprej preglejte indeks kakovosti recepta (boili) ali učinkovitost (pop-up/wafter); druge kartice odprite po potrebi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="560"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="562"/>
         <source>• Click Apply Optimization on the Recipe Quality Index card to run the planner.</source>
         <translation>• Kliknite Uporabi optimizacijo na kartici Indeks kakovosti recepta, da zaženete načrtovalnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="561"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
         <source>• In the preview: left column = optimization goal and score change; right column = preservation target, liquid basis, and planned additions.</source>
         <translation>• V predogledu: levi stolpec = cilj optimizacije in sprememba ocene; desni stolpec = cilj konzerviranja, osnova tekočin in načrtovani dodatki.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="563"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
         <source>• Apply is always shown when there are changes. It is enabled only when all required catalog ingredients are in inventory.</source>
         <translation>• Uporabi je vedno prikazano, kadar so spremembe. Omogočeno je le, ko so vse potrebne sestavine iz kataloga v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="565"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="567"/>
         <source>• If ingredients are missing, use Add Missing Ingredients, then run the optimizer again.</source>
         <translation>• Če sestavine manjkajo, uporabite Dodaj manjkajoče sestavine in nato znova zaženite optimizator.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="569"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
         <source>What the cards mean</source>
         <translation>Kaj pomenijo kartice</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="571"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="573"/>
         <source>• Recipe Quality Index / Performance: headline score; gateway for Apply Optimization.</source>
         <translation>• Indeks kakovosti recepta / učinkovitost: glavna ocena; vstop v Uporabi optimizacijo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="572"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="574"/>
         <source>• Composition / Structure: Binding (mix/cook matrix cohesion — not finished Hardness), solubility (soluble/release potential), digestibility, Oil Load (functional lipid pressure — not the same as finished-bait nutritional fat %), hardness, leakage (matrix escape — related to but not identical to solubility).</source>
         <translation>• Sestava / struktura: vezava (kohezija matrice pri mešanju/kuhanju – ne trdota končane vabe), topnost (topni potencial / potencial sproščanja), prebavljivost, obremenitev z olji (funkcionalni lipidni pritisk – ni isto kot prehranski delež maščob v končani vabi), trdota, izločanje (uhajanje iz matrice – povezano s topnostjo, a ne enako).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="576"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
         <source>• Recipe DNA: functional-role composition (Binder share is not the numeric Binding score); Ingredient Contribution highlights major contributors.</source>
         <translation>• DNK recepta: sestava po funkcionalnih vlogah (delež veziva ni številčna ocena vezave); prispevek sestavin poudari glavne prispevke.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="578"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
         <source>• Estimated shelf life (boilies): range and risk label; improves when preservation is applied to the real recipe.</source>
         <translation>• Ocenjena obstojnost (boiliji): razpon in oznaka tveganja; izboljša se, ko je konzerviranje uporabljeno v dejanskem receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="580"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
         <source>• Behaviour Profile and Fishing Performance: bait-type-specific performance; boilies also show carp attraction.</source>
         <translation>• Profil obnašanja in ribolovna učinkovitost: učinkovitost glede na vrsto vabe; pri boilijih je prikazana tudi privlačnost za krapa.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="582"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="584"/>
         <source>• Optional cards (warnings, conflicts, synergies, mix balance, cost drivers, optimization suggestions) appear when data supports them.</source>
         <translation>• Neobvezne kartice (opozorila, konflikti, sinergije, ravnovesje mešanice, dejavniki stroškov, predlogi optimizacije) se prikažejo, ko jih podatki podpirajo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="587"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
         <source>Interpretation tips</source>
         <translation>Nasveti za razlago</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="589"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
         <source>• Low solubility often slows attraction release.</source>
         <translation>• Nizka topnost pogosto upočasni sproščanje privlačnosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="590"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="592"/>
         <source>• Very high binding can make baits slow to break down on the bottom.</source>
         <translation>• Zelo močna vezava lahko povzroči, da vaba na dnu počasi razpada.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="591"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
         <source>• High Oil Load changes cold-water and leakage behaviour; it is a formulation trade-off signal, not an automatic recipe failure.</source>
         <translation>• Visoka obremenitev z olji spremeni obnašanje v hladni vodi in izločanje; to je signal kompromisa v recepturi, ne samodejna napaka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="593"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
         <source>• Shelf life: long ranges require formulated humectants or preservatives in the catalog (e.g. propylene glycol, potassium sorbate, salt)—binding from meals alone does not replace that.</source>
         <translation>• Obstojnost: dolgi razponi zahtevajo vlažilce ali konzervanse v katalogu (npr. propilenglikol, kalijev sorbat, sol) – vezava samih mok tega ne nadomesti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="595"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
         <source>• PG may replace extra water and liquid egg contribution; functional liquids, flavours, and oils are not reduced automatically.</source>
         <translation>• PG lahko nadomesti dodatno vodo in prispevek tekočih jajc; funkcionalne tekočine, arome in olja se ne zmanjšajo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="597"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="599"/>
         <source>• Heed warnings for rolling, shelf stability, or formulation risks.</source>
         <translation>• Upoštevajte opozorila glede valjanja, obstojnosti ali tveganj recepture.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="601"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
         <source>Goal Profile &amp; preservation</source>
         <translation>Ciljni profil in konzerviranje</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="603"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="605"/>
         <source>• Goal Profile steers what QVN prioritizes during optimization (None = no specialized goal).</source>
         <translation>• Ciljni profil usmerja, čemu QVN med optimizacijo daje prednost (Brez = brez posebnega cilja).</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="604"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
         <source>• Goal Profile is a continuous optimization objective — not a pass/fail certification checklist.</source>
         <translation>• Ciljni profil je stalen cilj optimizacije – ne kontrolni seznam za potrdilo uspešno/neuspešno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="606"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
         <source>• Goal Profile does not use Hookbait Target mandatory Retention requirements; those belong only to Hookbait Target Profiles.</source>
         <translation>• Ciljni profil ne uporablja obveznih zahtev zadrževanja cilja vabe za trnek; te spadajo samo k ciljnim profilom vabe za trnek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="608"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
         <source>• Preservation-only: score delta stays 0 in the preview; shelf support is applied without lowering Recipe Quality Index / Performance.</source>
         <translation>• Samo konzerviranje: sprememba ocene v predogledu ostane 0; podpora obstojnosti se uporabi brez znižanja indeksa kakovosti recepta / učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="610"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
         <source>• Goal Profile + preservation: left column shows only the performance gain; preservation is shown separately on the right.</source>
         <translation>• Ciljni profil + konzerviranje: levi stolpec prikazuje samo izboljšanje učinkovitosti; konzerviranje je prikazano ločeno na desni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="612"/>
+        <location filename="../src/ui/insightstab/InsightsTab.cpp" line="614"/>
         <source>• Cancel leaves the recipe unchanged. After Apply, Recipes and dependent views refresh from the updated version.</source>
         <translation>• Prekliči pusti recept nespremenjen. Po Uporabi se Recepti in odvisni pogledi osvežijo iz posodobljene različice.</translation>
     </message>
@@ -14974,13 +15020,13 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="342"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
         <source>Tolerance source: %1</source>
         <translation>Vir tolerance: %1</translation>
     </message>
     <message>
         <location filename="../src/compare/IntelligentCompareTexts.cpp" line="239"/>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="343"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="344"/>
         <source>none</source>
         <translation>brez</translation>
     </message>
@@ -15333,7 +15379,7 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="124"/>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="337"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="339"/>
         <source>Trade-offs</source>
         <translation>Kompromisi</translation>
     </message>
@@ -15394,37 +15440,42 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Kopiraj povzetek primerjave</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="206"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="152"/>
+        <source>Compared properties</source>
+        <translation>Primerjane lastnosti</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
         <source>Shared profile: %1</source>
         <translation>Skupni profil: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="207"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="209"/>
         <source>No shared profile</source>
         <translation>Ni skupnega profila</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="208"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="210"/>
         <source>%1 vs %2 — %3</source>
         <translation>%1 proti %2 – %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="216"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="218"/>
         <source>Select two recipes to run Intelligent Compare.</source>
         <translation>Izberite dva recepta za zagon inteligentne primerjave.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="268"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="270"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="272"/>
         <source>Recipe A and Recipe B currently use different reference profiles (%1 vs %2). Choose one shared profile to compare target closeness, or continue with direct comparison only.</source>
         <translation>Recept A in recept B trenutno uporabljata različna referenčna profila (%1 proti %2). Izberite en skupni profil za primerjavo bližine cilju ali nadaljujte samo z neposredno primerjavo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="316"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
         <source>No properties match the current filter.</source>
         <translation>Nobena lastnost ne ustreza trenutnemu filtru.</translation>
     </message>
@@ -15455,30 +15506,36 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>manjka</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="338"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="339"/>
         <source>Target: %1–%2</source>
         <translation>Cilj: %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="340"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="341"/>
         <source>Preferred: %1</source>
         <translation>Želeno: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="345"/>
+        <location filename="../src/ui/compare/IntelligentComparePropertyRowWidget.cpp" line="346"/>
         <source>Data note: %1</source>
         <translation>Opomba o podatkih: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="49"/>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="50"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="52"/>
         <source>Evidence: %1</source>
         <translation>Dokazi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="51"/>
-        <source>Trade-off</source>
-        <translation>Kompromis</translation>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="54"/>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="55"/>
+        <source>Evidence: %1, in the trade-off with %2</source>
+        <translation>Dokazi: %1, v kompromisu z %2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/compare/IntelligentCompareTradeoffCard.cpp" line="56"/>
+        <source>Trade-off: %1 and %2</source>
+        <translation>Kompromis: %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -15507,22 +15564,22 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
         <translation>Neujemanje profilov</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Meaningful differences</source>
         <translation>Pomembne razlike</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="317"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
         <source>Shared strengths</source>
         <translation>Skupne prednosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="318"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="320"/>
         <source>Outside-target differences</source>
         <translation>Razlike zunaj cilja</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="319"/>
+        <location filename="../src/ui/compare/IntelligentComparePanel.cpp" line="321"/>
         <source>Data needed</source>
         <translation>Potrebni podatki</translation>
     </message>
@@ -15559,8 +15616,8 @@ Proste vode je še vedno preveč za pravo obstojnost</translation>
     <name>IntelligentCompareTargetBar</name>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="46"/>
-        <source>Recipe A and B comparison bar</source>
-        <translation>Vrstica primerjave receptov A in B</translation>
+        <source>Recipe A and B comparison bar: %1</source>
+        <translation>Vrstica primerjave receptov A in B: %1</translation>
     </message>
     <message>
         <location filename="../src/ui/compare/IntelligentCompareTargetBar.cpp" line="134"/>
@@ -15983,7 +16040,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="28"/>
         <source>Cannot consume quarantined or archived lot.</source>
-        <translation>Serije v karanteni ali arhivirane serije ni mogoče porabiti.</translation>
+        <translation>Šarže v karanteni ali arhivirane šarže ni mogoče porabiti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="30"/>
@@ -15993,12 +16050,12 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="32"/>
         <source>Unit mismatch for lot consumption.</source>
-        <translation>Neujemanje enot pri porabi serije.</translation>
+        <translation>Neujemanje enot pri porabi šarže.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="35"/>
         <source>Insufficient available lot quantity.</source>
-        <translation>Razpoložljiva količina serije ne zadostuje.</translation>
+        <translation>Razpoložljiva količina šarže ne zadostuje.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="63"/>
@@ -16008,12 +16065,12 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryLotConsumption.cpp" line="106"/>
         <source>Inventory lot not found for consumption.</source>
-        <translation>Serije v zalogi za porabo ni bilo mogoče najti.</translation>
+        <translation>Šarže v zalogi za porabo ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="116"/>
         <source>Lot ID is required.</source>
-        <translation>ID serije je obvezen.</translation>
+        <translation>ID šarže je obvezen.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="118"/>
@@ -16023,7 +16080,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="120"/>
         <source>Unit is required for an active lot.</source>
-        <translation>Za aktivno serijo je enota obvezna.</translation>
+        <translation>Za aktivno šaržo je enota obvezna.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="122"/>
@@ -16063,7 +16120,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="197"/>
         <source>Item is already lot-tracked.</source>
-        <translation>Postavka se že spremlja po serijah.</translation>
+        <translation>Postavka se že spremlja po šaržah.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="200"/>
@@ -16073,12 +16130,12 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="256"/>
         <source>Lot not found.</source>
-        <translation>Serije ni bilo mogoče najti.</translation>
+        <translation>Šarže ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="343"/>
         <source>Expired lot — flagged for attention; not automatically unusable.</source>
-        <translation>Serija s pretečenim rokom – označena za pozornost; ni samodejno neuporabna.</translation>
+        <translation>Šarža s pretečenim rokom – označena za pozornost; ni samodejno neuporabna.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryLotStore.cpp" line="345"/>
@@ -16093,17 +16150,17 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="27"/>
         <source>Stock without lots</source>
-        <translation>Zaloga brez serij</translation>
+        <translation>Zaloga brez šarž</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="28"/>
         <source>Stock in lots</source>
-        <translation>Zaloga v serijah</translation>
+        <translation>Zaloga v šaržah</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="29"/>
         <source>Stock partly in lots</source>
-        <translation>Zaloga delno v serijah</translation>
+        <translation>Zaloga delno v šaržah</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="33"/>
@@ -16168,7 +16225,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="214"/>
         <source>%1 lot received %2</source>
-        <translation>%1, serija prejeta %2</translation>
+        <translation>%1, šarža prejeta %2</translation>
     </message>
 </context>
 <context>
@@ -16176,7 +16233,7 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
     <message>
         <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="27"/>
         <source>Lot details</source>
-        <translation>Podrobnosti serije</translation>
+        <translation>Podrobnosti šarže</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="43"/>
@@ -16189,271 +16246,281 @@ Dodate jih lahko kot sestavine po meri in uporabite »Poišči ujemajočo sestav
         <translation>Cena na enoto je znana</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="73"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <source>Expiry date</source>
+        <translation>Rok uporabe</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <source>Unit cost</source>
+        <translation>Cena na enoto</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="74"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
         <source>Supplier lot number</source>
-        <translation>Številka serije dobavitelja</translation>
+        <translation>Številka šarže dobavitelja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="78"/>
         <source>Internal lot number</source>
-        <translation>Interna številka serije</translation>
+        <translation>Interna številka šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
         <source>Purchase reference</source>
         <translation>Referenca nakupa</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
         <source>Received date</source>
         <translation>Datum prejema</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="79"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
         <source>Initial / remaining quantity</source>
         <translation>Začetna / preostala količina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="80"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="82"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="85"/>
         <source>Storage location</source>
         <translation>Mesto shranjevanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="86"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="84"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="87"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="175"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="178"/>
         <source>Invalid lot</source>
-        <translation>Neveljavna serija</translation>
+        <translation>Neveljavna šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="181"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="184"/>
         <source>%1 %2 is about a thousand times this item&apos;s cost of %3 %2: the %4 %5 of this lot would be worth %6.
 
 Save this cost per %7 anyway?</source>
-        <translation>%1 %2 je približno tisočkrat več od stroška tega artikla, %3 %2: %4 %5 te serije bi bilo vredno %6.
+        <translation>%1 %2 je približno tisočkrat več od stroška tega artikla, %3 %2: %4 %5 te šarže bi bilo vredno %6.
 
 Vseeno shraniti ta strošek na %7?</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="187"/>
+        <location filename="../src/ui/inventory/InventoryLotEntryDialog.cpp" line="190"/>
         <source>Check the lot&apos;s cost</source>
-        <translation>Preverite strošek serije</translation>
+        <translation>Preverite strošek šarže</translation>
     </message>
 </context>
 <context>
     <name>InventoryLotManagerDialog</name>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="33"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="44"/>
         <source>Manage lots — %1</source>
-        <translation>Upravljanje serij — %1</translation>
+        <translation>Upravljanje šarž — %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="226"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="268"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="237"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="279"/>
         <source>Lot</source>
-        <translation>Serija</translation>
+        <translation>Šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Remaining</source>
         <translation>Preostanek</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Unit</source>
         <translation>Enota</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Expiry</source>
         <translation>Rok uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="51"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="62"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="60"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="71"/>
         <source>No lots are recorded for this ingredient. Create a lot, or put the current stock into an opening lot.</source>
-        <translation>Za to sestavino ni zabeleženih serij. Ustvarite serijo ali prenesite trenutno zalogo v začetno serijo.</translation>
+        <translation>Za to sestavino ni zabeleženih šarž. Ustvarite šaržo ali prenesite trenutno zalogo v začetno šaržo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="82"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="343"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="93"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="354"/>
         <source>Put the current stock into an opening lot</source>
-        <translation>Prenesi trenutno zalogo v začetno serijo</translation>
+        <translation>Prenesi trenutno zalogo v začetno šaržo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="83"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="94"/>
         <source>One lot takes the whole current stock; from then on batches draw on lots.</source>
         <translation>Ena šarža prevzame vso trenutno zalogo; nato proizvodne serije jemljejo iz šarž.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="84"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="359"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="375"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="95"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="370"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="386"/>
         <source>Set the stock without lots to zero</source>
-        <translation>Nastavi zalogo brez serij na nič</translation>
+        <translation>Nastavi zalogo brez šarž na nič</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="85"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="96"/>
         <source>The stock that is not in any lot is set to zero; only the lots you receive count.</source>
-        <translation>Zaloga, ki ni v nobeni seriji, se nastavi na nič; štejejo le serije, ki jih prejmete.</translation>
+        <translation>Zaloga, ki ni v nobeni šarži, se nastavi na nič; štejejo le šarže, ki jih prejmete.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="138"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="149"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="139"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="150"/>
         <source>In stock: %1 %2</source>
         <translation>Na zalogi: %1 %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="141"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="152"/>
         <source>In lots: %1 %2 (%3 available) in %n lot(s)</source>
         <translation>
-            <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
-            <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
-            <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
-            <numerusform>V serijah: %1 %2 (na voljo %3) v serijah: %n</numerusform>
+            <numerusform>V šaržah: %1 %2 (na voljo %3) v šaržah: %n</numerusform>
+            <numerusform>V šaržah: %1 %2 (na voljo %3) v šaržah: %n</numerusform>
+            <numerusform>V šaržah: %1 %2 (na voljo %3) v šaržah: %n</numerusform>
+            <numerusform>V šaržah: %1 %2 (na voljo %3) v šaržah: %n</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="146"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="157"/>
         <source>Not in any lot: %1 %2</source>
-        <translation>Zunaj serij: %1 %2</translation>
+        <translation>Zunaj šarž: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="155"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="166"/>
         <source>Lot ID: %1</source>
-        <translation>ID serije: %1</translation>
+        <translation>ID šarže: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="333"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
         <source>Opening lot</source>
-        <translation>Začetna serija</translation>
+        <translation>Začetna šarža</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="75"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
         <source>Create lot</source>
-        <translation>Ustvari serijo</translation>
+        <translation>Ustvari šaržo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="76"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
         <source>Edit lot</source>
-        <translation>Uredi serijo</translation>
+        <translation>Uredi šaržo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="77"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="88"/>
         <source>Archive lot</source>
-        <translation>Arhiviraj serijo</translation>
+        <translation>Arhiviraj šaržo</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="78"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="89"/>
         <source>Adjust…</source>
         <translation>Prilagodi …</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="86"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="97"/>
         <source>Suggest FIFO</source>
         <translation>Predlagaj FIFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="87"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="98"/>
         <source>Suggest FEFO</source>
         <translation>Predlagaj FEFO</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="92"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="103"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="164"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="175"/>
         <source>No expiry recorded</source>
         <translation>Rok uporabe ni zabeležen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="292"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="303"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="308"/>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="317"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="319"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="328"/>
         <source>Adjust quantity</source>
         <translation>Prilagodi količino</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="318"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="329"/>
         <source>Quantity delta (negative reduces stock):</source>
         <translation>Sprememba količine (negativna zmanjša zalogo):</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Reason</source>
         <translation>Razlog</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="323"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="334"/>
         <source>Adjustment reason:</source>
         <translation>Razlog prilagoditve:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="344"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="355"/>
         <source>Create one opening lot with quantity %1 %2?
 Supplier and expiry are not invented. Quantity is unchanged.</source>
-        <translation>Ustvarim eno začetno serijo s količino %1 %2?
+        <translation>Ustvarim eno začetno šaržo s količino %1 %2?
 Dobavitelj in rok uporabe se ne izmislita. Količina ostane nespremenjena.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="360"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="371"/>
         <source>Set the %1 %2 of %3 that are not in any lot to zero?
 The stock then holds only what its lots hold (%4 %2). The change is recorded in the transaction history.</source>
-        <translation>Nastavim na nič %1 %2 sestavine %3, ki niso v nobeni seriji?
-Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se zabeleži v zgodovini transakcij.</translation>
+        <translation>Nastavim na nič %1 %2 sestavine %3, ki niso v nobeni šarži?
+Zaloga bo nato vsebovala le to, kar vsebujejo njene šarže (%4 %2). Sprememba se zabeleži v zgodovini transakcij.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="389"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="400"/>
         <source>(none)</source>
         <translation>(brez)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="390"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="401"/>
         <source>FIFO suggestion (not applied):
 %1</source>
         <translation>Predlog FIFO (ni uporabljen):
 %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="391"/>
+        <location filename="../src/ui/inventory/InventoryLotManagerDialog.cpp" line="402"/>
         <source>FEFO suggestion (not applied):
 %1</source>
         <translation>Predlog FEFO (ni uporabljen):
@@ -16480,7 +16547,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     <message>
         <location filename="../src/inventory/InventoryStockActions.cpp" line="108"/>
         <source>Quantity for lot-tracked ingredients is managed via Manage Lots.</source>
-        <translation>Količino sestavin, ki se spremljajo po serijah, upravljate prek Upravljaj serije.</translation>
+        <translation>Količino sestavin, ki se spremljajo po šaržah, upravljate prek Upravljaj šarže.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="61"/>
@@ -16603,7 +16670,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     <message>
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="145"/>
         <source>Example stock: put in at the first start so the showcase recipes can be tried. It is not stock you entered; a quantity of your own or a lot makes it yours.</source>
-        <translation>Vzorčna zaloga: dodana ob prvem zagonu, da lahko preizkusite predstavitvene recepte. To ni zaloga, ki ste jo vnesli; lastna količina ali serija jo naredi vašo.</translation>
+        <translation>Vzorčna zaloga: dodana ob prvem zagonu, da lahko preizkusite predstavitvene recepte. To ni zaloga, ki ste jo vnesli; lastna količina ali šarža jo naredi vašo.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/inventory/InventoryTableDisplay.cpp" line="157"/>
@@ -16851,7 +16918,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="367"/>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="139"/>
         <source>Manage Lots</source>
-        <translation>Upravljaj serije</translation>
+        <translation>Upravljaj šarže</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="368"/>
@@ -16901,7 +16968,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="394"/>
         <source>Lots, their expiry and stock movements of the selected ingredient.</source>
-        <translation>Serije, njihov rok uporabe in gibanja zaloge izbrane sestavine.</translation>
+        <translation>Šarže, njihov rok uporabe in gibanja zaloge izbrane sestavine.</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="396"/>
@@ -16946,7 +17013,7 @@ Zaloga bo nato vsebovala le to, kar vsebujejo njene serije (%4 %2). Sprememba se
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="679"/>
         <source>Lot-tracked ingredient</source>
-        <translation>Sestavina, ki se spremlja po serijah</translation>
+        <translation>Sestavina, ki se spremlja po šaržah</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTab.cpp" line="681"/>
@@ -17108,13 +17175,13 @@ ali katere koli pomembne opombe o sestavini.</translation>
     <message>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
         <source>Lots and history</source>
-        <translation>Serije in zgodovina</translation>
+        <translation>Šarže in zgodovina</translation>
     </message>
     <message>
         <location filename="../src/ui/inventory/InventoryTabActions.cpp" line="178"/>
         <source>Manage Lots tracks lots, expiry and stock movements per ingredient.
 Transaction History lists every recorded stock change.</source>
-        <translation>Upravljaj serije spremlja serije, roke uporabe in gibanja zaloge za vsako sestavino.
+        <translation>Upravljaj šarže spremlja šarže, roke uporabe in gibanja zaloge za vsako sestavino.
 Zgodovina transakcij navaja vsako zabeleženo spremembo zaloge.</translation>
     </message>
     <message>
@@ -17217,7 +17284,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <location filename="../src/ui/inventory/InventoryTabFiles.cpp" line="25"/>
         <source>%1 lot-tracked item(s) keep the quantity of their lots; their other fields were imported:
 %2</source>
-        <translation>Postavke, ki se spremljajo po serijah (%1), ohranijo količino svojih serij; njihova druga polja so bila uvožena:
+        <translation>Postavke, ki se spremljajo po šaržah (%1), ohranijo količino svojih šarž; njihova druga polja so bila uvožena:
 %2</translation>
     </message>
     <message>
@@ -17283,7 +17350,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="53"/>
         <source>Lot adjustment</source>
-        <translation>Prilagoditev serije</translation>
+        <translation>Prilagoditev šarže</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryRecords.cpp" line="54"/>
@@ -17308,7 +17375,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="118"/>
         <source>Could not add lot (duplicate or invalid).</source>
-        <translation>Serije ni bilo mogoče dodati (podvojena ali neveljavna).</translation>
+        <translation>Šarže ni bilo mogoče dodati (podvojena ali neveljavna).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="215"/>
@@ -17319,7 +17386,7 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="244"/>
         <source>Insufficient hybrid stock (legacy + lots).</source>
-        <translation>Hibridna zaloga ne zadostuje (stara količina + serije).</translation>
+        <translation>Hibridna zaloga ne zadostuje (stara količina + šarže).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="259"/>
@@ -17329,12 +17396,12 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="277"/>
         <source>Lot not found for observation delta.</source>
-        <translation>Serije za spremembo opažanja ni bilo mogoče najti.</translation>
+        <translation>Šarže za spremembo opažanja ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="286"/>
         <source>Insufficient lot quantity for delta consume.</source>
-        <translation>Količina serije ne zadostuje za porabo spremembe.</translation>
+        <translation>Količina šarže ne zadostuje za porabo spremembe.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="317"/>
@@ -17364,32 +17431,32 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="733"/>
         <source>Duplicate lot selection is not allowed.</source>
-        <translation>Podvojena izbira serije ni dovoljena.</translation>
+        <translation>Podvojena izbira šarže ni dovoljena.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="737"/>
         <source>Selected lot was not found.</source>
-        <translation>Izbrane serije ni bilo mogoče najti.</translation>
+        <translation>Izbrane šarže ni bilo mogoče najti.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="739"/>
         <source>Archived or quarantined lots cannot be selected.</source>
-        <translation>Arhiviranih serij ali serij v karanteni ni mogoče izbrati.</translation>
+        <translation>Arhiviranih šarž ali šarž v karanteni ni mogoče izbrati.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="741"/>
         <source>Lot allocation exceeds available quantity.</source>
-        <translation>Dodelitev serije presega razpoložljivo količino.</translation>
+        <translation>Dodelitev šarže presega razpoložljivo količino.</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="743"/>
         <source>Selected lot is expired (warning only).</source>
-        <translation>Izbrani seriji je potekel rok uporabe (samo opozorilo).</translation>
+        <translation>Izbrani šarži je potekel rok uporabe (samo opozorilo).</translation>
     </message>
     <message>
         <location filename="../src/inventory/InventoryTransactionService.cpp" line="758"/>
         <source>Explicit lot selection does not cover required quantity.</source>
-        <translation>Izrecna izbira serij ne pokrije potrebne količine.</translation>
+        <translation>Izrecna izbira šarž ne pokrije potrebne količine.</translation>
     </message>
 </context>
 <context>
@@ -17420,84 +17487,90 @@ Ctrl+Z → razveljavi zadnjo odstranitev</translation>
         <translation>Vse vrste</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="41"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
         <source>Batch ID</source>
         <translation>ID proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="43"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
         <source>Lot ID</source>
-        <translation>ID serije</translation>
+        <translation>ID šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="45"/>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="47"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Source</source>
         <translation>Vir</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="49"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="51"/>
         <source>From (any)</source>
         <translation>Od (katero koli)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="54"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="56"/>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="58"/>
         <source>To</source>
         <translation>Do</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Timestamp (UTC)</source>
         <translation>Časovni žig (UTC)</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="39"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Batch</source>
         <translation>Proizvodna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="67"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="71"/>
         <source>Lots</source>
-        <translation>Serije</translation>
+        <translation>Šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Quantity Δ</source>
         <translation>Količina Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Previous</source>
         <translation>Prejšnje</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="68"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="72"/>
         <source>Value</source>
         <translation>Vrednost</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="131"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="135"/>
         <source>No stock movements are recorded yet. Batches, lot changes, corrections and imports appear here.</source>
         <translation>Premikov zaloge še ni zabeleženih. Tu se prikažejo proizvodne serije, spremembe šarž surovin, popravki in uvozi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="134"/>
+        <location filename="../src/ui/inventory/InventoryTransactionHistoryDialog.cpp" line="138"/>
         <source>No transactions match these filters.</source>
         <translation>Nobena transakcija ne ustreza tem filtrom.</translation>
     </message>
@@ -17948,7 +18021,7 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="32"/>
         <source>The inventory lot file %1 does not hold a JSON object.</source>
-        <translation>Datoteka serij zaloge %1 ne vsebuje objekta JSON.</translation>
+        <translation>Datoteka šarž zaloge %1 ne vsebuje objekta JSON.</translation>
     </message>
     <message>
         <location filename="../src/storage/LotAndPriceFiles.cpp" line="47"/>
@@ -17969,115 +18042,115 @@ Tekočine z nadomestnimi vrednostmi: %5</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="77"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
         <location filename="../src/app/ui/MainWindowCatalog.cpp" line="152"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="78"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
         <source>Browse all ingredients available in QVN.</source>
         <translation>Prebrskajte vse sestavine, ki so na voljo v QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="79"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
         <source>My Inventory</source>
         <translation>Moja zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="80"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
         <source>Track the ingredients you currently have in stock, including quantity and cost.</source>
         <translation>Spremljajte sestavine, ki jih imate trenutno na zalogi, vključno s količino in ceno.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="81"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
         <source>Recipes</source>
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="82"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
         <source>Create and edit My Recipes or experiment in Recipe Lab.</source>
         <translation>Ustvarjajte in urejajte Moje recepte ali eksperimentirajte v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="83"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
         <source>Insights</source>
         <translation>Vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="84"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
         <source>Look deeper into a recipe: analysis, character, reference profiles and advice.</source>
         <translation>Poglobljen pogled v recept: analiza, značaj, referenčni profili in nasveti.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="85"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
         <source>Compare</source>
         <translation>Primerjava</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="86"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="87"/>
         <source>Compare two recipes or versions side by side. QVN does not declare an overall winner.</source>
         <translation>Primerjajte dva recepta ali različici drugega ob drugem. QVN ne razglasi splošnega zmagovalca.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="88"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
         <source>Batches</source>
         <translation>Proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="89"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
         <source>Prepare, scale and review batches before they are recorded as production.</source>
         <translation>Pripravite, prilagodite in preglejte proizvodne serije, preden se zabeležijo kot proizvodnja.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="90"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
         <source>Production Log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="91"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
         <source>Review committed production history and frozen batch details.</source>
         <translation>Preglejte potrjeno zgodovino proizvodnje in zamrznjene podrobnosti proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="92"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
         <source>Overview</source>
         <translation>Pregled</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="93"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
         <source>Settings</source>
         <translation>Nastavitve</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="94"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="95"/>
         <source>About</source>
         <translation>O programu</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="115"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="116"/>
         <source>Not available yet</source>
         <translation>Še ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="117"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="118"/>
         <source>This part of Quorvane is not included in this version.</source>
         <translation>Ta del programa Quorvane ni vključen v to različico.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="183"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="185"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošli &amp;&amp; hitri začetek</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="191"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="193"/>
         <source>Could not save ingredient preferences.
 %1</source>
         <translation>Nastavitev sestavin ni bilo mogoče shraniti.
 %1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="194"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="196"/>
         <source>Could not save %1.
 %2</source>
         <translation>%1 ni bilo mogoče shraniti.
@@ -18105,12 +18178,12 @@ Pot:
 %2</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="589"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="591"/>
         <source>Settings saved</source>
         <translation>Nastavitve so shranjene</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="592"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="594"/>
         <source>Settings were not saved.
 %1</source>
         <translation>Nastavitve niso bile shranjene.
@@ -18120,7 +18193,7 @@ Pot:
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="60"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="348"/>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="356"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="207"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="210"/>
         <source>Data not saved</source>
         <translation>Podatki niso shranjeni</translation>
     </message>
@@ -18231,7 +18304,7 @@ Datoteke za obnovitev: %4</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindowDataSafety.cpp" line="178"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="141"/>
         <location filename="../src/app/ui/MainWindowPrompts.cpp" line="112"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
@@ -18367,24 +18440,24 @@ Njihove spremembe se ob zaprtju programa Quorvane izgubijo, razen če kopijo shr
         </translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="601"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="603"/>
         <source>Quorvane v%1</source>
         <translation>Quorvane v%1</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="611"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="613"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="72"/>
         <source>Inventory</source>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="612"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="614"/>
         <location filename="../src/app/ui/MainWindowInventory.cpp" line="73"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindow.cpp" line="616"/>
+        <location filename="../src/app/ui/MainWindow.cpp" line="618"/>
         <source>Ready</source>
         <translation>Pripravljen</translation>
     </message>
@@ -18743,52 +18816,52 @@ Datoteka: %2</translation>
         <translation>Nedavne</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="133"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
         <source>Recipe not locked</source>
         <translation>Recept ni zaklenjen</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="134"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
         <source>Recipe &quot;%1&quot; version %2 is NOT locked.</source>
         <translation>Recept »%1«, različica %2, NI zaklenjen.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="135"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="138"/>
         <source>Locking prevents accidental production changes.</source>
         <translation>Zaklepanje preprečuje nenamerne spremembe v proizvodnji.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="136"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="139"/>
         <source>Commit anyway?</source>
         <translation>Vseeno potrdim?</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="137"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="140"/>
         <source>Yes</source>
         <translation>Da</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="148"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="151"/>
         <source>Lot selection</source>
-        <translation>Izbira serije</translation>
+        <translation>Izbira šarže</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="158"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="161"/>
         <source>Insufficient Stock</source>
         <translation>Zaloga ne zadostuje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="160"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="163"/>
         <source>Inventory item highlighted.</source>
         <translation>Postavka zaloge je označena.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="169"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="172"/>
         <source>Batch saved in memory only</source>
         <translation>Proizvodna serija je shranjena samo v pomnilniku</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="170"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="173"/>
         <source>Batch %1 was committed and the inventory was updated, but these files could not be written: %2.
 
 The records are kept and written again at the next save and when QVN closes.</source>
@@ -18797,12 +18870,12 @@ The records are kept and written again at the next save and when QVN closes.</so
 Zapisi so ohranjeni in bodo znova zapisani ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="186"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="189"/>
         <source>v%1 is now locked: production-approved.</source>
         <translation>v%1 je zdaj zaklenjena: odobrena za proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="208"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="211"/>
         <source>The change was made, but these files could not be written: %1.
 
 It is kept and written again at the next save and when QVN closes.</source>
@@ -18811,47 +18884,47 @@ It is kept and written again at the next save and when QVN closes.</source>
 Ohranjena je in bo znova zapisana ob naslednjem shranjevanju in ob zaprtju QVN.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="309"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="312"/>
         <source>Production log</source>
         <translation>Dnevnik proizvodnje</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="250"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="253"/>
         <source>This batch is not in local batch history.</source>
         <translation>Te proizvodne serije ni v lokalni zgodovini proizvodnih serij.</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="256"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="259"/>
         <source>Batch label</source>
         <translation>Oznaka proizvodne serije</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="265"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="268"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="285"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="303"/>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="310"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="288"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="306"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="313"/>
         <source>Export failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PDF</source>
         <translation>Izvozi oznako kot PDF</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="289"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="292"/>
         <source>Export label as PNG</source>
         <translation>Izvozi oznako kot PNG</translation>
     </message>
     <message>
-        <location filename="../src/app/ui/MainWindowProduction.cpp" line="317"/>
+        <location filename="../src/app/ui/MainWindowProduction.cpp" line="320"/>
         <source>The label was exported with the built-in logo: %1
 
 Choose the logo again in the Label Editor.</source>
@@ -22086,147 +22159,147 @@ Vir cilja: %6
 <context>
     <name>OptimizerDecisionExplanation</name>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="86"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="99"/>
         <source>Add %1 g of %2</source>
         <translation>Dodaj %1 g sestavine %2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="89"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="102"/>
         <source>Reduce %1 by %2 g</source>
         <translation>Zmanjšaj %1 za %2 g</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="130"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
         <source>Preferred %1–%2</source>
         <translation>Želeno %1–%2</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="141"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="154"/>
         <source>Preferred: 60 g/kg dry matter or higher</source>
         <translation>Želeno: 60 g/kg suhe snovi ali več</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="143"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="156"/>
         <source>Typical target: up to 95%</source>
         <translation>Običajen cilj: do 95 %</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="145"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="158"/>
         <source>Interpret alongside preservation support and drying profile</source>
         <translation>Razlagajte skupaj s podporo konzerviranja in profilom sušenja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="157"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="170"/>
         <source>Current inclusion of %1 contributes to the issue above.</source>
         <translation>Trenutni delež %1 prispeva k zgornji težavi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="243"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
         <source>Amino coverage is strong, but supporting structural or catalog evidence for the proposed substitute is incomplete.</source>
         <translation>Pokritost z aminokislinami je močna, vendar so podporni strukturni dokazi ali dokazi iz kataloga za predlagano nadomestilo nepopolni.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="245"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="258"/>
         <source>Some required ingredient properties are only partially covered.</source>
         <translation>Nekatere zahtevane lastnosti sestavin so pokrite le delno.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="252"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="265"/>
         <source>Direction is supported by analysis, but an exact simulation was not run.</source>
         <translation>Smer podpira analiza, vendar natančna simulacija ni bila izvedena.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="256"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="269"/>
         <source>Whole-recipe simulation and relevant ingredient recognition support this prediction.</source>
         <translation>Simulacija celotnega recepta in prepoznavanje ustreznih sestavin podpirata to napoved.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="260"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="273"/>
         <source>Simulation is available; supporting ingredient metadata coverage is moderate.</source>
         <translation>Simulacija je na voljo; pokritost s podpornimi metapodatki sestavin je zmerna.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="271"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="284"/>
         <source>Apply Optimization candidate</source>
         <translation>Uporabi kandidata optimizacije</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="272"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="285"/>
         <source>Optimizer profile</source>
         <translation>Profil optimizatorja</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="279"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="292"/>
         <source>No optimizer candidate is available to explain.</source>
         <translation>Ni kandidata optimizatorja za razlago.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="307"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="320"/>
         <source>Predicted values compare the current recipe with the optimizer candidate using the same analysis pipeline.</source>
         <translation>Napovedane vrednosti primerjajo trenutni recept s kandidatom optimizatorja z istim postopkom analize.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="321"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="334"/>
         <source>Apply the optimizer candidate recipe changes.</source>
         <translation>Uporabi spremembe recepta iz kandidata optimizatorja.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="340"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="353"/>
         <source>Selected as the optimizer candidate that best advances the active profile objective under current constraints.</source>
         <translation>Izbran kot kandidat optimizatorja, ki ob trenutnih omejitvah najbolj napreduje proti cilju aktivnega profila.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="345"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="358"/>
         <source>Candidate was produced by the optimizer and re-analysed as a whole recipe.</source>
         <translation>Kandidata je ustvaril optimizator in ponovno analiziral kot celoten recept.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="377"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="390"/>
         <source>Structure / Hardness</source>
         <translation>Struktura / trdota</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="378"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="391"/>
         <source>Release / Lipid balance</source>
         <translation>Sproščanje / ravnovesje lipidov</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="379"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="392"/>
         <source>Recipe improvement</source>
         <translation>Izboljšava recepta</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="386"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="399"/>
         <source>Authoritative recipe analysis was not available for this explanation.</source>
         <translation>Merodajna analiza recepta za to razlago ni bila na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="428"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="441"/>
         <source>Its amino/protein or functional profile is predicted to improve the limiting evidence while producing acceptable secondary effects.</source>
         <translation>Napoveduje se, da bo njen aminokislinski/beljakovinski ali funkcionalni profil izboljšal omejujoče dokaze ob sprejemljivih stranskih učinkih.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="431"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="444"/>
         <source>Its profile is predicted to address the limiting evidence while keeping secondary effects acceptable compared with the other options considered.</source>
         <translation>Napoveduje se, da bo njen profil odpravil omejujoče dokaze, stranski učinki pa bodo v primerjavi z drugimi preučenimi možnostmi sprejemljivi.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="445"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="458"/>
         <source>This suggestion is advisory. An exact whole-recipe simulation was not available for this action type.</source>
         <translation>Ta predlog je svetovalen. Natančna simulacija celotnega recepta za to vrsto dejanja ni bila na voljo.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="466"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="479"/>
         <source>Predicted values come from a whole-recipe simulation of the proposed change. They are not per-ingredient score points.</source>
         <translation>Napovedane vrednosti izhajajo iz simulacije predlagane spremembe na celotnem receptu. To niso točke ocene po sestavinah.</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="470"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="483"/>
         <source>Formulation note</source>
         <translation>Opomba o recepturi</translation>
     </message>
     <message>
-        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="616"/>
+        <location filename="../src/advisor/DecisionExplanationBuilders.cpp" line="629"/>
         <source>Egg Albumin is considered here for stronger heat-set structure. It is not treated as a nutritional equivalent to Casein or Calcium Caseinate.</source>
         <translation>Jajčni albumin se tu upošteva za močnejšo strukturo, ki se strdi pri segrevanju. Ne obravnava se kot prehranski ekvivalent kazeina ali kalcijevega kazeinata.</translation>
     </message>
@@ -22927,7 +23000,7 @@ Zaloga se v tej seji ne shranjuje, da se datoteka ne prepiše.</translation>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="140"/>
         <source>Inventory lots recovered</source>
-        <translation>Serije zaloge so obnovljene</translation>
+        <translation>Šarže zaloge so obnovljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="141"/>
@@ -22936,7 +23009,7 @@ Its latest backup has been restored.
 
 The damaged file was kept as:
 %1</source>
-        <translation>Datoteka serij zaloge je bila poškodovana.
+        <translation>Datoteka šarž zaloge je bila poškodovana.
 Obnovljena je njena najnovejša varnostna kopija.
 
 Poškodovana datoteka je ohranjena kot:
@@ -22945,7 +23018,7 @@ Poškodovana datoteka je ohranjena kot:
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="143"/>
         <source>Inventory lots not recovered</source>
-        <translation>Serije zaloge niso obnovljene</translation>
+        <translation>Šarže zaloge niso obnovljene</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="144"/>
@@ -22954,11 +23027,11 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation>Datoteka serij zaloge je bila poškodovana in nobene od njenih varnostnih kopij ni bilo mogoče prebrati.
+        <translation>Datoteka šarž zaloge je bila poškodovana in nobene od njenih varnostnih kopij ni bilo mogoče prebrati.
 Premaknjena je bila v:
 %1
 
-Serije in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
+Šarže in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="147"/>
@@ -22967,18 +23040,18 @@ It was moved to:
 %1
 
 Lots and the stock ledger start empty; the old ones are in the kept file.</source>
-        <translation>Datoteka serij zaloge je bila poškodovana in ni imela varnostne kopije.
+        <translation>Datoteka šarž zaloge je bila poškodovana in ni imela varnostne kopije.
 Premaknjena je bila v:
 %1
 
-Serije in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
+Šarže in knjiga zaloge se začnejo prazne; stare so v ohranjeni datoteki.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="150"/>
         <source>The inventory lot file is damaged and could not be moved aside.
 Lots are not saved in this session so the file is not overwritten.</source>
-        <translation>Datoteka serij zaloge je poškodovana in je ni bilo mogoče umakniti.
-Serije se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
+        <translation>Datoteka šarž zaloge je poškodovana in je ni bilo mogoče umakniti.
+Šarže se v tej seji ne shranjujejo, da se datoteka ne prepiše.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="157"/>
@@ -23251,7 +23324,7 @@ Ostane shranjena in bo dokončana ob naslednjem zagonu.</translation>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="781"/>
         <source>The inventory lot file is damaged and was not overwritten. Repair or remove the file, then restart.</source>
-        <translation>Datoteka serij zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
+        <translation>Datoteka šarž zaloge je poškodovana in ni bila prepisana. Popravite ali odstranite datoteko, nato znova zaženite program.</translation>
     </message>
     <message>
         <location filename="../src/storage/PersistenceManager.cpp" line="901"/>
@@ -23748,23 +23821,23 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="203"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="501"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="506"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="508"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="518"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="505"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="510"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="522"/>
         <source>Add Supplier</source>
         <translation>Dodaj dobavitelja</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="205"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove Supplier</source>
         <translation>Odstrani dobavitelja</translation>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="207"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Set as Preferred</source>
         <translation>Nastavi kot prednostnega</translation>
     </message>
@@ -23805,7 +23878,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     </message>
     <message>
         <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="230"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="515"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="519"/>
         <source>Product URL:</source>
         <translation>URL izdelka:</translation>
     </message>
@@ -23825,53 +23898,58 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Cena pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="250"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="248"/>
+        <source>Unit</source>
+        <translation>Enota</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="252"/>
         <source>Package size:</source>
         <translation>Velikost pakiranja:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="254"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="258"/>
         <source>Currency:</source>
         <translation>Valuta:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="255"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="259"/>
         <source>Package / Variant:</source>
         <translation>Pakiranje / različica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="265"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
         <source>Normalized price:</source>
         <translation>Normalizirana cena:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="269"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="273"/>
         <source>Difference:</source>
         <translation>Razlika:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="272"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="276"/>
         <source>Last checked:</source>
         <translation>Zadnje preverjanje:</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="280"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="284"/>
         <source>Price history</source>
         <translation>Zgodovina cen</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="287"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="291"/>
         <source>Check Price</source>
         <translation>Preveri ceno</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="290"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="669"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="673"/>
         <source>Apply Price</source>
         <translation>Uporabi ceno</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="294"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="298"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -23906,7 +23984,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Doseženo je največje število povezav do dobaviteljev na sestavino: %1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="512"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="516"/>
         <source>Supplier name:</source>
         <translation>Ime dobavitelja:</translation>
     </message>
@@ -23916,18 +23994,18 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Povezave do dobavitelja ni bilo mogoče dodati.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="533"/>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="562"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="537"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="566"/>
         <source>Select a supplier link first.</source>
         <translation>Najprej izberite povezavo do dobavitelja.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="536"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="540"/>
         <source>Remove the selected supplier link?</source>
         <translation>Odstranim izbrano povezavo do dobavitelja?</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="577"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="581"/>
         <source>Select currency…</source>
         <translation>Izberite valuto …</translation>
     </message>
@@ -23942,7 +24020,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Zgodovine cen še ni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="654"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="658"/>
         <source>Price conversion</source>
         <translation>Pretvorba cene</translation>
     </message>
@@ -24073,7 +24151,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
         <translation>Za preverjanje cene je potreben URL izdelka.</translation>
     </message>
     <message>
-        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="706"/>
+        <location filename="../src/ui/prices/PriceIntelligenceDialog.cpp" line="710"/>
         <source>Checking price…</source>
         <translation>Preverjanje cene …</translation>
     </message>
@@ -24749,22 +24827,22 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="270"/>
         <source>Lot association is descriptive. Do not treat lot or supplier as the cause of outcome differences without controlling process variables. Sample size and coverage limit confidence.</source>
-        <translation>Povezava s serijo je opisna. Serije ali dobavitelja ne obravnavajte kot vzroka razlik v rezultatih, ne da bi nadzorovali spremenljivke postopka. Velikost vzorca in pokritost omejujeta zanesljivost.</translation>
+        <translation>Povezava s šaržo je opisna. Šarže ali dobavitelja ne obravnavajte kot vzroka razlik v rezultatih, ne da bi nadzorovali spremenljivke postopka. Velikost vzorca in pokritost omejujeta zanesljivost.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="280"/>
         <source>Multiple production lots appear in this comparison group.</source>
-        <translation>V tej primerjalni skupini se pojavi več proizvodnih serij sestavin.</translation>
+        <translation>V tej primerjalni skupini se pojavi več različnih šarž sestavin.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="281"/>
         <source>Lot change is not a quality score and does not imply causation.</source>
-        <translation>Sprememba serije ni ocena kakovosti in ne pomeni vzročnosti.</translation>
+        <translation>Sprememba šarže ni ocena kakovosti in ne pomeni vzročnosti.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="282"/>
         <source>Review process conditions alongside lot differences.</source>
-        <translation>Preglejte pogoje postopka skupaj z razlikami med serijami.</translation>
+        <translation>Preglejte pogoje postopka skupaj z razlikami med šaržami.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="334"/>
@@ -24894,7 +24972,7 @@ Nekateri dobavitelji lahko blokirajo samodejne zahteve.</numerusform>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="713"/>
         <source>Capture lot numbers where available for traceability.</source>
-        <translation>Za sledljivost zabeležite številke serij, kjer so na voljo.</translation>
+        <translation>Za sledljivost zabeležite številke šarž, kjer so na voljo.</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionIntelligence.cpp" line="716"/>
@@ -25173,7 +25251,7 @@ Ne bo shranjen, dokler datoteka ne bo popravljena ali odstranjena.</translation>
         <location filename="../src/production/ProductionLogView.cpp" line="75"/>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="173"/>
         <source>Lot</source>
-        <translation>Serija</translation>
+        <translation>Šarža</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionLogExport.cpp" line="158"/>
@@ -25510,7 +25588,7 @@ Spremenite filtre ali časovno obdobje.</translation>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="293"/>
         <source>Export Lot Certificate</source>
-        <translation>Izvozi potrdilo serije</translation>
+        <translation>Izvozi potrdilo šarže</translation>
     </message>
     <message>
         <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="117"/>
@@ -25551,7 +25629,7 @@ Spremenite filtre ali časovno obdobje.</translation>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="713"/>
         <source>Save Lot Certificate</source>
-        <translation>Shrani potrdilo serije</translation>
+        <translation>Shrani potrdilo šarže</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="722"/>
@@ -25573,7 +25651,7 @@ Spremenite filtre ali časovno obdobje.</translation>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="747"/>
         <source>Each row is immutable traceability: time, identity, recipe version, weight, operator, and lot.</source>
-        <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in serija.</translation>
+        <translation>Vsaka vrstica je nespremenljiva sled: čas, identiteta, različica recepta, teža, izvajalec in šarža.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="748"/>
@@ -25666,7 +25744,7 @@ Export label saves PDF or PNG; Label Editor adjusts branding before export.
 Export Lot Certificate produces a formal lot document when you need paperwork beyond the table export.</source>
         <translation>Oznaka odpre povzetek v slogu za tisk za izbrano vrstico.
 Izvozi oznako shrani PDF ali PNG; urejevalnik oznak pred izvozom prilagodi blagovno znamko.
-Izvozi potrdilo serije ustvari uradni dokument serije, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
+Izvozi potrdilo šarže ustvari uradni dokument šarže, ko potrebujete dokumentacijo poleg izvoza tabele.</translation>
     </message>
     <message>
         <location filename="../src/ui/production/ProductionLogTab.cpp" line="764"/>
@@ -25750,7 +25828,7 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="30"/>
         <source>LOT: %1</source>
-        <translation>SERIJA: %1</translation>
+        <translation>ŠARŽA: %1</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="31"/>
@@ -25781,7 +25859,7 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
         <location filename="../src/production/LotCertificate.cpp" line="40"/>
         <location filename="../src/workbench/production/ProductionWorkbench.cpp" line="99"/>
         <source>Raw material lots</source>
-        <translation>Serije surovin</translation>
+        <translation>Šarže surovin</translation>
     </message>
     <message>
         <location filename="../src/production/LotCertificate.cpp" line="51"/>
@@ -25834,7 +25912,7 @@ mape za zagotavljanje kakovosti ali dolgoročne arhive poleg izvornih varnostnih
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="120"/>
         <source>Duplicate lot assignment for the same ingredient.</source>
-        <translation>Podvojena dodelitev serije za isto sestavino.</translation>
+        <translation>Podvojena dodelitev šarže za isto sestavino.</translation>
     </message>
     <message>
         <location filename="../src/production/ObservationValidation.cpp" line="127"/>
@@ -26159,7 +26237,7 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="80"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="236"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="242"/>
         <source>Cooking method</source>
         <translation>Način kuhanja</translation>
     </message>
@@ -26171,18 +26249,18 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="84"/>
         <source>Lot and supplier evidence</source>
-        <translation>Dokazi o seriji in dobavitelju</translation>
+        <translation>Dokazi o šarži in dobavitelju</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="89"/>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Supplier</source>
         <translation>Dobavitelj</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="91"/>
         <source>Lot</source>
-        <translation>Serija</translation>
+        <translation>Šarža</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionEvidenceText.cpp" line="97"/>
@@ -26242,290 +26320,300 @@ Zamrznjeni dokazi o receptu so samo za branje. Opažanja so neobvezna.</translat
     <message>
         <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="103"/>
         <source>Lots and suppliers</source>
-        <translation>Serije in dobavitelji</translation>
+        <translation>Šarže in dobavitelji</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="134"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="136"/>
         <source>Measured</source>
         <translation>Izmerjeno</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="193"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="139"/>
+        <source>%1 measured</source>
+        <translation>%1 izmerjeno</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="189"/>
+        <source>%1 (date)</source>
+        <translation>%1 (datum)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
         <source>Actual eggs used</source>
         <translation>Dejansko uporabljena jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="195"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
         <source>Actual liquid total (ml)</source>
         <translation>Dejanske tekočine skupaj (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="197"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
         <source>Extra water (ml)</source>
         <translation>Dodatna voda (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="199"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
         <source>Hydration adjustment (ml)</source>
         <translation>Prilagoditev hidracije (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="201"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
         <source>Mixing duration (min)</source>
         <translation>Trajanje mešanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="203"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="209"/>
         <source>Dough resting duration (min)</source>
         <translation>Trajanje počivanja testa (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="205"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="211"/>
         <source>Dough temperature (°C)</source>
         <translation>Temperatura testa (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="207"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="213"/>
         <source>Room temperature (°C)</source>
         <translation>Sobna temperatura (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="216"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
         <source>Target diameter (mm)</source>
         <translation>Ciljni premer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="218"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
         <source>Measured diameter (mm)</source>
         <translation>Izmerjeni premer (mm)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="220"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="226"/>
         <source>Rolling outcome</source>
         <translation>Izid valjanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="222"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="228"/>
         <source>Rolling difficulty</source>
         <translation>Težavnost valjanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="223"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="229"/>
         <source>Dough condition</source>
         <translation>Stanje testa</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="224"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="230"/>
         <source>Recorded breakage</source>
         <translation>Zabeleženo lomljenje</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="237"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
         <source>Cooking breakage</source>
         <translation>Lomljenje pri kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="239"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
         <source>Cooking duration (min)</source>
         <translation>Trajanje kuhanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="241"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="247"/>
         <source>Cooking temperature (°C)</source>
         <translation>Temperatura kuhanja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="243"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="249"/>
         <source>Load size (kg)</source>
         <translation>Velikost polnitve (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="245"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="251"/>
         <source>Cooking notes</source>
         <translation>Opombe o kuhanju</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="253"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
         <source>Cooling method</source>
         <translation>Način ohlajanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="254"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="260"/>
         <source>Fan cooling used</source>
         <translation>Uporabljeno ohlajanje z ventilatorjem</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="257"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="263"/>
         <source>Cooling duration (min)</source>
         <translation>Trajanje ohlajanja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="259"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="265"/>
         <source>Room temperature reached</source>
         <translation>Dosežena sobna temperatura</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="269"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
         <source>Set drying start</source>
         <translation>Nastavi začetek sušenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="270"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="276"/>
         <source>Set drying end</source>
         <translation>Nastavi konec sušenja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="271"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
         <source>Drying duration (min)</source>
         <translation>Trajanje sušenja (min)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="273"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="279"/>
         <source>Drying temperature (°C)</source>
         <translation>Temperatura sušenja (°C)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="275"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="281"/>
         <source>Relative humidity (%)</source>
         <translation>Relativna vlažnost (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="277"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="283"/>
         <source>Airflow</source>
         <translation>Pretok zraka</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="278"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="284"/>
         <source>Turning frequency</source>
         <translation>Pogostost obračanja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="286"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
         <source>Wet starting mass (kg)</source>
         <translation>Mokra začetna masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="288"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
         <source>Finished mass (kg)</source>
         <translation>Končna masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="290"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="296"/>
         <source>Recorded waste (kg)</source>
         <translation>Zabeležen odpadek (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="292"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="298"/>
         <source>Rejected mass (kg)</source>
         <translation>Zavrnjena masa (kg)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="294"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
         <source>Final moisture (%)</source>
         <translation>Končna vlaga (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="299"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="305"/>
         <source>QVN hardness prediction</source>
         <translation>Napoved trdote QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="300"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
         <source>Hardness vs QVN prediction</source>
         <translation>Trdota v primerjavi z napovedjo QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="302"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="308"/>
         <source>Hardness notes</source>
         <translation>Opombe o trdoti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="306"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
         <source>QVN release prediction</source>
         <translation>Napoved sproščanja QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="307"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
         <source>Release vs QVN prediction</source>
         <translation>Sproščanje v primerjavi z napovedjo QVN</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="312"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="318"/>
         <source>Optional hours</source>
         <translation>Neobvezne ure</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="313"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="319"/>
         <source>Water stability</source>
         <translation>Stabilnost v vodi</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="322"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="328"/>
         <source>Observed buoyancy</source>
         <translation>Opažena plovnost</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="326"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
         <source>Buoyancy duration</source>
         <translation>Trajanje plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="327"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
         <source>Hookbait</source>
         <translation>Vaba za trnek</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="329"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="335"/>
         <source>Shelf outcome</source>
         <translation>Izid obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="330"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="336"/>
         <source>Set shelf failure date</source>
         <translation>Nastavi datum odpovedi obstojnosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="331"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="337"/>
         <source>Set packaging date</source>
         <translation>Nastavi datum pakiranja</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="332"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="338"/>
         <source>Package type</source>
         <translation>Vrsta embalaže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="333"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="339"/>
         <source>Outcome notes</source>
         <translation>Opombe o izidu</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="341"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="347"/>
         <source>Optional supplier/lot freeze per ingredient. Inventory suppliers are matched by exact ingredient index. Lot numbers may be entered manually (User-entered). Historical values stay frozen if Inventory changes later.</source>
-        <translation>Neobvezna zamrznitev dobavitelja/serije za vsako sestavino. Dobavitelji iz zaloge se povežejo po natančnem indeksu sestavine. Številke serij lahko vnesete ročno (uporabniški vnos). Zgodovinske vrednosti ostanejo zamrznjene, tudi če se zaloga pozneje spremeni.</translation>
+        <translation>Neobvezna zamrznitev dobavitelja/šarže za vsako sestavino. Dobavitelji iz zaloge se povežejo po natančnem indeksu sestavine. Številke šarž lahko vnesete ročno (uporabniški vnos). Zgodovinske vrednosti ostanejo zamrznjene, tudi če se zaloga pozneje spremeni.</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="349"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="355"/>
         <source>Lot number</source>
-        <translation>Številka serije</translation>
+        <translation>Številka šarže</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Purchase batch</source>
         <translation>Nakupna serija</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="350"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="356"/>
         <source>Expiry</source>
         <translation>Rok uporabe</translation>
     </message>
     <message>
-        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="497"/>
+        <location filename="../src/ui/production/ProductionObservationDialog.cpp" line="503"/>
         <source>Invalid observations</source>
         <translation>Neveljavna opažanja</translation>
     </message>
@@ -27295,162 +27383,188 @@ Vseeno nadaljujem?</translation>
         <translation>Velikost proizvodne serije: %1 kg</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="112"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="113"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
         <source>Bait type</source>
         <translation>Vrsta vabe</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="114"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
         <source>Eggs total</source>
         <translation>Jajca skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="115"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
         <source>Extra water total</source>
         <translation>Dodatna voda skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="116"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
         <source>Total dry mix</source>
         <translation>Suha mešanica skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="117"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
         <source>Total liquids</source>
         <translation>Tekočine skupaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
         <source>Estimated wet mass</source>
         <translation>Ocenjena mokra masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
         <source>Estimated finished mass</source>
         <translation>Ocenjena končna masa</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="121"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
         <source>Shelf life</source>
         <translation>Obstojnost</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="125"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="152"/>
         <source>Hookbait Performance</source>
         <translation>Učinkovitost vabe za trnek</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="126"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="153"/>
         <source>Type</source>
         <translation>Vrsta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="127"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="118"/>
+        <source>Ingredient</source>
+        <translation>Sestavina</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Per kg</source>
+        <translation>Na kg</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="119"/>
+        <source>Batch amount</source>
+        <translation>Količina za serijo</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="120"/>
+        <source>Unit</source>
+        <translation>Enota</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="122"/>
+        <source>Lots</source>
+        <translation>Šarže</translation>
+    </message>
+    <message>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="154"/>
         <source>Relative lift support</source>
         <translation>Relativna podpora vzgona</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="128"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="155"/>
         <source>Buoyancy tendency</source>
         <translation>Težnja k plovnosti</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="129"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
         <source>Physics confidence</source>
         <translation>Fizikalna zanesljivost</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="130"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="157"/>
         <source>Physics evidence</source>
         <translation>Fizikalni dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="131"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="158"/>
         <source>Target compatibility</source>
         <translation>Združljivost s ciljem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="132"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="159"/>
         <source>Model limitations</source>
         <translation>Omejitve modela</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="138"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="165"/>
         <source>Recipe Character</source>
         <translation>Značaj recepta</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="139"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="166"/>
         <source>Primary character</source>
         <translation>Glavni značaj</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="140"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="167"/>
         <source>Supporting</source>
         <translation>Podporni</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="141"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="168"/>
         <source>Accent</source>
         <translation>Poudarek</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="142"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="169"/>
         <source>Functional Context</source>
         <translation>Funkcionalni kontekst</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="143"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="170"/>
         <source>Character Clarity</source>
         <translation>Jasnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="144"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="171"/>
         <source>Character Complexity</source>
         <translation>Kompleksnost značaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="145"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="172"/>
         <source>Character Confidence</source>
         <translation>Zanesljivost značaja</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="146"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="173"/>
         <source>Base evidence coverage</source>
         <translation>Pokritost z osnovnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="147"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="174"/>
         <source>Sensory evidence coverage</source>
         <translation>Pokritost s senzoričnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="148"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="175"/>
         <source>Functional evidence coverage</source>
         <translation>Pokritost s funkcionalnimi dokazi</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="149"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="176"/>
         <source>Evidence and Limitations</source>
         <translation>Dokazi in omejitve</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="156"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="183"/>
         <source>Egg system</source>
         <translation>Jajčni sistem</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="180"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="191"/>
         <source>Notes:</source>
         <translation>Opombe:</translation>
     </message>
     <message>
-        <location filename="../src/production/ProductionSheetContent.cpp" line="184"/>
+        <location filename="../src/production/ProductionSheetContent.cpp" line="200"/>
         <source>Production sheet generated from Quorvane. Check all measurements before production.</source>
         <translation>Proizvodni list je ustvarjen v programu Quorvane. Pred proizvodnjo preverite vse meritve.</translation>
     </message>
@@ -29169,8 +29283,8 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/analysis/character/RecipeCharacterTexts.cpp" line="107"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="306"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="547"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="309"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="578"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="127"/>
         <source>Recipe Character Comparison</source>
         <translation>Primerjava značaja receptov</translation>
@@ -30076,54 +30190,54 @@ Vseeno nadaljujem?</translation>
         <translation>Zavrni</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="173"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="175"/>
         <source>Restore recommendation</source>
         <translation>Obnovi priporočilo</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="286"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="288"/>
         <source>All Recipe Coach recommendations</source>
         <translation>Vsa priporočila Trenerja receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="295"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
         <source>#%1  %2</source>
         <translation>#%1  %2</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="297"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
         <source>Status: %1</source>
         <translation>Stanje: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="299"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="301"/>
         <source>Confidence: %1</source>
         <translation>Zanesljivost: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="302"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="304"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="103"/>
         <source>Why now? %1</source>
         <translation>Zakaj zdaj? %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="306"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="308"/>
         <location filename="../src/workbench/insights/InsightsCoach.cpp" line="105"/>
         <source>Evidence conflict: %1</source>
         <translation>Konflikt dokazov: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="311"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="313"/>
         <source>Evidence: %1</source>
         <translation>Dokazi: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="314"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="316"/>
         <source>Blocking: %1</source>
         <translation>Ovire: %1</translation>
     </message>
     <message>
-        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="333"/>
+        <location filename="../src/ui/insightstab/InsightsTabCoach.cpp" line="335"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
@@ -30604,7 +30718,7 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="202"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
@@ -30625,7 +30739,7 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="203"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="493"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
         <source>Δ %</source>
         <translation>Δ %</translation>
     </message>
@@ -30658,7 +30772,7 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="253"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
         <source>Summary</source>
         <translation>Povzetek</translation>
     </message>
@@ -30699,7 +30813,7 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="272"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Metric</source>
         <translation>Metrični</translation>
     </message>
@@ -30720,7 +30834,7 @@ Vseeno nadaljujem?</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareExports.cpp" line="273"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="336"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="345"/>
         <source>Result</source>
         <translation>Rezultat</translation>
     </message>
@@ -30919,8 +31033,8 @@ Preglejte hidracijo, vezavo in strukturno ravnovesje.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="299"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="589"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="502"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="620"/>
         <source>New warnings: –</source>
         <translation>Nova opozorila: –</translation>
     </message>
@@ -30931,8 +31045,8 @@ Preglejte hidracijo, vezavo in strukturno ravnovesje.</translation>
     </message>
     <message>
         <location filename="../src/compare/RecipeCompareView.cpp" line="302"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="590"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="503"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="621"/>
         <source>Resolved warnings: –</source>
         <translation>Razrešena opozorila: –</translation>
     </message>
@@ -31019,198 +31133,198 @@ Večja zanesljivost podatkov pomeni zanesljivejšo analizo, ne boljšega recepta
         <translation>Kakovost sproščanja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="328"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="337"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Select two recipes to compare insight deltas.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Izberite dva recepta za primerjavo razlik v vpogledih.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="330"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="339"/>
         <source>&lt;p style=&apos;margin:0;&apos;&gt;Insight delta unavailable for these recipes.&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:0;&apos;&gt;Razlika v vpogledih za te recepte ni na voljo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="350"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="359"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="352"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="361"/>
         <source>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Performance metrics are very similar.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;margin:8px 0 0 0;&apos;&gt;&lt;i&gt;Meritve učinkovitosti so zelo podobne.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="118"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
         <source>Left recipe</source>
         <translation>Levi recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="119"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="120"/>
         <source>Right recipe</source>
         <translation>Desni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="128"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
         <source>Left recipe version</source>
         <translation>Različica levega recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="129"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="130"/>
         <source>Right recipe version</source>
         <translation>Različica desnega recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="175"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="177"/>
         <source>Ingredients</source>
         <translation>Sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="221"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="224"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="108"/>
         <source>Why do these recipes differ?</source>
         <translation>Zakaj se ta recepta razlikujeta?</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="249"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="252"/>
         <source>Differences</source>
         <translation>Razlike</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="272"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="275"/>
         <source>Performance delta</source>
         <translation>Razlika v učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="273"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="276"/>
         <source>Select two recipes to compare insight deltas.</source>
         <translation>Izberite dva recepta za primerjavo razlik v vpogledih.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="287"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="290"/>
         <source>Higher confidence does not mean the better recipe. Confidence reflects data completeness, not performance.</source>
         <translation>Večja zanesljivost ne pomeni boljšega recepta. Zanesljivost odraža popolnost podatkov, ne učinkovitosti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="326"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="329"/>
         <source>View Compare Explanation</source>
         <translation>Prikaži razlago primerjave</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="327"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="330"/>
         <source>View Performance Breakdown</source>
         <translation>Prikaži razčlenitev učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="338"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="341"/>
         <source>Totals</source>
         <translation>Skupaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Dry (g)</source>
         <translation>Suho (g)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Liquid (ml)</source>
         <translation>Tekoče (ml)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Eggs (count)</source>
         <translation>Jajca (število)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="345"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="348"/>
         <source>Hydration (%)</source>
         <translation>Hidracija (%)</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="346"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="349"/>
         <source>Cost / kg</source>
         <translation>Stroški / kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="370"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="373"/>
         <source>Change Severity</source>
         <translation>Resnost spremembe</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="478"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="569"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="481"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="600"/>
         <location filename="../src/ui/compare/RecipeCompareTabView.cpp" line="244"/>
         <source>Recipe Comparison</source>
         <translation>Primerjava receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="479"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="480"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="483"/>
         <source>About Recipe Comparison</source>
         <translation>O primerjavi receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="482"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
         <source>Version:</source>
         <translation>Različica:</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="484"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
         <source>Select recipe version</source>
         <translation>Izberite različico recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="485"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
         <source>Hide identical ingredients</source>
         <translation>Skrij enake sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="486"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
         <source>Show % change</source>
         <translation>Prikaži spremembo v %</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="487"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="490"/>
         <source>Copy CSV</source>
         <translation>Kopiraj CSV</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="488"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
         <source>Save CSV…</source>
         <translation>Shrani CSV …</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="489"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
         <source>Export Excel…</source>
         <translation>Izvozi Excel …</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>A, per kg</source>
         <translation>A, na kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="491"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="494"/>
         <source>B, per kg</source>
         <translation>B, na kg</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="492"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="572"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="495"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="603"/>
         <source>Δ</source>
         <translation>Δ</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="496"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="499"/>
         <source>Functional Shift</source>
         <translation>Funkcionalni premik</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="497"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="500"/>
         <source>Optimization Delta</source>
         <translation>Razlika v optimizaciji</translation>
     </message>
     <message>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="498"/>
-        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="587"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="501"/>
+        <location filename="../src/ui/compare/RecipeCompareTab.cpp" line="618"/>
         <source>Optimization impact: –</source>
         <translation>Vpliv optimizacije: –</translation>
     </message>
@@ -31939,7 +32053,7 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
     </message>
     <message>
         <location filename="../src/advisor/SuggestedImprovementsPresentation.cpp" line="115"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="600"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="602"/>
         <source>No recommended adjustments</source>
         <translation>Ni priporočenih prilagoditev</translation>
     </message>
@@ -32169,28 +32283,28 @@ Izvozite profesionalno poročilo Excel za dokumentacijo.</translation>
         <translation>V trenutnem receptu so zaznane pomembne težave. Preglejte jih pred proizvodnjo.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="522"/>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="735"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="524"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="740"/>
         <source>No recipe selected</source>
         <translation>Noben recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="531"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
         <source>Suggested Improvements</source>
         <translation>Predlagane izboljšave</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="533"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="535"/>
         <source>Advisory changes generated from existing analysis. Suggestions are not applied automatically.</source>
         <translation>Svetovalne spremembe, ustvarjene iz obstoječe analize. Predlogi se ne uporabijo samodejno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="661"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="663"/>
         <source>Preview</source>
         <translation>Predogled</translation>
     </message>
     <message>
-        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="662"/>
+        <location filename="../src/ui/diagnosis/RecipeFindingsPanels.cpp" line="664"/>
         <source>Preview exact improvement before applying</source>
         <translation>Pred uporabo si oglejte natančno izboljšanje</translation>
     </message>
@@ -34551,71 +34665,70 @@ Priporočena voda za WEP je svetovalna, dokler ni uporabljena.</translation>
         <translation>Skupni ekvivalent celih jajc</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="228"/>
         <source>Recipe B improves %1.</source>
         <translation>Recept B izboljša: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="219"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="225"/>
         <source> and </source>
         <translation> in </translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="221"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="230"/>
         <source>Recipe B worsens %1.</source>
         <translation>Recept B poslabša: %1.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="249"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="258"/>
         <source>Performance score</source>
         <translation>Ocena učinkovitosti</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="250"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="259"/>
         <source>Balance score</source>
         <translation>Ocena ravnovesja</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="251"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="260"/>
         <source>Recipe Quality Score</source>
         <translation>Ocena kakovosti recepta</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="267"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="268"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="276"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
         <source>Structure</source>
         <translation>Struktura</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="269"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="278"/>
         <source>Structure difference is informational; higher structure is not treated as universally better.</source>
         <translation>Razlika v strukturi je informativna; višja struktura ne velja za splošno boljšo.</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="272"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="281"/>
         <source>Attraction</source>
         <translation>Privlačnost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="277"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
         <source>Leakage</source>
         <translation>Izločanje</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="284"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="286"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="295"/>
         <source>Digestibility</source>
         <translation>Prebavljivost</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="292"/>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="293"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="301"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="302"/>
         <source>Hydration</source>
         <translation>Hidracija</translation>
     </message>
     <message>
-        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="299"/>
+        <location filename="../src/compare/RecipeInsightDeltaTable.cpp" line="308"/>
         <source>Cost / kg</source>
         <translation>Stroški / kg</translation>
     </message>
@@ -40854,7 +40967,7 @@ Tekoča obremenitev: %2 %
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="154"/>
         <location filename="../src/ui/recipes/RecipesAnalysisPane.cpp" line="176"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Production Approved</source>
         <translation>Odobreno za proizvodnjo</translation>
     </message>
@@ -40992,8 +41105,8 @@ Tekoča obremenitev: %2 %
         <translation>Uporabi izboljšavo</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="104"/>
-        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="105"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="108"/>
+        <location filename="../src/workbench/recipes/RecipeCharacterSource.cpp" line="109"/>
         <source>v%1</source>
         <translation>v%1</translation>
     </message>
@@ -41015,19 +41128,19 @@ Tekoča obremenitev: %2 %
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="120"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Ingredient</source>
         <translation>Sestavina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Amount</source>
         <translation>Količina</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipeEffectColumn.cpp" line="122"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="353"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="356"/>
         <source>Usage %</source>
         <translation>Uporaba %</translation>
     </message>
@@ -41044,7 +41157,7 @@ Tekoča obremenitev: %2 %
         <translation>Nov laboratorijski recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="36"/>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="90"/>
         <source>New Recipe</source>
@@ -41063,7 +41176,7 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="54"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Name:</source>
         <translation>Ime:</translation>
     </message>
@@ -41095,56 +41208,56 @@ Tekoča obremenitev: %2 %
         <translation>Laboratorijski recept s tem imenom že obstaja. Vnesite drugo ime ali spremenite vrsto.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <location filename="../src/ui/recipes/RecipesTabGuided.cpp" line="129"/>
         <source>Lab recipe created</source>
         <translation>Laboratorijski recept je ustvarjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="181"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="180"/>
         <source>Recipe created</source>
         <translation>Recept je ustvarjen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="201"/>
         <source>Rename Recipe</source>
         <translation>Preimenuj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="210"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="209"/>
         <source>Recipe renamed</source>
         <translation>Recept je preimenovan</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="279"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="279"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="280"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
         <source>Save as My Recipe</source>
         <translation>Shrani kot Moj recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="222"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="221"/>
         <source>Please select a lab recipe first.</source>
         <translation>Najprej izberite laboratorijski recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="267"/>
         <source>Saved as My Recipe.</source>
         <translation>Shranjeno kot Moj recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="269"/>
         <source>All ingredients are available in Inventory.</source>
         <translation>Vse sestavine so na voljo v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="271"/>
         <source>Some ingredients are not in your inventory yet:</source>
         <translation>Nekaterih sestavin še ni v vaši zalogi:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="277"/>
+        <location filename="../src/ui/recipes/RecipesTabCreation.cpp" line="275"/>
         <source>…and %1 more.</source>
         <translation>… in še %1.</translation>
     </message>
@@ -41179,7 +41292,7 @@ Tekoča obremenitev: %2 %
         <translation>Sestavina je odstranjena iz recepta</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="28"/>
         <source>Export Recipe</source>
         <translation>Izvozi recept</translation>
@@ -41196,8 +41309,8 @@ Tekoča obremenitev: %2 %
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="52"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="135"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="144"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="131"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="140"/>
         <source>Export Failed</source>
         <translation>Izvoz ni uspel</translation>
     </message>
@@ -41207,8 +41320,8 @@ Tekoča obremenitev: %2 %
         <translation>Recepta ni bilo mogoče izvoziti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="270"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="376"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="377"/>
         <location filename="../src/ui/recipes/RecipesTabExchange.cpp" line="59"/>
         <source>Import Recipe</source>
         <translation>Uvozi recept</translation>
@@ -41280,32 +41393,32 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="91"/>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="124"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="132"/>
         <source>Inventory changes accepted</source>
         <translation>Spremembe zaloge so sprejete</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="104"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
         <source>Missing ingredients: %1</source>
         <translation>Manjkajoče sestavine: %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="107"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="112"/>
         <source>Inventory changes detected:</source>
         <translation>Zaznane spremembe zaloge:</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="109"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="114"/>
         <source>• %1</source>
         <translation>• %1</translation>
     </message>
     <message>
-        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="135"/>
+        <location filename="../src/workbench/recipes/RecipeInventoryLink.cpp" line="140"/>
         <source>%1: price %2 → %3</source>
         <translation>%1: cena %2 → %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="202"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="214"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="273"/>
         <source>Change summary:
 %1</source>
@@ -41334,22 +41447,22 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Jih dodam v zalogo s količino 0?</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="248"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
         <source>Add Missing Ingredients</source>
         <translation>Dodaj manjkajoče sestavine</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="250"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="267"/>
         <source>All ingredients from this lab recipe are already in your Inventory.</source>
         <translation>Vse sestavine iz tega laboratorijskega recepta so že v vaši zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="282"/>
         <source>1 recipe ingredient could not be matched to the current ingredient catalog.</source>
         <translation>1 sestavine recepta ni bilo mogoče povezati s trenutnim katalogom sestavin.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="283"/>
         <source>%n recipe ingredients could not be matched to the current ingredient catalog.</source>
         <translation>
             <numerusform>Sestavine recepta, ki jih ni bilo mogoče povezati s trenutnim katalogom sestavin: %n.</numerusform>
@@ -41365,7 +41478,7 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Laboratorijski recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="281"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="282"/>
         <location filename="../src/ui/recipes/RecipesTabLoading.cpp" line="87"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="54"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="122"/>
@@ -41373,27 +41486,27 @@ Identitete po meri in zgodovinske identitete ostanejo nespremenjene. Po želji j
         <translation>Recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="366"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
         <source>Recipe Lab is empty</source>
         <translation>Laboratorij receptov je prazen</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="367"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="368"/>
         <source>Start a temporary formulation or use Guided Builder before saving it to My Recipes.</source>
         <translation>Začnite začasno sestavo ali uporabite vodeni graditelj, preden jo shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="369"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
         <source>Start Recipe</source>
         <translation>Začni recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="372"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="373"/>
         <source>No saved recipes</source>
         <translation>Ni shranjenih receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="374"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="375"/>
         <source>Create a recipe or import one to begin working in My Recipes.</source>
         <translation>Ustvarite ali uvozite recept, da začnete delo v Mojih receptih.</translation>
     </message>
@@ -41456,13 +41569,13 @@ v%2 • %3</source>
 v%2 • %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="386"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
         <source>Unlock</source>
         <translation>Odkleni</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="387"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="289"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="388"/>
         <source>Lock</source>
         <translation>Zakleni</translation>
     </message>
@@ -41605,51 +41718,51 @@ v%2 • %3</translation>
         <translation>Noben recept ni izbran</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="111"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="107"/>
         <source>Inventory Changes Not Accepted</source>
         <translation>Spremembe zaloge niso sprejete</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="112"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="108"/>
         <source>Please accept inventory changes before exporting production sheet.</source>
         <translation>Pred izvozom proizvodnega lista sprejmite spremembe zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="117"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="273"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="113"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="137"/>
         <source>Export Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="136"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="145"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="132"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="141"/>
         <source>Could not save Excel file.</source>
         <translation>Datoteke Excel ni bilo mogoče shraniti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="164"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="160"/>
         <source>Quorvane</source>
         <translation>Quorvane</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="161"/>
         <source>Production Sheet</source>
         <translation>Proizvodni list</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="167"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="163"/>
         <source>v%1 • %2</source>
         <translation>v%1 • %2</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="208"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="169"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="165"/>
         <source>Draft</source>
         <translation>Osnutek</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="178"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="174"/>
         <source>Egg-system values are a cross-reference summary. Physical ingredient amounts remain in the ingredient list. Recommended reconstitution water is advisory and is not automatically included unless it appears in Actual extra water.</source>
         <translation>Vrednosti jajčnega sistema so navzkrižni povzetek. Fizične količine sestavin ostanejo na seznamu sestavin. Priporočena voda za rekonstitucijo je svetovalna in se ne vključi samodejno, razen če je navedena v Dejanska dodatna voda.</translation>
     </message>
@@ -41657,52 +41770,52 @@ v%2 • %3</translation>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="24"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="27"/>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="121"/>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="185"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="181"/>
         <source>Not available</source>
         <translation>Ni na voljo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="230"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="226"/>
         <source>Explicit %1 · Estimated %2 · Missing %3</source>
         <translation>Izrecno %1 · Ocenjeno %2 · Manjka %3</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="236"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="232"/>
         <source>Hookbait behavior is a qualitative prediction based on available ingredient physics metadata. Hook weight, bait diameter and real-world water conditions are not modelled.</source>
         <translation>Obnašanje vabe za trnek je kvalitativna napoved na podlagi razpoložljivih fizikalnih metapodatkov sestavin. Teža trnka, premer vabe in dejanske razmere v vodi niso modelirani.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="268"/>
         <source>Cannot export production sheet PDF because recipe data is missing.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker manjkajo podatki o receptu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="270"/>
         <source>Cannot export PDF because batch size must be greater than zero.</source>
         <translation>PDF-ja ni mogoče izvoziti, ker mora biti velikost proizvodne serije večja od nič.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="276"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="272"/>
         <source>Cannot export production sheet PDF because the selected recipe has no ingredients.</source>
         <translation>PDF-ja proizvodnega lista ni mogoče izvoziti, ker izbrani recept nima sestavin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="280"/>
         <source>Export Production Sheet PDF</source>
         <translation>Izvozi proizvodni list v PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="283"/>
         <source>Please select a recipe first.</source>
         <translation>Najprej izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="316"/>
+        <location filename="../src/ui/production/ProductionSheetPrinter.cpp" line="90"/>
         <source>Could not create PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="325"/>
+        <location filename="../src/ui/recipes/RecipesTabProductionSheet.cpp" line="304"/>
         <source>Could not save PDF production sheet.</source>
         <translation>PDF-ja proizvodnega lista ni bilo mogoče shraniti.</translation>
     </message>
@@ -41723,7 +41836,7 @@ v%2 • %3</translation>
         <translation>Najprej izberite recept</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="256"/>
+        <location filename="../src/ui/recipes/RecipesTabState.cpp" line="255"/>
         <source>Initial lab version</source>
         <translation>Začetna laboratorijska različica</translation>
     </message>
@@ -41864,7 +41977,7 @@ Sveža jajca in tekočine niso vključena v skupno osnovno mešanico.</translati
         <translation>Odklene to za proizvodnjo odobreno različico za urejanje; potrdite z vnosom UNLOCK.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="276"/>
         <location filename="../src/ui/recipes/RecipesTabTexts.cpp" line="77"/>
         <source>Export a print-ready production sheet as PDF.</source>
         <translation>Izvozi proizvodni list, pripravljen za tisk, v PDF.</translation>
@@ -42203,7 +42316,7 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Ustvarjeno kot v%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="340"/>
         <location filename="../src/ui/recipes/RecipesTabVersions.cpp" line="381"/>
         <source>Create New Version</source>
         <translation>Ustvari novo različico</translation>
@@ -42301,83 +42414,88 @@ Za brisanje ga najprej odklenite.</translation>
     </message>
     <message>
         <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="263"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="370"/>
+        <source>Recipe list</source>
+        <translation>Seznam receptov</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="371"/>
         <source>Guided Builder</source>
         <translation>Vodeni graditelj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="264"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
         <source>Open the guided recipe strategy builder.</source>
         <translation>Odpri vodeni graditelj strategije recepta.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="265"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
         <source>New</source>
         <translation>Nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="266"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
         <source>Rename</source>
         <translation>Preimenuj</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="267"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="268"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="269"/>
         <source>Delete entire recipe (all versions)</source>
         <translation>Izbriši celoten recept (vse različice)</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="271"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="272"/>
         <source>Notes</source>
         <translation>Opombe</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="274"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="275"/>
         <source>Export PDF</source>
         <translation>Izvozi PDF</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="277"/>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="340"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="278"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="341"/>
         <source>Create a saved recipe in My Recipes from this Lab formulation. This does not record production or consume inventory.</source>
         <translation>Iz te laboratorijske sestave ustvari shranjen recept v Mojih receptih. To ne zabeleži proizvodnje in ne porabi zaloge.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="283"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
         <source>Version</source>
         <translation>Različica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="284"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
         <source>History</source>
         <translation>Zgodovina</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="285"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
         <source>Browse version history, compare, and restore</source>
         <translation>Prebrskajte zgodovino različic, primerjajte in obnovite</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="286"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
         <source>Back to Current</source>
         <translation>Nazaj na trenutno</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="287"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="288"/>
         <source>Return to the editable current version</source>
         <translation>Vrnitev na trenutno različico, ki jo je mogoče urejati</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="290"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="291"/>
         <source>Delete the selected version only</source>
         <translation>Izbriši samo izbrano različico</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="293"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="294"/>
         <source>Lab Recipe</source>
         <translation>Laboratorijski recept</translation>
     </message>
@@ -42394,83 +42512,93 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Zaloga</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="170"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <source>Ingredients to add</source>
+        <translation>Sestavine za dodajanje</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
         <source>Design in Recipe Lab</source>
         <translation>Zasnuj v Laboratoriju receptov</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="171"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="173"/>
         <source>Add to Inventory…</source>
         <translation>Dodaj v zalogo…</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="172"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="174"/>
         <source>Adds the matching catalog ingredients to the inventory at 0 g and opens it to enter the stock.</source>
         <translation>Doda ujemajoče se sestavine iz kataloga v zalogo z 0 g in jo odpre za vnos količin.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="323"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="325"/>
+        <source>Recipe lines</source>
+        <translation>Vrstice recepta</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="326"/>
         <source>g</source>
         <translation>g</translation>
     </message>
     <message>
         <location filename="../src/production/ProductionSheetWorkbook.cpp" line="217"/>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="324"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="327"/>
         <source>%</source>
         <translation>%</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="329"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
         <source>Grams</source>
         <translation>Grami</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="330"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
         <source>Percent</source>
         <translation>Odstotki</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="331"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
         <source>Show ingredient amounts in grams</source>
         <translation>Prikaži količine sestavin v gramih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="332"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="335"/>
         <source>Show ingredient amounts as percentages</source>
         <translation>Prikaži količine sestavin v odstotkih</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="333"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="336"/>
         <source>Current Base Mix total</source>
         <translation>Trenutna skupna osnovna mešanica</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="334"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="337"/>
         <source>The current amount and percentage of the Base Mix. Egg System ingredients are calculated separately.</source>
         <translation>Trenutna količina in delež osnovne mešanice. Sestavine jajčnega sistema se izračunajo ločeno.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="338"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
         <source>An editable copy of this version becomes the current version; this one stays locked as it is.</source>
         <translation>Urejljiva kopija te različice postane trenutna različica; ta ostane zaklenjena, kakršna je.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="341"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="344"/>
         <source>Contribution:</source>
         <translation>Prispevek:</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="359"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="362"/>
         <source>Remove</source>
         <translation>Odstrani</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="360"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="363"/>
         <source>Add Ingredients to Inventory</source>
         <translation>Dodaj sestavine v zalogo</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="361"/>
+        <location filename="../src/ui/recipes/RecipesEditorPanel.cpp" line="364"/>
         <location filename="../src/ui/recipes/RecipesTabWorkspaces.cpp" line="103"/>
         <source>Create missing Inventory rows for ingredients in this Lab recipe (quantity starts at zero). Existing inventory items are left unchanged.</source>
         <translation>Ustvari manjkajoče vrstice zaloge za sestavine v tem laboratorijskem receptu (količina se začne pri nič). Obstoječe postavke zaloge ostanejo nespremenjene.</translation>
@@ -42534,27 +42662,27 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Iskanje v katalogu …</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="136"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="144"/>
         <source>Update this recipe to match the current Inventory quantities and availability.</source>
         <translation>Posodobi ta recept, da se ujema s trenutnimi količinami in razpoložljivostjo v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="137"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="145"/>
         <source>Inventory matches this recipe — nothing to accept.</source>
         <translation>Zaloga se ujema s tem receptom – ničesar ni treba sprejeti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="138"/>
+        <location filename="../src/ui/recipes/RecipesTabInventory.cpp" line="146"/>
         <source>Select a recipe to accept inventory changes.</source>
         <translation>Za sprejem sprememb zaloge izberite recept.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="343"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
         <source>Open a Lab recipe before saving it to My Recipes.</source>
         <translation>Odprite laboratorijski recept, preden ga shranite v Moje recepte.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="344"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="345"/>
         <source>Switch to Recipe Lab to use Save as My Recipe.</source>
         <translation>Za Shrani kot Moj recept preklopite v Laboratorij receptov.</translation>
     </message>
@@ -42569,12 +42697,12 @@ Za brisanje ga najprej odklenite.</translation>
         <translation>Za dodajanje manjkajočih sestavin v zalogo preklopite v Laboratorij receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="347"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="348"/>
         <source>Open Guided Builder to explore formulation options in Recipe Lab.</source>
         <translation>Odprite vodeni graditelj za raziskovanje možnosti sestave v Laboratoriju receptov.</translation>
     </message>
     <message>
-        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="349"/>
+        <location filename="../src/ui/recipes/RecipesNavigationPanel.cpp" line="350"/>
         <source>Switch to Recipe Lab to use Guided Builder.</source>
         <translation>Za uporabo vodenega graditelja preklopite v Laboratorij receptov.</translation>
     </message>
@@ -43479,6 +43607,11 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="340"/>
+        <source>Ingredient direction</source>
+        <translation>Smer sestavin</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="342"/>
         <source>Customize base recipe ingredients manually</source>
         <translation>Ročno prilagodite sestavine osnovnega recepta</translation>
     </message>
@@ -43489,47 +43622,47 @@ Označen suh dodatek nadomesti del referenčne osnove; tekočina se doda povrh.<
     </message>
     <message>
         <location filename="../src/guided/GuidedReplacementPanel.cpp" line="29"/>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="354"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
         <source>Select a reference ingredient to see compatible replacements.</source>
         <translation>Izberite referenčno sestavino, da vidite ustrezne zamenjave.</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="356"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
         <source>Base ingredient:</source>
         <translation>Osnovna sestavina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="358"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
         <source>Replace with:</source>
         <translation>Zamenjaj z:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="360"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
         <source>Amount:</source>
         <translation>Količina:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="362"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="364"/>
         <source>Role:</source>
         <translation>Vloga:</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="384"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
         <source>Select all</source>
         <translation>Označi vse</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="386"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="388"/>
         <source>Clear all</source>
         <translation>Počisti vse oznake</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="392"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
         <source>Add selected ingredients with safe starter amounts</source>
         <translation>Dodaj izbrane sestavine z varnimi začetnimi količinami</translation>
     </message>
     <message>
-        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="394"/>
+        <location filename="../src/ui/guided/GuidedBuilderDialogPages.cpp" line="396"/>
         <source>Adds selected suggested ingredients with conservative starter amounts. You can edit them afterward.</source>
         <translation>Doda izbrane predlagane sestavine s previdnimi začetnimi količinami. Pozneje jih lahko uredite.</translation>
     </message>
@@ -45215,119 +45348,125 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <translation>Vse kategorije</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="73"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Status</source>
         <translation>Stanje</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="101"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="75"/>
+        <source>Sort by</source>
+        <translation>Razvrsti po</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>New Profile</source>
         <translation>Nov profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="103"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="257"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="260"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="262"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
         <source>Duplicate Profile</source>
         <translation>Podvoji profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="104"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="265"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="314"/>
         <source>Archive</source>
         <translation>Arhiviraj</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="105"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="270"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="110"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="275"/>
         <source>Restore</source>
         <translation>Obnovitev</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="106"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="312"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="111"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="317"/>
         <source>Delete</source>
         <translation>Izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="320"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="327"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="342"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="351"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="387"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="112"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="325"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="332"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="347"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="356"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="392"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Import Profiles</source>
         <translation>Uvozi profile</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="108"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="397"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="113"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="402"/>
         <source>Export Profiles</source>
         <translation>Izvozi profile</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="109"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="114"/>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="283"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="288"/>
         <source>Delete impact</source>
         <translation>Učinek izbrisa</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="296"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="301"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="306"/>
         <source>Permanently delete</source>
         <translation>Trajno izbriši</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="321"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="326"/>
         <source>JSON (*.json)</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="343"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="348"/>
         <source>Unsupported schema</source>
         <translation>Nepodprta shema</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="364"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="369"/>
         <source>ID collision</source>
         <translation>Kolizija ID-jev</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="365"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
         <source>A profile with the ID &quot;%1&quot; is already in your library.</source>
         <translation>Profil z ID-jem »%1« je že v vaši knjižnici.</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="370"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="375"/>
         <source>Import the file&apos;s profile as a new profile, or let it replace your profile?</source>
         <translation>Uvozim profil iz datoteke kot nov profil ali naj nadomesti vaš profil?</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="371"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="376"/>
         <source>Import as new</source>
         <translation>Uvozi kot nov</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="372"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="377"/>
         <source>Replace user profile</source>
         <translation>Nadomesti uporabniški profil</translation>
     </message>
     <message>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="388"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="393"/>
         <source>Profiles imported successfully</source>
         <translation>Profili so bili uspešno uvoženi</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="28"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="292"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="300"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="297"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="305"/>
         <source>Archive profile</source>
         <translation>Arhiviraj profil</translation>
     </message>
@@ -45343,8 +45482,8 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="33"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="304"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="373"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="309"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="378"/>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
@@ -45364,7 +45503,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="119"/>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="135"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="68"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Name</source>
         <translation>Ime</translation>
     </message>
@@ -45373,14 +45512,15 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="134"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="62"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="70"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="72"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Origin</source>
         <translation>Izvor</translation>
     </message>
     <message>
         <location filename="../src/reference/ReferenceProfileLibraryView.cpp" line="121"/>
         <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="69"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="86"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="91"/>
         <source>Target completeness</source>
         <translation>Popolnost ciljev</translation>
     </message>
@@ -45457,8 +45597,8 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="38"/>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="102"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="107"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Edit Profile</source>
         <translation>Uredi profil</translation>
     </message>
@@ -45479,7 +45619,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="63"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="214"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="219"/>
         <source>Display name</source>
         <translation>Prikazno ime</translation>
     </message>
@@ -45490,7 +45630,8 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="65"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="85"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="74"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="90"/>
         <source>Profile category</source>
         <translation>Kategorija profila</translation>
     </message>
@@ -45516,7 +45657,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="171"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="246"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="251"/>
         <source>Built-in profiles cannot be edited</source>
         <translation>Vgrajenih profilov ni mogoče urejati</translation>
     </message>
@@ -45527,7 +45668,7 @@ Varno množično sprejemanje vključuje ujemanja ne glede na velike črke (%2). 
     </message>
     <message>
         <location filename="../src/ui/reference/ReferenceProfileEditorDialog.cpp" line="189"/>
-        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="350"/>
+        <location filename="../src/ui/reference/ReferenceProfileLibraryDialog.cpp" line="355"/>
         <source>Validation</source>
         <translation>Preverjanje</translation>
     </message>
@@ -46427,355 +46568,355 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 <context>
     <name>SettingsTab</name>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="120"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="122"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="672"/>
         <source>Application Settings</source>
         <translation>Nastavitve programa</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="149"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="606"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
         <source>Light</source>
         <translation>Svetla</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="150"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="607"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="152"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="609"/>
         <source>Dark</source>
         <translation>Temna</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="151"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="608"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="610"/>
         <source>QVN Gold</source>
         <translation>QVN zlata</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="153"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="155"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
         <source>Theme</source>
         <translation>Tema</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Deutsch</source>
         <translation>Deutsch</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="158"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
         <source>Slovenščina</source>
         <translation>Slovenščina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Italiano</source>
         <translation>Italiano</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Hrvatski</source>
         <translation>Hrvatski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="159"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="161"/>
         <source>Français</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Español</source>
         <translation>Español</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Polski</source>
         <translation>Polski</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="160"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="162"/>
         <source>Nederlands</source>
         <translation>Nederlands</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="166"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="168"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="175"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="615"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="177"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="617"/>
         <source>Currency</source>
         <translation>Valuta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="179"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="611"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="181"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="613"/>
         <source>Metric</source>
         <translation>Metrični</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="180"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="612"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="614"/>
         <source>Imperial</source>
         <translation>Imperialni</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="182"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="616"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="184"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
         <source>Units</source>
         <translation>Enote</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="190"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="620"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="192"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
         <source>Ingredient names</source>
         <translation>Imena sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="195"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="618"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="197"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
         <source>Ingredient Catalog</source>
         <translation>Katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="201"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="621"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="203"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
         <source>Tooltips</source>
         <translation>Namigi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="207"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="622"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="209"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
         <source>Prebuilt recipes</source>
         <translation>Vnaprej pripravljeni recepti</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="214"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="623"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="216"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
         <source>Price Intelligence</source>
         <translation>Cenovni vpogledi</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="220"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="624"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="222"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="630"/>
         <source>Application updates</source>
         <translation>Posodobitve programa</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="234"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="236"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="631"/>
         <source>Welcome</source>
         <translation>Dobrodošli</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="242"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="626"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="244"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="632"/>
         <source>Decimals</source>
         <translation>Decimalna mesta</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="251"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="627"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="253"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="633"/>
         <source>Egg cost</source>
         <translation>Cena jajca</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="261"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="292"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="263"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="294"/>
         <source>Egg liquid (ml per egg – default 55)</source>
         <translation>Jajčna tekočina (ml na jajce – privzeto 55)</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="268"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="629"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="270"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="635"/>
         <source>Operator</source>
         <translation>Izvajalec</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="459"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="461"/>
         <source>Restart required</source>
         <translation>Potreben je ponovni zagon</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="460"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
         <source>The new language will be applied after you restart Quorvane.</source>
         <translation>Novi jezik bo uporabljen po ponovnem zagonu programa Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="462"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
         <source>Restart now?</source>
         <translation>Znova zaženem zdaj?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="463"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="465"/>
         <source>Restart Now</source>
         <translation>Znova zaženi zdaj</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="464"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="466"/>
         <source>Later</source>
         <translation>Pozneje</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="499"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="636"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="501"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
         <source>Restore Default Ingredient Catalog</source>
         <translation>Obnovi privzeti katalog sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="500"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
         <source>Restore default ingredient catalog values?</source>
         <translation>Obnovim privzete vrednosti kataloga sestavin?</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="502"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
         <source>This will reload the ingredient catalog shipped with this app version. Your current catalog will be backed up first. Custom ingredients will be kept.</source>
         <translation>S tem znova naložite katalog sestavin, priložen tej različici programa. Najprej bo ustvarjena varnostna kopija trenutnega kataloga. Sestavine po meri bodo ohranjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="504"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="506"/>
         <source>Restore Defaults</source>
         <translation>Obnovi privzeto</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="517"/>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="523"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="519"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="525"/>
         <source>Open Folder</source>
         <translation>Odpri mapo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="518"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="520"/>
         <source>Could not create the Quorvane folder.</source>
         <translation>Mape Quorvane ni bilo mogoče ustvariti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="524"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="526"/>
         <source>Could not open the Quorvane folder.</source>
         <translation>Mape Quorvane ni bilo mogoče odpreti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="544"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="546"/>
         <source>Not available in this version of Quorvane.</source>
         <translation>Ni na voljo v tej različici programa Quorvane.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="549"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="551"/>
         <source>Restores the ingredient catalog shipped with this app version. Your current catalog is backed up first. Custom ingredients are kept.</source>
         <translation>Obnovi katalog sestavin, priložen tej različici programa. Najprej se ustvari varnostna kopija trenutnega kataloga. Sestavine po meri so ohranjene.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="619"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="625"/>
         <source>Manage ingredient catalog defaults and user-edited values.</source>
         <translation>Upravljajte privzete vrednosti kataloga sestavin in vrednosti, ki jih je uredil uporabnik.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="628"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="634"/>
         <source>Egg liquid</source>
         <translation>Jajčna tekočina</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="637"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="643"/>
         <source>Force ingredient names in English</source>
         <translation>Vsili angleška imena sestavin</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="639"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
         <source>Useful when sharing recipes internationally or using common bait industry terminology</source>
         <translation>Uporabno pri mednarodnem deljenju receptov ali uporabi splošne terminologije industrije vab</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="640"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Enable tooltips</source>
         <translation>Omogoči namige</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="641"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
         <source>Show built-in showcase recipes</source>
         <translation>Prikaži vgrajene predstavitvene recepte</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="642"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
         <source>When off, built-in example recipes are hidden from the list. Your own recipes are not affected.</source>
         <translation>Ko je izklopljeno, so vgrajeni primeri receptov skriti s seznama. Vaši recepti niso prizadeti.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="644"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
         <source>Automatically update linked supplier prices at startup</source>
         <translation>Ob zagonu samodejno posodobi povezane cene dobaviteljev</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="645"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="651"/>
         <source>Checks linked suppliers after QVN starts. Price changes still require review before Inventory costs are updated.</source>
         <translation>Po zagonu QVN preveri povezane dobavitelje. Spremembe cen je treba vseeno pregledati, preden se posodobijo cene v zalogi.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="653"/>
         <source>Automatically check for updates</source>
         <translation>Samodejno preveri posodobitve</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="648"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
         <source>When enabled, QVN quietly checks for a newer release after startup. You can always check manually from About.</source>
         <translation>Ko je omogočeno, QVN po zagonu neopazno preveri, ali je na voljo novejša izdaja. Ročno lahko vedno preverite v razdelku O programu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="650"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="656"/>
         <source>Show Welcome screen on startup</source>
         <translation>Ob zagonu prikaži pozdravni zaslon</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="652"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
         <source>When enabled, the welcome screen is shown when the application starts. You can also change this from the welcome dialog&apos;s &quot;Show this at startup&quot; option.</source>
         <translation>Ko je omogočeno, se ob zagonu programa prikaže pozdravni zaslon. To lahko spremenite tudi z možnostjo »Prikaži to ob zagonu« v pozdravnem pogovornem oknu.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="654"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
         <source>Welcome &amp;&amp; Quick Start</source>
         <translation>Dobrodošli &amp;&amp; hitri začetek</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="655"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
         <source>Open the welcome screen without changing your startup preference. Quick Start is also reachable from there.</source>
         <translation>Odpri pozdravni zaslon, ne da bi spremenili nastavitev zagona. Od tam je dosegljiv tudi hitri začetek.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="658"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
         <source>Data Safety &amp; Support</source>
         <translation>Varnost podatkov in podpora</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="660"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="666"/>
         <source>Check your local QVN data files before creating backups or contacting support.</source>
         <translation>Pred ustvarjanjem varnostnih kopij ali stikom s podporo preverite svoje lokalne podatkovne datoteke QVN.</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="661"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="667"/>
         <source>Create Backup</source>
         <translation>Ustvari varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="662"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="668"/>
         <source>Restore Backup</source>
         <translation>Obnovi varnostno kopijo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="663"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="669"/>
         <source>Check Data Health</source>
         <translation>Preveri stanje podatkov</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="664"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="670"/>
         <source>Export Support Package</source>
         <translation>Izvozi paket za podporo</translation>
     </message>
     <message>
-        <location filename="../src/ui/settings/SettingsTab.cpp" line="665"/>
+        <location filename="../src/ui/settings/SettingsTab.cpp" line="671"/>
         <source>Open Quorvane Folder</source>
         <translation>Odpri mapo Quorvane</translation>
     </message>
@@ -47058,7 +47199,7 @@ Uporabljajo se privzete nastavitve, ki se v tej seji ne bodo shranile.</translat
 <context>
     <name>ShowcaseRecipes</name>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="43"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="50"/>
         <source>Elite Balanced Fishmeal is a high-performance nutritional boilie designed as a complete food-bait style recipe.
 
 The base is built on marine protein: LT94 fishmeal, a predigested marine meal and hydrolysed fish protein, supported by liver powder, yeast extract and milk protein. Together they aim at a strong amino acid profile, high digestibility and a nutritional signal that carries on long after the bait has settled.
@@ -47095,12 +47236,12 @@ Glavne značilnosti:
 To je vrhunska vaba, ne poceni: strošek sestavin odraža kakovost virov beljakovin.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="68"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="75"/>
         <source>QVN Showcase - Elite Balanced Fishmeal (boilie)</source>
         <translation>Uravnotežena elitna ribja moka (boili) – QVN vzorčni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="99"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="106"/>
         <source>Shelf Stable Krill Egg Powder Boilie is a preserved krill-based boilie designed to demonstrate shelf-stable formulation using dry egg replacement instead of fresh eggs.
 
 Whole egg powder provides the egg component. It is part of the dry mix, and water is added for rolling instead of the liquid that fresh eggs would bring. Propylene glycol acts as the humectant that keeps the finished bait supple while binding free water, and potassium sorbate, made active by a little citric acid, supports shelf stability together with sea salt. This combination is what lets the bait be stored at room temperature instead of in the freezer.
@@ -47139,12 +47280,12 @@ Glavne značilnosti:
 To je obstojen vzorčni recept, ne vaba za zamrzovalnik: ravnovesje vode, vlažilca in konzervansa je bistvo recepta, zato ga spreminjajte previdno.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="123"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="130"/>
         <source>QVN Showcase - Shelf Stable Krill Egg Powder Boilie</source>
         <translation>Obstojen krilov boili z jajci v prahu – QVN vzorčni recept</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="154"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="161"/>
         <source>Creamy Birdfood Nut Boilie is a non-fishmeal benchmark recipe designed to show that a good boilie does not need to be based on fishmeal.
 
 Its body comes from red factor and CLO birdfoods, tiger nut and peanut flour, semolina, maize and full-fat soya, with whey, milk powder and milk protein concentrate for a creamy protein profile. Yeast extract, autolysed yeast, robin red and betaine add savoury depth, while molasses, invert sugar, CSL and a cream flavour form the sweet liquid attractors.
@@ -47185,7 +47326,7 @@ Glavne značilnosti:
 Ni mišljen kot elitna vaba; pokaže, kako je videti soliden, cenovno dostopen recept.</translation>
     </message>
     <message>
-        <location filename="../src/storage/ShowcaseRecipes.cpp" line="177"/>
+        <location filename="../src/storage/ShowcaseRecipes.cpp" line="184"/>
         <source>QVN Showcase - Creamy Birdfood Nut Boilie</source>
         <translation>Kremasti boili s hrano za ptice in oreški – QVN vzorčni recept</translation>
     </message>
@@ -47208,48 +47349,48 @@ Ni mišljen kot elitna vaba; pokaže, kako je videti soliden, cenovno dostopen r
         <translation>Zaključevanje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="124"/>
+        <location filename="../src/session/AppSession.cpp" line="141"/>
         <source>Preparing interface…</source>
         <translation>Priprava vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="125"/>
+        <location filename="../src/session/AppSession.cpp" line="142"/>
         <source>Creating tabs…</source>
         <translation>Ustvarjanje zavihkov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="126"/>
+        <location filename="../src/session/AppSession.cpp" line="143"/>
         <source>Loading settings…</source>
         <translation>Nalaganje nastavitev …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="127"/>
-        <location filename="../src/session/AppSession.cpp" line="128"/>
+        <location filename="../src/session/AppSession.cpp" line="144"/>
+        <location filename="../src/session/AppSession.cpp" line="145"/>
         <source>Creating feature tabs…</source>
         <translation>Ustvarjanje zavihkov funkcij …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="129"/>
+        <location filename="../src/session/AppSession.cpp" line="146"/>
         <source>Loading inventory…</source>
         <translation>Nalaganje zaloge …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="130"/>
+        <location filename="../src/session/AppSession.cpp" line="147"/>
         <source>Loading recipes…</source>
         <translation>Nalaganje receptov …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="131"/>
+        <location filename="../src/session/AppSession.cpp" line="148"/>
         <source>Loading production log…</source>
         <translation>Nalaganje dnevnika proizvodnje …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="132"/>
+        <location filename="../src/session/AppSession.cpp" line="149"/>
         <source>Finalizing UI…</source>
         <translation>Zaključevanje vmesnika …</translation>
     </message>
     <message>
-        <location filename="../src/session/AppSession.cpp" line="133"/>
+        <location filename="../src/session/AppSession.cpp" line="150"/>
         <source>Starting application…</source>
         <translation>Zagon programa …</translation>
     </message>
