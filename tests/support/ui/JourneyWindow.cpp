@@ -26,6 +26,7 @@
 #include <QProgressDialog>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QTableWidget>
 #include <QLineEdit>
@@ -266,6 +267,23 @@ bool JourneyWindow::waitFor(const std::function<bool()> &done, int timeoutMs)
         QTest::qWait(20);
     }
     return true;
+}
+
+QString JourneyWindow::steadyText(const std::function<QString()> &read, int quietMs, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QString last = read();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    while (unchanged.elapsed() < quietMs && !deadline.hasExpired()) {
+        QTest::qWait(20);
+        const QString now = read();
+        if (now != last) {
+            last = now;
+            unchanged.restart();
+        }
+    }
+    return last;
 }
 
 void JourneyWindow::answer(const QString &buttonText)

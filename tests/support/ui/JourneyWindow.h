@@ -114,6 +114,12 @@ public:
 
     /** Pumps events until `done` holds or `timeoutMs` passes; true when it held. */
     static bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000);
+    /**
+     * What `read` shows once it has stayed the same for `quietMs`, as a user reads a figure
+     * when it stops changing: the live analysis redraws a figure more than once after an edit.
+     * The last value read when `timeoutMs` runs out.
+     */
+    static QString steadyText(const std::function<QString()> &read, int quietMs = 800, int timeoutMs = 15000);
 
     /**
      * The next modal box that opens is answered by clicking the button whose text

@@ -143,7 +143,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QVERIFY(quality);
     QVERIFY2(JourneyWindow::waitFor([&] { return quality->accessibleName().contains(QStringLiteral("out of 100")); }),
              qPrintable(quality->accessibleName()));
-    const QString lockedScore = shownScore(quality);
+    const QString lockedScore = JourneyWindow::steadyText([quality] { return shownScore(quality); });
     QVERIFY2(!lockedScore.isEmpty(), qPrintable(quality->accessibleName()));
     // A recipe never locked has nothing it could be "Modified" from.
     QVERIFY2(!versions->currentText().contains(QStringLiteral("Modified")), qPrintable(versions->currentText()));
@@ -182,7 +182,7 @@ void TestJourneyRecipeVersions::newRecipeToSecondVersion()
     QVERIFY2(versions->currentText().contains(QStringLiteral("Modified")), qPrintable(versions->currentText()));
     // The analysis of the edits runs after a short pause; the score may or may not move with them.
     JourneyWindow::waitFor([&] { return shownScore(quality) != lockedScore; }, 2000);
-    const QString draftScore = shownScore(quality);
+    const QString draftScore = JourneyWindow::steadyText([quality] { return shownScore(quality); });
     QVERIFY2(!draftScore.isEmpty(), qPrintable(quality->accessibleName()));
 
     // The autosave keeps v1 locked with the amounts it was locked with, and v2 with the edits.
