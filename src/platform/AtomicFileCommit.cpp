@@ -45,6 +45,11 @@ OperationStatus commitOrFail(QSaveFile &file, const QString &path)
 
 OperationStatus commitFileAtomically(const QString &path, const QByteArray &bytes)
 {
+    return commitFileAtomically(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+OperationStatus commitFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
     QSaveFile file(path);
     // Unbuffered: a buffered payload would first reach the disk inside
     // commit(), which does not notice a short write there (a full disk would
@@ -52,7 +57,7 @@ OperationStatus commitFileAtomically(const QString &path, const QByteArray &byte
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return openFailure(file);
 
-    if (file.write(bytes) != bytes.size())
+    if (!write(file))
         return incompleteWrite(file);
 
     return commitOrFail(file, path);

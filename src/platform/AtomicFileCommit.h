@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 /**
  * Replaces the file at `path` with `bytes` through a temporary file beside it, so a
  * crash, a full disk or an unwritable folder leaves the previous file exactly as it
@@ -15,6 +19,14 @@
  * "file_commit_failed" (the system's error text, or "Failed to finalize the file.").
  */
 OperationStatus commitFileAtomically(const QString &path, const QByteArray &bytes);
+
+/**
+ * The same for content written a piece at a time, so that it is never held whole:
+ * `write` puts it into the (unbuffered) device and returns false when a write fell
+ * short or its source failed, which fails with "file_write_incomplete". The codes are
+ * those above.
+ */
+OperationStatus commitFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
 
 /**
  * Copies `sourcePath` over `targetPath` with the same guarantee as

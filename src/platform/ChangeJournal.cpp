@@ -4,6 +4,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/PlatformLog.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,12 +36,90 @@ OperationStatus damaged()
                                     QStringLiteral("The journal of the last change is damaged."));
 }
 
-bool fileHolds(const QString &path, const QByteArray &bytes)
+// Pieces a content file is read in; a multiple of three, so its pieces' base64 joins up.
+constexpr qint64 kContentPieceBytes = 3 * 64 * 1024;
+
+// Hands each piece of `file`'s content to `take` (false stops); false when a piece could not be read or was refused.
+template<typename Take>
+bool eachContentPiece(const JournaledFile &file, Take take)
+{
+    if (file.contentFile.isEmpty()) {
+        for (qsizetype at = 0; at < file.content.size(); at += kContentPieceBytes) {
+            if (!take(QByteArrayView(file.content).sliced(at, std::min<qsizetype>(kContentPieceBytes, file.content.size() - at))))
+                return false;
+        }
+        return true;
+    }
+    QFile source(file.contentFile);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray piece(kContentPieceBytes, Qt::Uninitialized);
+    for (;;) {
+        // A file gives short reads only at its end; the loop fills whole pieces anyway.
+        qint64 filled = 0;
+        while (filled < piece.size()) {
+            const qint64 got = source.read(piece.data() + filled, piece.size() - filled);
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        if (filled > 0 && !take(QByteArrayView(piece.constData(), filled)))
+            return false;
+        if (filled < piece.size())
+            return true;
+    }
+}
+
+qint64 contentSize(const JournaledFile &file)
+{
+    return file.contentFile.isEmpty() ? file.content.size() : QFileInfo(file.contentFile).size();
+}
+
+bool fileHolds(const QString &path, const JournaledFile &content)
 {
     QFile file(path);
-    if (!file.exists() || file.size() != bytes.size() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists() || file.size() != contentSize(content) || !file.open(QIODevice::ReadOnly))
         return false;
-    return file.readAll() == bytes;
+    return eachContentPiece(content, [&file](QByteArrayView piece) { return file.read(piece.size()) == piece; })
+           && file.atEnd();
+}
+
+// One JSON string, escaped as the parser reads it.
+QByteArray jsonString(const QString &text)
+{
+    const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return list.mid(1, list.size() - 2);
+}
+
+// The journal's text, each content's base64 written a piece at a time: a restore's
+// journal is a third larger than every file it restores, and is never held whole. The
+// members stand in the order a compact document of the same object has them.
+bool writeJournalText(QIODevice &out, const JournaledChange &change)
+{
+    const auto put = [&out](QByteArrayView bytes) { return out.write(bytes.data(), bytes.size()) == bytes.size(); };
+    // `"key":`, after a comma unless it opens its object.
+    const auto key = [&put](QLatin1String name, bool first) {
+        return put(first ? "\"" : ",\"") && put(QByteArrayView(name.data(), name.size())) && put("\":");
+    };
+    if (!put("{") || !key(kActionKey, true) || !put(jsonString(change.action)) || !key(kFilesKey, false) || !put("["))
+        return false;
+    for (qsizetype i = 0; i < change.files.size(); ++i) {
+        const JournaledFile &file = change.files.at(i);
+        if (!put(i == 0 ? "{" : ",{") || !key(kContentKey, true) || !put("\"")
+            || !eachContentPiece(file, [&put](QByteArrayView piece) { return put(piece.toByteArray().toBase64()); })
+            || !put("\"") || !key(kPathKey, false) || !put(jsonString(file.path)) || !key(kRollingKey, false)
+            || !put(QByteArray::number(file.rollingCopies)) || !put("}"))
+            return false;
+    }
+    return put("]") && key(kSchemaKey, false) && put(QByteArray::number(kSchema)) && key(kSubjectKey, false)
+           && put(jsonString(change.subject)) && put("}");
+}
+
+OperationStatus writeJournal(const QString &journalPath, const JournaledChange &change)
+{
+    return commitFileAtomically(journalPath, [&change](QIODevice &out) { return writeJournalText(out, change); });
 }
 
 // A path from a journal is outside input: only plain names below the folder are written.
@@ -64,7 +143,12 @@ OperationStatus writeOne(const QString &folder, const JournaledFile &file, bool 
 {
     const QString target = inFolder(folder, file.path);
     QDir().mkpath(QFileInfo(target).absolutePath());
-    return writeFileAtomically(target, file.content, withRollingCopies ? file.rollingCopies : 0);
+    if (file.contentFile.isEmpty())
+        return writeFileAtomically(target, file.content, withRollingCopies ? file.rollingCopies : 0);
+    const OperationStatus copied = copyFileAtomically(file.contentFile, target);
+    if (copied && withRollingCopies && file.rollingCopies > 0)
+        AppDataPaths::rotateBackup(target, file.rollingCopies);
+    return copied;
 }
 
 void takeRollingCopies(const QString &folder, const QList<JournaledFile> &files)
@@ -183,16 +267,9 @@ QString changeRollbackFolder(const QString &journalPath)
 
 QByteArray changeJournalBytes(const JournaledChange &change)
 {
-    QJsonArray files;
-    for (const JournaledFile &file : change.files)
-        files.append(QJsonObject{{kPathKey, file.path},
-                                 {kContentKey, QString::fromLatin1(file.content.toBase64())},
-                                 {kRollingKey, file.rollingCopies}});
-    const QJsonObject object{{kSchemaKey, kSchema},
-                             {kActionKey, change.action},
-                             {kSubjectKey, change.subject},
-                             {kFilesKey, files}};
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return writeJournalText(buffer, change) ? buffer.data() : QByteArray();
 }
 
 OperationStatus parseChangeJournal(const QByteArray &bytes, JournaledChange *change)
@@ -253,7 +330,7 @@ JournaledWriteResult writeJournaledChange(const QString &folder, const QString &
     // rewrite would push a real older copy out of the rolling set.
     QList<JournaledFile> pending;
     for (const JournaledFile &file : std::as_const(change.files)) {
-        if (fileHolds(inFolder(folder, file.path), file.content))
+        if (fileHolds(inFolder(folder, file.path), file))
             result.files.insert(file.path, OperationStatus::success());
         else
             pending.append(file);
@@ -273,7 +350,7 @@ JournaledWriteResult writeJournaledChange(const QString &folder, const QString &
         if (prepared && withRollback && options.afterStep)
             options.afterStep(0, rollback);
         if (prepared)
-            prepared = writeFileAtomically(journalPath, changeJournalBytes(change));
+            prepared = writeJournal(journalPath, change);
         if (!prepared) {
             if (withRollback)
                 removeRollback(rollback);
@@ -324,7 +401,7 @@ JournaledWriteResult writeJournaledChange(const QString &folder, const QString &
             if (!result.files.value(file.path).ok)
                 owed.files.append(file);
         }
-        if (const OperationStatus kept = writeFileAtomically(journalPath, changeJournalBytes(owed)); !kept)
+        if (const OperationStatus kept = writeJournal(journalPath, owed); !kept)
             qCWarning(lcPlatform).noquote().nospace()
                 << "[CHANGE_JOURNAL] owed files not narrowed path=" << journalPath << " reason=" << kept.message;
         return result;
@@ -377,7 +454,7 @@ ChangeReplay replayChangeJournal(const QString &folder, const QString &journalPa
     replay.action = change.action;
     replay.subject = change.subject;
     for (const JournaledFile &file : std::as_const(change.files)) {
-        if (fileHolds(inFolder(folder, file.path), file.content))
+        if (fileHolds(inFolder(folder, file.path), file))
             continue;
         if (const OperationStatus written = writeOne(folder, file, false); !written) {
             replay.outcome = ChangeReplay::Outcome::Failed;

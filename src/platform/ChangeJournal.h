@@ -41,6 +41,13 @@ struct JournaledFile
     QByteArray content;
     /** How many rolling copies its write keeps; 0 takes none. */
     int rollingCopies = 0;
+    /**
+     * When not empty, the file whose bytes are the content instead of `content`: read
+     * a piece at a time wherever the content is compared, journaled or written, so a
+     * change of files of a few hundred megabytes (a restore) never holds them. It must
+     * stay unchanged until the write returned.
+     */
+    QString contentFile = {};
 };
 
 /** The whole intent of one action. */

@@ -109,11 +109,17 @@ int jsonNestingDepth(QByteArrayView text, int stopAbove)
 
 OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJsonDocument *document)
 {
+    return parseJsonWithinLimit(bytes, maxDepth, document, JsonTextPlace{});
+}
+
+OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJsonDocument *document,
+                                     const JsonTextPlace &place)
+{
     *document = QJsonDocument();
     if (jsonNestingDepth(bytes, maxDepth) > maxDepth)
         return OperationStatus::failure(QStringLiteral("json_too_deep"),
                                         InputLimitsText::tr("The file nests its data deeper than %1 levels.")
-                                            .arg(maxDepth));
+                                            .arg(maxDepth + place.levelsAbove));
     QJsonParseError error{};
     QJsonDocument parsed = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
@@ -122,7 +128,7 @@ OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJso
         return OperationStatus::failure(QStringLiteral("not_json"),
                                         InputLimitsText::tr("The file holds a control character inside a text "
                                                             "at byte %1, which JSON does not allow.")
-                                            .arg(at + 1));
+                                            .arg(place.firstByte + at + 1));
     *document = std::move(parsed);
     return OperationStatus::success();
 }

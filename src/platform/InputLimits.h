@@ -46,6 +46,19 @@ int jsonNestingDepth(QByteArrayView text, int stopAbove);
  */
 [[nodiscard]] OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJsonDocument *document);
 
+/** Where a text parsed alone sits in the file it was cut from, for the messages that name a place. */
+struct JsonTextPlace
+{
+    /** The file's offset of the text's first byte. */
+    qint64 firstByte = 0;
+    /** Levels of the file's nesting around the text; the depth limit named is `maxDepth` plus these. */
+    int levelsAbove = 0;
+};
+
+/** The same for a piece of a larger text: the messages name the byte and the depth limit of the whole file. */
+[[nodiscard]] OperationStatus parseJsonWithinLimit(const QByteArray &bytes, int maxDepth, QJsonDocument *document,
+                                                   const JsonTextPlace &place);
+
 /**
  * `readFileWithinLimit` then `parseJsonWithinLimit` with the two limits; the
  * codes are theirs.

@@ -23,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -67,6 +68,55 @@ OperationStatus dataFileTooLarge(const QString &path, qint64 limit)
 QDateTime localNow()
 {
     return Clock::instance().currentUtc().toLocalTime();
+}
+
+/** Hands on what it reads from another device, its SHA-256 and length taken on the way. */
+class DigestingReader : public QIODevice
+{
+public:
+    explicit DigestingReader(QIODevice &source) : m_source(source) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    bool isSequential() const override { return true; }
+    /** Reads what is left unread, so the digest and the length cover everything. */
+    void readToEnd()
+    {
+        char piece[64 * 1024];
+        while (read(piece, sizeof piece) > 0) {
+        }
+    }
+    qint64 count() const { return m_count; }
+    QString digestHex() const { return QString::fromLatin1(m_digest.result().toHex()); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 got = m_source.read(data, maxSize);
+        if (got > 0) {
+            m_digest.addData(QByteArrayView(data, got));
+            m_count += got;
+        }
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice &m_source;
+    QCryptographicHash m_digest{QCryptographicHash::Sha256};
+    qint64 m_count = 0;
+};
+
+/** The SHA-256 of the file at `path` as hexadecimal, read a piece at a time, with its length; empty when unreadable. */
+QString fileDigestHex(const QString &path, qint64 *length)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    DigestingReader digesting(file);
+    digesting.readToEnd();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    *length = digesting.count();
+    return digesting.digestHex();
 }
 
 // What the preview verified, kept so the apply step extracts exactly those entries.
@@ -184,15 +234,25 @@ OperationStatus verifyArchive(const BackupContext &context, const QString &archi
         // more than its file held is refused without being read.
         if (entry->uncompressedSize != file.bytes)
             return restoreError(QStringLiteral("Size mismatch for %1.").arg(path));
-        QByteArray data;
-        if (OperationStatus read = readArchiveEntryAt(archivePath, *entry, data); !read)
-            return read;
-        if (data.size() != file.bytes)
-            return restoreError(QStringLiteral("Size mismatch for %1.").arg(path));
-        if (sha256Hex(data) != file.sha256)
-            return restoreError(QStringLiteral("Checksum mismatch for %1.").arg(path));
+        // One pass over the entry, a piece at a time: its kind is checked while its digest is
+        // taken, so a data file of years is never held whole. The digest covers every byte
+        // even when the kind check stopped early, and speaks first: bytes that are not the
+        // ones the manifest vouches for are no file of any kind.
+        std::unique_ptr<ArchiveEntryReader> reader;
+        if (OperationStatus opened = openArchiveEntryAt(archivePath, *entry, reader); !opened)
+            return opened;
+        DigestingReader digesting(*reader);
         // Before anything is replaced: bytes the manifest vouches for must still read as their file.
-        if (OperationStatus kind = checkRestoredFileKind(path.startsWith(QLatin1String("data/")) ? path.mid(5) : path, data); !kind)
+        const OperationStatus kind =
+            checkRestoredFileKind(path.startsWith(QLatin1String("data/")) ? path.mid(5) : path, digesting);
+        digesting.readToEnd();
+        if (OperationStatus read = reader->status(); !read)
+            return read;
+        if (digesting.count() != file.bytes)
+            return restoreError(QStringLiteral("Size mismatch for %1.").arg(path));
+        if (digesting.digestHex() != file.sha256)
+            return restoreError(QStringLiteral("Checksum mismatch for %1.").arg(path));
+        if (!kind)
             return restoreError(kind.message);
         previewFile.restorable = true;
         previewFile.checksumVerified = true;
@@ -414,15 +474,16 @@ OperationStatus applyRestore(const BackupContext &context, const QString &archiv
             QDir().mkpath(QFileInfo(targetPath).absolutePath());
         if (targetPath.isEmpty() || !extracted.contains(file.path) || !liesInside(dataDirectory, targetPath))
             return finish(restoreError(QStringLiteral("Could not resolve restore destination for %1.").arg(file.path)));
-        QFile in(extracted.value(file.path));
-        if (!in.open(QIODevice::ReadOnly))
-            return finish(restoreError(QStringLiteral("Could not read extracted restore file: %1").arg(in.fileName())));
+        const QString extractedPath = extracted.value(file.path);
+        if (!QFileInfo(extractedPath).isReadable())
+            return finish(restoreError(QStringLiteral("Could not read extracted restore file: %1").arg(extractedPath)));
         // The extracted files are what gets written: each must still be what the manifest names.
-        const QByteArray bytes = in.readAll();
-        if (bytes.size() != file.bytes || sha256Hex(bytes) != verified.digests.value(file.path))
+        // They are written from there, a piece at a time, as the journal is.
+        qint64 length = -1;
+        if (fileDigestHex(extractedPath, &length) != verified.digests.value(file.path) || length != file.bytes)
             return finish(restoreError(QStringLiteral("Checksum mismatch for %1.").arg(file.path)));
-        change.files.append({root.relativeFilePath(QFileInfo(targetPath).absoluteFilePath()), bytes,
-                             AppDataPaths::rollingCopiesKept});
+        change.files.append({root.relativeFilePath(QFileInfo(targetPath).absoluteFilePath()), QByteArray(),
+                             AppDataPaths::rollingCopiesKept, extractedPath});
     }
 
     const qsizetype restoredFiles = change.files.size();

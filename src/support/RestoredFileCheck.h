@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 /**
  * Tells whether bytes taken from a backup archive read as the data file they
  * are restored as. A checksum only shows that the bytes are the ones the
@@ -24,3 +26,11 @@
  * A plain function on bytes, with no state.
  */
 [[nodiscard]] OperationStatus checkRestoredFileKind(const QString &dataPath, const QByteArray &bytes);
+
+/**
+ * The same check on the bytes `content` (open for reading) delivers, read a piece
+ * at a time: a file of a few hundred megabytes is checked in the memory of one of
+ * its records, never held whole. Reads up to the end, or to the first fault it
+ * finds; a device that fails delivers its bytes so far, which its owner tells.
+ */
+[[nodiscard]] OperationStatus checkRestoredFileKind(const QString &dataPath, QIODevice &content);

@@ -35,15 +35,6 @@ struct ZipCloser
 };
 using ZipReader = std::unique_ptr<zip_t, ZipCloser>;
 
-struct ZipFileCloser
-{
-    void operator()(zip_file_t *file) const
-    {
-        if (file)
-            zip_fclose(file);
-    }
-};
-
 ZipReader openReader(const QString &archivePath, int *error = nullptr)
 {
     int code = 0;
@@ -196,41 +187,6 @@ OperationStatus openChecked(const QString &archivePath, ZipReader &reader, QList
     return checkLimits(reader.get(), entries);
 }
 
-// Reads the entry by its index, at most its checked size plus one byte: an entry whose
-// data runs past what its header claims is refused rather than trusted.
-OperationStatus readByIndex(zip_t *archive, const ArchiveEntryInfo &entry, QByteArray &data)
-{
-    data.clear();
-    const QString unreadable = QStringLiteral("Could not read archive entry: %1").arg(entry.name);
-    if (entry.isDirectory)
-        return OperationStatus::success();
-    if (OperationStatus sized = checkEntrySize(entry); !sized)
-        return sized;
-    if (OperationStatus readable = checkEntryReadable(entry); !readable)
-        return readable;
-    std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive, entry.index, 0));
-    if (!file)
-        return archiveError(unreadable);
-    const qint64 limit = entry.uncompressedSize + 1;
-    QByteArray buffer(qsizetype(limit), Qt::Uninitialized);
-    qint64 filled = 0;
-    while (filled < limit) {
-        const zip_int64_t got = zip_fread(file.get(), buffer.data() + filled, zip_uint64_t(limit - filled));
-        if (got < 0)
-            return archiveError(unreadable);
-        if (got == 0)
-            break;
-        filled += got;
-    }
-    if (filled > entry.uncompressedSize)
-        return archiveError(QStringLiteral("Archive entry is too large: %1").arg(entry.name));
-    if (filled != entry.uncompressedSize)
-        return archiveError(unreadable);
-    buffer.truncate(qsizetype(filled));
-    data = std::move(buffer);
-    return OperationStatus::success();
-}
-
 // Opens the archive again for an entry listed before. The file may have changed since
 // it was listed: the entry must still be the one checked.
 OperationStatus reopenListedEntry(const QString &archivePath, const ArchiveEntryInfo &entry, ZipReader &reader)
@@ -324,13 +280,128 @@ const ArchiveEntryInfo *findArchiveEntry(const QList<ArchiveEntryInfo> &entries,
     return nullptr;
 }
 
+// The open archive and its entry, closed in that order: the entry reads from the archive.
+struct ArchiveEntryReader::Handles
+{
+    zip_t *archive = nullptr;
+    zip_file_t *file = nullptr;
+
+    Handles() = default;
+    Handles(const Handles &) = delete;
+    Handles &operator=(const Handles &) = delete;
+    ~Handles()
+    {
+        if (file)
+            zip_fclose(file);
+        if (archive)
+            zip_discard(archive);
+    }
+};
+
+ArchiveEntryReader::ArchiveEntryReader(std::unique_ptr<Handles> handles, const ArchiveEntryInfo &entry)
+    : m_handles(std::move(handles)), m_name(entry.name), m_size(entry.uncompressedSize)
+{
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+ArchiveEntryReader::~ArchiveEntryReader() = default;
+
+qint64 ArchiveEntryReader::readData(char *data, qint64 maxSize)
+{
+    if (m_ended)
+        return -1;
+    // One byte past the listed size is asked for at the end: data that runs on is
+    // refused as too large, never delivered.
+    const qint64 left = m_size - m_delivered;
+    char spare = 0;
+    const bool probing = left == 0;
+    const zip_int64_t got = probing ? zip_fread(m_handles->file, &spare, 1)
+                                    : zip_fread(m_handles->file, data, zip_uint64_t(std::min(maxSize, left)));
+    if (got < 0 || (got == 0 && !probing) || (probing && got > 0)) {
+        m_ended = true;
+        m_status = archiveError(probing && got > 0 ? QStringLiteral("Archive entry is too large: %1").arg(m_name)
+                                                    : QStringLiteral("Could not read archive entry: %1").arg(m_name));
+        return -1;
+    }
+    if (probing) {
+        m_ended = true;
+        return -1;
+    }
+    m_delivered += got;
+    return got;
+}
+
+OperationStatus openArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry,
+                                   std::unique_ptr<ArchiveEntryReader> &reader)
+{
+    reader.reset();
+    if (entry.isDirectory)
+        return archiveError(QStringLiteral("Could not read archive entry: %1").arg(entry.name));
+    if (OperationStatus sized = checkEntrySize(entry); !sized)
+        return sized;
+    if (OperationStatus readable = checkEntryReadable(entry); !readable)
+        return readable;
+    ZipReader archive;
+    if (OperationStatus opened = reopenListedEntry(archivePath, entry, archive); !opened)
+        return opened;
+    auto handles = std::make_unique<ArchiveEntryReader::Handles>();
+    handles->archive = archive.release();
+    handles->file = zip_fopen_index(handles->archive, entry.index, 0);
+    if (!handles->file)
+        return archiveError(QStringLiteral("Could not read archive entry: %1").arg(entry.name));
+    reader.reset(new ArchiveEntryReader(std::move(handles), entry));
+    return OperationStatus::success();
+}
+
+namespace {
+
+// The pieces a whole entry is read or copied in; a small entry takes a buffer of its
+// own size: most data files are a few kB, and a restore reads each of them.
+QByteArray pieceFor(const ArchiveEntryInfo &entry)
+{
+    constexpr qint64 kLargestPiece = 256 * 1024;
+    return QByteArray(qsizetype(std::clamp<qint64>(entry.uncompressedSize, 1, kLargestPiece)), Qt::Uninitialized);
+}
+
+// Every piece of the entry to `consume` (false stops with `failed`), then the reader's verdict.
+template<typename Consume>
+OperationStatus readPieces(const QString &archivePath, const ArchiveEntryInfo &entry, Consume consume,
+                           const OperationStatus &failed)
+{
+    std::unique_ptr<ArchiveEntryReader> reader;
+    if (OperationStatus opened = openArchiveEntryAt(archivePath, entry, reader); !opened)
+        return opened;
+    QByteArray piece = pieceFor(entry);
+    for (;;) {
+        const qint64 got = reader->read(piece.data(), piece.size());
+        if (got <= 0)
+            break;
+        if (!consume(QByteArrayView(piece.constData(), got)))
+            return failed;
+    }
+    return reader->status();
+}
+
+} // namespace
+
 OperationStatus readArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry, QByteArray &data)
 {
     data.clear();
-    ZipReader reader;
-    if (OperationStatus opened = reopenListedEntry(archivePath, entry, reader); !opened)
-        return opened;
-    return readByIndex(reader.get(), entry, data);
+    if (entry.isDirectory)
+        return OperationStatus::success();
+    QByteArray read;
+    // The header's size is a claim until the data bears it out: it sets the first piece only.
+    read.reserve(qsizetype(std::min<qint64>(entry.uncompressedSize, kMiB)));
+    const OperationStatus status = readPieces(
+        archivePath, entry,
+        [&read](QByteArrayView piece) {
+            read.append(piece);
+            return true;
+        },
+        OperationStatus::success());
+    if (status)
+        data = std::move(read);
+    return status;
 }
 
 OperationStatus readArchiveEntry(const QString &archivePath, const QString &entryName, QByteArray &data)
@@ -340,58 +411,34 @@ OperationStatus readArchiveEntry(const QString &archivePath, const QString &entr
     QString reason;
     if (isUnsafeArchivePath(name, &reason))
         return archiveError(reason);
-    ZipReader reader;
     QList<ArchiveEntryInfo> entries;
-    if (OperationStatus opened = openChecked(archivePath, reader, &entries); !opened)
-        return opened;
+    if (OperationStatus listed = listArchiveEntries(archivePath, entries); !listed)
+        return listed;
     const ArchiveEntryInfo *entry = findArchiveEntry(entries, name);
     if (!entry)
         return archiveError(QStringLiteral("Could not read archive entry: %1").arg(name));
-    return readByIndex(reader.get(), *entry, data);
+    return readArchiveEntryAt(archivePath, *entry, data);
 }
 
 OperationStatus extractArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry,
                                       const QString &destinationPath)
 {
-    const QString failed = QStringLiteral("Could not extract %1 to %2").arg(entry.name, destinationPath);
-    const QString unreadable = QStringLiteral("Could not read archive entry: %1").arg(entry.name);
+    const OperationStatus failed =
+        archiveError(QStringLiteral("Could not extract %1 to %2").arg(entry.name, destinationPath));
     if (entry.isDirectory)
-        return archiveError(failed);
+        return failed;
     if (OperationStatus sized = checkEntrySize(entry); !sized)
         return sized;
-    ZipReader reader;
-    if (OperationStatus opened = reopenListedEntry(archivePath, entry, reader); !opened)
-        return opened;
-    std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(reader.get(), entry.index, 0));
-    if (!file)
-        return archiveError(unreadable);
     QSaveFile out(destinationPath);
     if (!out.open(QIODevice::WriteOnly))
-        return archiveError(failed);
-    // A piece at a time, so a data file of a few hundred megabytes needs no more memory
-    // than a small one; at most the listed size plus one byte is read, as for a read.
-    // A small entry takes a buffer of its own size: most data files are a few kB, and a
-    // restore extracts each of them.
-    constexpr qint64 kLargestPiece = 256 * 1024;
-    QByteArray piece(qsizetype(std::min<qint64>(kLargestPiece, entry.uncompressedSize + 1)), Qt::Uninitialized);
-    qint64 written = 0;
-    while (written <= entry.uncompressedSize) {
-        const zip_uint64_t wanted = zip_uint64_t(std::min<qint64>(piece.size(), entry.uncompressedSize + 1 - written));
-        const zip_int64_t got = zip_fread(file.get(), piece.data(), wanted);
-        if (got < 0)
-            return archiveError(unreadable);
-        if (got == 0)
-            break;
-        written += got;
-        if (written > entry.uncompressedSize)
-            return archiveError(QStringLiteral("Archive entry is too large: %1").arg(entry.name));
-        if (out.write(piece.constData(), got) != got)
-            return archiveError(failed);
-    }
-    if (written != entry.uncompressedSize)
-        return archiveError(unreadable);
+        return failed;
+    const OperationStatus read = readPieces(
+        archivePath, entry, [&out](QByteArrayView piece) { return out.write(piece.data(), piece.size()) == piece.size(); },
+        failed);
+    if (!read)
+        return read;
     if (!out.commit())
-        return archiveError(failed);
+        return failed;
     return OperationStatus::success();
 }
 

@@ -4,8 +4,11 @@
 #include "support/BackupSizeLimits.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
+
+#include <memory>
 
 /**
  * The ZIP layer of backups and support packages. Writing goes through a
@@ -131,6 +134,53 @@ const ArchiveEntryInfo *findArchiveEntry(const QList<ArchiveEntryInfo> &entries,
  * `data`. An unsafe name is refused with its reason.
  */
 [[nodiscard]] OperationStatus readArchiveEntry(const QString &archivePath, const QString &entryName, QByteArray &data);
+
+/**
+ * One entry of an archive read a piece at a time, so a data file of a few hundred
+ * megabytes needs no more memory than a small one. It delivers at most the listed
+ * size: an entry whose data runs past what its header claims stops there, and
+ * `status()` refuses it as too large, as it refuses a read that fails or ends short.
+ * Made by `openArchiveEntryAt`; read-only, sequential.
+ */
+class ArchiveEntryReader : public QIODevice
+{
+public:
+    ~ArchiveEntryReader() override;
+
+    bool isSequential() const override { return true; }
+    /**
+     * Success once every byte was delivered and the entry held exactly its listed
+     * size; a failure ("Could not read archive entry: <name>", "Archive entry is too
+     * large: <name>") once a read failed or the data ran long or short; success
+     * while the entry is being read without fault.
+     */
+    OperationStatus status() const { return m_status; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    friend OperationStatus openArchiveEntryAt(const QString &, const ArchiveEntryInfo &,
+                                              std::unique_ptr<ArchiveEntryReader> &);
+    struct Handles;
+    ArchiveEntryReader(std::unique_ptr<Handles> handles, const ArchiveEntryInfo &entry);
+
+    std::unique_ptr<Handles> m_handles;
+    QString m_name;
+    qint64 m_size = 0;
+    qint64 m_delivered = 0;
+    bool m_ended = false;
+    OperationStatus m_status = OperationStatus::success();
+};
+
+/**
+ * Opens the entry `entry` (as listed by `listArchiveEntries` for the same file) for
+ * reading into `reader`, after the checks a read makes (size, ratio, encryption,
+ * method, the entry still the one listed); on failure `reader` is null.
+ */
+[[nodiscard]] OperationStatus openArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry,
+                                                 std::unique_ptr<ArchiveEntryReader> &reader);
 
 /**
  * Writes the entry `entry` (listed from the same file) to `destinationPath`,

@@ -6,6 +6,7 @@
 #include "support/DataSafetyTexts.h"
 #include "support/FixtureFiles.h"
 #include "support/FixturePaths.h"
+#include "support/ResidentPeak.h"
 #include "support/SafeZipArchive.h"
 #include "support/ZipEntryModes.h"
 #include "support/ZipFixture.h"
@@ -274,13 +275,39 @@ void TestBackupRestore::aFileOfYearsComesBackWhole()
     const OperationStatus created = BackupArchiveService::createBackup(fixture.context, path);
     QVERIFY2(created.ok, qPrintable(created.message));
 
+    // Both files changed since: the restore writes them as one journaled change.
     QVERIFY(fixture.put(QStringLiteral("production_log.json"), "[]"));
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"a\":2}"));
+    // Checked, extracted, journaled and written a piece at a time: neither step holds the
+    // file, let alone its parse. A quarter of it is room for the pieces and libzip's own.
+    const double allowed = log.size() / 4.0;
     RestorePreview preview;
+    const TestSupport::ResidentPeak previewPeak;
     const OperationStatus previewed = BackupArchiveService::previewRestore(fixture.context, path, preview);
+    const double previewRise = previewPeak.riseBytes();
     QVERIFY2(previewed.ok, qPrintable(previewed.message));
     RestoreResult result;
+    const TestSupport::ResidentPeak restorePeak;
     const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
+    const double restoreRise = restorePeak.riseBytes();
     QVERIFY2(restored.ok, qPrintable(restored.message));
+    QCOMPARE(result.restoredCount, 2);
+#if defined(Q_OS_LINUX)
+    {
+        QVERIFY2(previewPeak.available() && restorePeak.available(), "the kernel's resident peak could not be reset");
+        QVERIFY2(previewRise < allowed, qPrintable(QStringLiteral("the preview of a %1 MB file rose %2 MB")
+                                                       .arg(log.size() / 1e6, 0, 'f', 1)
+                                                       .arg(previewRise / 1e6, 0, 'f', 1)));
+        QVERIFY2(restoreRise < allowed, qPrintable(QStringLiteral("the restore of a %1 MB file rose %2 MB")
+                                                       .arg(log.size() / 1e6, 0, 'f', 1)
+                                                       .arg(restoreRise / 1e6, 0, 'f', 1)));
+    }
+#else
+    Q_UNUSED(previewRise);
+    Q_UNUSED(restoreRise);
+    Q_UNUSED(allowed);
+#endif
+    QCOMPARE(fixture.get(QStringLiteral("settings.json")), QByteArray("{\"a\":1}"));
     const QByteArray back = fixture.get(QStringLiteral("production_log.json"));
     QCOMPARE(back.size(), log.size());
     QVERIFY(back == log);
