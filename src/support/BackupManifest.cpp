@@ -1,5 +1,6 @@
 #include "support/BackupManifest.h"
 
+#include "inventory/JsonTextWriter.h"
 #include "platform/JsonFields.h"
 #include "storage/DataFileTable.h"
 #include "support/DataSafetyTexts.h"
@@ -102,31 +103,60 @@ bool isKnownBackupFileStatus(const QString &status)
 
 QByteArray BackupManifest::toJson() const
 {
-    QJsonArray fileArray;
+    // Written as the document writer writes it (keys in its order), without building
+    // the document first: every backup and every restore's safety backup writes one, and
+    // the document's objects cost more than the few kilobytes of text.
+    JsonTextWriter writer(1024 + 320 * files.size());
+    writer.beginObject();
+    writer.key("appVersion");
+    writer.string(appVersion);
+    writer.key("appVersionDisplay");
+    writer.string(appVersionDisplay);
+    writer.key("createdAtUtc");
+    writer.string(createdAtUtc);
+    writer.key("files");
+    writer.beginArray();
     for (const BackupManifestFileEntry &entry : files) {
-        QJsonObject object{{QStringLiteral("path"), entry.path},
-                           {QStringLiteral("sourceName"), entry.sourceName},
-                           {QStringLiteral("status"), entry.status}};
-        if (storesContent(entry.status)) {
-            object.insert(QStringLiteral("bytes"), double(entry.bytes));
-            object.insert(QStringLiteral("sha256"), entry.sha256);
+        const bool stored = storesContent(entry.status);
+        writer.beginObject();
+        if (stored) {
+            writer.key("bytes");
+            writer.number(double(entry.bytes));
         }
-        fileArray.append(object);
+        writer.key("path");
+        writer.string(entry.path);
+        if (stored) {
+            writer.key("sha256");
+            writer.string(entry.sha256);
+        }
+        writer.key("sourceName");
+        writer.string(entry.sourceName);
+        writer.key("status");
+        writer.string(entry.status);
+        writer.endObject();
     }
-    const QJsonObject summaryObject{{QStringLiteral("included"), summary.included},
-                                    {QStringLiteral("missing"), summary.missing},
-                                    {QStringLiteral("empty"), summary.empty},
-                                    {QStringLiteral("totalBytes"), double(summary.totalBytes)}};
-    const QJsonObject root{{QStringLiteral("format"), format},
-                           {QStringLiteral("formatVersion"), formatVersion},
-                           {QStringLiteral("appVersion"), appVersion},
-                           {QStringLiteral("appVersionDisplay"), appVersionDisplay},
-                           {QStringLiteral("createdAtUtc"), createdAtUtc},
-                           {QStringLiteral("platform"), platform},
-                           {QStringLiteral("hostApp"), hostApp},
-                           {QStringLiteral("files"), fileArray},
-                           {QStringLiteral("summary"), summaryObject}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    writer.endArray();
+    writer.key("format");
+    writer.string(format);
+    writer.key("formatVersion");
+    writer.integer(formatVersion);
+    writer.key("hostApp");
+    writer.string(hostApp);
+    writer.key("platform");
+    writer.string(platform);
+    writer.key("summary");
+    writer.beginObject();
+    writer.key("empty");
+    writer.integer(summary.empty);
+    writer.key("included");
+    writer.integer(summary.included);
+    writer.key("missing");
+    writer.integer(summary.missing);
+    writer.key("totalBytes");
+    writer.number(double(summary.totalBytes));
+    writer.endObject();
+    writer.endObject();
+    return writer.take();
 }
 
 BackupManifest BackupManifest::fromJson(const QByteArray &json)

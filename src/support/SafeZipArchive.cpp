@@ -455,7 +455,10 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
 
     // Files are opened now, so a missing or unreadable one fails before anything is
     // written; libzip reads them a piece at a time when the archive is closed.
+    QList<qint64> sizes;
+    sizes.reserve(entries.size());
     for (const ArchiveEntrySource &entry : entries) {
+        sizes.append(entry.inlineBytes.size());
         if (entry.archivePath.isEmpty() || !entry.inlineBytes.isEmpty())
             continue;
         if (entry.sourceFilePath.isEmpty())
@@ -464,6 +467,7 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
         if (!file.open(QIODevice::ReadOnly))
             return archiveError(
                 QStringLiteral("Could not read file for archive: %1 (%2)").arg(entry.sourceFilePath, file.errorString()));
+        sizes.last() = file.size();
     }
 
     int openError = 0;
@@ -476,7 +480,8 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
         QFile::remove(temporaryPath);
         return archiveError(text);
     };
-    for (const ArchiveEntrySource &entry : entries) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ArchiveEntrySource &entry = entries.at(i);
         if (entry.archivePath.isEmpty())
             continue;
         // Inline bytes stay alive in `entries` until the archive is closed: libzip reads them then.
@@ -496,6 +501,11 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
         // world-writable under a umask of 0. A regular file with the entry's own bits instead.
         const zip_uint32_t attributes = (kUnixRegular | (entry.unixMode & 0777)) << 16;
         if (zip_file_set_external_attributes(archive, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, attributes) != 0)
+            return abandon(notAdded);
+        // Deflate's tables (some 400 kB, cleared for every entry) cost more than it saves on a
+        // file of a few kilobytes (the manifest, the settings, most stores): those are stored.
+        if (sizes.at(i) < kStoreBelowBytes
+            && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0)
             return abandon(notAdded);
     }
     if (zip_close(archive) != 0)

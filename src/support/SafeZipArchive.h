@@ -38,6 +38,8 @@ constexpr qint64 kMaxTotalBytes = BackupSizeLimits::allFiles();
 /** Entries above this size must not compress better than `kMaxCompressionRatio`. */
 constexpr qint64 kRatioCheckFromBytes = 1048576;
 constexpr double kMaxCompressionRatio = 100.0;
+/** Entries smaller than this are written stored, not deflated. */
+constexpr qint64 kStoreBelowBytes = 16 * 1024;
 
 } // namespace SafeZipArchive
 

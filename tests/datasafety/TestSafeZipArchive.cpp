@@ -240,6 +240,18 @@ void TestSafeZipArchive::writeRoundTrip()
     TemporaryDataFolder folder;
     QVERIFY(folder.write(QStringLiteral("source.json"), "from a file"));
     QVERIFY(folder.write(QStringLiteral("empty.json"), ""));
+    // Records pack well, yet only a store of some size gains more from deflate than its
+    // tables cost: 100 kB is deflated, 8 kB (a settings file) stored.
+    const auto records = [](qsizetype bytes) {
+        QByteArray text;
+        for (int i = 0; text.size() < bytes; ++i)
+            text += "{\"lotId\": \"L" + QByteArray::number(i) + "\", \"grams\": 1000},\n";
+        return text;
+    };
+    const QByteArray large = records(100 * 1024);
+    const QByteArray small = records(8 * 1024);
+    QVERIFY(folder.write(QStringLiteral("large.json"), large));
+    QVERIFY(folder.write(QStringLiteral("small.json"), small));
     const QString path = folder.filePath(QStringLiteral("out/nested/a.zip"));
     // A stale temporary file of the same name is replaced.
     QVERIFY(TestSupport::writeFile(path + QStringLiteral(".tmp"), "stale"));
@@ -249,6 +261,8 @@ void TestSafeZipArchive::writeRoundTrip()
         {QStringLiteral("data/file.json"), folder.filePath(QStringLiteral("source.json")), QByteArray()},
         {QStringLiteral("data/empty.json"), folder.filePath(QStringLiteral("empty.json")), QByteArray()},
         {QStringLiteral("data/\u00e9t\u00e9.json"), QString(), "utf-8 name"},
+        {QStringLiteral("data/large.json"), folder.filePath(QStringLiteral("large.json")), QByteArray()},
+        {QStringLiteral("data/small.json"), folder.filePath(QStringLiteral("small.json")), QByteArray()},
         {QStringLiteral("manifest.json"), QString(), "{}"}};
     const OperationStatus written = writeZipArchive(path, entries);
     QVERIFY2(written.ok, qPrintable(written.message));
@@ -257,14 +271,22 @@ void TestSafeZipArchive::writeRoundTrip()
     QList<ArchiveEntryInfo> listed;
     QVERIFY(listArchiveEntries(path, listed).ok);
     QStringList names;
-    for (const ArchiveEntryInfo &entry : listed)
+    QStringList deflated;
+    for (const ArchiveEntryInfo &entry : listed) {
         names << entry.name;
+        if (entry.compressionMethod != 0)
+            deflated << entry.name;
+    }
     QCOMPARE(names, (QStringList{"data/inline.json", "data/file.json", "data/empty.json",
-                                 QStringLiteral("data/\u00e9t\u00e9.json"), "manifest.json"}));
+                                 QStringLiteral("data/\u00e9t\u00e9.json"), "data/large.json", "data/small.json",
+                                 "manifest.json"}));
+    QCOMPARE(deflated, QStringList{"data/large.json"});
     const QList<std::pair<QString, QByteArray>> expected{{"data/inline.json", "inline bytes"},
                                                          {"data/file.json", "from a file"},
                                                          {"data/empty.json", ""},
-                                                         {QStringLiteral("data/\u00e9t\u00e9.json"), "utf-8 name"}};
+                                                         {QStringLiteral("data/\u00e9t\u00e9.json"), "utf-8 name"},
+                                                         {"data/large.json", large},
+                                                         {"data/small.json", small}};
     for (const auto &[name, bytes] : expected) {
         QByteArray read;
         QVERIFY2(readArchiveEntry(path, name, read).ok, qPrintable(name));
