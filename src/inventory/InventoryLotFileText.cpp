@@ -3,7 +3,7 @@
 #include "inventory/InventoryLog.h"
 #include "inventory/InventoryLotStoreJson.h"
 #include "inventory/InventoryLotUsageJson.h"
-#include "inventory/JsonTextScanner.h"
+#include "platform/JsonTextScanner.h"
 #include "inventory/JsonTextWriter.h"
 #include "platform/CheckedNumber.h"
 

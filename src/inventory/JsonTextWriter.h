@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inventory/InventoryLotUsageJson.h"
-#include "inventory/JsonTextScanner.h"
+#include "platform/JsonTextScanner.h"
 
 #include <QByteArray>
 #include <QDateTime>

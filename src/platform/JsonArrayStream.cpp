@@ -75,7 +75,30 @@ qsizetype JsonArrayStream::expectedCount() const
     return qsizetype(double(m_device->size()) / double(m_firstElementBytes) * 1.05) + 1;
 }
 
+std::optional<QJsonObject> parsedJsonElement(QByteArrayView element)
+{
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(element.data(), element.size()), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
 JsonArrayStream::Next JsonArrayStream::next(QJsonObject *object)
+{
+    QByteArrayView element;
+    const Next next = nextText(&element);
+    if (next != Next::Object)
+        return next;
+    const std::optional<QJsonObject> parsed = parsedJsonElement(element);
+    if (!parsed)
+        return finish(Next::Declined);
+    *object = *parsed;
+    return Next::Object;
+}
+
+JsonArrayStream::Next JsonArrayStream::nextText(QByteArrayView *element)
 {
     if (m_finished)
         return m_finishedAs;
@@ -119,12 +142,7 @@ JsonArrayStream::Next JsonArrayStream::next(QJsonObject *object)
     // The array is the document's first level.
     if (depth > m_maxDepth - 1)
         return finish(Next::Declined);
-    const QByteArray element = QByteArray::fromRawData(m_buffer.constData() + m_pos, end - m_pos);
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(element, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return finish(Next::Declined);
-    *object = document.object();
+    *element = QByteArrayView(m_buffer.constData() + m_pos, end - m_pos);
     if (m_firstElementBytes == 0)
         m_firstElementBytes = end - m_pos;
     m_pos = end;

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QList>
 
+#include <optional>
+
 class QIODevice;
 
 /**
@@ -41,6 +43,13 @@ public:
     Next next(QJsonObject *object);
 
     /**
+     * The next element's text, for a reader of its own: an object's whole text,
+     * nesting within the limit but otherwise not yet checked, valid until the
+     * next call. The end or a decline as `next`.
+     */
+    Next nextText(QByteArrayView *element);
+
+    /**
      * How many elements the device holds if all were as long as the first
      * (a little over, for a list to reserve once); 0 before the first.
      */
@@ -67,24 +76,29 @@ private:
 };
 
 /**
- * Every element of the array on `device` made a record by `read(object)`, into
+ * Every element of the array on `device` made a record by `read(text)` from its
+ * text (a `std::optional<Record>`, empty for a text the reader declines), into
  * `records` (replaced) when the whole text was read; false and `records`
- * untouched when the stream declined, for the caller's whole-document read.
- * The list is reserved once, at the first element.
+ * untouched when the stream or the reader declined, for the caller's
+ * whole-document read. The list is reserved once, at the first element.
  */
 template<typename Record, typename Read>
-bool readEachJsonObject(QIODevice *device, int maxDepth, qint64 maxBytes, QList<Record> &records, Read read)
+bool readEachJsonElement(QIODevice *device, int maxDepth, qint64 maxBytes, QList<Record> &records, Read read)
 {
     JsonArrayStream stream(device, maxDepth, maxBytes);
     QList<Record> made;
-    QJsonObject object;
+    QByteArrayView element;
     for (;;) {
-        switch (stream.next(&object)) {
-        case JsonArrayStream::Next::Object:
+        switch (stream.nextText(&element)) {
+        case JsonArrayStream::Next::Object: {
             if (made.isEmpty())
                 made.reserve(stream.expectedCount());
-            made.append(read(object));
+            std::optional<Record> record = read(element);
+            if (!record)
+                return false;
+            made.append(std::move(*record));
             break;
+        }
         case JsonArrayStream::Next::End:
             records = std::move(made);
             return true;
@@ -94,13 +108,55 @@ bool readEachJsonObject(QIODevice *device, int maxDepth, qint64 maxBytes, QList<
     }
 }
 
+/** The object an element's text parses to; empty when the parser refuses it or it is no object. */
+std::optional<QJsonObject> parsedJsonElement(QByteArrayView element);
+
+/** A reader of element texts made from one of parsed objects, `read(object)` giving the record. */
+template<typename Read>
+auto parsingEachElement(Read read)
+{
+    return [read](QByteArrayView element) -> std::optional<decltype(read(QJsonObject()))> {
+        const std::optional<QJsonObject> object = parsedJsonElement(element);
+        if (!object)
+            return std::nullopt;
+        return read(*object);
+    };
+}
+
+/** `readEachJsonElement` over the file at `path`; false when it cannot be opened, is over `maxBytes`, or declines. */
+template<typename Record, typename Read>
+bool readEachJsonElementInFile(const QString &path, int maxDepth, qint64 maxBytes, QList<Record> &records, Read read)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() <= maxBytes
+        && readEachJsonElement(&file, maxDepth, maxBytes, records, read);
+}
+
+/** `readEachJsonElement` over a text already in memory (shared, not copied). */
+template<typename Record, typename Read>
+bool readEachJsonElementInText(const QByteArray &text, int maxDepth, qint64 maxBytes, QList<Record> &records,
+                               Read read)
+{
+    QBuffer buffer;
+    buffer.setData(text);
+    return buffer.open(QIODevice::ReadOnly) && readEachJsonElement(&buffer, maxDepth, maxBytes, records, read);
+}
+
+/**
+ * Every element of the array on `device` parsed and made a record by
+ * `read(object)`, as `readEachJsonElement`.
+ */
+template<typename Record, typename Read>
+bool readEachJsonObject(QIODevice *device, int maxDepth, qint64 maxBytes, QList<Record> &records, Read read)
+{
+    return readEachJsonElement(device, maxDepth, maxBytes, records, parsingEachElement(read));
+}
+
 /** `readEachJsonObject` over the file at `path`; false when it cannot be opened, is over `maxBytes`, or declines. */
 template<typename Record, typename Read>
 bool readEachJsonObjectInFile(const QString &path, int maxDepth, qint64 maxBytes, QList<Record> &records, Read read)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() <= maxBytes
-        && readEachJsonObject(&file, maxDepth, maxBytes, records, read);
+    return readEachJsonElementInFile(path, maxDepth, maxBytes, records, parsingEachElement(read));
 }
 
 /** `readEachJsonObject` over a text already in memory (shared, not copied). */
@@ -108,7 +164,5 @@ template<typename Record, typename Read>
 bool readEachJsonObjectInText(const QByteArray &text, int maxDepth, qint64 maxBytes, QList<Record> &records,
                               Read read)
 {
-    QBuffer buffer;
-    buffer.setData(text);
-    return buffer.open(QIODevice::ReadOnly) && readEachJsonObject(&buffer, maxDepth, maxBytes, records, read);
+    return readEachJsonElementInText(text, maxDepth, maxBytes, records, parsingEachElement(read));
 }

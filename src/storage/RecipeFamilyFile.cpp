@@ -3,6 +3,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/JsonArrayStream.h"
 #include "platform/SharedTexts.h"
+#include "storage/RecipeFamilyRead.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -49,13 +50,18 @@ void shareRepeatedTexts(RecipeFamily &family, SharedTexts &texts)
     }
 }
 
-RecipeFamily familyFrom(const QJsonObject &object, SharedTexts &texts)
+/** A family as read, its ids and active version made valid and its texts shared through `texts`. */
+RecipeFamily settledFamily(RecipeFamily family, SharedTexts &texts)
 {
-    RecipeFamily family = RecipeFamily::fromJson(object);
     family.ensureValidIds();
     family.normalizeActiveVersion();
     shareRepeatedTexts(family, texts);
     return family;
+}
+
+RecipeFamily familyFrom(const QJsonObject &object, SharedTexts &texts)
+{
+    return settledFamily(RecipeFamily::fromJson(object), texts);
 }
 
 /**
@@ -69,28 +75,32 @@ bool isFamilyObject(const QJsonObject &object)
 }
 
 /**
- * Each object of the stream made a family, its texts shared through `texts`;
- * `foreign` is set when one of them is no family (the caller then declines the read).
+ * Each element of the stream made a family, its texts shared through `texts`:
+ * read straight from its text, or, where that reader declines, from its parsed
+ * object; empty when it is neither, or no family (the caller then declines the read).
  */
-auto familyReader(SharedTexts &texts, bool &foreign)
+auto familyReader(SharedTexts &texts)
 {
-    return [&texts, &foreign](const QJsonObject &object) {
-        foreign = foreign || !isFamilyObject(object);
-        return familyFrom(object, texts);
+    return [&texts](QByteArrayView element) -> std::optional<RecipeFamily> {
+        bool isFamily = false;
+        if (std::optional<RecipeFamily> read = readRecipeFamilyFromText(element, &isFamily)) {
+            if (!isFamily)
+                return std::nullopt;
+            return settledFamily(std::move(*read), texts);
+        }
+        const std::optional<QJsonObject> object = parsedJsonElement(element);
+        if (!object || !isFamilyObject(*object))
+            return std::nullopt;
+        return familyFrom(*object, texts);
     };
 }
 
-/** `readEachJsonObjectIn…` into `families` through a family reader, declining a list with a foreign object. */
+/** `readEachJsonElementIn…` into `families` through a family reader. */
 template<typename Stream>
 bool readFamiliesInStream(Stream stream, QList<RecipeFamily> &families)
 {
     SharedTexts texts;
-    bool foreign = false;
-    QList<RecipeFamily> read;
-    if (!stream(read, familyReader(texts, foreign)) || foreign)
-        return false;
-    families = std::move(read);
-    return true;
+    return stream(families, familyReader(texts));
 }
 
 /** The whole document's read: the road of a text the stream declines, which says what is wrong with it. */
@@ -125,7 +135,7 @@ OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFam
 {
     if (readFamiliesInStream(
             [&bytes](QList<RecipeFamily> &read, auto reader) {
-                return readEachJsonObjectInText(bytes, kRecipeFamilyFileLimits.maxJsonDepth,
+                return readEachJsonElementInText(bytes, kRecipeFamilyFileLimits.maxJsonDepth,
                                                 kRecipeFamilyFileLimits.maxBytes, read, reader);
             },
             families))
@@ -138,7 +148,7 @@ OperationStatus loadRecipeFamiliesJson(const QString &path, QList<RecipeFamily> 
     // Family by family from the file: its text is never held whole beside the families.
     if (readFamiliesInStream(
             [&path](QList<RecipeFamily> &read, auto reader) {
-                return readEachJsonObjectInFile(path, kRecipeFamilyFileLimits.maxJsonDepth,
+                return readEachJsonElementInFile(path, kRecipeFamilyFileLimits.maxJsonDepth,
                                                 kRecipeFamilyFileLimits.maxBytes, read, reader);
             },
             families))

@@ -2,6 +2,7 @@
 #include "core/RecipeFamily.h"
 
 #include "platform/JsonFields.h"
+#include "storage/RecipeFamilyRead.h"
 #include "storage/StorageLog.h"
 
 #include <QJsonArray>
@@ -71,24 +72,6 @@ RecipeFamily RecipeFamily::fromJson(const QJsonObject &object)
     for (const QJsonValue &value : versionArray)
         family.versions.append(RecipeVersion::fromJson(value.toObject()));
 
-    if (!family.versions.isEmpty()
-        && (family.activeVersionIndex < 0 || family.activeVersionIndex >= family.versions.size()))
-        family.activeVersionIndex = 0;
-
-    for (RecipeVersion &version : family.versions) {
-        if (version.usagePurpose.isEmpty())
-            continue;
-        if (family.type == RecipeType::Boilie) {
-            version.usagePurpose = storableUsagePurpose(version.usagePurpose);
-            qCDebug(lcStorage).noquote()
-                << "[RECIPE_USAGE_PURPOSE_LOAD]" << "recipe=" + version.name << "type=boilie"
-                << "usagePurpose=" + version.usagePurpose << "source=recipe_family_json";
-        } else {
-            qCDebug(lcStorage).noquote()
-                << "[RECIPE_USAGE_PURPOSE_CLEARED_NON_BOILIE]" << "recipe=" + version.name
-                << "type=" + baitTypeWord(family.type) << "oldUsagePurpose=" + version.usagePurpose;
-            version.usagePurpose.clear();
-        }
-    }
+    settleReadFamily(family);
     return family;
 }

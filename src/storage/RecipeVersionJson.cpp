@@ -16,11 +16,7 @@ namespace {
 
 QDateTime readIsoDate(const QJsonObject &object, const char *key)
 {
-    const QString text = JsonFields::text(object, key);
-    if (text.isEmpty())
-        return {};
-    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
-    return parsed.isValid() ? parsed : QDateTime();
+    return storedIsoDate(JsonFields::text(object, key));
 }
 
 QString writeIsoDate(const QDateTime &value)
@@ -84,6 +80,37 @@ QList<RecipeCostLine> costLinesFromJson(const QJsonArray &array)
 }
 
 } // namespace
+
+QDateTime storedIsoDate(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODate);
+    return parsed.isValid() ? parsed : QDateTime();
+}
+
+void settleReadVersion(RecipeVersion &version, const StoredVersionWords &words)
+{
+    version.eggSourceMode = EggSourceMode::None;
+    version.eggSourceExplicitlySelected = false;
+    version.eggSourceReviewRequired = false;
+    version.eggSourceModeSet = false;
+    const EggSourceModeParse stored = parseEggSourceMode(words.eggSourceMode);
+    if (words.eggSourceModePresent && stored.recognised) {
+        version.eggSourceMode = stored.mode;
+        version.eggSourceExplicitlySelected = words.eggSourceExplicitlySelected;
+        version.eggSourceReviewRequired = words.eggSourceReviewRequired;
+        version.eggSourceModeSet = true;
+    } else {
+        // Without a readable stored mode the stored flags mean nothing; the mode
+        // follows what the recipe contains.
+        version.eggSourceMode = RecipeMath::inferEggSourceMode(version.eggsPerKg, version.items);
+    }
+
+    version.massAccountingMode = MassAccountingMode::LegacyUnified;
+    if (words.massAccountingModePresent)
+        version.massAccountingMode = parseMassAccountingMode(words.massAccountingMode);
+}
 
 EggSourceModeParse parseEggSourceMode(const QString &text)
 {
@@ -213,29 +240,14 @@ RecipeVersion RecipeVersion::fromJson(const QJsonObject &object)
     for (const QJsonValue &line : lines)
         version.items.append(lineFromJson(line.toObject()));
 
-    version.eggSourceMode = EggSourceMode::None;
-    version.eggSourceExplicitlySelected = false;
-    version.eggSourceReviewRequired = false;
-    version.eggSourceModeSet = false;
-    const EggSourceModeParse stored =
-        parseEggSourceMode(JsonFields::text(object, "eggSourceMode"));
-    if (object.contains(QLatin1String("eggSourceMode")) && stored.recognised) {
-        version.eggSourceMode = stored.mode;
-        version.eggSourceExplicitlySelected =
-            JsonFields::boolean(object, "eggSourceExplicitlySelected");
-        version.eggSourceReviewRequired =
-            JsonFields::boolean(object, "eggSourceReviewRequired");
-        version.eggSourceModeSet = true;
-    } else {
-        // Without a readable stored mode the stored flags mean nothing; the mode
-        // follows what the recipe contains.
-        version.eggSourceMode = RecipeMath::inferEggSourceMode(version.eggsPerKg, version.items);
-    }
-
-    version.massAccountingMode = MassAccountingMode::LegacyUnified;
-    if (object.contains(QLatin1String("massAccountingMode")))
-        version.massAccountingMode =
-            parseMassAccountingMode(JsonFields::text(object, "massAccountingMode"));
+    StoredVersionWords words;
+    words.eggSourceModePresent = object.contains(QLatin1String("eggSourceMode"));
+    words.eggSourceMode = JsonFields::text(object, "eggSourceMode");
+    words.eggSourceExplicitlySelected = JsonFields::boolean(object, "eggSourceExplicitlySelected");
+    words.eggSourceReviewRequired = JsonFields::boolean(object, "eggSourceReviewRequired");
+    words.massAccountingModePresent = object.contains(QLatin1String("massAccountingMode"));
+    words.massAccountingMode = JsonFields::text(object, "massAccountingMode");
+    settleReadVersion(version, words);
 
     if (object.contains(QLatin1String("analyticalCoverage")))
         version.analyticalCoverage =

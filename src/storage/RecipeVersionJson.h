@@ -2,6 +2,9 @@
 
 #include "core/RecipeEnums.h"
 
+struct RecipeVersion;
+
+#include <QDateTime>
 #include <QString>
 
 /**
@@ -35,3 +38,27 @@ MassAccountingMode parseMassAccountingMode(const QString &text);
 
 /** "base_plus_egg_system" for BasePlusEggSystem, "legacy_unified" otherwise. */
 QString massAccountingModeWord(MassAccountingMode mode);
+
+/** The stored words of a version that are weighed only once the whole version is read. */
+struct StoredVersionWords
+{
+    /** "eggSourceMode" is there (of any type). */
+    bool eggSourceModePresent = false;
+    /** Its text; empty when missing or no text. */
+    QString eggSourceMode;
+    bool eggSourceExplicitlySelected = false;
+    bool eggSourceReviewRequired = false;
+    /** "massAccountingMode" is there (of any type). */
+    bool massAccountingModePresent = false;
+    QString massAccountingMode;
+};
+
+/**
+ * Sets `version`'s egg source and mass accounting from `words`: a readable
+ * stored egg-source mode keeps its flags; without one the flags are dropped
+ * and the mode is inferred from the eggs and lines already read.
+ */
+void settleReadVersion(RecipeVersion &version, const StoredVersionWords &words);
+
+/** A stored ISO date; null when empty or not a date. */
+QDateTime storedIsoDate(const QString &text);
