@@ -24,8 +24,10 @@ one_run() {
     fi
     (
         cd "$bin_dir"
+        # A process group of its own: xvfb-run leaves the program and the display
+        # server running when only it is stopped, so the whole group is ended.
         HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
-            QVN_AUDIT_FIRST_SHOW=1 timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" ./qvn \
+            QVN_AUDIT_FIRST_SHOW=1 setsid timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" ./qvn \
             >"$scratch/log" 2>&1 &
         local pid=$!
         # Two seconds of watching after the show, then the line; the window is closed by the timeout's end.
@@ -35,7 +37,7 @@ one_run() {
             fi
             sleep 0.1
         done
-        pkill -TERM -P "$pid" 2>/dev/null || true
+        kill -TERM -- "-$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     )
     grep -o "cpuMsAtShow=[0-9]* watchedMs=[0-9]* longestGapMs=[0-9.]* ticks=[0-9]* cpuMsAfter=[0-9]*" "$scratch/log" \
