@@ -40,7 +40,7 @@ one_run() {
         kill -TERM -- "-$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     )
-    grep -o "cpuMsAtShow=[0-9]* watchedMs=[0-9]* longestGapMs=[0-9.]* ticks=[0-9]* cpuMsAfter=[0-9]*" "$scratch/log" \
+    grep -o "cpuMsAtShow=[0-9]* watchedMs=[0-9]* longestGapMs=[0-9.]* longestGapEndMs=[0-9]* ticks=[0-9]* cpuMsAfter=[0-9]*" "$scratch/log" \
         || echo "no measure (see $scratch/log)"
     rm -rf "$scratch"
 }

@@ -39,6 +39,8 @@ void FirstShowStallProbe::startAfterShow(QObject *context)
         QElapsedTimer clock;
         qint64 lastNs = 0;
         qint64 longestGapNs = 0;
+        /** When the longest wait ended, after the show: what ran then is what to look for. */
+        qint64 longestGapEndNs = 0;
         int ticks = 0;
     };
     auto watch = std::make_shared<Watch>();
@@ -47,7 +49,11 @@ void FirstShowStallProbe::startAfterShow(QObject *context)
     tick->setTimerType(Qt::PreciseTimer);
     QObject::connect(tick, &QTimer::timeout, context, [watch, tick, cpuAtShow] {
         const qint64 now = watch->clock.nsecsElapsed();
-        watch->longestGapNs = std::max(watch->longestGapNs, now - watch->lastNs - qint64(kTickMs) * 1000000);
+        const qint64 gapNs = now - watch->lastNs - qint64(kTickMs) * 1000000;
+        if (gapNs > watch->longestGapNs) {
+            watch->longestGapNs = gapNs;
+            watch->longestGapEndNs = now;
+        }
         watch->lastNs = now;
         ++watch->ticks;
         if (now < qint64(kWatchMs) * 1000000)
@@ -56,7 +62,8 @@ void FirstShowStallProbe::startAfterShow(QObject *context)
         tick->deleteLater();
         qCInfo(lcApp).noquote().nospace()
             << "[FIRST_SHOW_STALL] cpuMsAtShow=" << cpuAtShow << " watchedMs=" << kWatchMs
-            << " longestGapMs=" << double(std::max<qint64>(watch->longestGapNs, 0)) / 1e6 << " ticks=" << watch->ticks
+            << " longestGapMs=" << double(std::max<qint64>(watch->longestGapNs, 0)) / 1e6
+            << " longestGapEndMs=" << watch->longestGapEndNs / 1000000 << " ticks=" << watch->ticks
             << " cpuMsAfter=" << processCpuMs();
     });
     watch->clock.start();

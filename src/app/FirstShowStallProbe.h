@@ -8,9 +8,10 @@ class QObject;
  * switch of its own: the GUI-thread audit's records would slow what is measured),
  * the first show logs "[FIRST_SHOW_STALL] cpuMsAtShow=…"
  * (the process's CPU time, every thread, when the window is shown) and, two
- * seconds later, "… longestGapMs=… ticks=…": the longest time a 10 ms timer on
- * the GUI thread waited beyond its interval, which is how long a key press or a
- * paint would have waited at worst. Off, nothing runs.
+ * seconds later, "… longestGapMs=… longestGapEndMs=… ticks=…": the longest time
+ * a 10 ms timer on the GUI thread waited beyond its interval, which is how long a
+ * key press or a paint would have waited at worst, and when after the show that
+ * wait ended. Off, nothing runs.
  */
 namespace FirstShowStallProbe {
 
