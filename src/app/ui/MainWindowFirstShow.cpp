@@ -65,8 +65,11 @@ void MainWindow::finalShow()
                                   {{QStringLiteral("aborted"), true}});
             return;
         }
-        {
-            // Start-up skipped the tab's refreshes: the picker and the shown recipe's analysis come now.
+        // Start-up skipped the tab's refreshes: the picker and the shown recipe's analysis come
+        // now, unless the display was prepared behind the splash. Done again here it would only
+        // rebuild the same display, and that rebuild beside the window's first paint was the
+        // longest wait of the first seconds on a big folder.
+        if (!m_firstShowPrepared) {
             GuiFreezeAuditScope refresh(QStringLiteral("PFS1 RecipesTab::refreshAfterStartupHydration"));
             m_recipesTab->refreshAfterStartupHydration();
         }

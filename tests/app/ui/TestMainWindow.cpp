@@ -682,15 +682,18 @@ void TestMainWindow::firstDisplayIsPreparedBeforeTheShow()
     }
     QVERIFY(tab->workbench()->currentAnalysis());
     const int runs = tab->workbench()->analysisRunCount();
+    const int displays = tab->displayRefreshCount();
     QVERIFY(runs >= 1);
+    QVERIFY(displays >= 1);
     w->prepareFirstShow();
     QCOMPARE(tab->workbench()->analysisRunCount(), runs);
     w->finalShow();
     QCOMPARE(tab->workbench()->analysisRunCount(), runs);
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    // The refresh after the first show finds the prepared display current.
+    // The prepared display is current: the first show neither analyses nor builds it again.
     QTest::qWait(50);
     QCOMPARE(tab->workbench()->analysisRunCount(), runs);
+    QCOMPARE(tab->displayRefreshCount(), displays);
 }
 
 void TestMainWindow::preparedWindowIsOnlyMappedAtTheShow_data()
