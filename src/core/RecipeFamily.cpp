@@ -135,16 +135,19 @@ namespace {
 
 enum class DraftAgainstLock { NoDraftOrLock, Same, Differs };
 
-DraftAgainstLock compareDraftWithLastLock(const RecipeFamily &family)
+// The newest locked version other than `self`; null when there is none.
+const RecipeVersion *newestLockedBesides(const RecipeFamily &family, const RecipeVersion *self)
 {
-    const RecipeVersion *draft = nullptr;
     const RecipeVersion *reference = nullptr;
     for (const RecipeVersion &version : family.versions) {
-        if (version.isActive && !version.isLocked)
-            draft = &version;
-        if (version.isLocked && (!reference || version.versionNumber > reference->versionNumber))
+        if (&version != self && version.isLocked && (!reference || version.versionNumber > reference->versionNumber))
             reference = &version;
     }
+    return reference;
+}
+
+DraftAgainstLock compareWithLock(const RecipeVersion *draft, const RecipeVersion *reference)
+{
     if (!draft || !reference)
         return DraftAgainstLock::NoDraftOrLock;
     if (!amountsEqual(draft->eggsPerKg, reference->eggsPerKg)
@@ -158,6 +161,16 @@ DraftAgainstLock compareDraftWithLastLock(const RecipeFamily &family)
     return DraftAgainstLock::Same;
 }
 
+DraftAgainstLock compareDraftWithLastLock(const RecipeFamily &family)
+{
+    const RecipeVersion *draft = nullptr;
+    for (const RecipeVersion &version : family.versions) {
+        if (version.isActive && !version.isLocked)
+            draft = &version;
+    }
+    return compareWithLock(draft, newestLockedBesides(family, nullptr));
+}
+
 } // namespace
 
 bool draftDiffersFromLastLocked(const RecipeFamily &family)
@@ -168,4 +181,15 @@ bool draftDiffersFromLastLocked(const RecipeFamily &family)
 bool draftModifiedSinceLastLock(const RecipeFamily &family)
 {
     return compareDraftWithLastLock(family) == DraftAgainstLock::Differs;
+}
+
+const RecipeVersion *lockedVersionKeeping(const RecipeFamily &family, int versionIndex)
+{
+    if (versionIndex < 0 || versionIndex >= family.versions.size())
+        return nullptr;
+    const RecipeVersion *version = &family.versions.at(versionIndex);
+    if (version->isLocked)
+        return version;
+    const RecipeVersion *reference = newestLockedBesides(family, version);
+    return compareWithLock(version, reference) == DraftAgainstLock::Same ? reference : nullptr;
 }

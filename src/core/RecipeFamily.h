@@ -114,3 +114,11 @@ bool draftDiffersFromLastLocked(const RecipeFamily &family);
  * that was never locked has nothing it could be modified from.
  */
 bool draftModifiedSinceLastLock(const RecipeFamily &family);
+
+/**
+ * The locked version that keeps what the version at `versionIndex` holds: the
+ * version itself when it is locked, else the newest locked version when it has
+ * the same eggs, extra water and line amounts; null when none does (or the
+ * index is outside the family). A batch of a version nothing keeps locks it.
+ */
+const RecipeVersion *lockedVersionKeeping(const RecipeFamily &family, int versionIndex);

@@ -373,6 +373,6 @@ BatchCommitResult BatchCommitService::commit(const BatchCommitRequest &r, const 
             << QStringLiteral("[BATCH_SAVE_ON_COMMIT] failed files=%1").arg(result.failedFiles.join(QLatin1Char(',')));
     }
     result.outcome = BatchCommitOutcome::Committed;
-    result.lockProducedVersion = r.draftDiffersFromLastLocked && r.entry.has_value();
+    result.lockProducedVersion = r.producedDiffersFromLastLocked && r.entry.has_value();
     return result;
 }

@@ -39,8 +39,8 @@ struct BatchCommitRequest
 
     /** The planned version (none without a selection). */
     std::optional<RecipeVersionSnapshot> entry;
-    /** The recipes tab's draft of that family differs from its newest locked version. */
-    bool draftDiffersFromLastLocked = false;
+    /** No locked version keeps what the planned version holds (`lockedVersionKeeping`): the commit locks it. */
+    bool producedDiffersFromLastLocked = false;
 
     AppSettings settings;
     const QList<Ingredient> *catalog = nullptr;

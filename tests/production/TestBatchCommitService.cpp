@@ -221,7 +221,7 @@ void TestBatchCommitService::recordsOfACommit()
     BatchCommitRequest r = f.request(1000.0);
     r.amounts = {1000.0, 0.0};
     r.settings.operatorName = QStringLiteral("  ");
-    r.draftDiffersFromLastLocked = true;
+    r.producedDiffersFromLastLocked = true;
     BatchCommitService service(f.inventory, f.store);
     const BatchCommitResult result = service.commit(r, f.prompts());
     QCOMPARE(result.outcome, BatchCommitOutcome::Committed);

@@ -180,14 +180,10 @@ void MainWindow::handleBatchCommit(const BatchCommitRequest &form)
     if (result.failedFiles.isEmpty()) {
         // The lock is read back from the family, not assumed: the finalisation may still refuse it.
         QString text = result.successText;
-        const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
-        if (result.lockProducedVersion && familyIndex >= 0 && familyIndex < families.size()
-            && versionIndex >= 0 && versionIndex < families.at(familyIndex).versions.size()) {
-            const RecipeVersion &produced = families.at(familyIndex).versions.at(versionIndex);
-            if (produced.isLocked)
-                text += QLatin1Char(' ')
-                    + tr("v%1 is now locked: production-approved.").arg(produced.versionNumber);
-        }
+        if (const QString lock =
+                batchesWorkbench()->producedVersionLockText(familyIndex, versionIndex, result.lockProducedVersion);
+            !lock.isEmpty())
+            text += QLatin1Char(' ') + lock;
         showToast(this, text, ToastWidget::Success);
     }
 }

@@ -155,6 +155,7 @@ void BatchesTab::buildUi()
     m_recipeCombo->setMaximumWidth(320);
     m_recipeCombo->setObjectName(QStringLiteral("batchRecipeCombo"));
     m_versionCombo = new QComboBox(inner);
+    m_versionCombo->setObjectName(QStringLiteral("batchVersionCombo"));
     m_versionCombo->setMinimumWidth(200);
     m_versionCombo->setMaximumWidth(280);
     auto *batchSize = new RefusingSpinBox(inner);

@@ -346,13 +346,17 @@ BatchCommitResult BatchesWorkbench::commitBatch(const BatchCommitRequest &form, 
     if (!m_inventory)
         return result;
     BatchCommitRequest request = form;
-    // The lock follows the committed entry's own family, not the recipes tab's selection.
+    // The lock follows the committed version itself, not the recipes tab's draft: a batch of a
+    // version nothing locked keeps yet locks it, whichever version the recipes tab has open.
     if (request.entry) {
         for (const RecipeFamily &family : m_session->myRecipeFamilies()) {
-            if (family.familyId.trimmed() == request.entry->familyId.trimmed()) {
-                request.draftDiffersFromLastLocked = draftDiffersFromLastLocked(family);
-                break;
+            if (family.familyId.trimmed() != request.entry->familyId.trimmed())
+                continue;
+            for (int i = 0; i < family.versions.size(); ++i) {
+                if (family.versions.at(i).versionNumber == request.entry->versionNumber)
+                    request.producedDiffersFromLastLocked = !lockedVersionKeeping(family, i);
             }
+            break;
         }
     }
     request.settings = m_session->settings();
@@ -377,6 +381,25 @@ ProductionActionResult BatchesWorkbench::deleteBatch(const QString &batchId)
         return {};
     ProductionService service(*m_inventory, *m_session);
     return service.deleteBatch(batchId);
+}
+
+QString BatchesWorkbench::producedVersionLockText(int familyIndex, int versionIndex, bool lockedByCommit) const
+{
+    const QList<RecipeFamily> &families = m_session->myRecipeFamilies();
+    if (familyIndex < 0 || familyIndex >= families.size() || versionIndex < 0
+        || versionIndex >= families.at(familyIndex).versions.size())
+        return {};
+    const RecipeFamily &family = families.at(familyIndex);
+    const RecipeVersion &produced = family.versions.at(versionIndex);
+    if (produced.isLocked)
+        return lockedByCommit ? BatchesTabText::tr("v%1 is now locked: production-approved.").arg(produced.versionNumber)
+                              : BatchesTabText::tr("v%1 is locked: production-approved.").arg(produced.versionNumber);
+    // Said either way: a commit that leaves the version editable says why, so nobody takes it for locked.
+    if (const RecipeVersion *keeper = lockedVersionKeeping(family, versionIndex))
+        return BatchesTabText::tr("v%1 stays editable: locked v%2 keeps the same recipe.")
+            .arg(produced.versionNumber)
+            .arg(keeper->versionNumber);
+    return BatchesTabText::tr("v%1 stays editable.").arg(produced.versionNumber);
 }
 
 QString BatchesWorkbench::commitRefusedTitle()

@@ -154,6 +154,15 @@ public:
     /** Gives a committed batch's stock back and removes it from the history. */
     ProductionActionResult deleteBatch(const QString &batchId);
 
+    /**
+     * What a commit says of the produced version's lock, read from the family
+     * at `familyIndex` as it is now: "v2 is now locked: production-approved."
+     * after the commit locked it (`lockedByCommit`), "v1 is locked: …" for a
+     * version locked before, "v3 stays editable: locked v2 keeps the same
+     * recipe." for a version an earlier lock keeps; empty for a version it
+     * does not find.
+     */
+    QString producedVersionLockText(int familyIndex, int versionIndex, bool lockedByCommit) const;
     /** The translated title of a refused commit, as the tab and the window show it. */
     static QString commitRefusedTitle();
     /** The smallest and the largest batch, in kilograms. */

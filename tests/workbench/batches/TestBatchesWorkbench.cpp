@@ -39,6 +39,8 @@ private slots:
     void refusedCommitsChangeNothing_data();
     void refusedCommitsChangeNothing();
     void commitAndDeletionGoThroughTheHistory();
+    void aBatchLocksWhatNoLockKeeps_data();
+    void aBatchLocksWhatNoLockKeeps();
 
 private:
     /** Fish meal in stock (`grams`) and a version of one fish meal line at `gramsPerKg`. */
@@ -318,6 +320,59 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     const ProductionActionResult again = workbench.deleteBatch(batchId);
     QVERIFY(!again.ok);
     QCOMPARE(again.message, QStringLiteral("No BatchCommit transaction found for this batch."));
+}
+
+void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps_data()
+{
+    QTest::addColumn<int>("producedVersion");
+    QTest::addColumn<double>("draftGramsPerKg");
+    QTest::addColumn<bool>("locks");
+    QTest::addColumn<QString>("lockText");
+    // v1 is locked at 700 g/kg; v2 is the draft.
+    QTest::addRow("the locked version, beside a changed draft") << 1 << 650.0 << false
+                                                                 << "v1 is locked: production-approved.";
+    QTest::addRow("the changed draft") << 2 << 650.0 << true << "";
+    QTest::addRow("an unchanged copy") << 2 << 700.0 << false << "v2 stays editable: locked v1 keeps the same recipe.";
+}
+
+void TestBatchesWorkbench::aBatchLocksWhatNoLockKeeps()
+{
+    QFETCH(int, producedVersion);
+    QFETCH(double, draftGramsPerKg);
+    QFETCH(bool, locks);
+    QFETCH(QString, lockText);
+    BatchesWorkbench workbench(m_session.get(), &m_inventory);
+    const RecipeVersionSnapshot line = stockAndVersion(5000, 700);
+    RecipeFamily family;
+    family.familyId = QStringLiteral("spring");
+    RecipeVersion locked;
+    locked.name = line.name;
+    locked.versionNumber = 1;
+    locked.isLocked = true;
+    locked.items = line.items;
+    RecipeVersion draft = locked;
+    draft.versionNumber = 2;
+    draft.isLocked = false;
+    draft.isActive = true;
+    draft.items.first().gramsPerKg = draftGramsPerKg;
+    family.versions = {locked, draft};
+    m_session->setRecipeFamilies({family});
+
+    BatchCommitRequest form = validForm();
+    form.lotId = workbench.nextLotId();
+    RecipeVersionSnapshot entry = line;
+    entry.familyId = family.familyId;
+    entry.versionNumber = producedVersion;
+    entry.isLocked = producedVersion == 1;
+    form.entry = entry;
+    BatchCommitPrompts prompts;
+    prompts.confirmUnlocked = [](const QString &, int) { return true; };
+    const BatchCommitResult result = workbench.commitBatch(form, prompts);
+    QCOMPARE(result.outcome, BatchCommitOutcome::Committed);
+    // The version the batch was made from decides, not the family's draft.
+    QCOMPARE(result.lockProducedVersion, locks);
+    if (!locks)
+        QCOMPARE(workbench.producedVersionLockText(0, producedVersion - 1, false), lockText);
 }
 
 QTEST_MAIN(TestBatchesWorkbench)
