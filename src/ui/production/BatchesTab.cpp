@@ -236,7 +236,6 @@ void BatchesTab::buildUi()
     auto *tablesRow = new QHBoxLayout;
     auto *ingredientsBox = new QGroupBox(tr("Batch ingredients"), inner);
     ingredientsBox->setMinimumWidth(320);
-    ingredientsBox->setMaximumWidth(420);
     auto *ingredientsLayout = new QVBoxLayout(ingredientsBox);
     m_ingredientsTable = makeTable(ingredientsBox);
     m_ingredientsTable->setObjectName(QStringLiteral("batchIngredientsTable"));
@@ -244,16 +243,14 @@ void BatchesTab::buildUi()
     ingredientsLayout->addWidget(m_ingredientsTable);
     auto *costBox = new QGroupBox(tr("Cost breakdown"), inner);
     costBox->setMinimumWidth(220);
-    costBox->setMaximumWidth(320);
     auto *costLayout = new QVBoxLayout(costBox);
     m_costTable = makeTable(costBox);
     m_costTable->setMinimumHeight(200);
     costLayout->addWidget(m_costTable);
-    // The tables take the width up to their maximum before the chart does: names were cut short at 1280 px.
+    // The tables take a wide window's room, side by side: held at their 1280 px widths they cut
+    // ingredient names short beside empty space.
     tablesRow->addWidget(ingredientsBox, 3);
     tablesRow->addWidget(costBox, 2);
-    // Past their widest the two boxes stay side by side; the rest of a wide window goes after them.
-    tablesRow->addStretch(0);
     left->addLayout(tablesRow, 1);
 
     auto *totalsBox = new QGroupBox(tr("Totals"), inner);
@@ -299,8 +296,18 @@ void BatchesTab::buildUi()
     m_planNotice->setWordWrap(true);
     m_planNotice->setProperty("role", "warning");
     m_planNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_planNotice->hide();
-    left->addWidget(m_planNotice);
+    // A long notice (every line short, example stock, a dry dough) scrolls in a few lines of its own:
+    // grown to its full height it pushed the Commit button below the edge of a 1280×800 window.
+    m_planNoticeArea = new QScrollArea(inner);
+    m_planNoticeArea->setObjectName(QStringLiteral("batchPlanNoticeArea"));
+    m_planNoticeArea->setWidgetResizable(true);
+    m_planNoticeArea->setFrameShape(QFrame::NoFrame);
+    m_planNoticeArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_planNoticeArea->setWidget(m_planNotice);
+    // Four lines and the label's padding; more scroll.
+    m_planNoticeArea->setMaximumHeight(4 * m_planNotice->fontMetrics().lineSpacing() + 2 * UiScale::contentMargin());
+    m_planNoticeArea->hide();
+    left->addWidget(m_planNoticeArea);
 
     auto *commitRow = new QHBoxLayout;
     m_commitButton = new QPushButton(tr("Commit Batch"), inner);

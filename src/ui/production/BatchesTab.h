@@ -20,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class QTableWidget;
 class QToolButton;
@@ -143,6 +144,7 @@ private:
     QLabel *m_totalCost = nullptr;
     QLabel *m_planNotice = nullptr;
     QPushButton *m_commitButton = nullptr;
+    QScrollArea *m_planNoticeArea = nullptr;
     QPushButton *m_sheetButton = nullptr;
     QChartView *m_chartView = nullptr;
     QLineEdit *m_historyFilter = nullptr;

@@ -68,7 +68,7 @@ void BatchesTab::showCommittedBatch(int historyIndex)
     m_viewingCommittedBatch = true;
     // The notice speaks of the plan, not of a batch already made.
     m_planNotice->clear();
-    m_planNotice->hide();
+    m_planNoticeArea->hide();
     fillTables(view->ingredientRows, view->costRows);
     m_totalCost->setText(view->totalCostText);
     m_dryMix->setText(view->dryMixText);
@@ -126,12 +126,12 @@ void BatchesTab::showPlanNotice(const BatchPlanning::PlanState &plan)
         parts << plan.shortageSummaryText;
     parts << plan.notes;
     m_planNotice->setText(parts.join(QStringLiteral("\n\n")));
-    m_planNotice->setVisible(!parts.isEmpty());
+    m_planNoticeArea->setVisible(!parts.isEmpty());
 }
 
 QString BatchesTab::planNoticeText() const
 {
-    return m_planNotice->isHidden() ? QString() : m_planNotice->text();
+    return m_planNoticeArea->isHidden() ? QString() : m_planNotice->text();
 }
 
 void BatchesTab::updateCostChart(const QList<QPair<QString, double>> &costShare)

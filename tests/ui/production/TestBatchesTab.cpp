@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QStandardPaths>
@@ -40,6 +41,7 @@ private slots:
     void selectingABatchShowsThatBatch_data();
     void selectingABatchShowsThatBatch();
     void planTablesStaySideBySideWhenWide();
+    void commitStaysInReachWithALongNotice();
 
 private:
     BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
@@ -368,6 +370,7 @@ void TestBatchesTab::planTablesStaySideBySideWhenWide()
             cost = box;
     }
     QVERIFY(ingredients && cost);
+    QHash<int, int> tablesWidth;
     for (const int width : {1280, 1920, 2560}) {
         tab.resize(width, 1000);
         tab.show();
@@ -376,7 +379,50 @@ void TestBatchesTab::planTablesStaySideBySideWhenWide()
         const int gap = cost->geometry().left() - ingredients->geometry().right() - 1;
         QVERIFY2(gap >= 0 && gap <= 24, qPrintable(QStringLiteral("%1 px apart at %2").arg(gap).arg(width)));
         QVERIFY(ingredients->geometry().left() < 40);
+        tablesWidth.insert(width, cost->geometry().right() - ingredients->geometry().left());
     }
+    // A wider window gives the tables room (names were cut beside empty space): of the 640 px
+    // more at 1920, the tables take at least a third.
+    QVERIFY2(tablesWidth.value(1920) - tablesWidth.value(1280) >= 640 / 3,
+             qPrintable(QStringLiteral("%1 px at 1280, %2 px at 1920").arg(tablesWidth.value(1280)).arg(tablesWidth.value(1920))));
+}
+
+void TestBatchesTab::commitStaysInReachWithALongNotice()
+{
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
+    // Nothing in stock: every line is short, and the notice names each of them; the lines add up
+    // to 900 g per kg and hold no liquid, which the notice says too.
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = QStringLiteral("Spring mix");
+    snapshot.versionNumber = 1;
+    const int lines = std::min<int>(20, int(session->catalog().size()));
+    for (int index = 0; index < lines; ++index) {
+        RecipeLine line;
+        line.ingredientIndex = index;
+        line.name = session->catalog().at(index).name;
+        line.type = QStringLiteral("dry");
+        line.gramsPerKg = 900.0 / lines;
+        snapshot.items << line;
+    }
+    workbench.setRecipeSource(source({snapshot}));
+    // The Batches page of a 1280 × 800 window, below the tab bar and above the status bar.
+    tab.resize(1280, 720);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.setRecipesSnapshot({snapshot});
+    QCoreApplication::processEvents();
+    QVERIFY2(tab.planNoticeText().count(QLatin1Char('\n')) >= lines, qPrintable(tab.planNoticeText()));
+
+    auto *page = tab.findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *commit = tab.findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
+    QVERIFY(page && commit);
+    const int bottom = commit->mapTo(page->viewport(), QPoint(0, commit->height())).y();
+    QVERIFY2(bottom <= page->viewport()->height(),
+             qPrintable(QStringLiteral("Commit ends at %1 px of a %2 px page").arg(bottom).arg(page->viewport()->height())));
 }
 
 QTEST_MAIN(TestBatchesTab)
