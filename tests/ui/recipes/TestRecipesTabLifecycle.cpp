@@ -90,6 +90,7 @@ private slots:
     void finalizeRefusesUnacceptedInventory_data();
     void finalizeRefusesUnacceptedInventory();
     void restoreAppendsTheNextNumber();
+    void newVersionCopiesTheShownVersion();
     void historyIsRefusedInTheLab();
     void historyOffersRestoreOnlyForOwnRecipes_data();
     void historyOffersRestoreOnlyForOwnRecipes();
@@ -607,6 +608,29 @@ void TestRecipesTabLifecycle::restoreAppendsTheNextNumber()
     QCOMPARE(m_toasts, QStringList{QStringLiteral("Restored as v6")});
     QCOMPARE(cleared, QStringList{QStringLiteral("restore_version")});
     QCOMPARE(changed.count(), 1);
+}
+
+void TestRecipesTabLifecycle::newVersionCopiesTheShownVersion()
+{
+    // v1 and v2 locked, v3 the newest draft; the user looks at v2.
+    RecipeFamily f = family(QStringLiteral("Carp"), QStringLiteral("lla"));
+    f.versions[1].items[0].gramsPerKg = 222.0;
+    f.versions[1].eggsPerKg = 5.0;
+    show(RecipeWorkspace::MyRecipes, {f}, 0);
+    m_tab->inspectVersion(1, true);
+    QCOMPARE(m_tab->currentVersion()->versionNumber, 2);
+
+    QVERIFY(m_tab->createNewVersion() >= 0);
+    const RecipeFamily &after = families(RecipeWorkspace::MyRecipes).at(0);
+    QCOMPARE(after.versions.size(), 4);
+    const RecipeVersion &copy = after.versions.last();
+    QCOMPARE(copy.versionNumber, 4);
+    // The copy is of the version shown, not of the newest or the active one.
+    QCOMPARE(copy.versionNote, QStringLiteral("Created from version 2"));
+    QCOMPARE(copy.items.at(0).gramsPerKg, 222.0);
+    QCOMPARE(copy.eggsPerKg, 5.0);
+    QVERIFY(!copy.isLocked);
+    QVERIFY(after.versions.at(1).isLocked);
 }
 
 void TestRecipesTabLifecycle::historyIsRefusedInTheLab()
