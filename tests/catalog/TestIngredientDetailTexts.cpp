@@ -2,9 +2,9 @@
 #include "catalog/ClassifiedCatalogCsv.h"
 #include "catalog/ReferenceCodes.h"
 #include "core/Ingredient.h"
+#include "support/ShippedTranslation.h"
 
 #include <QLocale>
-#include <QTranslator>
 #include <QtTest>
 
 using T = IngredientDetailTexts;
@@ -195,10 +195,8 @@ void TestIngredientDetailTexts::builtInAminoSourcesTranslated()
     IngredientCatalog catalog;
     ClassifiedCatalogParseLog log;
     QVERIFY(importClassifiedCatalogCsv(QStringLiteral(":/data/ingredient_catalog_CLASSIFIED.csv"), &catalog, &log));
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/i18n/qvn_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(&translator);
-    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestSupport::ScopedShippedTranslation translation(language);
+    QVERIFY(translation.isLoaded());
 
     int rows = 0;
     QStringList english;

@@ -8,6 +8,7 @@
 #include "ui/catalog/CategoryFilterCombos.h"
 
 #include "support/FixturePaths.h"
+#include "support/ShippedTranslation.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -78,10 +79,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, tags);
         QFETCH(QString, shown);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/i18n/qvn_%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&translator);
-        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const TestSupport::ScopedShippedTranslation translator(language);
+        QVERIFY(translator.isLoaded());
         Ingredient ingredient;
         ingredient.intelligenceTags = tags;
         QCOMPARE(IngredientDetailTexts::tagsRowText(ingredient), shown);

@@ -3,6 +3,7 @@
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/Builders.h"
+#include "support/ShippedTranslation.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipesTab.h"
@@ -14,7 +15,6 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -305,10 +305,8 @@ void TestRecipesTabLoading::showcasesReadInTheInterfaceLanguage_data()
 void TestRecipesTabLoading::showcasesReadInTheInterfaceLanguage()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/i18n/qvn_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(&translator);
-    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestSupport::ScopedShippedTranslation translator(language);
+    QVERIFY(translator.isLoaded());
 
     const Recipe elite = showcaseEliteBalancedFishmeal();
     RecipeFamily own = family(QStringLiteral("Mine"));
