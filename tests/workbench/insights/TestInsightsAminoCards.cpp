@@ -1,6 +1,7 @@
 #include "workbench/insights/InsightsAminoCards.h"
 
 #include "support/ForceEnglishNames.h"
+#include "support/ShippedTranslation.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +35,7 @@ private slots:
     void fallbackSentenceThreshold_data();
     void fallbackSentenceThreshold();
     void knownProfileLine();
+    void builtInSourceNoteInTheLanguage();
     void noDataState();
     void referenceNames_data();
     void referenceNames();
@@ -88,6 +90,28 @@ void TestInsightsAminoCards::knownProfileLine()
     QVERIFY(!buildInsightsAminoCards(amino, {}, DisplayLanguage{}).basisNote.contains(QStringLiteral("known amino profiles")));
     amino.warnings = {QStringLiteral("Few profiles")};
     QVERIFY(buildInsightsAminoCards(amino, {}, DisplayLanguage{}).caveatsNote.endsWith(QStringLiteral("⚠ Few profiles")));
+}
+
+// The note of the primary amino source, stored in English by a catalog row, reads in the
+// interface language in the source tooltip and the transparency lines; a user's own note as written.
+void TestInsightsAminoCards::builtInSourceNoteInTheLanguage()
+{
+    const TestSupport::ScopedShippedTranslation german(QStringLiteral("de"));
+    QVERIFY(german.isLoaded());
+    AminoLimitingResult amino = limitingResult(0.6, 0.5);
+    amino.primarySourceReference = QStringLiteral("NRC (2011) Nutrient Requirements of Fish and Shrimp, ingredient...");
+    amino.primarySourceNote = QStringLiteral("Typical profile of Antarctic krill meal, 56-62% protein; g per 100 g crude "
+                                             "protein, rounded");
+    const QString shown = QStringLiteral("Typisches Profil: Antarktisches Krillmehl, 56–62 % Protein; g pro 100 g "
+                                         "Rohprotein, gerundet");
+    InsightsAminoCards cards = buildInsightsAminoCards(amino, {}, DisplayLanguage{QStringLiteral("de"), false});
+    QVERIFY2(cards.sourceToolTip.contains(shown), qPrintable(cards.sourceToolTip));
+    QVERIFY2(cards.qualityToolTip.contains(shown), qPrintable(cards.qualityToolTip));
+    QVERIFY(!cards.qualityToolTip.contains(amino.primarySourceNote));
+
+    amino.primarySourceNote = QStringLiteral("Analysed by my feed mill");
+    cards = buildInsightsAminoCards(amino, {}, DisplayLanguage{QStringLiteral("de"), false});
+    QVERIFY(cards.sourceToolTip.contains(amino.primarySourceNote));
 }
 
 void TestInsightsAminoCards::noDataState()
