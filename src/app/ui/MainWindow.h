@@ -33,6 +33,7 @@ class DebounceTimer;
 class InventoryTab;
 class PriceIntelligenceDashboardTab;
 class InsightsTab;
+class InsightsWorkbench;
 struct BatchLabelRequest;
 class MainWindowGeometryTrace;
 class MainWindowPrompts;
@@ -451,6 +452,8 @@ private:
     RecipeCompareTab *m_compareTab = nullptr;
     CompareWorkbench *m_compareWorkbench = nullptr;
     ::InsightsTab *m_insightsTab = nullptr;
+    /** The insights tab's workbench over the session, owned by the window; built with the tab. */
+    InsightsWorkbench *m_insightsWorkbench = nullptr;
     /** The recipes tab's amount display as its switch last reported it (grams until clicked). */
     bool m_recipesPercentMode = false;
     CatalogInventoryLink *m_inventoryLink = nullptr;

@@ -1,6 +1,7 @@
 // The insights tab's place in the window: what it is handed and where its
-// changes go. It analyses copies; every change it makes reaches the recipes
-// tab, which writes the session and pushes the list again.
+// changes go. It analyses the recipe snapshots the session gives; every change
+// it makes reaches the recipes tab, which writes the session and pushes the
+// list again.
 
 #include "MainWindow.h"
 
@@ -17,12 +18,13 @@
 
 ::InsightsTab *MainWindow::createInsightsTab(QWidget *pageParent)
 {
-    m_insightsTab = new ::InsightsTab(pageParent);
-    m_insightsTab->setObjectName(QStringLiteral("insightsTab"));
-    m_insightsTab->setIngredients(&m_session->catalog());
-    m_insightsTab->setRecipeCharacterStore(&m_session->characterCache());
-    m_insightsTab->workbench()->setAdvisorDumpWriter(
+    // The window owns the workbench, so it outlives the tab; built over the session, it reads
+    // the catalog, the rows, their revisions, the language and the egg settings there.
+    m_insightsWorkbench = new InsightsWorkbench(m_session, this);
+    m_insightsWorkbench->setAdvisorDumpWriter(
         [session = m_session](const QByteArray &json) { session->submitAdvisorLiveDump(json); });
+    m_insightsTab = new ::InsightsTab(m_insightsWorkbench, pageParent);
+    m_insightsTab->setObjectName(QStringLiteral("insightsTab"));
     // Start-up still fills the stores: the tab keeps what arrives and refreshes once shown.
     m_insightsTab->setStartupHydrationActive(true);
     connect(m_session, &AppSession::loadStepStarted, m_insightsTab, [this](AppSession::LoadStage stage) {
@@ -52,12 +54,6 @@ void MainWindow::pushRecipesToInsights()
 {
     if (!m_insightsTab || !m_recipesTab)
         return;
-    m_insightsTab->setInventory(&m_session->inventoryRows());
-    m_insightsTab->setIngredients(&m_session->catalog());
-    m_insightsTab->setAnalysisInputs(m_session->catalogRevision(), m_session->inventoryRevision(),
-                                     m_session->displayLanguage());
-    m_insightsTab->setEggLiquidMl(m_session->settings().effectiveEggLiquidMl());
-    m_insightsTab->setEggCostPerUnit(m_session->settings().eggCostPerUnit);
     m_insightsTab->setAmountDisplayMode(m_recipesPercentMode);
     m_insightsTab->setRecipes(recipeSnapshots().insightsRecipes());
 }

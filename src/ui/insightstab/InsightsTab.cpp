@@ -74,8 +74,14 @@ GoalSelectorItem goalItemAt(const QComboBox *selector, int position)
 } // namespace
 
 InsightsTab::InsightsTab(QWidget *parent)
+    : InsightsTab(nullptr, parent)
+{
+}
+
+InsightsTab::InsightsTab(InsightsWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
-    , m_workbench(new InsightsWorkbench(this))
+    , m_workbench(workbench ? workbench : new InsightsWorkbench(this))
+    , m_sharedCharacterStore(m_workbench->sharedCharacterCache())
 {
     buildFrame();
     connect(m_workbench, &InsightsWorkbench::recipeListChanged, this, &InsightsTab::applyRecipeList);
@@ -110,7 +116,11 @@ InsightsTab::InsightsTab(QWidget *parent)
             &InsightsTab::referenceProfileSelectionChanged);
 }
 
-InsightsTab::~InsightsTab() = default;
+InsightsTab::~InsightsTab()
+{
+    // The window's workbench outlives the tab: nothing of it may reach a half-destroyed tab.
+    disconnect(m_workbench, nullptr, this, nullptr);
+}
 
 void InsightsTab::buildFrame()
 {

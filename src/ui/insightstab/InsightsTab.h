@@ -47,6 +47,11 @@ class InsightsTab : public QWidget
     Q_OBJECT
 public:
     explicit InsightsTab(QWidget *parent = nullptr);
+    /**
+     * A tab over `workbench` (not owned, outlives the tab), which the window
+     * builds over the session; the tab shares its session's profile cache.
+     */
+    InsightsTab(InsightsWorkbench *workbench, QWidget *parent);
     ~InsightsTab() override;
 
     // ---------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/CatalogLineIdentity.h"
 #include "core/AppSettings.h"
+#include "session/AppSession.h"
 #include "core/BaitType.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
@@ -90,8 +91,35 @@ InsightsWorkbench::~InsightsWorkbench()
 // ---------------------------------------------------------------------------
 // Inputs
 
+InsightsWorkbench::InsightsWorkbench(const AppSession *session, QObject *parent)
+    : InsightsWorkbench(parent)
+{
+    m_session = session;
+    readSessionInputs();
+}
+
+RecipeCharacterCache *InsightsWorkbench::sharedCharacterCache() const
+{
+    return m_session ? &m_session->characterCache() : nullptr;
+}
+
+void InsightsWorkbench::readSessionInputs()
+{
+    if (!m_session)
+        return;
+    m_inventoryRows = &m_session->inventoryRows();
+    m_catalog = &m_session->catalog();
+    setRevisions(m_session->catalogRevision(), m_session->inventoryRevision());
+    m_language = m_session->displayLanguage();
+    setEggLiquidMl(m_session->settings().effectiveEggLiquidMl());
+    setEggCostPerUnit(m_session->settings().eggCostPerUnit);
+}
+
 void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
 {
+    // Every list the window hands on follows a change of the session's stores: the
+    // analyses of it read them as they are now.
+    readSessionInputs();
     resetScoreBaselines();
     InsightsSelectionMemory memory;
     memory.index = m_selectedIndex;

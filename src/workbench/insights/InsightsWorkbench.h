@@ -66,6 +66,8 @@ struct InsightsWorkingRecipe
  */
 template<typename T>
 class QFutureWatcher;
+class AppSession;
+class RecipeCharacterCache;
 
 class InsightsWorkbench : public QObject
 {
@@ -77,7 +79,16 @@ public:
         const Recipe &, const QList<InventoryIngredientRow> &, const RecipeCompositionInsight &, const InsightConfig &)>;
 
     explicit InsightsWorkbench(QObject *parent = nullptr);
+    /**
+     * A workbench over `session` (not owned, must outlive the workbench), as the
+     * window builds it: the catalog, inventory rows, their revisions, the language
+     * and the egg settings are read from the session as each recipe list arrives,
+     * never handed in.
+     */
+    explicit InsightsWorkbench(const AppSession *session, QObject *parent = nullptr);
     ~InsightsWorkbench() override;
+    /** The session's profile cache the recipe views share; null without a session. */
+    RecipeCharacterCache *sharedCharacterCache() const;
 
     // ---------------------------------------------------------------------
     // Inputs pushed by the main window
@@ -341,6 +352,8 @@ signals:
     void coachChanged();
 
 private:
+    /** Takes the session's catalog, rows, revisions, language and egg settings as they are now. */
+    void readSessionInputs();
     Recipe workingCopyOf(int index, int *baitTypeCode) const;
     void launchPendingAdvice(const Recipe &working, const InsightConfig &config);
     /** Shelf life in days (drying profile 1) the reference panel compares; none when not estimable. */
@@ -363,6 +376,7 @@ private:
     ReferenceProfileSet m_referenceProfiles;
     InsightsCoach m_coach;
     const QList<InventoryIngredientRow> *m_inventoryRows = nullptr;
+    const AppSession *m_session = nullptr;
     const IngredientCatalog *m_catalog = nullptr;
     quint64 m_catalogRevision = 0;
     quint64 m_inventoryRevision = 0;

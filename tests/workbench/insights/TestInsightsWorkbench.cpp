@@ -3,6 +3,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "workbench/insights/InsightsRecipeList.h"
 #include "core/ReferenceProfile.h"
+#include "session/AppSession.h"
 #include "support/LogCapture.h"
 
 #include <QSignalSpy>
@@ -73,6 +74,7 @@ private slots:
     void invalidIndexLogs();
     void popupIsAnalysedAsPopup();
     void analysisRequestCarriesInputs();
+    void analysisReadsTheSessionAsEachListArrives();
     void labNoticeFollowsPrefix_data();
     void labNoticeFollowsPrefix();
     void goalSelectorItems_data();
@@ -336,6 +338,53 @@ void TestInsightsWorkbench::analysisRequestCarriesInputs()
     QVERIFY(config.omitAdvice);
     QCOMPARE(config.auditCallerTag, QStringLiteral("Insights.Base"));
     QCOMPARE(fixture.workbench.displayState()->displayPurpose, QStringLiteral("Hard hookbait"));
+}
+
+void TestInsightsWorkbench::analysisReadsTheSessionAsEachListArrives()
+{
+    AppSession session;
+    Ingredient fishmeal;
+    fishmeal.id = QStringLiteral("fm");
+    fishmeal.name = QStringLiteral("Fishmeal");
+    session.setCatalog({fishmeal});
+    AppSettings settings = session.settings();
+    settings.eggLiquidMl = 48.0;
+    settings.eggCostPerUnit = 0.4;
+    session.setSettings(settings);
+
+    InsightsWorkbench workbench(&session);
+    const QList<InventoryIngredientRow> *analysedRows = nullptr;
+    QList<InsightConfig> configs;
+    workbench.setAnalyzer([&](const Recipe &, const QList<InventoryIngredientRow> &rows, const InsightConfig &config) {
+        analysedRows = &rows;
+        configs.append(config);
+        return RecipeCompositionInsight();
+    });
+    workbench.setAdviceBuilder([](const Recipe &, const QList<InventoryIngredientRow> &,
+                                  const RecipeCompositionInsight &, const InsightConfig &) {
+        return RecipeImprovementAdvice();
+    });
+    workbench.setViewVisible(true);
+    workbench.setRecipes({makeRecipe(QStringLiteral("Classic"))});
+    QCOMPARE(configs.size(), 1);
+    QCOMPARE(configs.last().catalog, &session.catalog());
+    QCOMPARE(configs.last().catalogRevision, session.catalogRevision());
+    QCOMPARE(configs.last().inventoryRevision, session.inventoryRevision());
+    QCOMPARE(analysedRows, &session.inventoryRows());
+    QCOMPARE(workbench.eggLiquidMl(), 48.0);
+    QCOMPARE(workbench.eggCostPerUnit(), 0.4);
+    QCOMPARE(workbench.sharedCharacterCache(), &session.characterCache());
+
+    // The session changes; the next list the window hands on is analysed with it.
+    const quint64 before = session.catalogRevision();
+    session.setCatalog({fishmeal, fishmeal});
+    settings.eggLiquidMl = 60.0;
+    session.setSettings(settings);
+    workbench.setRecipes({makeRecipe(QStringLiteral("Classic"))});
+    QVERIFY(!configs.isEmpty());
+    QVERIFY2(configs.last().catalogRevision > before,
+             qPrintable(QStringLiteral("%1 after %2").arg(configs.last().catalogRevision).arg(before)));
+    QCOMPARE(workbench.eggLiquidMl(), 60.0);
 }
 
 void TestInsightsWorkbench::labNoticeFollowsPrefix_data()
