@@ -113,7 +113,7 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
             return;
     }
     clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
-    if (!editAccepted(m_workbench->setDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
+    if (!editAccepted(m_workbench->editor().setDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
         return;
     if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
@@ -172,7 +172,7 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
             return 0;
         target.version = created;
     }
-    if (!editAccepted(m_workbench->setDoughAt(target, optimized.items, optimized.eggsPerKg,
+    if (!editAccepted(m_workbench->editor().setDoughAt(target, optimized.items, optimized.eggsPerKg,
                                               optimized.extraWaterMlPerKg)))
         return 0;
     const RecipeVersion *version = m_workbench->selection().versionAt(target);
@@ -202,7 +202,7 @@ void RecipesTab::applyReferenceProfileSelectionAtIndex(int recipeIndex, const Re
         prompts.toast(lockedVersionMessage(), ToastWidget::Warning);
         return;
     }
-    editAccepted(m_workbench->setReferenceProfileSelectionAt(address, selection));
+    editAccepted(m_workbench->editor().setReferenceProfileSelectionAt(address, selection));
 }
 
 void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalProfileId)
@@ -212,7 +212,7 @@ void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalP
     const RecipeVersion *version = versionForInsightsIndex(recipeIndex, &address);
     if (!version || version->isLocked || version->goalProfileId.trimmed() == id)
         return;
-    if (!editAccepted(m_workbench->setGoalProfileAt(address, id)))
+    if (!editAccepted(m_workbench->editor().setGoalProfileAt(address, id)))
         return;
     refreshGoalProfileUi();
 }
@@ -276,7 +276,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
         return;
     }
 
-    if (!editAccepted(m_workbench->setLines(result.after.items)))
+    if (!editAccepted(m_workbench->editor().setLines(result.after.items)))
         return;
     m_workbench->cancelBindingAdviceJob();
     m_workbench->cancelSolHardAdviceJob();
@@ -288,7 +288,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
 
     const Recipe *after = currentRecipe();
     const QString keyAfter = after ? m_workbench->analysisCacheKey(*after) : QString();
-    m_workbench->recordImprovement(GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter));
+    m_workbench->editor().recordImprovement(GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter));
     updateGuidedImprovementBar();
 }
 
@@ -306,9 +306,9 @@ void RecipesTab::connectGuidedImprovementBar()
 
 void RecipesTab::clearGuidedImprovementState(const QString &reason)
 {
-    if (m_workbench->improvementUndo().active)
+    if (m_workbench->editor().improvementUndo().active)
         qCDebug(lcUi).noquote() << "[GUIDED_IMPROVEMENT_CLEAR]" << "reason=" + reason;
-    m_workbench->clearImprovementUndo();
+    m_workbench->editor().clearImprovementUndo();
     updateGuidedImprovementBar();
 }
 
@@ -316,9 +316,9 @@ void RecipesTab::updateGuidedImprovementBar()
 {
     if (!analysisPane->guidedImprovementBar())
         return;
-    if (m_workbench->improvementUndo().active)
+    if (m_workbench->editor().improvementUndo().active)
         m_workbench->dropStaleImprovement(currentRecipe());
-    analysisPane->guidedImprovementBar()->showRecord(m_workbench->improvementUndo());
+    analysisPane->guidedImprovementBar()->showRecord(m_workbench->editor().improvementUndo());
 }
 
 void RecipesTab::keepGuidedImprovement()
@@ -328,7 +328,7 @@ void RecipesTab::keepGuidedImprovement()
 
 void RecipesTab::undoGuidedImprovement()
 {
-    if (!m_workbench->improvementUndo().active)
+    if (!m_workbench->editor().improvementUndo().active)
         return;
     const RecipeVersion *active = activeVersion();
     const GuidedImprovementUndoCheck check =
@@ -346,7 +346,7 @@ void RecipesTab::undoGuidedImprovement()
     if (check != GuidedImprovementUndoCheck::Restore || !active)
         return;
 
-    if (!editAccepted(m_workbench->undoImprovement()))
+    if (!editAccepted(m_workbench->editor().undoImprovement()))
         return;
     clearGuidedImprovementState(reason);
     m_workbench->cancelBindingAdviceJob();

@@ -49,9 +49,9 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
         return false;
     }
 
-    if (!editAccepted(m_workbench->setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
+    if (!editAccepted(m_workbench->editor().setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
         return false;
-    m_workbench->clearImprovementUndo();
+    m_workbench->editor().clearImprovementUndo();
     knowledgeContext->invalidate();
     // An edit of the current version: the table, the display and the inventory calculation state follow it.
     refreshRecipeTable(true);

@@ -136,7 +136,7 @@ void RecipesTab::newRecipe()
         return;
 
     if (lab) {
-        m_workbench->addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, RecipeType(type)));
+        m_workbench->editor().addFamily(RecipeWorkspace::RecipeLab, createRecipeFamily(name, RecipeType(type)));
     } else {
         RecipeVersion version;
         version.versionNumber = 1;
@@ -163,7 +163,7 @@ void RecipesTab::newRecipe()
         family.versions.append(version);
         family.ensureValidIds();
         family.normalizeActiveVersion();
-        m_workbench->addFamily(RecipeWorkspace::MyRecipes, family);
+        m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, family);
     }
 
     if (inventoryLink().hasProvider())
@@ -202,7 +202,7 @@ void RecipesTab::renameRecipe()
         return;
     if (entered.trimmed().isEmpty())
         return;
-    if (!editAccepted(m_workbench->renameRecipe(entered)))
+    if (!editAccepted(m_workbench->editor().renameRecipe(entered)))
         return;
 
     refreshRecipeList();
@@ -258,7 +258,7 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
         }
     }
 
-    const int added = m_workbench->addFamily(RecipeWorkspace::MyRecipes, copy);
+    const int added = m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, copy);
     commitRecipeIngredients(usedIds, IngredientUsageSource::LabRecipeSaved);
 
     // "My Recipes" opens on the copy.

@@ -152,7 +152,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
                           .arg(displayNumber(entry.allowedPercent, 1)),
                       ToastWidget::Warning);
     const double grams = entry.gramsPerKg;
-    if (!editAccepted(m_workbench->setLineAmount(row, grams))) {
+    if (!editAccepted(m_workbench->editor().setLineAmount(row, grams))) {
         refreshRecipeTable(true);
         return;
     }
@@ -174,9 +174,9 @@ void RecipesTab::recipeCellEdited(int row, int column)
 void RecipesTab::eggSettingsChanged()
 {
     // The egg widget reports the values a load puts into it too: those are no edits.
-    if (!navigation->eggSourceWidget() || m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
+    if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    if (!editAccepted(m_workbench->setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
+    if (!editAccepted(m_workbench->editor().setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
         refreshEggSourceUi();
         return;
     }
@@ -187,9 +187,9 @@ void RecipesTab::eggSettingsChanged()
 
 void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
 {
-    if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
+    if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    if (!editAccepted(m_workbench->setEggSource(mode, explicitSelection)))
+    if (!editAccepted(m_workbench->editor().setEggSource(mode, explicitSelection)))
         return;
     runEditRefreshRoad(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
     refreshEggSourceUi();
@@ -207,9 +207,9 @@ void RecipesTab::onEggSourceChangeMode(EggSourceMode mode)
 
 void RecipesTab::onEggSourceExtraWaterEdited(double ml)
 {
-    if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
+    if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    if (!editAccepted(m_workbench->setExtraWater(ml))) {
+    if (!editAccepted(m_workbench->editor().setExtraWater(ml))) {
         refreshEggSourceUi();
         return;
     }
@@ -220,7 +220,7 @@ void RecipesTab::onEggSourceExtraWaterEdited(double ml)
 
 void RecipesTab::onEggSourceApplyRemainingWater()
 {
-    if (!navigation->eggSourceWidget() || m_workbench->editorLoading() || activeVersionEditingBlocked())
+    if (!navigation->eggSourceWidget() || m_workbench->editor().loading() || activeVersionEditingBlocked())
         return;
     const Recipe *recipe = currentRecipe();
     if (!recipe)
@@ -230,7 +230,7 @@ void RecipesTab::onEggSourceApplyRemainingWater()
         return;
     // The remaining water is what is still missing on top of the water already
     // planned ("Add remaining …"), so it is added, not put in its place.
-    if (!editAccepted(m_workbench->setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl)))
+    if (!editAccepted(m_workbench->editor().setExtraWater(state.extraWaterMlPerKg + state.remainingWaterMl)))
         return;
     syncHydrationSlider();
     updateRecipeDisplay();
@@ -239,9 +239,9 @@ void RecipesTab::onEggSourceApplyRemainingWater()
 
 void RecipesTab::onEggSourceConfirmMixed()
 {
-    if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
+    if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    if (!editAccepted(m_workbench->confirmMixedEggSource()))
+    if (!editAccepted(m_workbench->editor().confirmMixedEggSource()))
         return;
     updateRecipeDisplay();
     refreshEggSourceUi();
@@ -249,11 +249,11 @@ void RecipesTab::onEggSourceConfirmMixed()
 
 void RecipesTab::onEggSourceSetEggsToZero()
 {
-    if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
+    if (m_workbench->editor().loading() || !currentVersion() || activeVersionEditingBlocked())
         return;
     // Straight to zero, as the button says: no egg source is inferred again from it.
     const RecipeVersion *version = currentVersion();
-    if (!editAccepted(m_workbench->setDough(version->items, 0.0, version->extraWaterMlPerKg)))
+    if (!editAccepted(m_workbench->editor().setDough(version->items, 0.0, version->extraWaterMlPerKg)))
         return;
     updateRecipeDisplay();
     refreshEggSourceUi();
@@ -287,7 +287,7 @@ void RecipesTab::applyTargetHydration(double targetPercent)
         return;
     const WorkabilityState withoutExtra = m_workbench->workability(*recipe, 0.0);
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
-    if (!editAccepted(m_workbench->setExtraWater(extra)))
+    if (!editAccepted(m_workbench->editor().setExtraWater(extra)))
         return;
     if (navigation->eggSourceWidget())
         navigation->eggSourceWidget()->setExtraWaterValue(extra);
@@ -319,7 +319,7 @@ void RecipesTab::removeSelectedIngredient()
     const int row = editor->recipeTable()->currentRow();
     if (row < 0 || row >= version->items.size())
         return;
-    if (!editAccepted(m_workbench->removeLine(row)))
+    if (!editAccepted(m_workbench->editor().removeLine(row)))
         return;
     if (prompts.toast)
         prompts.toast(tr("Ingredient removed from recipe"), ToastWidget::Info);

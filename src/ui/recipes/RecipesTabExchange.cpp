@@ -86,7 +86,7 @@ void RecipesTab::importRecipeFile()
     QStringList ids;
     for (const RecipeLine &line : version.items)
         ids.append(line.ingredientId);
-    m_workbench->addFamily(RecipeWorkspace::MyRecipes, family);
+    m_workbench->editor().addFamily(RecipeWorkspace::MyRecipes, family);
 
     commitRecipeIngredients(ids, IngredientUsageSource::RecipeImport);
 

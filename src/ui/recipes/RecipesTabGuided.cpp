@@ -116,7 +116,7 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
 {
     if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
-    m_workbench->addFamily(RecipeWorkspace::RecipeLab, family);
+    m_workbench->editor().addFamily(RecipeWorkspace::RecipeLab, family);
     if (inventoryLink().hasProvider())
         applyVersionCalculationState(true);
     refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);

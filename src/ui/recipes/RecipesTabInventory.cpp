@@ -85,7 +85,7 @@ void RecipesTab::acceptInventoryChanges()
     RecipeVersion version = *currentVersion();
     inventoryLink().rebase(version);
     // Announced below, in the workspace the version lives in.
-    m_workbench->storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
+    m_workbench->editor().storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
 
     refreshAcceptInventoryButton();
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
@@ -127,7 +127,7 @@ bool RecipesTab::acceptInventoryChangesAt(int familyIndex, int versionIndex)
         return false;
     RecipeVersion version = *stored;
     inventoryLink().rebase(version);
-    m_workbench->storeVersion(address, version, RecipeStoreMode::Quiet);
+    m_workbench->editor().storeVersion(address, version, RecipeStoreMode::Quiet);
     refreshAcceptInventoryButton();
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
     announceRecipesChanged();
@@ -157,7 +157,7 @@ bool RecipesTab::refreshCalculationStateOf(RecipeWorkspace workspace)
             RecipeVersion version = families.at(f).versions.at(v);
             changed |= inventoryLink().refreshCalculationState(version);
             // Stamps and costs follow from the lines: the caller announces when the workspace counts as changed.
-            m_workbench->storeVersion({workspace, f, v}, version, RecipeStoreMode::Quiet);
+            m_workbench->editor().storeVersion({workspace, f, v}, version, RecipeStoreMode::Quiet);
         }
     }
     return changed;
@@ -205,7 +205,7 @@ void RecipesTab::followInventoryRows()
             linesChanged = inventoryLink().syncLineIndexes(version);
             // Announced below when a line moved.
             if (linesChanged)
-                m_workbench->storeVersion(m_workbench->selection().activeVersionAddress(), version,
+                m_workbench->editor().storeVersion(m_workbench->selection().activeVersionAddress(), version,
                                           RecipeStoreMode::Quiet);
         }
     }

@@ -221,10 +221,10 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
             audit.insert(it.key(), it.value());
     }
 
-    m_workbench->setEditorLoading(true);
+    m_workbench->editor().setLoading(true);
     invalidatePendingRecipeRefresh(QStringLiteral("load_recipe"));
     // A change applied to the recipe left behind cannot be undone from another one.
-    m_workbench->clearImprovementUndo();
+    m_workbench->editor().clearImprovementUndo();
     if (analysisPane->guidedImprovementBar())
         analysisPane->guidedImprovementBar()->hide();
 
@@ -235,7 +235,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         if (const RecipeVersion *active = activeVersion()) {
             RecipeVersion repaired = *active;
             if (inventoryLink().syncLineIndexes(repaired)) {
-                m_workbench->storeVersion(m_workbench->selection().activeVersionAddress(), repaired,
+                m_workbench->editor().storeVersion(m_workbench->selection().activeVersionAddress(), repaired,
                                           RecipeStoreMode::Quiet);
                 if (!repaired.isBuiltInShowcase())
                     announceRecipesChanged();
@@ -288,7 +288,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         navigation->showVersionLocked(version->isLocked);
         // The tool tip follows the button's action.
         applyToolTips();
-        m_workbench->setEditorLoading(false);
+        m_workbench->editor().setLoading(false);
         updateRecipeEditorForMode();
 
         if (deferAnalysis) {
@@ -318,7 +318,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         }
         analysisPane->hideTitleRow();
         updateHydrationControls();
-        m_workbench->setEditorLoading(false);
+        m_workbench->editor().setLoading(false);
         knowledgeContext->invalidate();
         if (editor->ingredientKnowledgePanel())
             editor->ingredientKnowledgePanel()->clear();
@@ -430,7 +430,7 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
             }
         }
         if (namesChanged)
-            m_workbench->storeVersion(m_workbench->selection().versionAddress(), renamed, RecipeStoreMode::Quiet);
+            m_workbench->editor().storeVersion(m_workbench->selection().versionAddress(), renamed, RecipeStoreMode::Quiet);
     }
 
     if (!editor->pickerTable())

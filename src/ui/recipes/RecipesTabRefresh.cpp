@@ -23,7 +23,7 @@ void RecipesTab::flushPendingRecipeRefresh()
 void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
 {
     Q_UNUSED(reason);
-    m_workbench->bumpRevision();
+    m_workbench->editor().bumpRevision();
     m_workbench->dropPendingRefresh();
     // Nothing of the leaving recipe's state (warnings, advice, report) may carry over.
     m_workbench->clearDisplayState();

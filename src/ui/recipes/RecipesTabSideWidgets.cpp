@@ -133,7 +133,7 @@ void RecipesTab::openNotesEditor()
     // Saved unchanged, a showcase's notes in the interface language are not the user's own.
     if (dialog.notesText() == shownNotes)
         return;
-    editAccepted(m_workbench->setNotes(dialog.notesText()));
+    editAccepted(m_workbench->editor().setNotes(dialog.notesText()));
 }
 
 void RecipesTab::emitRecipeCharacterDetailsRequest(bool focusCharacterChange)

@@ -135,7 +135,7 @@ void RecipesTab::toggleActiveVersionLock()
                 return;
         }
     }
-    if (!editAccepted(m_workbench->setVersionLocked(lock)))
+    if (!editAccepted(m_workbench->editor().setVersionLocked(lock)))
         return;
 
     refreshRecipeList();
@@ -187,7 +187,7 @@ void RecipesTab::deleteSelectedVersion()
     if (const RecipeVersion *shown = currentVersion()) {
         RecipeVersion version = *shown;
         inventoryLink().rebase(version);
-        m_workbench->storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
+        m_workbench->editor().storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
     }
 
     refreshRecipeList();
@@ -284,7 +284,7 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
                                        "Please click 'Accept inventory changes' before committing production."));
         return;
     }
-    if (!editAccepted(m_workbench->lockProducedVersion(familyIndex, versionIndex)))
+    if (!editAccepted(m_workbench->editor().lockProducedVersion(familyIndex, versionIndex)))
         return;
     selectActiveVersionOf(familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex));
 

@@ -47,6 +47,9 @@ bool anyLineNamed(const Recipe &recipe, bool (*test)(const QString &))
 
 RecipeWorkbench::RecipeWorkbench(const AppSettings *settings, QObject *parent)
     : QObject(parent)
+    , m_editor([this](const RecipeVersion &version, EggSourceMode mode) {
+        return eggSourceChoiceNeedsReview(version, mode);
+    })
     , m_settings(settings)
     , m_seenSettings(this->settings())
     , m_refreshTimer(new DebounceTimer(this))
@@ -88,7 +91,7 @@ RecipeWorkbench::~RecipeWorkbench()
 void RecipeWorkbench::setSession(AppSession *session)
 {
     m_session = session;
-    m_selection.setSession(session);
+    m_editor.setSession(session);
     m_stateValid = false;
 }
 
@@ -469,17 +472,15 @@ void RecipeWorkbench::forgetDisplayState()
 
 bool RecipeWorkbench::dropStaleImprovement(const Recipe *current)
 {
-    if (!m_improvementUndo.active)
-        return false;
-    return m_improvementUndo.dropIfStale(current ? analysisCacheKey(*current) : QString());
+    return m_editor.dropStaleImprovement(current ? analysisCacheKey(*current) : QString());
 }
 
 GuidedImprovementUndoCheck RecipeWorkbench::checkImprovementUndo(const RecipeVersion *activeVersion,
                                                                  bool inspectingHistorical,
                                                                  const Recipe *current) const
 {
-    return m_improvementUndo.checkUndo(activeVersion, inspectingHistorical,
-                                       current ? analysisCacheKey(*current) : QString());
+    return m_editor.improvementUndo().checkUndo(activeVersion, inspectingHistorical,
+                                                current ? analysisCacheKey(*current) : QString());
 }
 
 void RecipeWorkbench::clearDisplayState()

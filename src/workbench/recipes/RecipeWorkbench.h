@@ -34,6 +34,7 @@
 #include "workbench/recipes/RecipeBatchTotals.h"
 #include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeDisplayState.h"
+#include "workbench/recipes/RecipeEditor.h"
 #include "workbench/recipes/RecipeSnapshots.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
 #include "workbench/recipes/RecipesRefreshFlags.h"
@@ -97,6 +98,9 @@ struct DryLineTotal
  * Edits are coalesced: requests that need the analysis wait `kRefreshDelayMs`
  * after the last one (a `DebounceTimer`, so tests move a `ManualClock` instead
  * of waiting) and are then announced with `refreshDue`.
+ *
+ * What is open and every command that changes a recipe belong to the
+ * `RecipeEditor` it holds; a refresh reads the editor's pick and revision.
  *
  * The analysis cache of the analysis service is the only cache; the workbench
  * keeps just the last state, which a refresh with unchanged recipe, settings,
@@ -194,43 +198,19 @@ public:
     DisplayLanguage displayLanguage() const;
 
     // ---------------------------------------------------------------------
-    // Selection
+    // The editor
 
+    /** What is open and the commands that change a recipe; the refresh reads its pick and revision. */
+    RecipeEditor &editor() { return m_editor; }
+    const RecipeEditor &editor() const { return m_editor; }
+    /** The editor's pick (`RecipeEditor::selection`). */
+    RecipeWorkspaceSelection &selection() { return m_editor.selection(); }
+    const RecipeWorkspaceSelection &selection() const { return m_editor.selection(); }
+    /** The editor's revision (`RecipeEditor::revision`). */
+    quint64 revision() const { return m_editor.revision(); }
     /**
-     * The workspace shown and the family and version picked in each: the one
-     * record of the pick. The recipes tab's list, Lab selector and version
-     * selector render it and send the user's choice back through it.
-     */
-    RecipeWorkspaceSelection &selection() { return m_selection; }
-    const RecipeWorkspaceSelection &selection() const { return m_selection; }
-
-    // ---------------------------------------------------------------------
-    // Edit state
-
-    /**
-     * The editor is loading a recipe into its widgets: cell changes meanwhile
-     * are the loading's, not the user's, and edits that ask are refused.
-     */
-    bool editorLoading() const { return m_editorLoading; }
-    void setEditorLoading(bool loading) { m_editorLoading = loading; }
-
-    /**
-     * The editor's revision of the recipe being edited: moved on by every
-     * edit and every change of recipe or version. A state, a report or a
-     * background result of another revision describes another recipe.
-     */
-    quint64 revision() const { return m_revision; }
-    /** Moves the revision on; returns the new one. */
-    quint64 bumpRevision() { return ++m_revision; }
-    /** The one applied improvement that can still be undone; inactive when none. */
-    const GuidedImprovementUndo &improvementUndo() const { return m_improvementUndo; }
-    /** Keeps `record` as the improvement that can be undone; an inactive record drops it. */
-    void recordImprovement(const GuidedImprovementUndo &record) { m_improvementUndo = record; }
-    /** Drops the undo record. */
-    void clearImprovementUndo() { m_improvementUndo.reset(); }
-    /**
-     * Keeps the undo record only while `current` (null: no recipe) is exactly
-     * the improved recipe, by its content key; returns whether it stays.
+     * Keeps the editor's undo record only while `current` (null: no recipe) is
+     * exactly the improved recipe, by its content key; returns whether it stays.
      */
     bool dropStaleImprovement(const Recipe *current);
     /** What Undo may do now for the active version and `current` (see `GuidedImprovementUndo::checkUndo`). */
@@ -358,12 +338,6 @@ public:
     // Rules on a copy of a version; the edits above store their outcome.
 
     /**
-     * Sets the eggs per kilogram of `version`. While the user has not chosen
-     * an egg source, the source is inferred again from the count and the
-     * lines, and a mixed one asks for review.
-     */
-    static void setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg);
-    /**
      * Whether choosing `mode` for `version` leaves egg-source issues the user
      * must review, with the settings and the inventory rows set here.
      */
@@ -375,88 +349,13 @@ public:
      * asks for review when the state does.
      */
     EggSourceEditorState followEggSource(RecipeVersion &version, const Recipe &recipe, bool readOnly) const;
-    /**
-     * Sets the egg source of `version`. An explicit choice is remembered, asks
-     * for review when `eggSourceChoiceNeedsReview`, and with a source other
-     * than none counts the egg solids apart from the Base Mix.
-     */
-    void applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection) const;
 
-    // ---------------------------------------------------------------------
-    // Edits (RecipeWorkbenchCommands.cpp)
-    //
-    // Every change the editor makes to a recipe is one of these calls. Each
-    // checks what it is given, writes the changed family into the session
-    // (announced, so it is saved), moves the revision on and says how it went.
-    // A refusal changes nothing; its message (context "RecipeWorkbench") is
-    // the reason the editor shows. The calls without an address act on the
-    // shown version (`selection().version()`), which must be open for edits:
-    // no earlier version inspected, the active one not locked.
-
-    /** Sets line `line`'s amount in grams per kilogram; refused below zero, for NaN or infinity and out of range. */
-    OperationStatus setLineAmount(int line, double gramsPerKg);
-    /** Appends `line`; refused for an amount below zero or not finite. */
-    OperationStatus addLine(const RecipeLine &line);
-    /** Removes line `line`; refused out of range. */
-    OperationStatus removeLine(int line);
-    /** Sets the eggs per kilogram (`setVersionEggsPerKg`); refused below zero or not finite. */
-    OperationStatus setEggsPerKg(double eggsPerKg);
-    /** Sets the extra water in millilitres per kilogram; refused below zero or not finite. */
-    OperationStatus setExtraWater(double mlPerKg);
-    /** Sets the egg source (`applyEggSourceMode`) with the settings set here. */
-    OperationStatus setEggSource(EggSourceMode mode, bool explicitSelection);
-    /** The user confirms a mixed egg source: chosen explicitly, reviewed again against the stock. */
-    OperationStatus confirmMixedEggSource();
     /**
-     * Follows the egg source of the shown version (`followEggSource`) and keeps
-     * what it inferred, quietly: the inference is derived, not an edit. Returns
-     * the editor's state; `readOnly` as there.
+     * Follows the egg source of the editor's shown version (`followEggSource`)
+     * and keeps what it inferred, quietly: the inference is derived, not an
+     * edit. Returns the editor's state; `readOnly` as there.
      */
     EggSourceEditorState followShownEggSource(const Recipe &recipe, bool readOnly);
-    /** Replaces the lines; each amount must be finite and not below zero. */
-    OperationStatus setLines(const QList<RecipeLine> &lines);
-    /** Replaces lines, eggs and extra water at once (an applied optimizer or impact result). */
-    OperationStatus setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg);
-    /** The same for the version at `address` (the insights address versions by their family). */
-    OperationStatus setDoughAt(const RecipeVersionAddress &address, const QList<RecipeLine> &lines, double eggsPerKg,
-                               double extraWaterMlPerKg);
-    /** Sets the notes of the shown version. */
-    OperationStatus setNotes(const QString &notes);
-    /** Names the family and the shown version `name`; refused when blank. */
-    OperationStatus renameRecipe(const QString &name);
-    /**
-     * Locks or unlocks the active version of the picked family (a lock stamps
-     * `lockedAt` now, an unlock clears it). Refused while an earlier version
-     * is inspected; locking a locked version changes nothing and succeeds.
-     */
-    OperationStatus setVersionLocked(bool locked);
-    /**
-     * Locks version `versionIndex` of "My Recipes" family `familyIndex` after
-     * a committed batch: it is stamped locked now, noted "Locked after
-     * production" and no longer active. The first unlocked version becomes
-     * active; without one an unlocked draft copy is appended and made active.
-     * Refused ("no_version") out of range. The caller checks the stock first.
-     */
-    OperationStatus lockProducedVersion(int familyIndex, int versionIndex);
-    /**
-     * Puts the recipe back as it was before the kept improvement (lines, eggs,
-     * egg liquid, water) into the active version; refused as the other edits
-     * and without an improvement to undo ("nothing_to_undo").
-     */
-    OperationStatus undoImprovement();
-    /** Appends `family` to `workspace` (an edit); its index there, -1 without a session. The pick stays. */
-    int addFamily(RecipeWorkspace workspace, const RecipeFamily &family);
-    /** Sets the reference profile choice of the version at `address`; refused when it is locked. */
-    OperationStatus setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
-                                                   const ReferenceProfileSelection &selection);
-    /** Sets the goal profile id of the version at `address`; refused when it is locked. */
-    OperationStatus setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId);
-    /**
-     * Writes `version` at `address` as it is, announced or not as `mode` says:
-     * the editor's bookkeeping (costs, stock stamps, calculation times), which
-     * holds also for locked versions. False when the address points nowhere.
-     */
-    bool storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version, RecipeStoreMode mode);
 
     // ---------------------------------------------------------------------
     // Files and announcements of the recipes tab (RecipeWorkbenchFiles.cpp)
@@ -714,15 +613,6 @@ signals:
     void refreshDue(RecipesRefreshFlags flags, const QString &reason);
 
 private:
-    /**
-     * The one road of the edits: refuses when `address` points at no version
-     * ("no_version") or, with `guarded`, at an inspected earlier version
-     * ("historical_version") or a locked one ("version_locked"); otherwise
-     * applies `change` to a copy of the family's version, stores the family
-     * as an edit and moves the revision on.
-     */
-    OperationStatus editVersion(const RecipeVersionAddress &address, bool guarded,
-                                const std::function<void(RecipeVersion &)> &change);
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
     void onRefreshTimeout();
     /** Cancels the advice jobs when the settings differ from those the workbench last saw. */
@@ -742,11 +632,8 @@ private:
     void replaceKeptState(const std::function<void(RecipeDisplayData &)> &change);
 
     AppSession *m_session = nullptr;
-    RecipeWorkspaceSelection m_selection;
+    RecipeEditor m_editor;
     RecipesWorkspaceLayoutState m_workspaceLayout;
-    bool m_editorLoading = false;
-    quint64 m_revision = 0;
-    GuidedImprovementUndo m_improvementUndo;
     const AppSettings *m_settings = nullptr;
     /** The settings as the last refresh, launch or finished job saw them. */
     AppSettings m_seenSettings;

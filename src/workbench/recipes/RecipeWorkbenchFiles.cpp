@@ -20,7 +20,7 @@ RecipeImportResult RecipeWorkbench::readImportFile(const QString &path) const
 
 RecipeFamily RecipeWorkbench::familyFromImport(const RecipeImportResult &imported) const
 {
-    RecipeFamily family = RecipeImportFamily::familyFromImport(imported, m_selection.familiesOf(RecipeWorkspace::MyRecipes),
+    RecipeFamily family = RecipeImportFamily::familyFromImport(imported, m_editor.selection().familiesOf(RecipeWorkspace::MyRecipes),
                                                                Clock::instance().currentUtc());
     if (family.recipeId.trimmed().isEmpty())
         family.recipeId = QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -83,17 +83,17 @@ bool RecipeWorkbench::recalculateVersionCosts(RecipeVersion &version) const
 
 bool RecipeWorkbench::recordShownNutritionCoverage(const DryNutritionResult &result)
 {
-    if (m_selection.editingBlocked())
+    if (m_editor.selection().editingBlocked())
         return false;
-    const RecipeVersionAddress address = m_selection.versionAddress();
-    const RecipeVersion *shown = m_selection.versionAt(address);
+    const RecipeVersionAddress address = m_editor.selection().versionAddress();
+    const RecipeVersion *shown = m_editor.selection().versionAt(address);
     if (!shown)
         return false;
     RecipeVersion recorded = *shown;
     // The same density pair as the production log freezes, so both records read alike.
     recorded.analyticalCoverage = analyticalCoverageFromDryNutrition(result, false, 0.6);
     // Derived from the content, like the calculation stamps: written with the next save, not a save of its own.
-    return storeVersion(address, recorded, RecipeStoreMode::Quiet);
+    return m_editor.storeVersion(address, recorded, RecipeStoreMode::Quiet);
 }
 
 MoistureResult RecipeWorkbench::airDried(const Recipe &recipe) const
@@ -212,16 +212,6 @@ DryLineTotal RecipeWorkbench::dryLineTotal(const Recipe &recipe) const
     return total;
 }
 
-void RecipeWorkbench::setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg)
-{
-    version.eggsPerKg = eggsPerKg;
-    if (version.eggSourceExplicitlySelected)
-        return;
-    version.eggSourceMode = RecipeMath::inferEggSourceMode(version.eggsPerKg, version.items);
-    version.eggSourceReviewRequired = version.eggSourceMode == EggSourceMode::Mixed;
-    version.eggSourceModeSet = false;
-}
-
 bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const
 {
     Recipe recipe;
@@ -236,17 +226,18 @@ bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, E
     return !eggSourceState(recipe, false).issues.isEmpty();
 }
 
-void RecipeWorkbench::applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection) const
+EggSourceEditorState RecipeWorkbench::followShownEggSource(const Recipe &recipe, bool readOnly)
 {
-    version.eggSourceMode = mode;
-    version.eggSourceExplicitlySelected = explicitSelection;
-    if (!explicitSelection)
-        return;
-    version.eggSourceModeSet = true;
-    version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, mode);
-    // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
-    if (mode != EggSourceMode::None)
-        version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+    const RecipeVersionAddress address = m_editor.selection().versionAddress();
+    const RecipeVersion *shown = m_editor.selection().versionAt(address);
+    if (!shown)
+        return eggSourceState(recipe, readOnly);
+    RecipeVersion followed = *shown;
+    const EggSourceEditorState state = followEggSource(followed, recipe, readOnly);
+    if (followed.eggSourceMode != shown->eggSourceMode
+        || followed.eggSourceReviewRequired != shown->eggSourceReviewRequired)
+        m_editor.storeVersion(address, followed, RecipeStoreMode::Quiet);
+    return state;
 }
 
 RecommendationMutationPlan RecipeWorkbench::planImprovement(const RecipeImprovementItem &suggestion,

@@ -433,7 +433,7 @@ void TestRecipesTabApply::improvementRefusals()
     QCOMPARE(gramsOf(families(RecipeWorkspace::MyRecipes).first().versions.first(), QStringLiteral("wheat_gluten")),
              -1.0);
     QCOMPARE(own.count(), 0);
-    QVERIFY(!m_tab->workbench()->improvementUndo().active);
+    QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);
 }
 
 void TestRecipesTabApply::improvementBannerAndUndo_data()
@@ -461,7 +461,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
         editFamilies(mode, [&](QList<RecipeFamily> &list) { change(list[0].versions[0]); });
     };
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-    QVERIFY(m_tab->workbench()->improvementUndo().active);
+    QVERIFY(m_tab->workbench()->editor().improvementUndo().active);
     QVERIFY(!part<QWidget>("guidedImprovementBar")->isHidden());
     QVERIFY2(qAbs(gramsOf(version(), QStringLiteral("wheat_gluten")) - 20.0) < 1e-6,
              qPrintable(QString::number(gramsOf(version(), QStringLiteral("wheat_gluten")))));
@@ -472,7 +472,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
         changeVersion([](RecipeVersion &v) { v.items[0].gramsPerKg += 1.0; });
         m_tab->updateRecipeDisplay();
         QVERIFY(part<QWidget>("guidedImprovementBar")->isHidden());
-        QVERIFY(!m_tab->workbench()->improvementUndo().active);
+        QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);
         const double gluten = gramsOf(version(), QStringLiteral("wheat_gluten"));
         m_tab->undoGuidedImprovement();
         QCOMPARE(gramsOf(version(), QStringLiteral("wheat_gluten")), gluten);
@@ -484,10 +484,10 @@ void TestRecipesTabApply::improvementBannerAndUndo()
         v.eggsPerKg = 4.0;
         v.mlPerEgg = 55.0;
     });
-    GuidedImprovementUndo record = m_tab->workbench()->improvementUndo();
+    GuidedImprovementUndo record = m_tab->workbench()->editor().improvementUndo();
     record.recipeBefore.eggsPerKg = 6.0;
     record.recipeBefore.extraWaterMlPerKg = 30.0;
-    m_tab->workbench()->recordImprovement(record);
+    m_tab->workbench()->editor().recordImprovement(record);
     QSignalSpy own(m_session.get(), &AppSession::recipesChanged);
     QSignalSpy lab(m_session.get(), &AppSession::labRecipesChanged);
 
@@ -498,7 +498,7 @@ void TestRecipesTabApply::improvementBannerAndUndo()
     QCOMPARE(gramsOf(after, QStringLiteral("fishmeal")), 600.0);
     QCOMPARE(after.eggsPerKg, 6.0);
     QCOMPARE(after.extraWaterMlPerKg, 30.0);
-    QVERIFY(!m_tab->workbench()->improvementUndo().active);
+    QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);
     QVERIFY(part<QWidget>("guidedImprovementBar")->isHidden());
     const bool inLab = mode == RecipeWorkspace::RecipeLab;
     QCOMPARE(lab.count() > 0, inLab);
@@ -510,13 +510,13 @@ void TestRecipesTabApply::undoOnLockedVersionClearsSilently()
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Alpha"), QStringLiteral("a"))}, 0);
     markAnalysed();
     m_tab->applyImprovementSuggestion(exchangeSuggestion());
-    QVERIFY(m_tab->workbench()->improvementUndo().active);
+    QVERIFY(m_tab->workbench()->editor().improvementUndo().active);
     editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) { list[0].versions[0].isLocked = true; });
 
     m_tab->undoGuidedImprovement();
 
     QVERIFY(m_messages.isEmpty());
-    QVERIFY(!m_tab->workbench()->improvementUndo().active);
+    QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);
     const RecipeVersion &version = families(RecipeWorkspace::MyRecipes).first().versions.first();
     QVERIFY2(qAbs(gramsOf(version, QStringLiteral("wheat_gluten")) - 20.0) < 1e-6, "the locked version was changed");
 }
@@ -585,7 +585,7 @@ void TestRecipesTabApply::hookbaitCardsClearedWithoutCurrentAnalysis()
     QVERIFY(part<HookbaitPerformanceSummaryWidget>("recipesHookbaitPerformanceSummary")->hasPresentation());
 
     // An edit bumps the revision: the analysis no longer describes the recipe.
-    m_tab->workbench()->bumpRevision();
+    m_tab->workbench()->editor().bumpRevision();
     m_tab->refreshHookbaitSetupUi();
 
     QVERIFY(!part<HookbaitPerformanceSummaryWidget>("recipesHookbaitPerformanceSummary")->hasPresentation());

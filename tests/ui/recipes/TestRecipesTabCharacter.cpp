@@ -247,7 +247,7 @@ void TestRecipesTabCharacter::displayRefreshUpdatesTheCard()
     QList<RecipeLine> emptied = families(RecipeWorkspace::MyRecipes).first().versions.first().items;
     for (RecipeLine &l : emptied)
         l.gramsPerKg = 0.0;
-    QVERIFY(m_tab->workbench()->setLines(emptied).ok);
+    QVERIFY(m_tab->workbench()->editor().setLines(emptied).ok);
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("test"));
     QCOMPARE(shown().state, int(RecipeCharacterDescriptionState::NoIngredients));
 

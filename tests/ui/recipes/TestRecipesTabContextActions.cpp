@@ -295,7 +295,7 @@ void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
     QVERIFY(knowledge()->valid());
     QCOMPARE(knowledge()->lineCount(), 3);
 
-    QVERIFY(m_tab->workbench()->addLine(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0)).ok);
+    QVERIFY(m_tab->workbench()->editor().addLine(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0)).ok);
     part<QTableWidget>("recipeTable")->setRowCount(4);
     part<QTableWidget>("recipeTable")->setCurrentCell(3, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();

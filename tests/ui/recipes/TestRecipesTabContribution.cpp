@@ -368,14 +368,15 @@ void TestRecipesTabContribution::doughHardness()
     show(RecipeType::Boilie, {catalogLine(QStringLiteral("casein"), QStringLiteral("Casein"), 500.0),
                               catalogLine(QStringLiteral("semolina"), QStringLiteral("Corn meal"), 500.0)});
     QVERIFY(m_tab->workbench()
-                ->setDough(m_tab->currentVersion()->items, 0.0, m_tab->currentVersion()->extraWaterMlPerKg)
+                ->editor()
+                .setDough(m_tab->currentVersion()->items, 0.0, m_tab->currentVersion()->extraWaterMlPerKg)
                 .ok);
     QCOMPARE(m_tab->currentHydrationPercent(), 0.0);
     QCOMPARE(m_tab->calculateDoughHardness(), 100.0);
 
     // Birdfood alone with water: 100 × (0.6 − 0.01 × H), below the limit.
     show(RecipeType::Boilie, {catalogLine(QString(), QStringLiteral("Birdfood"), 1000.0)});
-    QVERIFY(m_tab->workbench()->setDough(m_tab->currentVersion()->items, 0.0, 200.0).ok);
+    QVERIFY(m_tab->workbench()->editor().setDough(m_tab->currentVersion()->items, 0.0, 200.0).ok);
     const double hydration = m_tab->currentHydrationPercent();
     QVERIFY(hydration > 0.0);
     const double expected = std::clamp(100.0 * (0.6 - 0.01 * hydration), 0.0, 100.0);
@@ -398,7 +399,7 @@ void TestRecipesTabContribution::quickDiagnosticsFollowTheFlag()
 
     // An edit's scheduled refresh leaves the report at its older revision.
     const QString report = shown()->quickReport;
-    m_tab->workbench()->bumpRevision();
+    m_tab->workbench()->editor().bumpRevision();
     m_tab->clearAnalysisCache(QStringLiteral("edit"));
     m_tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("edit"));
     QCOMPARE(shown()->quickReport, report);

@@ -594,7 +594,7 @@ void TestRecipesTabEdits::gate()
         editFamilies(RecipeWorkspace::MyRecipes,
                      [](QList<RecipeFamily> &list) { list[0].versions[list[0].activeFlagIndex()].isLocked = true; });
     } else {
-        m_tab->workbench()->setEditorLoading(true);
+        m_tab->workbench()->editor().setLoading(true);
     }
     // The table and the egg widget are live even for a read-only version: the gate is what refuses.
     part<QTableWidget>("recipeTable")->setEditTriggers(QAbstractItemView::AllEditTriggers);

@@ -282,7 +282,7 @@ void TestRecipesTabJar::sameRecipeKeepsTheClockAChangeRestartsIt()
     QCOMPARE(jar()->simulationKey(), key);
 
     // More eggs make another bait: the soak starts again from fresh.
-    QVERIFY(m_tab->workbench()->setEggsPerKg(10.0).ok);
+    QVERIFY(m_tab->workbench()->editor().setEggsPerKg(10.0).ok);
     m_tab->updateRecipeDisplay();
     QCOMPARE(jar()->elapsedSeconds(), 0.0);
     QVERIFY(jar()->simulationKey() != key);

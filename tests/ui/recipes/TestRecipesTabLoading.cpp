@@ -467,7 +467,7 @@ void TestRecipesTabLoading::loadingFillsTitleBadgeAndStatus()
     }
     QCOMPARE(part<QLabel>("recipeVersionStatusLabel")->text(), QStringLiteral("Change summary:\nnote 1"));
     QCOMPARE(part<QPushButton>("versionLockButton")->text(), lockText);
-    QVERIFY(!m_tab->workbench()->editorLoading());
+    QVERIFY(!m_tab->workbench()->editor().loading());
 }
 
 void TestRecipesTabLoading::loadingWithoutFamilyClearsTheEditor()
@@ -534,7 +534,7 @@ void TestRecipesTabLoading::deferredRefreshRunsOnceForTheRecipeShown()
     if (between == 1)
         selectRow(1);
     if (between == 2)
-        m_tab->workbench()->bumpRevision();
+        m_tab->workbench()->editor().bumpRevision();
     QCoreApplication::processEvents();
     QCOMPARE(m_tab->displayRefreshCount() - before, expectedRefreshes);
     if (expectedRefreshes > 0)
@@ -670,7 +670,7 @@ void TestRecipesTabLoading::selectionFollowsTheIngredient()
     }
     part<QTableWidget>("recipeTable")->setCurrentCell(startRow, 1);
 
-    QVERIFY(m_tab->workbench()->setLines({before.at(1), before.at(3), before.at(0)}).ok);
+    QVERIFY(m_tab->workbench()->editor().setLines({before.at(1), before.at(3), before.at(0)}).ok);
     m_tab->refreshRecipeTable(false);
     QCOMPARE(part<QTableWidget>("recipeTable")->currentRow(), expectedRow);
     // The column stays with the row: an amount selected before is the amount selected after.

@@ -127,7 +127,7 @@ void TestRecipesTabRefresh::cleanup()
 
 void TestRecipesTabRefresh::edit(double grams, const QString &reason)
 {
-    QVERIFY2(m_tab->workbench()->setLineAmount(0, grams).ok, "the amount is accepted");
+    QVERIFY2(m_tab->workbench()->editor().setLineAmount(0, grams).ok, "the amount is accepted");
     m_tab->clearAnalysisCache(reason);
     m_tab->runRecipeDisplayRefresh(RefreshImmediateEdit, reason);
     m_tab->scheduleRecipeDisplayRefresh(RefreshScheduledEdit, reason);
@@ -488,7 +488,7 @@ void TestRecipesTabRefresh::oneBaitKindInEveryView()
     QVERIFY2(workability.effectiveHydrationPct >= 51.5 && workability.effectiveHydrationPct <= 53.0,
              qPrintable(QString::number(workability.effectiveHydrationPct)));
 
-    m_tab->workbench()->bumpRevision();
+    m_tab->workbench()->editor().bumpRevision();
     m_tab->clearAnalysisCache(QStringLiteral("test"));
     m_tab->updateRecipeDisplay();
     const Recipe recipe = *m_tab->currentRecipe();

@@ -332,7 +332,7 @@ void TestRecipesTabState::newFamilyHasOneActiveVersion()
     QVERIFY(isValidUuidString(created.familyId));
     QVERIFY(isValidUuidString(version.versionId));
     // The runtime id comes with storing it, as for every family the session holds.
-    const int added = m_workbench->addFamily(RecipeWorkspace::RecipeLab, created);
+    const int added = m_workbench->editor().addFamily(RecipeWorkspace::RecipeLab, created);
     QVERIFY(added >= 0);
     const QString id = families(RecipeWorkspace::RecipeLab).at(added).recipeId;
     QVERIFY(isValidUuidString(id));

@@ -186,7 +186,7 @@ void TestRecipesTabStatus::warningsStatusLine()
     // Installing recalculates the calculation state; the case decides it here.
     RecipeVersion stamped = *m_tab->currentVersion();
     stamped.costComplete = costComplete;
-    QVERIFY(m_tab->workbench()->storeVersion(m_tab->workbench()->selection().versionAddress(), stamped,
+    QVERIFY(m_tab->workbench()->editor().storeVersion(m_tab->workbench()->selection().versionAddress(), stamped,
                                              RecipeStoreMode::Quiet));
     // The findings alone decide here: the report the loading refresh built is detail of its own (checked below),
     // so the state goes back to one without a report, as when another recipe is being loaded.

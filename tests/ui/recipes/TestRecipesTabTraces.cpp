@@ -169,7 +169,7 @@ void TestRecipesTabTraces::switchedLinesOnlyWithTheirSwitch()
         m_tab->runRecipeDisplayRefresh(refresh, QStringLiteral("off"));
         QVERIFY2(log.linesContaining(marker).isEmpty(), qPrintable(log.lines().join(QLatin1Char('\n'))));
     }
-    m_tab->workbench()->bumpRevision();
+    m_tab->workbench()->editor().bumpRevision();
     {
         const ScopedSwitch on(name.constData(), value);
         LogCapture log;

@@ -593,7 +593,7 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
     }
     QVN_COMPARE_NEAR(fishmeal, fishmealAfter, 1e-9);
     QCOMPARE(hasGluten, confirm);
-    QCOMPARE(m_tab->workbench()->improvementUndo().active, confirm);
+    QCOMPARE(m_tab->workbench()->editor().improvementUndo().active, confirm);
 }
 
 // ---------------------------------------------------------------------------
@@ -651,12 +651,12 @@ void TestRecipesTabWiring::versionSelectorAndBackToCurrent()
 
     GuidedImprovementUndo record;
     record.active = true;
-    m_tab->workbench()->recordImprovement(record);
+    m_tab->workbench()->editor().recordImprovement(record);
     part<QPushButton>("recipeBackToCurrentButton")->click();
     QCOMPARE(m_tab->workbench()->selection().versionIndex(), 1);
     QVERIFY(!m_tab->isViewingHistoricalVersion());
     QCOMPARE(part<QComboBox>("versionCombo")->currentIndex(), 1);
-    QVERIFY(!m_tab->workbench()->improvementUndo().active);
+    QVERIFY(!m_tab->workbench()->editor().improvementUndo().active);
 }
 
 void TestRecipesTabWiring::pickerDoubleClickAddsALine()

@@ -729,7 +729,7 @@ void TestRecipesTabWorkspaceLayout::reopenAnalysis()
                                   true);
     QVERIFY(part<QWidget>("recipesAnalysisPanel")->isHidden());
     if (edited)
-        m_tab->workbench()->bumpRevision();
+        m_tab->workbench()->editor().bumpRevision();
     const int refreshesBefore = m_tab->displayRefreshCount();
     const Split before = sizes();
 

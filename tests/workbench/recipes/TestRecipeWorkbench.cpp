@@ -658,7 +658,7 @@ void TestRecipeWorkbench::improvementUndoFollowsTheRecipe()
     record.active = true;
     record.recipeBefore = improved;
     record.keyAfter = m_workbench->analysisCacheKey(improved);
-    m_workbench->recordImprovement(record);
+    m_workbench->editor().recordImprovement(record);
     RecipeVersion active;
     active.isActive = true;
     active.isLocked = change == 3;
@@ -668,9 +668,9 @@ void TestRecipeWorkbench::improvementUndoFollowsTheRecipe()
 
     QCOMPARE(int(m_workbench->checkImprovementUndo(&active, change == 4, current)), check);
     QCOMPARE(m_workbench->dropStaleImprovement(current), kept);
-    QCOMPARE(m_workbench->improvementUndo().active, kept);
-    m_workbench->clearImprovementUndo();
-    QVERIFY(!m_workbench->improvementUndo().active);
+    QCOMPARE(m_workbench->editor().improvementUndo().active, kept);
+    m_workbench->editor().clearImprovementUndo();
+    QVERIFY(!m_workbench->editor().improvementUndo().active);
     QVERIFY(!m_workbench->dropStaleImprovement(&improved));
 }
 

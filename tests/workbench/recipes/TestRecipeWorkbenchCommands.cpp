@@ -46,7 +46,7 @@ enum class Shown { Active, Locked, Historical, Nothing };
 
 } // namespace
 
-using Command = std::function<OperationStatus(RecipeWorkbench &)>;
+using Command = std::function<OperationStatus(RecipeEditor &)>;
 using VersionCheck = std::function<bool(const RecipeVersion &)>;
 Q_DECLARE_METATYPE(Shown)
 Q_DECLARE_METATYPE(Command)
@@ -118,44 +118,44 @@ void TestRecipeWorkbenchCommands::refusalsChangeNothing_data()
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
-    QTest::addRow("negative grams") << Shown::Active << Command([](RecipeWorkbench &w) { return w.setLineAmount(0, -5.0); })
+    QTest::addRow("negative grams") << Shown::Active << Command([](RecipeEditor &w) { return w.setLineAmount(0, -5.0); })
                                     << "negative";
-    QTest::addRow("NaN grams") << Shown::Active << Command([nan](RecipeWorkbench &w) { return w.setLineAmount(1, nan); })
+    QTest::addRow("NaN grams") << Shown::Active << Command([nan](RecipeEditor &w) { return w.setLineAmount(1, nan); })
                                << "not_finite";
     QTest::addRow("infinite grams")
-        << Shown::Active << Command([infinity](RecipeWorkbench &w) { return w.setLineAmount(1, infinity); })
+        << Shown::Active << Command([infinity](RecipeEditor &w) { return w.setLineAmount(1, infinity); })
         << "not_finite";
     QTest::addRow("a line past the end") << Shown::Active
-                                         << Command([](RecipeWorkbench &w) { return w.setLineAmount(2, 10.0); })
+                                         << Command([](RecipeEditor &w) { return w.setLineAmount(2, 10.0); })
                                          << "no_line";
     QTest::addRow("removing a line past the end")
-        << Shown::Active << Command([](RecipeWorkbench &w) { return w.removeLine(-1); }) << "no_line";
+        << Shown::Active << Command([](RecipeEditor &w) { return w.removeLine(-1); }) << "no_line";
     QTest::addRow("an added line below zero")
-        << Shown::Active << Command([](RecipeWorkbench &w) { return w.addLine(line(QStringLiteral("Salt"), -1.0)); })
+        << Shown::Active << Command([](RecipeEditor &w) { return w.addLine(line(QStringLiteral("Salt"), -1.0)); })
         << "negative";
-    QTest::addRow("NaN eggs") << Shown::Active << Command([nan](RecipeWorkbench &w) { return w.setEggsPerKg(nan); })
+    QTest::addRow("NaN eggs") << Shown::Active << Command([nan](RecipeEditor &w) { return w.setEggsPerKg(nan); })
                               << "negative";
     QTest::addRow("water below zero") << Shown::Active
-                                      << Command([](RecipeWorkbench &w) { return w.setExtraWater(-0.5); })
+                                      << Command([](RecipeEditor &w) { return w.setExtraWater(-0.5); })
                                       << "negative";
     QTest::addRow("a dough with a negative line")
         << Shown::Active
-        << Command([](RecipeWorkbench &w) { return w.setDough({line(QStringLiteral("Semolina"), -600.0)}, 4.0, 0.0); })
+        << Command([](RecipeEditor &w) { return w.setDough({line(QStringLiteral("Semolina"), -600.0)}, 4.0, 0.0); })
         << "negative";
     QTest::addRow("a blank name") << Shown::Active
-                                  << Command([](RecipeWorkbench &w) { return w.renameRecipe(QStringLiteral("  ")); })
+                                  << Command([](RecipeEditor &w) { return w.renameRecipe(QStringLiteral("  ")); })
                                   << "blank_name";
 
     // The version is a record of what was made: every edit of its content is refused.
     const QList<std::pair<const char *, Command>> edits{
-        {"amount", [](RecipeWorkbench &w) { return w.setLineAmount(0, 500.0); }},
-        {"added line", [](RecipeWorkbench &w) { return w.addLine(line(QStringLiteral("Salt"), 10.0)); }},
-        {"removed line", [](RecipeWorkbench &w) { return w.removeLine(0); }},
-        {"eggs", [](RecipeWorkbench &w) { return w.setEggsPerKg(2.0); }},
-        {"water", [](RecipeWorkbench &w) { return w.setExtraWater(50.0); }},
-        {"egg source", [](RecipeWorkbench &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); }},
-        {"notes", [](RecipeWorkbench &w) { return w.setNotes(QStringLiteral("softer")); }},
-        {"dough", [](RecipeWorkbench &w) { return w.setDough({line(QStringLiteral("Semolina"), 900.0)}, 0.0, 0.0); }},
+        {"amount", [](RecipeEditor &w) { return w.setLineAmount(0, 500.0); }},
+        {"added line", [](RecipeEditor &w) { return w.addLine(line(QStringLiteral("Salt"), 10.0)); }},
+        {"removed line", [](RecipeEditor &w) { return w.removeLine(0); }},
+        {"eggs", [](RecipeEditor &w) { return w.setEggsPerKg(2.0); }},
+        {"water", [](RecipeEditor &w) { return w.setExtraWater(50.0); }},
+        {"egg source", [](RecipeEditor &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); }},
+        {"notes", [](RecipeEditor &w) { return w.setNotes(QStringLiteral("softer")); }},
+        {"dough", [](RecipeEditor &w) { return w.setDough({line(QStringLiteral("Semolina"), 900.0)}, 0.0, 0.0); }},
     };
     for (const auto &[name, command] : edits) {
         QTest::addRow("locked version: %s", name) << Shown::Locked << command << "version_locked";
@@ -174,7 +174,7 @@ void TestRecipeWorkbenchCommands::refusalsChangeNothing()
     const quint64 revision = m_workbench->revision();
     QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
 
-    const OperationStatus status = command(*m_workbench);
+    const OperationStatus status = command(m_workbench->editor());
 
     QVERIFY(!status.ok);
     QCOMPARE(status.code, code);
@@ -190,29 +190,29 @@ void TestRecipeWorkbenchCommands::acceptedEditsReachTheSession_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<VersionCheck>("applied");
 
-    QTest::addRow("amount") << Command([](RecipeWorkbench &w) { return w.setLineAmount(1, 250.0); })
+    QTest::addRow("amount") << Command([](RecipeEditor &w) { return w.setLineAmount(1, 250.0); })
                             << VersionCheck(
                                    [](const RecipeVersion &v) { return v.items.at(1).gramsPerKg == 250.0; });
-    QTest::addRow("zero is an amount") << Command([](RecipeWorkbench &w) { return w.setLineAmount(0, 0.0); })
+    QTest::addRow("zero is an amount") << Command([](RecipeEditor &w) { return w.setLineAmount(0, 0.0); })
                                        << VersionCheck(
                                               [](const RecipeVersion &v) { return v.items.at(0).gramsPerKg == 0.0; });
     QTest::addRow("added line")
-        << Command([](RecipeWorkbench &w) { return w.addLine(line(QStringLiteral("Salt"), 10.0)); })
+        << Command([](RecipeEditor &w) { return w.addLine(line(QStringLiteral("Salt"), 10.0)); })
         << VersionCheck(
                [](const RecipeVersion &v) { return v.items.size() == 3 && v.items.at(2).name == QLatin1String("Salt"); });
-    QTest::addRow("removed line") << Command([](RecipeWorkbench &w) { return w.removeLine(0); })
+    QTest::addRow("removed line") << Command([](RecipeEditor &w) { return w.removeLine(0); })
                                   << VersionCheck([](const RecipeVersion &v) {
                                          return v.items.size() == 1 && v.items.at(0).name == QLatin1String("Fishmeal");
                                      });
-    QTest::addRow("water") << Command([](RecipeWorkbench &w) { return w.setExtraWater(45.5); })
+    QTest::addRow("water") << Command([](RecipeEditor &w) { return w.setExtraWater(45.5); })
                            << VersionCheck(
                                   [](const RecipeVersion &v) { return v.extraWaterMlPerKg == 45.5; });
     QTest::addRow("explicit egg source")
-        << Command([](RecipeWorkbench &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); })
+        << Command([](RecipeEditor &w) { return w.setEggSource(EggSourceMode::FreshEggs, true); })
         << VersionCheck([](const RecipeVersion &v) {
                return v.eggSourceMode == EggSourceMode::FreshEggs && v.eggSourceExplicitlySelected;
            });
-    QTest::addRow("notes") << Command([](RecipeWorkbench &w) { return w.setNotes(QStringLiteral("Roll at 18 mm")); })
+    QTest::addRow("notes") << Command([](RecipeEditor &w) { return w.setNotes(QStringLiteral("Roll at 18 mm")); })
                            << VersionCheck(
                                   [](const RecipeVersion &v) { return v.notes == QLatin1String("Roll at 18 mm"); });
 }
@@ -226,7 +226,7 @@ void TestRecipeWorkbenchCommands::acceptedEditsReachTheSession()
     const quint64 revision = m_workbench->revision();
     QSignalSpy announced(m_session.get(), &AppSession::recipesChanged);
 
-    const OperationStatus status = command(*m_workbench);
+    const OperationStatus status = command(m_workbench->editor());
 
     QVERIFY2(status.ok, qPrintable(status.message));
     QVERIFY(applied(stored(1)));
@@ -243,16 +243,16 @@ void TestRecipeWorkbenchCommands::insightsEditsAreAddressed()
     // The insights address a version whatever the editor shows.
     selection.selectFamily(-1);
     const RecipeVersionAddress active{RecipeWorkspace::MyRecipes, 0, 1};
-    QVERIFY(m_workbench->setGoalProfileAt(active, QStringLiteral("  digestibility ")).ok);
+    QVERIFY(m_workbench->editor().setGoalProfileAt(active, QStringLiteral("  digestibility ")).ok);
     QCOMPARE(stored(1).goalProfileId, QStringLiteral("digestibility"));
-    QVERIFY(m_workbench->setDoughAt(active, {line(QStringLiteral("Tiger nut"), 1000.0)}, 0.0, 0.0).ok);
+    QVERIFY(m_workbench->editor().setDoughAt(active, {line(QStringLiteral("Tiger nut"), 1000.0)}, 0.0, 0.0).ok);
     QCOMPARE(stored(1).items.size(), 1);
 
-    const OperationStatus nowhere = m_workbench->setGoalProfileAt({RecipeWorkspace::MyRecipes, 0, 5}, QString());
+    const OperationStatus nowhere = m_workbench->editor().setGoalProfileAt({RecipeWorkspace::MyRecipes, 0, 5}, QString());
     QCOMPARE(nowhere.code, QStringLiteral("no_version"));
 
     m_session->installMyRecipeFamilies({carpMix(true)});
-    const OperationStatus locked = m_workbench->setDoughAt(active, {}, 0.0, 0.0);
+    const OperationStatus locked = m_workbench->editor().setDoughAt(active, {}, 0.0, 0.0);
     QCOMPARE(locked.code, QStringLiteral("version_locked"));
     QCOMPARE(stored(1).items.size(), 2);
 }
@@ -260,18 +260,18 @@ void TestRecipeWorkbenchCommands::insightsEditsAreAddressed()
 void TestRecipeWorkbenchCommands::lockingFollowsTheActiveVersion()
 {
     show(Shown::Active);
-    QVERIFY(m_workbench->setVersionLocked(true).ok);
+    QVERIFY(m_workbench->editor().setVersionLocked(true).ok);
     QVERIFY(stored(1).isLocked);
     QVERIFY(stored(1).lockedAt.isValid());
-    QCOMPARE(m_workbench->setLineAmount(0, 1.0).code, QStringLiteral("version_locked"));
-    QVERIFY(m_workbench->setVersionLocked(false).ok);
+    QCOMPARE(m_workbench->editor().setLineAmount(0, 1.0).code, QStringLiteral("version_locked"));
+    QVERIFY(m_workbench->editor().setVersionLocked(false).ok);
     QVERIFY(!stored(1).isLocked);
     QVERIFY(!stored(1).lockedAt.isValid());
-    QVERIFY(m_workbench->setLineAmount(0, 1.0).ok);
+    QVERIFY(m_workbench->editor().setLineAmount(0, 1.0).ok);
 
     // While an earlier version is inspected the lock button means nothing.
     m_workbench->selection().selectVersion(0);
-    QCOMPARE(m_workbench->setVersionLocked(true).code, QStringLiteral("historical_version"));
+    QCOMPARE(m_workbench->editor().setVersionLocked(true).code, QStringLiteral("historical_version"));
     QVERIFY(!stored(1).isLocked);
 }
 
@@ -279,14 +279,14 @@ void TestRecipeWorkbenchCommands::producedVersionIsLockedAndProductionGoesOn()
 {
     show(Shown::Active);
     // Version 1 is unlocked: it becomes the active one.
-    QVERIFY(m_workbench->lockProducedVersion(0, 1).ok);
+    QVERIFY(m_workbench->editor().lockProducedVersion(0, 1).ok);
     QVERIFY(stored(1).isLocked);
     QVERIFY(!stored(1).isActive);
     QVERIFY(stored(1).versionNote.contains(QStringLiteral("Locked after production")));
     QVERIFY(stored(0).isActive);
 
     // Every version locked: an editable draft of the produced one carries production on.
-    QVERIFY(m_workbench->lockProducedVersion(0, 0).ok);
+    QVERIFY(m_workbench->editor().lockProducedVersion(0, 0).ok);
     const RecipeFamily &family = m_session->myRecipeFamilies().at(0);
     QCOMPARE(family.versions.size(), 3);
     const RecipeVersion &draft = family.versions.at(2);
@@ -295,7 +295,7 @@ void TestRecipeWorkbenchCommands::producedVersionIsLockedAndProductionGoesOn()
     QCOMPARE(draft.versionNumber, 3);
     QCOMPARE(draft.items.size(), family.versions.at(0).items.size());
 
-    QCOMPARE(m_workbench->lockProducedVersion(0, 7).code, QStringLiteral("no_version"));
+    QCOMPARE(m_workbench->editor().lockProducedVersion(0, 7).code, QStringLiteral("no_version"));
 }
 
 QTEST_GUILESS_MAIN(TestRecipeWorkbenchCommands)

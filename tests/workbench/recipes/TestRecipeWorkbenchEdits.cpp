@@ -135,7 +135,7 @@ void TestRecipeWorkbenchEdits::eggCountEditInfersTheSource()
     version.eggSourceExplicitlySelected = chosen;
     version.eggSourceModeSet = chosen;
     version.eggSourceReviewRequired = false;
-    RecipeWorkbench::setVersionEggsPerKg(version, eggs);
+    RecipeEditor::setVersionEggsPerKg(version, eggs);
     QCOMPARE(version.eggsPerKg, eggs);
     QCOMPARE(int(version.eggSourceMode), mode);
     QCOMPARE(version.eggSourceReviewRequired, review);
@@ -179,7 +179,7 @@ void TestRecipeWorkbenchEdits::eggSourceChoice()
     version.massAccountingMode = MassAccountingMode::LegacyUnified;
     const RecipeWorkbench workbench;
     QCOMPARE(workbench.eggSourceChoiceNeedsReview(version, EggSourceMode(mode)), needsReview);
-    workbench.applyEggSourceMode(version, EggSourceMode(mode), explicitChoice);
+    workbench.editor().applyEggSourceMode(version, EggSourceMode(mode), explicitChoice);
     QCOMPARE(int(version.eggSourceMode), mode);
     QCOMPARE(version.eggSourceExplicitlySelected, explicitChoice);
     QCOMPARE(version.eggSourceModeSet, explicitChoice);

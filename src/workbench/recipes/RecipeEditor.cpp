@@ -1,5 +1,6 @@
-#include "workbench/recipes/RecipeWorkbench.h"
+#include "workbench/recipes/RecipeEditor.h"
 
+#include "analysis/eggs/EggSourceInference.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/Clock.h"
 
@@ -33,11 +34,51 @@ OperationStatus notStored()
 
 } // namespace
 
-OperationStatus RecipeWorkbench::editVersion(const RecipeVersionAddress &address, bool guarded,
+RecipeEditor::RecipeEditor(EggSourceReview review)
+    : m_review(std::move(review))
+{
+}
+
+bool RecipeEditor::needsReview(const RecipeVersion &version, EggSourceMode mode) const
+{
+    return m_review && m_review(version, mode);
+}
+
+bool RecipeEditor::dropStaleImprovement(const QString &currentKey)
+{
+    if (!m_improvementUndo.active)
+        return false;
+    return m_improvementUndo.dropIfStale(currentKey);
+}
+
+void RecipeEditor::setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg)
+{
+    version.eggsPerKg = eggsPerKg;
+    if (version.eggSourceExplicitlySelected)
+        return;
+    version.eggSourceMode = RecipeMath::inferEggSourceMode(version.eggsPerKg, version.items);
+    version.eggSourceReviewRequired = version.eggSourceMode == EggSourceMode::Mixed;
+    version.eggSourceModeSet = false;
+}
+
+void RecipeEditor::applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection) const
+{
+    version.eggSourceMode = mode;
+    version.eggSourceExplicitlySelected = explicitSelection;
+    if (!explicitSelection)
+        return;
+    version.eggSourceModeSet = true;
+    version.eggSourceReviewRequired = needsReview(version, mode);
+    // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
+    if (mode != EggSourceMode::None)
+        version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
+}
+
+OperationStatus RecipeEditor::editVersion(const RecipeVersionAddress &address, bool guarded,
                                              const std::function<void(RecipeVersion &)> &change)
 {
     const RecipeVersion *stored = m_selection.versionAt(address);
-    if (!m_session || !stored)
+    if (!stored)
         return OperationStatus::failure(QStringLiteral("no_version"), tr("No recipe version is open for editing."));
     if (guarded) {
         const bool shown = address == m_selection.versionAddress();
@@ -58,7 +99,7 @@ OperationStatus RecipeWorkbench::editVersion(const RecipeVersionAddress &address
     return OperationStatus::success();
 }
 
-OperationStatus RecipeWorkbench::setLineAmount(int line, double gramsPerKg)
+OperationStatus RecipeEditor::setLineAmount(int line, double gramsPerKg)
 {
     const RecipeVersion *shown = m_selection.version();
     if (shown && (line < 0 || line >= shown->items.size()))
@@ -74,7 +115,7 @@ OperationStatus RecipeWorkbench::setLineAmount(int line, double gramsPerKg)
                        [line, gramsPerKg](RecipeVersion &version) { version.items[line].gramsPerKg = gramsPerKg; });
 }
 
-OperationStatus RecipeWorkbench::addLine(const RecipeLine &line)
+OperationStatus RecipeEditor::addLine(const RecipeLine &line)
 {
     if (!usableAmount(line.gramsPerKg))
         return OperationStatus::failure(QStringLiteral("negative"),
@@ -83,7 +124,7 @@ OperationStatus RecipeWorkbench::addLine(const RecipeLine &line)
                        [&line](RecipeVersion &version) { version.items.append(line); });
 }
 
-OperationStatus RecipeWorkbench::removeLine(int line)
+OperationStatus RecipeEditor::removeLine(int line)
 {
     const RecipeVersion *shown = m_selection.version();
     if (shown && (line < 0 || line >= shown->items.size()))
@@ -93,7 +134,7 @@ OperationStatus RecipeWorkbench::removeLine(int line)
                        [line](RecipeVersion &version) { version.items.removeAt(line); });
 }
 
-OperationStatus RecipeWorkbench::setEggsPerKg(double eggsPerKg)
+OperationStatus RecipeEditor::setEggsPerKg(double eggsPerKg)
 {
     if (!usableAmount(eggsPerKg))
         return OperationStatus::failure(QStringLiteral("negative"),
@@ -102,7 +143,7 @@ OperationStatus RecipeWorkbench::setEggsPerKg(double eggsPerKg)
                        [eggsPerKg](RecipeVersion &version) { setVersionEggsPerKg(version, eggsPerKg); });
 }
 
-OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
+OperationStatus RecipeEditor::setExtraWater(double mlPerKg)
 {
     if (!usableAmount(mlPerKg))
         return OperationStatus::failure(QStringLiteral("negative"),
@@ -111,38 +152,24 @@ OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
                        [mlPerKg](RecipeVersion &version) { version.extraWaterMlPerKg = mlPerKg; });
 }
 
-OperationStatus RecipeWorkbench::setEggSource(EggSourceMode mode, bool explicitSelection)
+OperationStatus RecipeEditor::setEggSource(EggSourceMode mode, bool explicitSelection)
 {
     return editVersion(m_selection.versionAddress(), true, [&](RecipeVersion &version) {
         applyEggSourceMode(version, mode, explicitSelection);
     });
 }
 
-OperationStatus RecipeWorkbench::confirmMixedEggSource()
+OperationStatus RecipeEditor::confirmMixedEggSource()
 {
     return editVersion(m_selection.versionAddress(), true, [this](RecipeVersion &version) {
         version.eggSourceMode = EggSourceMode::Mixed;
         version.eggSourceExplicitlySelected = true;
         version.eggSourceModeSet = true;
-        version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, EggSourceMode::Mixed);
+        version.eggSourceReviewRequired = needsReview(version, EggSourceMode::Mixed);
     });
 }
 
-EggSourceEditorState RecipeWorkbench::followShownEggSource(const Recipe &recipe, bool readOnly)
-{
-    const RecipeVersionAddress address = m_selection.versionAddress();
-    const RecipeVersion *shown = m_selection.versionAt(address);
-    if (!shown)
-        return eggSourceState(recipe, readOnly);
-    RecipeVersion followed = *shown;
-    const EggSourceEditorState state = followEggSource(followed, recipe, readOnly);
-    if (followed.eggSourceMode != shown->eggSourceMode
-        || followed.eggSourceReviewRequired != shown->eggSourceReviewRequired)
-        storeVersion(address, followed, RecipeStoreMode::Quiet);
-    return state;
-}
-
-OperationStatus RecipeWorkbench::setLines(const QList<RecipeLine> &lines)
+OperationStatus RecipeEditor::setLines(const QList<RecipeLine> &lines)
 {
     for (const RecipeLine &line : lines) {
         if (!usableAmount(line.gramsPerKg))
@@ -153,12 +180,12 @@ OperationStatus RecipeWorkbench::setLines(const QList<RecipeLine> &lines)
                        [&lines](RecipeVersion &version) { version.items = lines; });
 }
 
-OperationStatus RecipeWorkbench::setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg)
+OperationStatus RecipeEditor::setDough(const QList<RecipeLine> &lines, double eggsPerKg, double extraWaterMlPerKg)
 {
     return setDoughAt(m_selection.versionAddress(), lines, eggsPerKg, extraWaterMlPerKg);
 }
 
-OperationStatus RecipeWorkbench::setDoughAt(const RecipeVersionAddress &address, const QList<RecipeLine> &lines,
+OperationStatus RecipeEditor::setDoughAt(const RecipeVersionAddress &address, const QList<RecipeLine> &lines,
                                             double eggsPerKg, double extraWaterMlPerKg)
 {
     bool usable = usableAmount(eggsPerKg) && usableAmount(extraWaterMlPerKg);
@@ -174,12 +201,12 @@ OperationStatus RecipeWorkbench::setDoughAt(const RecipeVersionAddress &address,
     });
 }
 
-OperationStatus RecipeWorkbench::setNotes(const QString &notes)
+OperationStatus RecipeEditor::setNotes(const QString &notes)
 {
     return editVersion(m_selection.versionAddress(), true, [&notes](RecipeVersion &version) { version.notes = notes; });
 }
 
-OperationStatus RecipeWorkbench::renameRecipe(const QString &name)
+OperationStatus RecipeEditor::renameRecipe(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return OperationStatus::failure(QStringLiteral("blank_name"), tr("A recipe needs a name."));
@@ -197,7 +224,7 @@ OperationStatus RecipeWorkbench::renameRecipe(const QString &name)
     return OperationStatus::success();
 }
 
-OperationStatus RecipeWorkbench::setVersionLocked(bool locked)
+OperationStatus RecipeEditor::setVersionLocked(bool locked)
 {
     if (m_selection.inspectingHistoricalVersion())
         return OperationStatus::failure(
@@ -212,29 +239,29 @@ OperationStatus RecipeWorkbench::setVersionLocked(bool locked)
     });
 }
 
-OperationStatus RecipeWorkbench::setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
+OperationStatus RecipeEditor::setReferenceProfileSelectionAt(const RecipeVersionAddress &address,
                                                                 const ReferenceProfileSelection &selection)
 {
     return editVersion(address, true,
                        [&selection](RecipeVersion &version) { version.referenceProfileSelection = selection; });
 }
 
-OperationStatus RecipeWorkbench::setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId)
+OperationStatus RecipeEditor::setGoalProfileAt(const RecipeVersionAddress &address, const QString &goalProfileId)
 {
     const QString id = GoalProfile::canonicalId(goalProfileId.trimmed());
     return editVersion(address, true, [&id](RecipeVersion &version) { version.goalProfileId = id; });
 }
 
-bool RecipeWorkbench::storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version,
+bool RecipeEditor::storeVersion(const RecipeVersionAddress &address, const RecipeVersion &version,
                                    RecipeStoreMode mode)
 {
     return m_selection.storeVersion(address, version, mode);
 }
 
-OperationStatus RecipeWorkbench::lockProducedVersion(int familyIndex, int versionIndex)
+OperationStatus RecipeEditor::lockProducedVersion(int familyIndex, int versionIndex)
 {
     const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
-    if (!m_session || !m_selection.versionAt(address))
+    if (!m_selection.versionAt(address))
         return OperationStatus::failure(QStringLiteral("no_version"), tr("No recipe version is open for editing."));
     RecipeFamily family = m_selection.familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex);
     family.ensureValidIds();
@@ -276,14 +303,14 @@ OperationStatus RecipeWorkbench::lockProducedVersion(int familyIndex, int versio
     return OperationStatus::success();
 }
 
-int RecipeWorkbench::addFamily(RecipeWorkspace workspace, const RecipeFamily &family)
+int RecipeEditor::addFamily(RecipeWorkspace workspace, const RecipeFamily &family)
 {
     QList<RecipeFamily> families = m_selection.familiesOf(workspace);
     families.append(family);
     return m_selection.storeFamilies(workspace, families, RecipeStoreMode::Edit) ? int(families.size()) - 1 : -1;
 }
 
-OperationStatus RecipeWorkbench::undoImprovement()
+OperationStatus RecipeEditor::undoImprovement()
 {
     if (!m_improvementUndo.active)
         return OperationStatus::failure(QStringLiteral("nothing_to_undo"), QString());
