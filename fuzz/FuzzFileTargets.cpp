@@ -26,7 +26,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 using FuzzSupport::fixtureCatalog;
@@ -67,11 +66,11 @@ InventoryTransactionContext stockBeforeImport(const IngredientCatalog &catalog)
     krill.ingredientId = catalog.at(kTrackedIndex).id;
     krill.quantity = kTrackedLotQuantity_g;
     context.items = {semolina, krill};
-    // A fixed, valid opening lot: a refusal here is a fault of the harness, not of the input.
+    // The lot-tracked item the imports meet; without its lot the target would test another fixture.
     if (!InventoryLotStore::migrateWithOpeningLot(&context.lotStore, kTrackedIndex, krill.ingredientId,
                                                   catalog.at(kTrackedIndex).name, krill.ingredientId,
                                                   kTrackedLotQuantity_g, krill.unit, krill.supplier))
-        std::abort();
+        qFatal("the fixture's opening lot was refused");
     return context;
 }
 
