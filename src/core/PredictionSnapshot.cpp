@@ -1,5 +1,6 @@
 #include "PredictionSnapshot.h"
 
+#include "core/BaitType.h"
 #include "platform/JsonFields.h"
 
 #include <cmath>
@@ -79,6 +80,11 @@ QString predictionScoreText(double value01)
 
 bool isHookbaitPrediction(const PredictionSnapshot &s)
 {
+    bool named = false;
+    const BaitType type = baitTypeFromText(s.storedBaitTypeWord, &named);
+    if (named)
+        return isHookbaitType(type);
+    // Older records compound the kind ("hookbait_popup" and the like).
     const QString bait = s.storedBaitTypeWord.trimmed().toLower();
     return bait.contains(QLatin1String("popup")) || bait.contains(QLatin1String("wafter"))
            || bait.contains(QLatin1String("hookbait"));

@@ -59,9 +59,9 @@ PredictionSnapshot readPredictionSnapshotJson(const QJsonObject &object);
 QString predictionScoreText(double value01);
 
 /**
- * Whether the prediction was made for a hook bait: the stored word, trimmed
- * and lower-cased, contains "popup", "wafter" or "hookbait" (older records
- * spell it "hookbait_popup" and the like). " Pop-Up " is not one: lower-cased
- * it holds "pop-up", and records of that spelling were never counted so.
+ * Whether the prediction was made for a hook bait: the stored word spells a
+ * wafter or a pop-up as `baitTypeFromText` reads it (" Pop-Up " too), or,
+ * naming no kind by itself, contains "popup", "wafter" or "hookbait" (older
+ * records spell it "hookbait_popup" and the like).
  */
 bool isHookbaitPrediction(const PredictionSnapshot &snapshot);

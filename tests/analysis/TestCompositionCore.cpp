@@ -91,7 +91,7 @@ private slots:
 void TestCompositionCore::workedExampleScores()
 {
     const CoreAnalysisResult result =
-        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, BaitType::Boilie);
+        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false);
     QVERIFY(result.traceWritten);
     const RecipeCompositionInsight &i = result.insight;
     QCOMPARE_NEAR(i.bindingScore, 0.24186);
@@ -158,7 +158,7 @@ void TestCompositionCore::workedExampleScores()
 void TestCompositionCore::workedExampleTexts()
 {
     const RecipeCompositionInsight i =
-        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, BaitType::Boilie).insight;
+        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false).insight;
     QCOMPARE(i.warnings, (QStringList{"Mix lacks strong binder", "Weak point detected: Soluble trigger density is very low",
                                       "Weak point detected: Energy density is low which may limit feeding duration"}));
     QCOMPARE(i.performanceWarnings, QStringList{"Attraction release is slow. Signal release may take longer."});
@@ -241,7 +241,7 @@ void TestCompositionCore::scoreTraces()
     QFETCH(int, member);
     QFETCH(double, expected);
     const CoreScoreTrace t =
-        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false, BaitType::Boilie).trace;
+        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), true, false).trace;
     QVERIFY(t.digestibility.has_value());
     double actual = std::numeric_limits<double>::quiet_NaN();
     if (section == QLatin1String("binding")) {
@@ -305,7 +305,7 @@ void TestCompositionCore::timelineReadsTheRecipesEggs()
                                             {"whey_protein", "Whey Protein", "dry", 400}},
                                            eggsPerKg);
     const InsightConfig config = configFor(workedSnapshot());
-    const CoreAnalysisResult result = runCompositionCore(recipe, {}, config, true, false, BaitType::Boilie);
+    const CoreAnalysisResult result = runCompositionCore(recipe, {}, config, true, false);
     const RecipeCompositionInsight &analysed = result.insight;
     RecipeCompositionInsight alone = analysed;
     alone.behaviourInsights.clear();
@@ -326,8 +326,8 @@ void TestCompositionCore::dryMixIsScaledToOneKilogram()
     Recipe scaled = makeRecipe({{"semolina", "Semolina", "dry", 510},
                                 {"whey_protein", "Whey Protein", "dry", 340},
                                 {"fish_oil", "Fish Oil", "liquid", 30}});
-    const CoreAnalysisResult a = runCompositionCore(full, {}, configFor(snapshot), true, false, BaitType::Boilie);
-    const CoreAnalysisResult b = runCompositionCore(scaled, {}, configFor(snapshot), true, false, BaitType::Boilie);
+    const CoreAnalysisResult a = runCompositionCore(full, {}, configFor(snapshot), true, false);
+    const CoreAnalysisResult b = runCompositionCore(scaled, {}, configFor(snapshot), true, false);
     const std::initializer_list<std::pair<double, double>> values = {
         {a.insight.bindingScore, b.insight.bindingScore},
                                {a.insight.hardnessScore, b.insight.hardnessScore},
@@ -362,7 +362,7 @@ void TestCompositionCore::recipesWithoutDryMixGiveTheDefault()
         recipe.items[0].type = firstKind;
     }
     const CoreAnalysisResult result =
-        runCompositionCore(recipe, {}, configFor(workedSnapshot()), true, false, BaitType::Boilie);
+        runCompositionCore(recipe, {}, configFor(workedSnapshot()), true, false);
     QVERIFY(!result.traceWritten);
     QCOMPARE(result.insight.bindingScore, 0.0);
     QCOMPARE(result.insight.hydrationDemand, 0.55);
@@ -378,7 +378,7 @@ void TestCompositionCore::linesOfOneIngredientMerge()
                                      {"semolina", "Semolina (second bag)", "dry", 200},
                                      {"whey_protein", "Whey Protein", "liquid", 20}});
     const RecipeCompositionInsight i =
-        runCompositionCore(split, {}, configFor(snapshot), true, false, BaitType::Boilie).insight;
+        runCompositionCore(split, {}, configFor(snapshot), true, false).insight;
     // Two dry semolina lines make one analysed line; dry and liquid whey stay apart.
     QCOMPARE(i.ingredientShares.size(), 3);
     double semolina = 0.0;
@@ -390,7 +390,7 @@ void TestCompositionCore::linesOfOneIngredientMerge()
 
     const Recipe byName = makeRecipe({{"", "Hemp Seed", "dry", 500}, {"", "hemp-seed", "dry", 500}});
     const RecipeCompositionInsight hemp =
-        runCompositionCore(byName, {}, configFor(snapshot), true, false, BaitType::Boilie).insight;
+        runCompositionCore(byName, {}, configFor(snapshot), true, false).insight;
     QCOMPARE(hemp.ingredientShares.size(), 1);
     QCOMPARE(hemp.ingredientShares.first().first, QStringLiteral("hemp_seed"));
 }
@@ -402,7 +402,7 @@ void TestCompositionCore::influenceWeightIsCapped()
                                       {"unknown_b", "Unknown B", "dry", 500},
                                       {"unknown_c", "Unknown C", "liquid", 50}});
     const RecipeCompositionInsight i =
-        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create({})), true, false, BaitType::Boilie)
+        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create({})), true, false)
             .insight;
     QCOMPARE(i.ingredientShares.size(), 3);
     QCOMPARE_NEAR(i.ingredientShares.at(0).second, 35.0);
@@ -421,7 +421,7 @@ void TestCompositionCore::heavilyPenalisedRecipeStaysFinite()
                                 {"mystery", "Mystery", "dry", 100}});
     recipe.items[2].gramsPerKg = std::numeric_limits<double>::quiet_NaN();
     const CoreAnalysisResult result = runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)),
-                                                         true, false, BaitType::Boilie);
+                                                         true, false);
     const RecipeCompositionInsight &i = result.insight;
     QVERIFY(allFinite(i));
     QVERIFY(i.attractionScore >= 0.0);
@@ -433,8 +433,9 @@ void TestCompositionCore::heavilyPenalisedRecipeStaysFinite()
 
 void TestCompositionCore::structureOnlyPass()
 {
-    const RecipeCompositionInsight i =
-        runCompositionCore(workedRecipe(), {}, configFor(workedSnapshot()), false, true, BaitType::Popup).insight;
+    Recipe popup = workedRecipe();
+    popup.baitType = BaitType::Popup;
+    const RecipeCompositionInsight i = runCompositionCore(popup, {}, configFor(workedSnapshot()), false, true).insight;
     QCOMPARE_NEAR(i.bindingScore, 0.24186);
     QCOMPARE_NEAR(i.structureScore, 100.0 * (0.28 * i.hardnessScore + 0.44 * 0.24186 + 0.18 * 0.3955 + 0.08 * 0.231
                                              + 0.025 * (1.0 - i.solubilityScore)));
@@ -457,7 +458,7 @@ void TestCompositionCore::diagnosticLinesFollowTheirSwitch()
         AnalysisLogCapture capture;
         const ScopedSwitch verbose("QVN_VERBOSE_INGREDIENT_INSIGHTS");
         const ScopedSwitch audit("QVN_DEBUG_SCORE_AUDIT", "");
-        runCompositionCore(workedRecipe(), {}, config, true, false, BaitType::Boilie);
+        runCompositionCore(workedRecipe(), {}, config, true, false);
         QVERIFY(capture.containing(QStringLiteral("Analyzing ingredient:")).isEmpty());
         QVERIFY(capture.containing(QStringLiteral("[INGREDIENT_SCORE_CLASSIFY]")).isEmpty());
         QVERIFY(capture.containing(QStringLiteral("[WARNING_GATE_SOLUBLE]")).isEmpty());
@@ -467,7 +468,7 @@ void TestCompositionCore::diagnosticLinesFollowTheirSwitch()
         {
             const ScopedSwitch verbose("QVN_VERBOSE_INGREDIENT_INSIGHTS", "1");
             const ScopedSwitch audit("QVN_DEBUG_SCORE_AUDIT", "1");
-            runCompositionCore(workedRecipe(), {}, config, true, false, BaitType::Boilie);
+            runCompositionCore(workedRecipe(), {}, config, true, false);
         }
         QCOMPARE(capture.containing(QStringLiteral("Analyzing ingredient:")).size(), 2);
         const QStringList classify = capture.containing(QStringLiteral("[INGREDIENT_SCORE_CLASSIFY]"));

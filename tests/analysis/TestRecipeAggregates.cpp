@@ -104,7 +104,7 @@ void TestRecipeAggregates::liquidReleaseFactors()
     recipe.items[1].type = kind;
     recipe.items[1].gramsPerKg = grams;
     const CoreAnalysisResult result =
-        runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false, BaitType::Boilie);
+        runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false);
     QVN_COMPARE_NEAR(result.trace.binding.liquidRelease, factor * grams / 1000.0, 1e-9);
 }
 
@@ -112,7 +112,7 @@ void TestRecipeAggregates::fullReleaseCostsTheWholePenalty()
 {
     const Recipe recipe = makeRecipe({{"base", "Base", "dry", 1000}, {"fish_hydrolysate", "Fish Hydrolysate", "liquid", 700}});
     const CoreAnalysisResult result =
-        runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false, BaitType::Boilie);
+        runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false);
     QCOMPARE(result.trace.binding.liquidRelease, 0.6);
     QCOMPARE(result.trace.binding.liquidPenalty, -0.18);
 }
@@ -121,7 +121,7 @@ void TestRecipeAggregates::binderOnlyRecipe()
 {
     const Recipe recipe = makeRecipe({{"binder_x", "Binder X", "dry", 1000}});
     const CoreAnalysisResult result =
-        runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false, BaitType::Boilie);
+        runCompositionCore(recipe, {}, configFor(releaseSnapshot()), false, false);
     const BindingTrace &b = result.trace.binding;
     QCOMPARE(b.structuralBase, 1.0);
     QVN_COMPARE_NEAR(b.bindingScore, std::min(1.0, std::min(1.0, 0.24 * b.bindingEffectSum) + 0.5), 1e-9);
@@ -235,10 +235,10 @@ void TestRecipeAggregates::eggSystemLinesLeaveTheRoleShares()
     Recipe recipe = makeRecipe({{"semolina", "Semolina", "dry", 800}, {"whole_egg_powder", "Whole Egg Powder", "dry", 200}});
     const InsightConfig config = configFor(SharedAnalysisDataSnapshot::create(map));
     const RecipeCompositionInsight unified =
-        runCompositionCore(recipe, {}, config, false, false, BaitType::Boilie).insight;
+        runCompositionCore(recipe, {}, config, false, false).insight;
     recipe.massAccountingMode = MassAccountingMode::BasePlusEggSystem;
     const RecipeCompositionInsight split =
-        runCompositionCore(recipe, {}, config, false, false, BaitType::Boilie).insight;
+        runCompositionCore(recipe, {}, config, false, false).insight;
     const auto share = [](const RecipeCompositionInsight &i, const char *group) {
         for (const InsightShare &entry : i.roleGroupPercentages) {
             if (entry.first == QLatin1String(group))

@@ -203,9 +203,9 @@ void TestShowcaseAnalysis::rememberedLinesMatchFreshOnes()
     withFresh.resolvedLines = fresh;
     InsightConfig withRemembered = config;
     withRemembered.resolvedLines = remembered;
-    const QString scored = coreText(runCompositionCore(copy, rows, withFresh, true, false, BaitType::Boilie));
-    QCOMPARE(coreText(runCompositionCore(copy, rows, withRemembered, true, false, BaitType::Boilie)), scored);
-    QCOMPARE(coreText(runCompositionCore(copy, rows, config, true, false, BaitType::Boilie)), scored);
+    const QString scored = coreText(runCompositionCore(copy, rows, withFresh, true, false));
+    QCOMPARE(coreText(runCompositionCore(copy, rows, withRemembered, true, false)), scored);
+    QCOMPARE(coreText(runCompositionCore(copy, rows, config, true, false)), scored);
 }
 
 QTEST_GUILESS_MAIN(TestShowcaseAnalysis)

@@ -128,8 +128,7 @@ void TestSynergyDatabase::recordsReachTheAnalysisNotes()
                                       {"semolina", "Semolina", "dry", 500},
                                       {"egg_albumin", "Egg Albumin", "dry", 100}});
     const RecipeCompositionInsight i =
-        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)), false, false,
-                           BaitType::Boilie)
+        runCompositionCore(recipe, {}, configFor(SharedAnalysisDataSnapshot::create(map)), false, false)
             .insight;
     QVERIFY2(i.attractionDetails.contains(QStringLiteral("Fishmeal and krill raise the amino attraction")),
              qPrintable(i.attractionDetails.join(QLatin1String(" | "))));

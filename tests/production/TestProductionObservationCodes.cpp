@@ -213,7 +213,8 @@ void TestProductionObservationCodes::recordQuestions_data()
     QTest::addColumn<bool>("leakage");
     QTest::addColumn<bool>("hookbait");
 
-    QTest::addRow("spaced Pop-Up is not a hook bait") << true << " Pop-Up " << false << true << false << false;
+    QTest::addRow("spaced Pop-Up") << true << " Pop-Up " << false << true << false << true;
+    QTest::addRow("pop_up") << true << "pop_up" << false << true << false << true;
     QTest::addRow("hookbait_popup") << true << "hookbait_popup" << false << false << true << true;
     QTest::addRow("Wafter") << true << "Wafter" << false << false << false << true;
     QTest::addRow("boilie") << true << "boilie" << false << true << true << false;

@@ -774,7 +774,7 @@ const QByteArray kValidHookbait = R"({"schemaVersion":1,"effectiveType":"popup",
                                   R"("buoyancyKnown":true,"buoyancy01":0.55,"physicsConfidence":"medium",)"
                                   R"("evidence":{"relevantCount":3,"explicitCount":2,"estimatedCount":0,)"
                                   R"("missingCount":1},"limitationCodes":["qualitative_prediction"],"note":"kept"})";
-const QByteArray kUnreadableHookbait = R"({"schemaVersion":1,"effectiveType":"pop-up","liftClass":"strong",)"
+const QByteArray kUnreadableHookbait = R"({"schemaVersion":1,"effectiveType":"sinker","liftClass":"strong",)"
                                        R"("evidence":{"relevantCount":1,"explicitCount":1}})";
 
 } // namespace

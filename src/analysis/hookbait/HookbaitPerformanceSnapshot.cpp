@@ -2,6 +2,7 @@
 
 #include "analysis/hookbait/HookbaitComparePresentation.h"
 #include "analysis/hookbait/HookbaitPerformancePresentation.h"
+#include "core/BaitType.h"
 #include "core/HookbaitSetupSnapshot.h"
 #include "platform/JsonFields.h"
 
@@ -89,10 +90,9 @@ bool boundsOrdered(const HookbaitPerformanceSnapshot &s)
 
 QString normalizedHookbaitType(const QString &text)
 {
-    const QString type = text.trimmed().toLower();
-    if (type == QLatin1String("popup") || type == QLatin1String("wafter"))
-        return type;
-    return QString();
+    bool named = false;
+    const BaitType type = baitTypeFromText(text, &named);
+    return named && isHookbaitType(type) ? baitTypeWord(type) : QString();
 }
 
 bool isUnitIntervalValue(double value)

@@ -71,7 +71,7 @@ struct HookbaitPerformanceSnapshot
     static bool isValid(const HookbaitPerformanceSnapshot &snapshot);
 };
 
-/** "popup" or "wafter" for that text trimmed and lower-cased, else empty. */
+/** The stored word ("popup" or "wafter") of the hook-bait kind `text` spells (`baitTypeFromText`), else empty. */
 QString normalizedHookbaitType(const QString &text);
 
 /** Finite and within -1e-9 .. 1 + 1e-9. */

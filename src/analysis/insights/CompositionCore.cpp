@@ -227,9 +227,9 @@ void logBirdfoodScoreAudit(const CompositionCoreState &state, double totalPenalt
 enum class CorePass { StructureScores, Structure, Full };
 
 CoreAnalysisResult analyzeDryKilogram(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                                      const InsightConfig &config, bool computePhysics, CorePass pass,
-                                      BaitType baitType)
+                                      const InsightConfig &config, bool computePhysics, CorePass pass)
 {
+    const BaitType baitType = recipe.baitType;
     CompositionCoreState state(recipe, inventoryRows, config);
     state.computePhysics = computePhysics;
     state.structureOnly = pass != CorePass::Full;
@@ -347,7 +347,7 @@ namespace RecipeInsightsService {
 namespace {
 
 CoreAnalysisResult runCorePass(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                               const InsightConfig &config, bool computePhysics, CorePass pass, BaitType baitType)
+                               const InsightConfig &config, bool computePhysics, CorePass pass)
 {
     // A failed load leaves the intelligence defaults; loadKnowledge reports it.
     (void)SharedAnalysisDataSnapshot::ensurePublished();
@@ -363,35 +363,33 @@ CoreAnalysisResult runCorePass(const Recipe &recipe, const QList<InventoryIngred
         // never starts a second scaling.
         Recipe scaled = source;
         RecipeMath::normalizeDryToKilogram(&scaled);
-        return analyzeDryKilogram(scaled, inventoryRows, config, computePhysics, pass, baitType);
+        return analyzeDryKilogram(scaled, inventoryRows, config, computePhysics, pass);
     }
-    return analyzeDryKilogram(source, inventoryRows, config, computePhysics, pass, baitType);
+    return analyzeDryKilogram(source, inventoryRows, config, computePhysics, pass);
 }
 
 } // namespace
 
 CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                                      const InsightConfig &config, bool computePhysics, bool structureOnly,
-                                      BaitType baitType)
+                                      const InsightConfig &config, bool computePhysics, bool structureOnly)
 {
     return runCorePass(recipe, inventoryRows, config, computePhysics,
-                       structureOnly ? CorePass::Structure : CorePass::Full, baitType);
+                       structureOnly ? CorePass::Structure : CorePass::Full);
 }
 
 CoreAnalysisResult runStructureScoreCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
                                          const InsightConfig &config)
 {
-    return runCorePass(recipe, inventoryRows, config, true, CorePass::StructureScores, BaitType::Boilie);
+    return runCorePass(recipe, inventoryRows, config, true, CorePass::StructureScores);
 }
 
 RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,
                                                 const QList<InventoryIngredientRow> &inventoryRows,
                                                 const InsightConfig &config, bool useCache, bool computePhysics,
-                                                bool structureOnly, BaitType baitType)
+                                                bool structureOnly)
 {
     Q_UNUSED(useCache);
-    CoreAnalysisResult result =
-        runCompositionCore(recipe, inventoryRows, config, computePhysics, structureOnly, baitType);
+    CoreAnalysisResult result = runCompositionCore(recipe, inventoryRows, config, computePhysics, structureOnly);
     if (result.traceWritten)
         result.insight.scoreTrace = result.trace;
     return result.insight;

@@ -26,13 +26,12 @@ namespace RecipeInsightsService {
  * snapshot pinned, the knowledge loaded, every merged line evaluated, then the
  * base scores, and unless `structureOnly` the warnings, profile scores and
  * texts, the style fit and the filed text sections. `computePhysics` runs the
- * bait physics estimate; `baitType` (0 boilie, 1 wafter, 2 pop-up) decides the
- * porosity and the profile rows. A recipe without lines or dry mix gives the
- * default insight and no trace. Never fails.
+ * bait physics estimate; the recipe's `baitType` decides the porosity and the
+ * profile rows. A recipe without lines or dry mix gives the default insight
+ * and no trace. Never fails.
  */
 CoreAnalysisResult runCompositionCore(const Recipe &recipe, const QList<InventoryIngredientRow> &inventoryRows,
-                                      const InsightConfig &config, bool computePhysics, bool structureOnly,
-                                      BaitType baitType);
+                                      const InsightConfig &config, bool computePhysics, bool structureOnly);
 
 /**
  * The boilie structure pass with physics for the advice's changed copies,
@@ -51,6 +50,6 @@ CoreAnalysisResult runStructureScoreCore(const Recipe &recipe, const QList<Inven
 RecipeCompositionInsight analyzeCompositionCore(const Recipe &recipe,
                                                 const QList<InventoryIngredientRow> &inventoryRows,
                                                 const InsightConfig &config, bool useCache, bool computePhysics,
-                                                bool structureOnly, BaitType baitType);
+                                                bool structureOnly);
 
 } // namespace RecipeInsightsService

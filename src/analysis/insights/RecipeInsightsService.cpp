@@ -566,15 +566,16 @@ void suppressLowBindingAdvice(RecipeCompositionInsight &insight)
 
 RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,
-                                          const InsightConfig &config, bool useCache, BaitType baitType)
+                                          const InsightConfig &config, bool useCache)
 {
+    const BaitType baitType = analysisCopy.baitType;
     if (baitType == BaitType::Wafter)
         return scoreWafter(analysisCopy, inventoryRows, config, useCache);
     if (baitType == BaitType::Popup) {
         qCDebug(lcAnalysisScore).noquote() << "[POPUP_PATH] entered_popup_scoring=true";
         return scorePopup(analysisCopy, inventoryRows, config, useCache);
     }
-    return analyzeCompositionCore(analysisCopy, inventoryRows, config, useCache, true, false, BaitType::Boilie);
+    return analyzeCompositionCore(analysisCopy, inventoryRows, config, useCache, true, false);
 }
 
 void runPostScoreStages(const Recipe &analysisCopy, const QList<InventoryIngredientRow> &inventoryRows,
@@ -719,7 +720,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
         timer.restart();
     // Each line is bound to its catalog row and knowledge once, for every stage.
     working.resolvedLines = resolvedLinesFor(copy, working, SharedAnalysisDataSnapshot::pinnedIntelligence());
-    RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, working, useCache, baitType);
+    RecipeCompositionInsight insight = scoreComposition(copy, inventoryRows, working, useCache);
     if (baitType == BaitType::Boilie)
         applyHeadlineScoresFromTrace(insight, insight.scoreTrace);
     // The signals decide whether a copy is scored and make it: taken once.
@@ -741,7 +742,7 @@ RecipeCompositionInsight analyzeComposition(const Recipe &recipe,
                                                     SharedAnalysisDataSnapshot::pinnedIntelligence(),
                                                     working.resolvedLines.get());
         RecipeCompositionInsight scored =
-            scoreComposition(performanceCopy, inventoryRows, scoresOnly, useCache, baitType);
+            scoreComposition(performanceCopy, inventoryRows, scoresOnly, useCache);
         insight.recipeQualityScore = scored.recipeQualityScore;
         insight.performanceScore = scored.performanceScore;
         insight.performanceBreakdown = std::move(scored.performanceBreakdown);

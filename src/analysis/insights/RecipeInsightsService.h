@@ -51,14 +51,14 @@ RecipeCompositionInsight analyzeStructureScores(const Recipe &recipe,
 
 /**
  * The scoring stage of the entry for an analysis copy already on the dry
- * kilogram, run with the snapshot pinned: the scorer of `baitType` (0 boilie,
- * 1 wafter, 2 pop-up). A boilie goes through the boilie core, which fills the
+ * kilogram, run with the snapshot pinned: the scorer of the copy's
+ * `baitType`. A boilie goes through the boilie core, which fills the
  * insight's score trace (a fresh one when the recipe has no dry mix); a
  * wafter or pop-up goes through its own scorer.
  */
 RecipeCompositionInsight scoreComposition(const Recipe &analysisCopy,
                                           const QList<InventoryIngredientRow> &inventoryRows,
-                                          const InsightConfig &config, bool useCache, BaitType baitType);
+                                          const InsightConfig &config, bool useCache);
 
 /**
  * The post-score stages of a fresh scoring: they run when

@@ -20,7 +20,7 @@ HookbaitBaseAnalysis structuralBasePass(const Recipe &recipe, const QList<Invent
         return base;
 
     const RecipeCompositionInsight core =
-        analyzeCompositionCore(recipe, inventoryRows, config, useCache, false, true, recipe.baitType);
+        analyzeCompositionCore(recipe, inventoryRows, config, useCache, false, true);
     base.engaged = true;
     base.physics = BaitPhysics::estimate(recipe, SharedAnalysisDataSnapshot::pinnedPhysicsTable());
     base.roleGroupPercentages = core.roleGroupPercentages;

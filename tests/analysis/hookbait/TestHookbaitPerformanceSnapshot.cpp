@@ -163,7 +163,10 @@ void TestHookbaitPerformanceSnapshot::reading_data()
                                                    << "moderate" << true << true;
     QTest::addRow("wafter") << stored(R"({"effectiveType":"wafter"})") << true << "wafter" << "moderate" << true
                             << true;
-    QTest::addRow("pop-up spelling") << stored(R"({"effectiveType":"pop-up"})") << false << "" << "" << false << false;
+    QTest::addRow("pop-up spelling") << stored(R"({"effectiveType":"pop-up"})") << true << "popup" << "moderate" << true
+                                     << true;
+    QTest::addRow("pop_up spelling") << stored(R"({"effectiveType":" Pop_Up"})") << true << "popup" << "moderate"
+                                     << true << true;
     QTest::addRow("boilie") << stored(R"({"effectiveType":"boilie"})") << false << "" << "" << false << false;
     QTest::addRow("newer schema") << stored(R"({"schemaVersion":2})") << false << "" << "" << false << false;
     QTest::addRow("no schema") << [] {

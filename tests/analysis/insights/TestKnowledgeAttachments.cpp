@@ -325,7 +325,7 @@ void TestKnowledgeAttachments::coreAttachments()
     if (simulation)
         scope.emplace();
     const RecipeCompositionInsight insight
-        = analyzeCompositionCore(marineBoilie(), {}, config, false, true, false, BaitType::Boilie);
+        = analyzeCompositionCore(marineBoilie(), {}, config, false, true, false);
     if (!attached) {
         QVERIFY2(knowledgeDefault(insight), "the three knowledge results stay as a default insight has them");
         return;

@@ -262,8 +262,8 @@ private slots:
         full.skipPostScore = true;
         InsightConfig scores = full;
         scores.scoresOnly = true;
-        const RecipeCompositionInsight a = scoreComposition(copy, {}, full, false, BaitType::Boilie);
-        const RecipeCompositionInsight b = scoreComposition(copy, {}, scores, false, BaitType::Boilie);
+        const RecipeCompositionInsight a = scoreComposition(copy, {}, full, false);
+        const RecipeCompositionInsight b = scoreComposition(copy, {}, scores, false);
         // The timeline's texts are really left out.
         QVERIFY2(b.behaviourInsights.size() < a.behaviourInsights.size(),
                  qPrintable(QStringLiteral("%1 of %2").arg(b.behaviourInsights.size()).arg(a.behaviourInsights.size())));

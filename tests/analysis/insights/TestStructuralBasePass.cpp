@@ -151,7 +151,7 @@ void TestStructuralBasePass::passCopiesTheStructureOnlyScores()
     QVERIFY(base.engaged);
     // The same structure-only road for either hook bait.
     const RecipeCompositionInsight core =
-        analyzeCompositionCore(recipe, {}, config, false, false, true, BaitType::Wafter);
+        analyzeCompositionCore(recipe, {}, config, false, false, true);
     QCOMPARE(base.bindingScore, core.bindingScore);
     QCOMPARE(base.leakageScore, core.leakageScore);
     QCOMPARE(base.structureScore, core.structureScore);
