@@ -415,6 +415,8 @@ void BatchesTab::retranslateUi()
     m_infoButton->setAccessibleName(tr("About Batches"));
     m_commitButton->setText(tr("Commit Batch"));
     m_sheetButton->setText(tr("Production Sheet (PDF)…"));
+    // Its own name: read after the tab's title, the scrolled notice was a second "Batches".
+    m_planNoticeArea->setAccessibleName(tr("What to check before this batch"));
     // The box stops at its range without a word; the limit has to be readable on it.
     const QString batchLimit = tr("Batch size from %1 to %2 kg")
                                    .arg(QLocale().toString(m_batchSize->minimum(), 'f', 1),
