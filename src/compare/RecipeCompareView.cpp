@@ -30,8 +30,8 @@ QString oneDecimal(double value)
 
 QString RecipeCompareViewBuilder::headerText(const RecipeVersionSnapshot &a, const RecipeVersionSnapshot &b)
 {
-    QString left = QStringLiteral("%1 v%2").arg(a.name, a.versionLabel);
-    QString right = QStringLiteral("%1 v%2").arg(b.name, b.versionLabel);
+    QString left = QStringLiteral("%1 v%2").arg(a.shownName(), a.versionLabel);
+    QString right = QStringLiteral("%1 v%2").arg(b.shownName(), b.versionLabel);
     if (a.name == b.name) {
         left += QStringLiteral(" \u2191");
         right += QStringLiteral(" \u2193");

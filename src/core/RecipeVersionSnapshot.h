@@ -4,6 +4,7 @@
 #include "core/RecipeLine.h"
 #include "core/ReferenceProfileSelection.h"
 #include "core/BaitType.h"
+#include "core/Vocabulary.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +16,10 @@
  */
 struct RecipeVersionSnapshot
 {
+    /** The stored name: what batches, records and selections are kept under. */
     QString name;
+    /** The name a list shows: a built-in showcase's in the interface language, any other as stored. */
+    QString shownName() const { return builtInShowcaseName(name); }
     int versionNumber = 0;
     /** `versionNumber` as plain decimal text. */
     QString versionLabel;

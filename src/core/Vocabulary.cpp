@@ -183,6 +183,17 @@ bool isBuiltInShowcaseNote(const QString &versionNote)
     return versionNote == builtInShowcaseMarker();
 }
 
+QString builtInShowcaseName(const QString &storedName)
+{
+    return builtInShowcaseText(storedName);
+}
+
+QString builtInShowcaseText(const QString &storedText)
+{
+    // The showcases' texts are written as translation sources of this context where they are defined.
+    return QCoreApplication::translate("ShowcaseRecipes", storedText.toUtf8().constData());
+}
+
 QString versionNoteText(const QString &versionNote)
 {
     // Stored words, recognised by their exact English line and shown translated. A note the

@@ -1,6 +1,7 @@
 #include "production/BatchHistoryView.h"
 
 #include "core/DisplayNumber.h"
+#include "core/Vocabulary.h"
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "production/BatchPlanning.h"
 #include "production/EggSystemTexts.h"
@@ -70,7 +71,7 @@ QString Table::cell(int row, int column) const
     const BatchFinishedCost &outcome = m_outcomes.at(historyIndex(row));
     switch (column) {
     case 0: {
-        QString name = b.recipeName + batchVersionLabel(b);
+        QString name = builtInShowcaseName(b.recipeName) + batchVersionLabel(b);
         if (b.recipeWasLocked)
             name.prepend(QStringLiteral("🔒 "));
         return name;

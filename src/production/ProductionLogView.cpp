@@ -5,6 +5,7 @@
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
 #include "core/Ingredient.h"
+#include "core/Vocabulary.h"
 #include "core/InventoryIngredientRow.h"
 #include "production/EggSystemTexts.h"
 #include "production/ProductionObservationCodes.h"
@@ -117,7 +118,7 @@ QString Table::cell(int row, int column) const
     case 2:
         return r.batchId;
     case 3:
-        return r.recipeName;
+        return builtInShowcaseName(r.recipeName);
     case 4:
         return versionText(r.recipeVersion);
     case 5:

@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "core/CurrencyFormat.h"
+#include "core/Vocabulary.h"
 #include "production/ProductionOutcome.h"
 
 #include <QCoreApplication>
@@ -185,7 +186,8 @@ OverviewCards cardTexts(const OverviewMonthMetrics &m, const QString &currencyCo
     c.costTrend = hasKg && m.hasCostTrend ? QStringLiteral("(%1%2)").arg(sign, money(std::abs(m.costTrend)))
                                           : kPlaceholder;
     c.topRecipe = any && !m.topRecipeName.isEmpty()
-                      ? Text::tr("%1 — %2 kg").arg(m.topRecipeName, displayNumber(m.topRecipeKg, 2))
+                      ? Text::tr("%1 — %2 kg")
+                            .arg(builtInShowcaseName(m.topRecipeName), displayNumber(m.topRecipeKg, 2))
                       : kPlaceholder;
     c.inventory = m.lowStockCount != 0 ? Text::tr("%n ingredients below minimum stock", nullptr, m.lowStockCount)
                                        : Text::tr("All ingredients above minimum stock");

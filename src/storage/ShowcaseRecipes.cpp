@@ -20,7 +20,7 @@ struct ShowcaseLine
 };
 
 // The name and notes are kept in English, as every saved showcase family holds them (the
-// name is the family's identity); showcaseTextShown reads them in the interface language.
+// name is the family's identity); builtInShowcaseText reads them in the interface language.
 Recipe makeRecipe(const char *name, const char *notes, double eggsPerKg, double extraWaterMlPerKg,
                   std::initializer_list<ShowcaseLine> lines)
 {
@@ -210,11 +210,6 @@ QList<Recipe> ShowcaseRecipes()
 {
     return {showcaseEliteBalancedFishmeal(), showcaseShelfStableKrillEggPowderBoilie(),
             showcaseCreamyBirdfoodNutBoilie()};
-}
-
-QString showcaseTextShown(const QString &storedText)
-{
-    return QCoreApplication::translate("ShowcaseRecipes", storedText.toUtf8().constData());
 }
 
 void appendShowcaseFamilies(QList<RecipeFamily> &families)

@@ -25,12 +25,6 @@ Recipe showcaseShelfStableKrillEggPowderBoilie();
 Recipe showcaseCreamyBirdfoodNutBoilie();
 
 /**
- * A showcase's stored name or notes (`storedText`, English as the showcase writes it) in
- * the interface language; any other text comes back unchanged.
- */
-QString showcaseTextShown(const QString &storedText);
-
-/**
  * Appends the family form of each showcase recipe that no family of `families`
  * is named after (trimmed, any case): one active, unlocked version carrying the
  * showcase note, created now. A user family of a showcase's name keeps its

@@ -2,6 +2,7 @@
 
 #include "ui/common/ContentsLengthComboBox.h"
 #include "compare/CompareLog.h"
+#include "core/Vocabulary.h"
 #include "ui/compare/CompareReferenceProfilePicker.h"
 #include "ui/compare/IntelligentCompareCoverageSummary.h"
 #include "ui/compare/IntelligentCompareEvidenceDialog.h"
@@ -240,6 +241,9 @@ void IntelligentComparePanel::setReport(const IntelligentCompareReport &report,
     // label that shows and again for the rows. A panel that is a window of its own stays up.
     const HiddenWhileRebuilt quiet(isWindow() ? nullptr : this);
     m_report = report;
+    // Every sentence of the panel names the two recipes as the lists show them.
+    m_report.recipeAName = builtInShowcaseName(report.recipeAName);
+    m_report.recipeBName = builtInShowcaseName(report.recipeBName);
     m_source = source;
     m_profiles = profiles;
     m_hasReport = true;

@@ -28,9 +28,9 @@ void RecipeCompareTab::renderSide(const CompareDisplayState &state, const Compar
     const QSignalBlocker blockRecipe(recipeList);
     const QSignalBlocker blockVersion(versionList);
     // Filled anew only when the names changed: a refresh of the same list leaves it alone.
-    if (itemTexts(recipeList) != state.recipeNames) {
+    if (itemTexts(recipeList) != state.recipeShownNames) {
         recipeList->clear();
-        recipeList->addItems(state.recipeNames);
+        recipeList->addItems(state.recipeShownNames);
     }
     recipeList->setCurrentIndex(side.recipeIndex);
     versionList->clear();

@@ -434,6 +434,9 @@ void BatchesTab::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // A showcase's name in the recipe list is the language's own.
+        for (int row = 0; row < m_recipeCombo->count() && row < m_workbench->storedSnapshots().size(); ++row)
+            m_recipeCombo->setItemText(row, m_workbench->storedSnapshots().at(row).shownName());
         refreshBatchTable();
         refreshHistory();
     } else if (event->type() == QEvent::PaletteChange) {
@@ -461,7 +464,7 @@ void BatchesTab::updateIconColors(const QColor &colour)
 void BatchesTab::setRecipesSnapshot(const QList<RecipeVersionSnapshot> &snapshots)
 {
     if (m_recipeCombo->count() > 0)
-        m_pendingRecipeName = m_recipeCombo->currentText();
+        m_pendingRecipeName = selectedRecipeName();
     if (m_pendingVersionNumber < 0)
         m_pendingVersionNumber = m_liveSnapshot.versionNumber;
     m_workbench->setStoredSnapshots(snapshots);
@@ -477,18 +480,18 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
     const int targetVersion = m_pendingVersionNumber >= 0 ? m_pendingVersionNumber : m_liveSnapshot.versionNumber;
     QString targetName = m_pendingRecipeName;
     if (targetName.isEmpty() && m_recipeCombo->count() > 0)
-        targetName = m_recipeCombo->currentText();
-    const QString shownName = m_recipeCombo->count() > 0 ? m_recipeCombo->currentText() : QString();
+        targetName = selectedRecipeName();
+    const QString shownRecipe = m_recipeCombo->count() > 0 ? selectedRecipeName() : QString();
     {
         const QSignalBlocker block(m_recipeCombo);
         m_recipeCombo->clear();
         for (const RecipeVersionSnapshot &snapshot : stored)
-            m_recipeCombo->addItem(snapshot.name);
+            m_recipeCombo->addItem(snapshot.shownName(), snapshot.name);
         int row = 0;
         if (!targetName.isEmpty())
-            row = std::max(0, m_recipeCombo->findText(targetName, Qt::MatchExactly));
+            row = std::max(0, m_recipeCombo->findData(targetName));
         m_recipeCombo->setCurrentIndex(stored.isEmpty() ? -1 : row);
-        m_pendingRecipeName = m_recipeCombo->currentText();
+        m_pendingRecipeName = selectedRecipeName();
         if (m_workbench->hasRecipeSource() && row < stored.size()) {
             const int family = m_workbench->familyIndexForRow(row);
             if (family >= 0)
@@ -499,7 +502,7 @@ void BatchesTab::rebuildPresentationFromStoredRecipes()
     const int row = m_recipeCombo->currentIndex();
     // A rebuild of the recipe already shown (every stock change brings one) keeps the size the user
     // typed: put back to the recipe's own size, a 5 kg plan was committed as 1 kg after a restock.
-    if (row >= 0 && row < stored.size() && (shownName.isEmpty() || shownName != m_recipeCombo->currentText())) {
+    if (row >= 0 && row < stored.size() && (shownRecipe.isEmpty() || shownRecipe != selectedRecipeName())) {
         const QSignalBlocker block(m_batchSize);
         m_batchSize->setValue(stored.at(row).batchWeightKg);
     }
@@ -525,6 +528,12 @@ void BatchesTab::fillVersionCombo(int familyIndex, int preferredVersionIndex)
         m_versionCombo->setCurrentIndex(preferredVersionIndex);
 }
 
+QString BatchesTab::selectedRecipeName() const
+{
+    // The list shows a showcase in the interface language; the plan keeps to its stored name.
+    return m_recipeCombo->currentData().toString();
+}
+
 void BatchesTab::rebuildLiveSnapshot()
 {
     m_liveSnapshot = m_workbench->snapshotAt(m_recipeCombo->currentIndex(), m_versionCombo->currentIndex());
@@ -539,7 +548,7 @@ void BatchesTab::leaveCommittedView()
 
 void BatchesTab::recipeChanged(int)
 {
-    m_pendingRecipeName = m_recipeCombo->currentText();
+    m_pendingRecipeName = selectedRecipeName();
     const int row = m_recipeCombo->currentIndex();
     if (m_workbench->hasRecipeSource() && row >= 0) {
         const int family = m_workbench->familyIndexForRow(row);
@@ -555,7 +564,7 @@ void BatchesTab::recipeChanged(int)
 
 void BatchesTab::versionChanged(int)
 {
-    m_pendingRecipeName = m_recipeCombo->currentText();
+    m_pendingRecipeName = selectedRecipeName();
     leaveCommittedView();
     refreshBatchTable();
     updateCommitState();
@@ -563,7 +572,7 @@ void BatchesTab::versionChanged(int)
 
 void BatchesTab::repick()
 {
-    m_pendingRecipeName = m_recipeCombo->currentText();
+    m_pendingRecipeName = selectedRecipeName();
     leaveCommittedView();
     refreshBatchTable();
     updateCommitState();

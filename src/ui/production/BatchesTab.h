@@ -101,6 +101,8 @@ private:
     void refreshHistory();
     void historyRowSelected();
     void fillVersionCombo(int familyIndex, int preferredVersionIndex);
+    /** The stored name of the recipe chosen in the list (its shown name may be translated). */
+    QString selectedRecipeName() const;
     void rebuildLiveSnapshot();
     void leaveCommittedView();
     void fillTables(const QList<BatchPlanning::PlanIngredientRow> &rows,

@@ -6,6 +6,7 @@
 #include "core/AppSettings.h"
 #include "session/AppSession.h"
 #include "core/BaitType.h"
+#include "core/Vocabulary.h"
 #include "platform/GuiFreezeAudit.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "platform/StartupRecipesAudit.h"
@@ -151,7 +152,7 @@ void InsightsWorkbench::setRecipes(const QList<Recipe> &recipes)
         QStringList names;
         names.reserve(m_recipes.size());
         for (const Recipe &recipe : std::as_const(m_recipes))
-            names.append(recipe.name);
+            names.append(builtInShowcaseName(recipe.name));
         emit recipeListChanged(names, m_selectedIndex);
     }
 

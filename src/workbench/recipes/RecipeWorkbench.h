@@ -568,8 +568,8 @@ public:
     /** A family one of whose active versions carries the exact showcase note (`isShowcaseFamily`). */
     static bool familyIsBuiltInShowcase(const RecipeFamily &family);
     /**
-     * The name `version` is shown under: a built-in showcase version's (the one carrying the
-     * showcase note) in the interface language, any other as stored. The stored name stays.
+     * The name `version` is shown under: a built-in showcase's (`builtInShowcaseName`) in the
+     * interface language, any other as stored. The stored name stays.
      */
     static QString shownName(const RecipeVersion &version);
     /** The notes `version` shows: a built-in showcase version's in the interface language, any other as stored. */

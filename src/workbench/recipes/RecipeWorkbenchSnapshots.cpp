@@ -15,12 +15,12 @@ bool RecipeWorkbench::addShowcaseFamilies()
 
 QString RecipeWorkbench::shownName(const RecipeVersion &version)
 {
-    return version.isBuiltInShowcase() ? showcaseTextShown(version.name) : version.name;
+    return builtInShowcaseName(version.name);
 }
 
 QString RecipeWorkbench::shownNotes(const RecipeVersion &version)
 {
-    return version.isBuiltInShowcase() ? showcaseTextShown(version.notes) : version.notes;
+    return version.isBuiltInShowcase() ? builtInShowcaseText(version.notes) : version.notes;
 }
 
 bool RecipeWorkbench::familyInSnapshots(const RecipeFamily &family) const

@@ -33,7 +33,8 @@ namespace {
  * such as "g/kg" are not listed.
  */
 const QStringList kEnglishOnly = {
-    QStringLiteral("Built-in showcase preset"), QStringLiteral("Locked after production"),
+    QStringLiteral("Built-in showcase preset"), QStringLiteral("QVN Showcase"),
+    QStringLiteral("Locked after production"),
     QStringLiteral("Change summary"),           QStringLiteral("Phenylalanine + Tyrosine"),
     QStringLiteral("Methionine + Cystine"),
     // Development stage names belong to the log, in no language on screen.
