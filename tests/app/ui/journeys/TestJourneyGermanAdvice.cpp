@@ -5,6 +5,7 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/Vocabulary.h"
 #include "session/AppSession.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
@@ -150,7 +151,7 @@ void TestJourneyGermanAdvice::analysisTextsSpeakGerman()
     } else {
         journey.openTab(MainWindow::InsightsTab);
         InsightsTab *insights = window->insightsTab();
-        QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(families.at(1).familyName));
+        QTRY_VERIFY(insights->recipeSelector()->currentText().startsWith(builtInShowcaseName(families.at(1).familyName)));
         const InsightsGridWidgets &grid = insights->grid();
         if (place == Place::Coach) {
             // Every card of the coach, the ones behind "View all" too.
