@@ -120,10 +120,11 @@ private:
                 m_dropped += m_pos;
                 m_pos = 0;
             }
-            // A value longer than a piece is read in pieces as long as the part already
-            // read, so scanning it again after each costs twice its length, not its square.
+            // Reads grow with what was read, from a few kilobytes (most data files are no
+            // bigger) to a piece; a value longer than that is read in reads as long as the part
+            // already held, so scanning it again after each costs twice its length, not its square.
             const qsizetype before = m_buffer.size();
-            const qint64 want = std::max<qint64>(kPieceBytes, before);
+            const qint64 want = std::max<qint64>(std::clamp<qint64>(m_readBytes, kFirstReadBytes, kPieceBytes), before);
             m_buffer.resize(before + want);
             const qint64 got = m_device.read(m_buffer.data() + before, want);
             m_buffer.resize(before + std::max<qint64>(got, 0));
@@ -300,6 +301,7 @@ private:
 
     // 256 kB: several records per piece, and a piece small beside the file it is cut from.
     static constexpr qint64 kPieceBytes = 256 * 1024;
+    static constexpr qint64 kFirstReadBytes = 4 * 1024;
 
     QIODevice &m_device;
     InputLimits m_limits;
