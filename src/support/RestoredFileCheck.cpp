@@ -226,18 +226,37 @@ private:
             }
             if (m_watchedKeys.contains(key->toString()))
                 m_memberKinds.insert(key->toString(), char(kind));
+            const After after = afterValue('}', QJsonParseError::UnterminatedObject, QJsonParseError::UnterminatedObject);
+            if (after != After::Another)
+                return after == After::Closed;
             next = nextToken();
-            if (next == '}') {
-                ++m_pos;
-                return true;
-            }
-            if (next != ',')
-                return fail(QJsonParseError::UnterminatedObject);
-            ++m_pos;
-            next = nextToken();
-            if (next == '}')
-                return fail(QJsonParseError::MissingObject);
         }
+    }
+
+    enum class After { Closed, Another, Failed };
+
+    /**
+     * What follows a member or an element: the container's `closing` bracket (taken), or
+     * a comma (taken) and another value. The parser's words for the rest: `cutOff` when
+     * the text ends or the other bracket closes, `otherwise` for anything else.
+     */
+    After afterValue(char closing, QJsonParseError::ParseError cutOff, QJsonParseError::ParseError otherwise)
+    {
+        const int next = nextToken();
+        if (next == closing) {
+            ++m_pos;
+            return After::Closed;
+        }
+        if (next != ',') {
+            fail(next < 0 || next == (closing == '}' ? ']' : '}') ? cutOff : otherwise);
+            return After::Failed;
+        }
+        ++m_pos;
+        if (nextToken() == closing) {
+            fail(QJsonParseError::MissingObject);
+            return After::Failed;
+        }
+        return After::Another;
     }
 
     // The elements of the array whose '[' was taken, at nesting level `depth`.
@@ -265,19 +284,10 @@ private:
                     return false;
                 }
             }
+            const After after = afterValue(']', QJsonParseError::UnterminatedArray, QJsonParseError::MissingValueSeparator);
+            if (after != After::Another)
+                return after == After::Closed;
             next = nextToken();
-            if (next == ']') {
-                ++m_pos;
-                return true;
-            }
-            if (next < 0 || next == '}')
-                return fail(QJsonParseError::UnterminatedArray);
-            if (next != ',')
-                return fail(QJsonParseError::MissingValueSeparator);
-            ++m_pos;
-            next = nextToken();
-            if (next == ']')
-                return fail(QJsonParseError::MissingObject);
         }
     }
 
