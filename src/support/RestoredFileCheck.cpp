@@ -337,13 +337,13 @@ bool isFamilyObject(const QJsonValue &value)
            && (object.contains(QLatin1String("familyName")) || object.contains(QLatin1String("versions")));
 }
 
-OperationStatus checkRecipeFamilies(const QString &path, QIODevice &content)
+OperationStatus checkRecipeFamilies(const QString &path, QIODevice &content, const InputLimits &limits)
 {
     // In the words of the recipe file's own reader, which refuses the same texts.
     const auto damaged = [&path](const QString &detail) {
         return notItsKind(path, QStringLiteral("The recipe file is damaged: %1").arg(detail));
     };
-    JsonTextWalk walk(content, kRecipeFamilyFileLimits);
+    JsonTextWalk walk(content, limits);
     const OperationStatus walked = walk.walk(Root::Array, [](qsizetype index, const QJsonValue &element) {
         return isFamilyObject(element)
                    ? std::nullopt
@@ -356,11 +356,11 @@ OperationStatus checkRecipeFamilies(const QString &path, QIODevice &content)
     return walked ? walked : damaged(walked.message);
 }
 
-OperationStatus checkLotFile(const QString &path, QIODevice &content)
+OperationStatus checkLotFile(const QString &path, QIODevice &content, const InputLimits &limits)
 {
     const QString lotsKey = QStringLiteral("lots");
     const QString ledgerKey = QStringLiteral("inventoryTransactions");
-    JsonTextWalk walk(content, kLotAndPriceFileLimits, {lotsKey, ledgerKey});
+    JsonTextWalk walk(content, limits, {lotsKey, ledgerKey});
     if (const OperationStatus walked = walk.walk(Root::Object); !walked)
         return notItsKind(path, walked.message);
     // A "lots" or ledger member of another kind is a file written by something else,
@@ -374,13 +374,13 @@ OperationStatus checkLotFile(const QString &path, QIODevice &content)
 }
 
 // The inventory is a small CSV file (its read limit is a few megabytes): read whole.
-OperationStatus checkInventory(const QString &path, QIODevice &content)
+OperationStatus checkInventory(const QString &path, QIODevice &content, qint64 maxBytes)
 {
     QByteArray bytes;
     char piece[64 * 1024];
     for (qint64 got = 0; (got = content.read(piece, sizeof piece)) > 0;) {
         bytes.append(piece, got);
-        if (bytes.size() > kInventoryFileMaxBytes)
+        if (bytes.size() > maxBytes)
             return notItsKind(path, QStringLiteral("too large"));
     }
     if (bytes.isEmpty())
@@ -397,8 +397,16 @@ OperationStatus checkRestoredFileKind(const QString &dataPath, QIODevice &conten
     const DataFileEntry *entry = DataFileTable::find(dataPath, DataFileFolder::Data);
     if (!entry)
         return OperationStatus::success();
+    // A file larger than the program reads of it could not come back: one limit per
+    // file, the one its reader keeps (the backup's own table); the depth is the reader's.
+    const qint64 readLimit = BackupSizeLimits::readLimit(entry->file);
+    const auto sized = [readLimit](InputLimits limits) {
+        if (readLimit > 0)
+            limits.maxBytes = readLimit;
+        return limits;
+    };
     const auto json = [&](const InputLimits &limits, Root root) {
-        JsonTextWalk walk(content, limits);
+        JsonTextWalk walk(content, sized(limits));
         if (const OperationStatus walked = walk.walk(root); !walked)
             return notItsKind(dataPath, walked.message);
         return OperationStatus::success();
@@ -413,13 +421,13 @@ OperationStatus checkRestoredFileKind(const QString &dataPath, QIODevice &conten
         return json(IngredientUserMetaStore::kFileLimits, Root::Object);
     case DataFile::MyRecipes:
     case DataFile::RecipeLab:
-        return checkRecipeFamilies(dataPath, content);
+        return checkRecipeFamilies(dataPath, content, sized(kRecipeFamilyFileLimits));
     case DataFile::FlatRecipes:
         return json(kRecipeFamilyFileLimits, Root::Object);
     case DataFile::InventoryItems:
-        return checkInventory(dataPath, content);
+        return checkInventory(dataPath, content, sized({kInventoryFileMaxBytes, 0}).maxBytes);
     case DataFile::InventoryLots:
-        return checkLotFile(dataPath, content);
+        return checkLotFile(dataPath, content, sized(kLotAndPriceFileLimits));
     case DataFile::SupplierPrices:
         return json(kLotAndPriceFileLimits, Root::Object);
     case DataFile::ProductionLog:
