@@ -326,6 +326,9 @@ bool readVersion(FamilyText &in, RecipeVersion &version)
         version.analyticalCoverage = AnalyticalCoverage::fromJson(*object);
     }
     settleReadVersion(version, words);
+    // Read one by one, the lists grew past their length; a workspace keeps thousands of them.
+    version.items.squeeze();
+    version.costLines.squeeze();
     return true;
 }
 
@@ -396,5 +399,6 @@ std::optional<RecipeFamily> readRecipeFamilyFromText(QByteArrayView element, boo
         family.type = baitTypeFromText(QString());
     *isFamily = keys.had(FamilyNameKey) || keys.had(VersionsKey);
     settleReadFamily(family);
+    family.versions.squeeze();
     return family;
 }
