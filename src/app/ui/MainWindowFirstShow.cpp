@@ -141,7 +141,15 @@ void MainWindow::layOutOffScreen()
     setAttribute(Qt::WA_DontShowOnScreen);
     show();
     // Word-wrapped labels settle in a second layout pass, which a hidden window would
-    // keep waiting until it is shown.
+    // keep waiting until it is shown. The cards measure their wrapped labels in a call
+    // queued for after that pass; run here too, their new heights are laid out now as
+    // well. Left for the show, each part resized then laid its parents out again, one
+    // level an event-loop turn, each turn after a paint of the whole window. A card
+    // laid out anew measures its labels again; three rounds settle every page we have.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     hide();
     setAttribute(Qt::WA_DontShowOnScreen, false);

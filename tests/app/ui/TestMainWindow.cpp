@@ -744,9 +744,17 @@ void TestMainWindow::preparedWindowIsOnlyMappedAtTheShow()
     int resizes = 0;
     EventCounter counter(QEvent::Resize, &resizes);
     front->installEventFilter(&counter);
+    // Nor anything on it: a part resized after the show lays its parents out again, one
+    // level an event-loop turn, each time after a paint of the window.
+    int partResizes = 0;
+    EventCounter partCounter(QEvent::Resize, &partResizes);
+    const QList<QWidget *> parts = front->findChildren<QWidget *>();
+    for (QWidget *part : parts)
+        part->installEventFilter(&partCounter);
 
     w->finalShow();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTest::qWait(50);
     QCOMPARE(w->isMaximized(), savedMaximized);
     QCOMPARE(w->tabs()->currentIndex(), savedTab);
     QCOMPARE(w->tabs()->currentWidget(), front);
@@ -754,6 +762,7 @@ void TestMainWindow::preparedWindowIsOnlyMappedAtTheShow()
         QCOMPARE(w->size(), opening);
         QCOMPARE(front->size(), laidOut);
         QCOMPARE(resizes, 0);
+        QCOMPARE(partResizes, 0);
     }
 }
 
