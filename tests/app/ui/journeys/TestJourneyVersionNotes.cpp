@@ -1,0 +1,88 @@
+#include "support/ui/JourneyWindow.h"
+
+#include "app/ui/MainWindow.h"
+#include "app/ui/UiTranslator.h"
+#include "ui/recipes/RecipesTab.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+/*
+ * The change note a new version gets, read as the user reads it beside the
+ * version list: a version made while the interface was English and one made
+ * in German both read in German on the next start in German.
+ */
+class TestJourneyVersionNotes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void notesReadInTheLanguageOfTheNextStart();
+
+private:
+    /** Locks the shown version and carries it on as a new one, by the buttons named in the interface's words. */
+    static bool lockAndCarryOn(JourneyWindow &journey, const QString &lock, const QString &create);
+    /** The change summary beside the version list. */
+    static QString shownNote(RecipesTab *tab);
+};
+
+void TestJourneyVersionNotes::cleanup()
+{
+    installUiTranslator(QStringLiteral("en"));
+}
+
+bool TestJourneyVersionNotes::lockAndCarryOn(JourneyWindow &journey, const QString &lock, const QString &create)
+{
+    JourneyWindow::RecipesParts parts = journey.openRecipesTab();
+    if (!parts.complete())
+        return false;
+    const int before = parts.versions->count();
+    QAbstractButton *lockButton = JourneyWindow::button(parts.tab, lock);
+    if (!lockButton)
+        return false;
+    QTest::mouseClick(lockButton, Qt::LeftButton);
+    QAbstractButton *createButton = nullptr;
+    if (!JourneyWindow::waitFor([&] { return (createButton = JourneyWindow::button(parts.tab, create)) != nullptr; }))
+        return false;
+    QTest::mouseClick(createButton, Qt::LeftButton);
+    return JourneyWindow::waitFor([&] { return parts.versions->count() == before + 1; });
+}
+
+QString TestJourneyVersionNotes::shownNote(RecipesTab *tab)
+{
+    auto *label = tab->findChild<QLabel *>(QStringLiteral("recipeVersionStatusLabel"));
+    return label ? label->text() : QString();
+}
+
+void TestJourneyVersionNotes::notesReadInTheLanguageOfTheNextStart()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    // The first recipe of the list is shown when the tab opens.
+    QVERIFY(lockAndCarryOn(journey, QStringLiteral("Lock"), QStringLiteral("Create New Version")));
+    RecipesTab *tab = journey.window()->recipesTab();
+    QVERIFY2(shownNote(tab).contains(QStringLiteral("Created from version 1")), qPrintable(shownNote(tab)));
+
+    QVERIFY(journey.switchLanguage(QStringLiteral("de")));
+    journey.openRecipesTab();
+    tab = journey.window()->recipesTab();
+    QTRY_VERIFY2(shownNote(tab).contains(QStringLiteral("Aus Version 1 erstellt")), qPrintable(shownNote(tab)));
+    QVERIFY2(!shownNote(tab).contains(QStringLiteral("Created")), qPrintable(shownNote(tab)));
+
+    // A version made in German reads the same after a second start.
+    QVERIFY(lockAndCarryOn(journey, QStringLiteral("Sperren"), QStringLiteral("Neue Version erstellen")));
+    QVERIFY2(shownNote(journey.window()->recipesTab()).contains(QStringLiteral("Aus Version 2 erstellt")),
+             qPrintable(shownNote(journey.window()->recipesTab())));
+    QVERIFY(journey.restart());
+    journey.openRecipesTab();
+    tab = journey.window()->recipesTab();
+    QTRY_VERIFY2(shownNote(tab).contains(QStringLiteral("Aus Version 2 erstellt")), qPrintable(shownNote(tab)));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestJourneyVersionNotes)
+#include "TestJourneyVersionNotes.moc"
