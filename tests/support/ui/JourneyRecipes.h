@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QTableWidget>
 #include <QTest>
 
 /** What journeys read back about recipes: a family by name, the score an optimization preview promises. */
@@ -17,6 +18,16 @@ inline const RecipeFamily *familyNamed(const QList<RecipeFamily> &families, cons
     for (const RecipeFamily &family : families) {
         if (family.familyName == name)
             return &family;
+    }
+    return nullptr;
+}
+
+/** The recipe list of the recipes tab: the table with one row per family; null while none shows. */
+inline QTableWidget *recipeListOf(QWidget *recipes, qsizetype families)
+{
+    for (QTableWidget *table : recipes->findChildren<QTableWidget *>()) {
+        if (table->isVisible() && table->columnCount() == 1 && table->rowCount() == families)
+            return table;
     }
     return nullptr;
 }

@@ -66,16 +66,6 @@ QStringList englishIn(const QStringList &texts, const QList<QRegularExpression> 
     return found;
 }
 
-/** The recipe list of the recipes tab: the table with one row per family. */
-QTableWidget *recipeListOf(QWidget *recipes, qsizetype families)
-{
-    for (QTableWidget *table : recipes->findChildren<QTableWidget *>()) {
-        if (table->isVisible() && table->columnCount() == 1 && table->rowCount() == families)
-            return table;
-    }
-    return nullptr;
-}
-
 } // namespace TestJourneyGermanAdviceSupport
 
 using namespace TestJourneyGermanAdviceSupport;
@@ -129,7 +119,7 @@ void TestJourneyGermanAdvice::analysisTextsSpeakGerman()
     QWidget *recipes = journey.openTab(MainWindow::RecipesTab);
     const QList<RecipeFamily> &families = journey.session()->myRecipeFamilies();
     QVERIFY(families.size() >= 2);
-    QTableWidget *list = recipeListOf(recipes, families.size());
+    QTableWidget *list = JourneyRecipes::recipeListOf(recipes, families.size());
     QVERIFY(list);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1, 0)).center());
     QTRY_COMPARE(window->recipesTab()->selectedRecipeRow(), 1);

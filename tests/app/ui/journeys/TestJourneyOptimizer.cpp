@@ -37,16 +37,6 @@ QStringList repeatedIngredients(const RecipeVersion &version)
     return repeated;
 }
 
-/** The recipe list of the recipes tab: the table with one row per family. */
-QTableWidget *recipeListOf(QWidget *recipes, qsizetype families)
-{
-    for (QTableWidget *table : recipes->findChildren<QTableWidget *>()) {
-        if (table->isVisible() && table->columnCount() == 1 && table->rowCount() == families)
-            return table;
-    }
-    return nullptr;
-}
-
 } // namespace TestJourneyOptimizerSupport
 
 using namespace TestJourneyOptimizerSupport;
