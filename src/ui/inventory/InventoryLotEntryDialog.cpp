@@ -69,6 +69,8 @@ InventoryLotEntryDialog::InventoryLotEntryDialog(const InventoryLot &lot, const 
         m_status->addItem(lotStatusLabel(status), lotStatusText(status));
     m_notes = new QPlainTextEdit(this);
     m_notes->setMaximumHeight(80);
+    // A note needs no tab characters, and a Tab typed into one would keep the keyboard from Save.
+    m_notes->setTabChangesFocus(true);
 
     // Their labels are the boxes in front of them, which a screen reader does not read for a field.
     m_expiry->setAccessibleName(tr("Expiry date"));

@@ -171,6 +171,8 @@ void ProductionObservationDialog::addBlockRow(QFormLayout *form, const QString &
     auto *block = new QPlainTextEdit(form->parentWidget());
     block->setObjectName(QStringLiteral("obs_%1").arg(QLatin1String(key)));
     block->setMaximumHeight(maxHeight);
+    // A note needs no tab characters, and a Tab typed into one would keep the keyboard from the fields after it.
+    block->setTabChangesFocus(true);
     m_texts.append({nullptr, block, text});
     form->addRow(label, block);
 }

@@ -5,19 +5,84 @@
 
 #include "core/Recipe.h"
 #include "core/RecipeVersion.h"
+#include "ui/inventory/InventoryTab.h"
+#include "ui/production/BatchesTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "inventory/InventoryRecords.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <QtTest>
+
+namespace {
+
+/**
+ * Keys as a keyboard user presses them, each to whatever has the focus then (the
+ * window when nothing has), counted. `tabTo` presses Tab until `target` has the
+ * focus, as a user walks to a control, and fails after `limit` presses.
+ */
+class KeyCount
+{
+public:
+    explicit KeyCount(QWidget *window) : m_window(window) {}
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ++m_count;
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : m_window.data(), key, modifiers);
+        QCoreApplication::processEvents();
+    }
+    void type(const QString &text)
+    {
+        for (const QChar c : text) {
+            ++m_count;
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_window.data(), c.toLatin1());
+        }
+        QCoreApplication::processEvents();
+    }
+    bool tabTo(const QWidget *target, int limit = 80)
+    {
+        for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
+            press(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
+    /** Left or Right on the main tab bar until tab `index` is current. */
+    bool switchTab(QTabWidget *tabs, int index)
+    {
+        tabs->tabBar()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < tabs->count() && tabs->currentIndex() != index; ++i)
+            press(tabs->currentIndex() < index ? Qt::Key_Right : Qt::Key_Left);
+        return tabs->currentIndex() == index;
+    }
+    int count() const { return m_count; }
+
+private:
+    QPointer<QWidget> m_window;
+    int m_count = 0;
+};
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(focus->metaObject()->className()), focus->objectName())
+                 : QStringLiteral("nothing");
+}
+
+} // namespace
 
 class TestJourneyKeyboardOnly : public QObject
 {
@@ -26,6 +91,9 @@ private slots:
     void aRecipeByKeysAndOutOfItsTable();
     void batchesTabReachesCommit();
     void everyControlHasAName();
+    void stockWithALotByKeys();
+    void batchCommitByKeys();
+    void outcomeByKeys();
 };
 
 void TestJourneyKeyboardOnly::everyControlHasAName()
@@ -179,6 +247,198 @@ void TestJourneyKeyboardOnly::batchesTabReachesCommit()
              qPrintable(QStringLiteral("after %1 Tabs the focus is on %2").arg(tabs).arg(
                  QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())));
     qInfo().noquote() << "Tabs from the recipe to Commit Batch:" << tabs;
+}
+
+void TestJourneyKeyboardOnly::stockWithALotByKeys()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    AppSession *session = journey.session();
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::InventoryTab));
+    InventoryTab *inventory = window->inventoryTab();
+    QTableWidget *table = inventory->table();
+    QVERIFY(table->rowCount() > 0);
+    // Into the stock table, onto its first ingredient, on to Manage Lots.
+    QVERIFY2(keys.tabTo(table), qPrintable(focusName()));
+    keys.press(Qt::Key_Down);
+    const int row = table->currentRow();
+    QVERIFY(row >= 0);
+    const int catalogIndex = session->inventoryItems().at(row).ingredientIndex;
+    const qsizetype lotsBefore = session->inventoryLotStore().lotsForIngredient(catalogIndex, true).size();
+    auto *manage = inventory->findChild<QPushButton *>(QStringLiteral("manageLotsButton"));
+    QVERIFY(manage);
+    QVERIFY2(keys.tabTo(manage), qPrintable(focusName()));
+
+    bool entryOpened = false;
+    journey.handleNextDialog([&](QWidget *lots) {
+        QAbstractButton *create = JourneyWindow::button(lots, QStringLiteral("Create lot"));
+        QVERIFY(create);
+        QVERIFY2(keys.tabTo(create), qPrintable(focusName()));
+        journey.handleNextDialog([&](QWidget *entry) {
+            entryOpened = true;
+            // The form opens on its first field: supplier, its lot number, then on to the amount and the cost.
+            keys.type(QStringLiteral("Mill"));
+            keys.press(Qt::Key_Tab);
+            keys.type(QStringLiteral("BK-7"));
+            auto *quantity = entry->findChild<QDoubleSpinBox *>();
+            QVERIFY(quantity);
+            QVERIFY2(keys.tabTo(quantity), qPrintable(focusName()));
+            keys.press(Qt::Key_A, Qt::ControlModifier);
+            keys.type(QStringLiteral("2500"));
+            QCheckBox *costKnown = nullptr;
+            for (QCheckBox *box : entry->findChildren<QCheckBox *>()) {
+                if (box->text().contains(QLatin1String("cost")))
+                    costKnown = box;
+            }
+            QVERIFY(costKnown);
+            QVERIFY2(keys.tabTo(costKnown), qPrintable(focusName()));
+            keys.press(Qt::Key_Space);
+            keys.press(Qt::Key_Tab);
+            keys.press(Qt::Key_A, Qt::ControlModifier);
+            keys.type(QStringLiteral("0.012"));
+            // On through the storage, status and notes to Save.
+            QAbstractButton *save = JourneyWindow::button(entry, QStringLiteral("Save"));
+            QVERIFY(save);
+            QVERIFY2(keys.tabTo(save), qPrintable(focusName()));
+            keys.press(Qt::Key_Space);
+        });
+        keys.press(Qt::Key_Space);
+        QVERIFY(JourneyWindow::waitFor([&] { return entryOpened && QApplication::activeModalWidget() == lots; }));
+        keys.press(Qt::Key_Escape);
+    });
+    keys.press(Qt::Key_Space);
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0 && !QApplication::activeModalWidget(); }));
+    QVERIFY(entryOpened);
+    const QList<const InventoryLot *> lots = session->inventoryLotStore().lotsForIngredient(catalogIndex, true);
+    QCOMPARE(lots.size(), lotsBefore + 1);
+    const InventoryLot *made = nullptr;
+    for (const InventoryLot *lot : lots) {
+        if (lot->supplierLotNumber == QLatin1String("BK-7"))
+            made = lot;
+    }
+    QVERIFY(made);
+    QCOMPARE(made->supplierName, QStringLiteral("Mill"));
+    QCOMPARE(made->remainingQuantity, 2500.0);
+    qInfo().noquote() << "keys for stock with a lot:" << keys.count();
+}
+
+void TestJourneyKeyboardOnly::batchCommitByKeys()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    AppSession *session = journey.session();
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::BatchesTab));
+    QWidget *page = window->batchesTab();
+    auto *recipe = page->findChild<QComboBox *>(QStringLiteral("batchRecipeCombo"));
+    auto *size = page->findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"));
+    auto *commit = page->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
+    QVERIFY(recipe && size && commit);
+    QVERIFY2(JourneyWindow::waitFor([&] { return commit->isEnabled(); }), "a showcase recipe with its example stock");
+    // The recipe the list offers first, 2.5 kg of it, then Commit Batch.
+    QVERIFY2(keys.tabTo(recipe), qPrintable(focusName()));
+    QVERIFY2(keys.tabTo(size), qPrintable(focusName()));
+    keys.press(Qt::Key_A, Qt::ControlModifier);
+    keys.type(QStringLiteral("2.5"));
+    QVERIFY2(keys.tabTo(commit), qPrintable(focusName()));
+    QCOMPARE(size->value(), 2.5);
+    const std::optional<RecipeVersionSnapshot> entry = window->batchesTab()->selectedRecipeEntry();
+    QVERIFY(entry);
+    // Each question is answered by keys: the risky one defaults to Cancel, so the user moves to its button first.
+    const auto answerByKeys = [&keys](const QString &buttonText) {
+        return [&keys, buttonText](QWidget *box) {
+            QAbstractButton *wanted = JourneyWindow::button(box, buttonText);
+            QVERIFY2(wanted, qPrintable(buttonText));
+            for (int i = 0; i < 6 && QApplication::focusWidget() != wanted; ++i)
+                keys.press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), wanted);
+            keys.press(Qt::Key_Space);
+        };
+    };
+    journey.handleNextDialog(answerByKeys(QStringLiteral("Commit Batch")));
+    if (!entry->isLocked)
+        journey.handleNextDialog(answerByKeys(QStringLiteral("Yes")));
+    const qsizetype before = session->batchHistory().size();
+    keys.press(Qt::Key_Space);
+    QVERIFY2(JourneyWindow::waitFor([&] { return session->batchHistory().size() == before + 1; }),
+             qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    QVERIFY(JourneyWindow::waitFor([&] { return journey.pendingAnswers() == 0; }));
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    QCOMPARE(session->batchHistory().last().batchKg, 2.5);
+    qInfo().noquote() << "keys for a batch commit:" << keys.count();
+}
+
+void TestJourneyKeyboardOnly::outcomeByKeys()
+{
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    MainWindow *window = journey.start();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    AppSession *session = journey.session();
+    // A committed batch to record the outcome of.
+    QWidget *batches = journey.openTab(MainWindow::BatchesTab);
+    auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
+    QVERIFY(commit && JourneyWindow::waitFor([commit] { return commit->isEnabled(); }));
+    const std::optional<RecipeVersionSnapshot> entry = window->batchesTab()->selectedRecipeEntry();
+    QVERIFY(entry);
+    journey.answer(QStringLiteral("Commit Batch"));
+    if (!entry->isLocked)
+        journey.answer(QStringLiteral("Yes"));
+    commit->click();
+    QVERIFY(JourneyWindow::waitFor([session] { return session->productionRecords().size() == 1; }));
+    QVERIFY(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; }));
+    // The window manager gives the window back its activation when the boxes close; offscreen, the test does.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    KeyCount keys(window);
+    QVERIFY(keys.switchTab(window->tabs(), MainWindow::ProductionLogTab));
+    QWidget *log = window->tabs()->currentWidget();
+    auto *records = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
+    auto *edit = log->findChild<QPushButton *>(QStringLiteral("productionLogEditObservations"));
+    QVERIFY(records && edit);
+    QVERIFY(JourneyWindow::waitFor([records] { return records->model()->rowCount() == 1; }));
+    // The record, then Edit observations; in the dialog the Outcome page, its finished mass, Save.
+    QVERIFY2(keys.tabTo(records), qPrintable(focusName()));
+    // The focus lands on the only row without choosing it; Space chooses it.
+    keys.press(Qt::Key_Space);
+    QVERIFY2(keys.tabTo(edit), qPrintable(focusName()));
+    QVERIFY(edit->isEnabled());
+    journey.handleNextDialog([&keys](QWidget *dialog) {
+        auto *pages = dialog->findChild<QTabWidget *>();
+        QVERIFY(pages);
+        QVERIFY2(keys.tabTo(pages->tabBar()), qPrintable(focusName()));
+        for (int i = 0; i < pages->count() && pages->tabText(pages->currentIndex()) != QLatin1String("Outcome"); ++i)
+            keys.press(Qt::Key_Right);
+        QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("Outcome"));
+        auto *finished = dialog->findChild<QLineEdit *>(QStringLiteral("obs_finishedMassKg"));
+        QVERIFY(finished);
+        QVERIFY2(keys.tabTo(finished), qPrintable(focusName()));
+        keys.press(Qt::Key_A, Qt::ControlModifier);
+        keys.type(QStringLiteral("7.6"));
+        keys.press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->findChild<QCheckBox *>(QStringLiteral("measured_finishedMassKg")));
+        keys.press(Qt::Key_Space);
+        QAbstractButton *save = JourneyWindow::button(dialog, QStringLiteral("Save"));
+        QVERIFY(save);
+        QVERIFY2(keys.tabTo(save), qPrintable(focusName()));
+        keys.press(Qt::Key_Space);
+    });
+    keys.press(Qt::Key_Space);
+    QVERIFY2(JourneyWindow::waitFor([session] {
+                 return session->productionRecords().first().processObservations.finishedMassKg().hasValue;
+             }),
+             qPrintable(journey.unanswered().join(QStringLiteral(" | "))));
+    QCOMPARE(session->productionRecords().first().processObservations.finishedMassKg().value, 7.6);
+    qInfo().noquote() << "keys for an outcome:" << keys.count();
 }
 
 QTEST_MAIN(TestJourneyKeyboardOnly)
