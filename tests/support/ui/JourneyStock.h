@@ -237,23 +237,26 @@ inline std::optional<RecipeVersionSnapshot> planBatch(JourneyWindow &journey, co
 }
 
 /**
- * Plans `batchKg` of the recipe whose name contains `recipeName` on the
- * Batches tab and commits it as a user does: the confirmation, the lock
- * question of an unlocked version, the lot choice as suggested. False (with
- * what the boxes said in `failure`) when no batch was recorded.
+ * Commits the batch the Batches tab plans now as a user does, with a click on
+ * Commit Batch: the confirmation, the lock question of an unlocked version and,
+ * when `lotChoice` (the stock is in lots), the lot choice as suggested. False
+ * (with what the boxes said in `failure`) when no batch was recorded.
  */
-inline bool commitBatch(JourneyWindow &journey, const QString &recipeName, double batchKg, QString *failure)
+inline bool commitPlannedBatch(JourneyWindow &journey, bool lotChoice, QString *failure)
 {
     AppSession *session = journey.session();
-    const std::optional<RecipeVersionSnapshot> entry = planBatch(journey, recipeName, batchKg, failure);
-    if (!entry)
-        return false;
     BatchesTab *batches = journey.window()->batchesTab();
+    const std::optional<RecipeVersionSnapshot> entry = batches->selectedRecipeEntry();
+    if (!entry) {
+        *failure = QStringLiteral("no version planned");
+        return false;
+    }
     const qsizetype before = session->batchHistory().size();
     journey.answer(QStringLiteral("Commit Batch"));
     if (!entry->isLocked)
         journey.answer(QStringLiteral("Yes"));
-    journey.answer(QStringLiteral("OK"));
+    if (lotChoice)
+        journey.answer(QStringLiteral("OK"));
     QTest::mouseClick(batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton")), Qt::LeftButton);
     const bool committed =
         JourneyWindow::waitFor([session, before] { return session->batchHistory().size() == before + 1; });
@@ -262,6 +265,18 @@ inline bool commitBatch(JourneyWindow &journey, const QString &recipeName, doubl
         return false;
     }
     return true;
+}
+
+/**
+ * Plans `batchKg` of the recipe whose name contains `recipeName` on the
+ * Batches tab (`planBatch`) and commits it as `commitPlannedBatch` does, the
+ * stock in lots.
+ */
+inline bool commitBatch(JourneyWindow &journey, const QString &recipeName, double batchKg, QString *failure)
+{
+    if (!planBatch(journey, recipeName, batchKg, failure))
+        return false;
+    return commitPlannedBatch(journey, true, failure);
 }
 
 } // namespace JourneyStock

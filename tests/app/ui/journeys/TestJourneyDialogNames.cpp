@@ -1,16 +1,14 @@
 #include "app/ui/MainWindow.h"
 #include "support/ui/AccessibleNames.h"
+#include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
-#include "session/AppSession.h"
 #include "ui/inventory/InventoryTab.h"
-#include "ui/production/BatchesTab.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
@@ -203,24 +201,14 @@ void TestJourneyDialogNames::productionDialogs()
 {
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    MainWindow *window = journey.start();
-    QVERIFY(window);
-    AppSession *session = journey.session();
+    QVERIFY(journey.start());
     QWidget *batches = journey.openTab(MainWindow::BatchesTab);
     auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
     QVERIFY(commit);
     QVERIFY2(JourneyWindow::waitFor([commit] { return commit->isEnabled(); }), "a showcase recipe with its example stock");
-    // The commit's confirmation and the lock question of an unlocked version are message boxes.
-    const qsizetype before = session->batchHistory().size();
-    const std::optional<RecipeVersionSnapshot> entry = window->batchesTab()->selectedRecipeEntry();
-    QVERIFY(entry);
-    journey.answer(QStringLiteral("Commit Batch"));
-    if (!entry->isLocked)
-        journey.answer(QStringLiteral("Yes"));
-    commit->click();
-    QVERIFY(JourneyWindow::waitFor([&] { return session->batchHistory().size() == before + 1; }));
-    QVERIFY2(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; }, 3000),
-             qPrintable(journey.boxTexts().join(QStringLiteral(" | ")) + QStringLiteral(" // ") + journey.unanswered().join(QStringLiteral(" | "))));
+    // The example stock is in no lots: the commit asks no lot choice.
+    QString failure;
+    QVERIFY2(JourneyStock::commitPlannedBatch(journey, false, &failure), qPrintable(failure));
 
     QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
     auto *observations = log->findChild<QAbstractButton *>(QStringLiteral("productionLogEditObservations"));

@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 #include "session/AppSession.h"
 #include "support/ui/AccessibleNames.h"
+#include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
 #include "core/Recipe.h"
@@ -383,18 +384,13 @@ void TestJourneyKeyboardOnly::outcomeByKeys()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     AppSession *session = journey.session();
-    // A committed batch to record the outcome of.
+    // A committed batch to record the outcome of; the example stock is in no lots.
     QWidget *batches = journey.openTab(MainWindow::BatchesTab);
     auto *commit = batches->findChild<QPushButton *>(QStringLiteral("commitBatchButton"));
     QVERIFY(commit && JourneyWindow::waitFor([commit] { return commit->isEnabled(); }));
-    const std::optional<RecipeVersionSnapshot> entry = window->batchesTab()->selectedRecipeEntry();
-    QVERIFY(entry);
-    journey.answer(QStringLiteral("Commit Batch"));
-    if (!entry->isLocked)
-        journey.answer(QStringLiteral("Yes"));
-    commit->click();
+    QString failure;
+    QVERIFY2(JourneyStock::commitPlannedBatch(journey, false, &failure), qPrintable(failure));
     QVERIFY(JourneyWindow::waitFor([session] { return session->productionRecords().size() == 1; }));
-    QVERIFY(JourneyWindow::waitFor([&journey] { return journey.pendingAnswers() == 0; }));
     // The window manager gives the window back its activation when the boxes close; offscreen, the test does.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
