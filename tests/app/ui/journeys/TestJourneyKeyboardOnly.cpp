@@ -76,6 +76,13 @@ private:
     int m_count = 0;
 };
 
+/** The window started over a fresh data folder and active, so that keys reach it; null when it did not start. */
+MainWindow *startActive(JourneyWindow &journey)
+{
+    MainWindow *window = journey.isValid() ? journey.start() : nullptr;
+    return window && QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
 QString focusName()
 {
     QWidget *focus = QApplication::focusWidget();
@@ -253,10 +260,8 @@ void TestJourneyKeyboardOnly::batchesTabReachesCommit()
 void TestJourneyKeyboardOnly::stockWithALotByKeys()
 {
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    MainWindow *window = journey.start();
+    MainWindow *window = startActive(journey);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     AppSession *session = journey.session();
     KeyCount keys(window);
     QVERIFY(keys.switchTab(window->tabs(), MainWindow::InventoryTab));
@@ -330,10 +335,8 @@ void TestJourneyKeyboardOnly::stockWithALotByKeys()
 void TestJourneyKeyboardOnly::batchCommitByKeys()
 {
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    MainWindow *window = journey.start();
+    MainWindow *window = startActive(journey);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     AppSession *session = journey.session();
     KeyCount keys(window);
     QVERIFY(keys.switchTab(window->tabs(), MainWindow::BatchesTab));
@@ -379,10 +382,8 @@ void TestJourneyKeyboardOnly::batchCommitByKeys()
 void TestJourneyKeyboardOnly::outcomeByKeys()
 {
     JourneyWindow journey;
-    QVERIFY(journey.isValid());
-    MainWindow *window = journey.start();
+    MainWindow *window = startActive(journey);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
     AppSession *session = journey.session();
     // A committed batch to record the outcome of; the example stock is in no lots.
     QWidget *batches = journey.openTab(MainWindow::BatchesTab);
