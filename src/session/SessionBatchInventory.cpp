@@ -2,6 +2,7 @@
 
 #include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
+#include "inventory/LotCosting.h"
 #include "session/AppSession.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ BatchInventoryResult SessionBatchInventory::plannedConsumption(const QList<int> 
                                                                const QList<double> &amounts) const
 {
     const InventoryTransactionContext stock = m_session.captureTransactionContext();
-    const InventoryTransactionService::PlannedDraw draw = InventoryTransactionService::plannedDraw(stock, ingredientIndices, amounts);
+    const LotCosting::PlannedDraw draw = LotCosting::plannedDraw(stock, ingredientIndices, amounts);
     BatchInventoryResult result;
     result.ok = true;
     result.lineCosts = draw.lineCosts;

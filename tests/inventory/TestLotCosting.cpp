@@ -189,7 +189,7 @@ void TestLotCosting::planPricesTheLotsTheCommitWouldDraw()
 
     InventoryTransactionContext context = twoLots(LotTrackingMode::LotTracked, 0);
     context.items.append(stockItem(3, 1000, 0.004));
-    const InventoryTransactionService::PlannedDraw draw = InventoryTransactionService::plannedDraw(context, indices, grams);
+    const LotCosting::PlannedDraw draw = LotCosting::plannedDraw(context, indices, grams);
     const QList<double> &planned = draw.lineCosts;
     QCOMPARE(draw.lineLotIds, expectedLots);
     QCOMPARE(planned.size(), expectedCosts.size());
