@@ -1,6 +1,7 @@
 #include "inventory/InventoryStockActions.h"
 
 #include "inventory/InventoryLog.h"
+#include "inventory/LotCosting.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +48,25 @@ InventoryBatchShortage shortageFor(const QList<InventoryItem> &items, const QLis
     return shortage;
 }
 
+// A batch id no committed batch carries, so the dry run never meets an earlier commit's key.
+const QString kPlanProbeBatchId = QStringLiteral("~plan-probe");
+
+// The commit's own road on a copy: the same draw, the same charge, nothing kept. Empty when refused.
+PlannedBatchDraw dryRun(const InventoryTransactionContext &stock, const QList<int> &ingredientIndices,
+                               const QList<double> &amounts)
+{
+    const InventoryTransactionResult result = InventoryTransactionService::apply(
+        stock, InventoryTransactionService::makeBatchCommitRequest(kPlanProbeBatchId, ingredientIndices, amounts, {}));
+    PlannedBatchDraw draw;
+    if (!result.ok || result.lineValues.size() != ingredientIndices.size()
+        || result.lineLotIds.size() != ingredientIndices.size())
+        return draw;
+    for (double value : result.lineValues)
+        draw.lineCosts.append(-value);
+    draw.lineLotIds = result.lineLotIds;
+    return draw;
+}
+
 } // namespace
 
 InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionContext &context,
@@ -81,6 +101,33 @@ InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionConte
     if (!outcome.ok)
         outcome.shortage = shortageFor(context.items, ingredientIndices, amounts, outcome.result.message);
     return outcome;
+}
+
+PlannedBatchDraw plannedBatchDraw(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
+                                  const QList<double> &amounts)
+{
+    // The ledger only answers whether a batch was committed before; the probe's id never was.
+    const InventoryTransactionContext stock{context.items, context.lotStore, {}};
+    const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
+    const QList<int> indices = ingredientIndices.mid(0, count);
+    const QList<double> quantities = amounts.mid(0, count);
+    if (PlannedBatchDraw whole = dryRun(stock, indices, quantities); !whole.lineCosts.isEmpty() || count == 0)
+        return whole;
+    PlannedBatchDraw draw;
+    for (qsizetype i = 0; i < count; ++i) {
+        const PlannedBatchDraw alone = dryRun(stock, {indices[i]}, {quantities[i]});
+        if (!alone.lineCosts.isEmpty()) {
+            draw.lineCosts.append(alone.lineCosts.first());
+            draw.lineLotIds.append(alone.lineLotIds.first());
+            continue;
+        }
+        const InventoryItem *item = InventoryTransactionService::findItem(stock, indices[i]);
+        draw.lineCosts.append(item && std::isfinite(quantities[i])
+                                  ? LotCosting::consumedCost({}, std::max(0.0, quantities[i]), item->costPerUnit)
+                                  : 0.0);
+        draw.lineLotIds.append(QStringList());
+    }
+    return draw;
 }
 
 InventoryTransactionResult reverseBatchCommit(const InventoryTransactionContext &context, const QString &batchId)

@@ -50,6 +50,26 @@ InventoryBatchConsumption commitBatchConsumption(const InventoryTransactionConte
                                                  const QList<int> &ingredientIndices, const QList<double> &amounts,
                                                  const QString &batchId, const QList<InventoryLotUsage> &selection);
 
+/** What a batch would take if it were committed now, line by line. */
+struct PlannedBatchDraw
+{
+    /** Each line's cost in money, in line order. */
+    QList<double> lineCosts;
+    /** The lots each line would draw on (lot ids), in line order; empty for a line without lots. */
+    QList<QStringList> lineLotIds;
+};
+
+/**
+ * The draw of a batch committed now without a lot choice: the lots the commit
+ * would take (FEFO, a hybrid item's legacy stock first), each line charged as
+ * `LotCosting::consumedCost` charges it. A batch the stock does not cover is planned line
+ * by line, so a line the stock covers keeps its lots and their price while a
+ * short one is priced at its item's cost and names no lots. A line whose
+ * ingredient has no item costs 0. Nothing in `context` changes.
+ */
+PlannedBatchDraw plannedBatchDraw(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
+                                  const QList<double> &amounts);
+
 /** Reverses the batch's non-reversed BatchCommit entry; "No BatchCommit transaction found for this batch." without one. */
 InventoryTransactionResult reverseBatchCommit(const InventoryTransactionContext &context, const QString &batchId);
 

@@ -1,7 +1,6 @@
 #include "inventory/LotCosting.h"
 
 #include "inventory/InventoryRecords.h"
-#include "inventory/InventoryTransactionService.h"
 
 #include <QHash>
 
@@ -15,25 +14,6 @@ namespace {
 double lotUnitCost(const InventoryLot &lot, double itemCostPerUnit)
 {
     return lot.hasUnitCost && std::isfinite(lot.unitCost) && lot.unitCost >= 0.0 ? lot.unitCost : itemCostPerUnit;
-}
-
-// A batch id no committed batch carries, so the dry run never meets an earlier commit's key.
-const QString kPlanProbeBatchId = QStringLiteral("~plan-probe");
-
-// The commit's own road on a copy: the same draw, the same charge, nothing kept. Empty when refused.
-LotCosting::PlannedDraw dryRun(const InventoryTransactionContext &stock, const QList<int> &ingredientIndices,
-                               const QList<double> &amounts)
-{
-    const InventoryTransactionResult result = InventoryTransactionService::apply(
-        stock, InventoryTransactionService::makeBatchCommitRequest(kPlanProbeBatchId, ingredientIndices, amounts, {}));
-    LotCosting::PlannedDraw draw;
-    if (!result.ok || result.lineValues.size() != ingredientIndices.size()
-        || result.lineLotIds.size() != ingredientIndices.size())
-        return draw;
-    for (double value : result.lineValues)
-        draw.lineCosts.append(-value);
-    draw.lineLotIds = result.lineLotIds;
-    return draw;
 }
 
 double usageUnitCost(const InventoryLotUsage &usage, double itemCostPerUnit)
@@ -99,33 +79,6 @@ double balanceChangeValue(const InventoryBalanceSnapshot &snapshot, const Invent
     // Lots received or archived move the item's quantity with them; only what
     // changed outside them (legacy stock, an aggregate item) is priced by the item.
     return value + (itemChange - inLots) * itemCostPerUnit;
-}
-
-PlannedDraw plannedDraw(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
-                        const QList<double> &amounts)
-{
-    // The ledger only answers whether a batch was committed before; the probe's id never was.
-    const InventoryTransactionContext stock{context.items, context.lotStore, {}};
-    const qsizetype count = std::min(ingredientIndices.size(), amounts.size());
-    const QList<int> indices = ingredientIndices.mid(0, count);
-    const QList<double> quantities = amounts.mid(0, count);
-    if (PlannedDraw whole = dryRun(stock, indices, quantities); !whole.lineCosts.isEmpty() || count == 0)
-        return whole;
-    PlannedDraw draw;
-    for (qsizetype i = 0; i < count; ++i) {
-        const PlannedDraw alone = dryRun(stock, {indices[i]}, {quantities[i]});
-        if (!alone.lineCosts.isEmpty()) {
-            draw.lineCosts.append(alone.lineCosts.first());
-            draw.lineLotIds.append(alone.lineLotIds.first());
-            continue;
-        }
-        const InventoryItem *item = InventoryTransactionService::findItem(stock, indices[i]);
-        draw.lineCosts.append(item && std::isfinite(quantities[i])
-                                  ? consumedCost({}, std::max(0.0, quantities[i]), item->costPerUnit)
-                                  : 0.0);
-        draw.lineLotIds.append(QStringList());
-    }
-    return draw;
 }
 
 } // namespace LotCosting

@@ -3,11 +3,9 @@
 #include "core/InventoryLotUsage.h"
 
 #include <QList>
-#include <QStringList>
 
 class InventoryLotStore;
 struct InventoryBalanceSnapshot;
-struct InventoryTransactionContext;
 
 /*
  * What stock costs once it sits in lots bought at different prices. A batch
@@ -43,25 +41,5 @@ double remainingCostPerUnit(const InventoryLotStore &lotStore, int ingredientInd
  */
 double balanceChangeValue(const InventoryBalanceSnapshot &snapshot, const InventoryLotStore &lotStore,
                           double itemCostPerUnit);
-
-/** What a batch would take if it were committed now, line by line. */
-struct PlannedDraw
-{
-    /** Each line's cost in money, in line order. */
-    QList<double> lineCosts;
-    /** The lots each line would draw on (lot ids), in line order; empty for a line without lots. */
-    QList<QStringList> lineLotIds;
-};
-
-/**
- * The draw of a batch committed now without a lot choice: the lots the commit
- * would take (FEFO, a hybrid item's legacy stock first), each line charged as
- * `consumedCost` charges it. A batch the stock does not cover is planned line
- * by line, so a line the stock covers keeps its lots and their price while a
- * short one is priced at its item's cost and names no lots. A line whose
- * ingredient has no item costs 0. Nothing in `context` changes.
- */
-PlannedDraw plannedDraw(const InventoryTransactionContext &context, const QList<int> &ingredientIndices,
-                        const QList<double> &amounts);
 
 } // namespace LotCosting

@@ -68,7 +68,7 @@ public:
     virtual double costPerUnit(int ingredientIndex) const = 0;
     /**
      * What the (index, amount) lines would take if the batch were committed now
-     * without a lot choice (`LotCosting::plannedDraw`): `lineCosts` (the lots
+     * without a lot choice (`plannedBatchDraw`): `lineCosts` (the lots
      * it would draw at their prices) and `lineLots` (those lots as a person
      * knows them), both in line order. Nothing changes; `ok` is true.
      */

@@ -2,7 +2,6 @@
 
 #include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
-#include "inventory/LotCosting.h"
 #include "session/AppSession.h"
 
 #include <QCoreApplication>
@@ -55,7 +54,7 @@ BatchInventoryResult SessionBatchInventory::plannedConsumption(const QList<int> 
                                                                const QList<double> &amounts) const
 {
     const InventoryTransactionContext stock = m_session.captureTransactionContext();
-    const LotCosting::PlannedDraw draw = LotCosting::plannedDraw(stock, ingredientIndices, amounts);
+    const PlannedBatchDraw draw = plannedBatchDraw(stock, ingredientIndices, amounts);
     BatchInventoryResult result;
     result.ok = true;
     result.lineCosts = draw.lineCosts;

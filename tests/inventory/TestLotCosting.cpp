@@ -1,4 +1,5 @@
 #include "inventory/InventoryHistoryRows.h"
+#include "inventory/InventoryStockActions.h"
 #include "inventory/InventoryTransactionService.h"
 #include "inventory/LotCosting.h"
 #include "support/InventoryBuilders.h"
@@ -189,7 +190,7 @@ void TestLotCosting::planPricesTheLotsTheCommitWouldDraw()
 
     InventoryTransactionContext context = twoLots(LotTrackingMode::LotTracked, 0);
     context.items.append(stockItem(3, 1000, 0.004));
-    const LotCosting::PlannedDraw draw = LotCosting::plannedDraw(context, indices, grams);
+    const PlannedBatchDraw draw = plannedBatchDraw(context, indices, grams);
     const QList<double> &planned = draw.lineCosts;
     QCOMPARE(draw.lineLotIds, expectedLots);
     QCOMPARE(planned.size(), expectedCosts.size());
