@@ -363,6 +363,7 @@ ProductionSheetContent productionSheet(const PlanRequest &request, const PlanSta
     sheet.versionLine = Text::tr("v%1 • %2")
                             .arg(snapshot.versionNumber)
                             .arg(snapshot.isLocked ? Text::tr("Production Approved") : Text::tr("Draft"));
+    sheet.baitType = snapshot.baitType;
     sheet.generatedAt = generatedAt;
     sheet.batchKg = request.batchKg;
     sheet.eggsPerKg = snapshot.eggsPerKg;
