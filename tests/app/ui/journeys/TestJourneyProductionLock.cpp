@@ -2,27 +2,15 @@
 #include "core/RecipeFamily.h"
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
-#include "ui/common/ToastWidget.h"
 #include "support/ui/JourneyStock.h"
 #include "support/ui/JourneyWindow.h"
 
-#include <QLabel>
+#include <QComboBox>
 #include <QtTest>
 
 using namespace JourneyStock;
 
 namespace {
-
-/** Everything the open toasts say, one text per label. */
-QStringList toastTexts()
-{
-    QStringList texts;
-    for (ToastWidget *toast : ToastWidget::openToasts()) {
-        for (const QLabel *label : toast->findChildren<QLabel *>())
-            texts << label->text();
-    }
-    return texts;
-}
 
 /** The "My Recipes" family whose versions carry `name`, or null. */
 const RecipeFamily *familyNamed(const AppSession &session, const QString &name)
@@ -88,8 +76,8 @@ void TestJourneyProductionLock::commitSaysWhatItLocked()
 
     QVERIFY2(commitBatch(journey, name, 1.0, &failure), qPrintable(failure));
     const QString locked = QStringLiteral("v%1 is now locked: production-approved.").arg(produced);
-    QVERIFY2(JourneyWindow::waitFor([&] { return toastTexts().join(QLatin1Char(' ')).contains(locked); }),
-             qPrintable(toastTexts().join(QStringLiteral(" | "))));
+    QVERIFY2(JourneyWindow::waitFor([&] { return JourneyWindow::toastTexts().join(QLatin1Char(' ')).contains(locked); }),
+             qPrintable(JourneyWindow::toastTexts().join(QStringLiteral(" | "))));
     family = familyNamed(*session, name);
     QVERIFY(family && versionNumbered(*family, produced));
     QVERIFY(versionNumbered(*family, produced)->isLocked);
@@ -109,8 +97,8 @@ void TestJourneyProductionLock::commitSaysWhatItLocked()
     const int copy = second->versionNumber;
     QVERIFY2(commitBatch(journey, name, 1.0, &failure), qPrintable(failure));
     const QString editable = QStringLiteral("v%1 stays editable: locked v%2 keeps the same recipe.").arg(copy).arg(produced);
-    QVERIFY2(JourneyWindow::waitFor([&] { return toastTexts().join(QLatin1Char(' ')).contains(editable); }),
-             qPrintable(toastTexts().join(QStringLiteral(" | "))));
+    QVERIFY2(JourneyWindow::waitFor([&] { return JourneyWindow::toastTexts().join(QLatin1Char(' ')).contains(editable); }),
+             qPrintable(JourneyWindow::toastTexts().join(QStringLiteral(" | "))));
     family = familyNamed(*session, name);
     QVERIFY(family && versionNumbered(*family, copy));
     QVERIFY(!versionNumbered(*family, copy)->isLocked);
