@@ -150,7 +150,7 @@ ProductionSheetContent BatchesWorkbench::productionSheet(const RecipeVersionSnap
     const BatchPlanning::PlanRequest request = planRequest(snapshot, batchKg, dryingIndex);
     return BatchPlanning::productionSheet(request, BatchPlanning::buildPlan(request),
                                           shelfLifeRange(snapshot, dryingIndex),
-                                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+                                          Clock::instance().currentUtc().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 QString BatchesWorkbench::shelfLifeRange(const RecipeVersionSnapshot &snapshot, int dryingIndex) const
