@@ -25,14 +25,7 @@
         [session = m_session](const QByteArray &json) { session->submitAdvisorLiveDump(json); });
     m_insightsTab = new ::InsightsTab(m_insightsWorkbench, pageParent);
     m_insightsTab->setObjectName(QStringLiteral("insightsTab"));
-    // Start-up still fills the stores: the tab keeps what arrives and refreshes once shown.
-    m_insightsTab->setStartupHydrationActive(true);
-    connect(m_session, &AppSession::loadStepStarted, m_insightsTab, [this](AppSession::LoadStage stage) {
-        if (stage == AppSession::LoadStage::Finish)
-            m_insightsTab->setStartupHydrationActive(false);
-    });
-    if (!startupHydrationInProgress())
-        m_insightsTab->setStartupHydrationActive(false);
+    // Start-up still fills the stores: the workbench keeps what arrives and refreshes once shown.
 
     connect(this, &MainWindow::recipesPushedDownstream, m_insightsTab, [this] { pushRecipesToInsights(); });
     connect(m_session, &AppSession::inventoryChanged, m_insightsTab, &::InsightsTab::refreshRecipeCharacterSource);

@@ -97,6 +97,15 @@ InsightsWorkbench::InsightsWorkbench(const AppSession *session, QObject *parent)
 {
     m_session = session;
     readSessionInputs();
+    // Start-up still fills the stores: the lists that arrive meanwhile are kept and
+    // analysed once, after the session's last load step.
+    setStartupHydrationActive(true);
+    if (session->isLoaded())
+        setStartupHydrationActive(false);
+    connect(session, &AppSession::loadStepStarted, this, [this](AppSession::LoadStage stage) {
+        if (stage == AppSession::LoadStage::Finish)
+            setStartupHydrationActive(false);
+    });
 }
 
 RecipeCharacterCache *InsightsWorkbench::sharedCharacterCache() const

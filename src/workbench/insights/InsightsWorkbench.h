@@ -83,7 +83,8 @@ public:
      * A workbench over `session` (not owned, must outlive the workbench), as the
      * window builds it: the catalog, inventory rows, their revisions, the language
      * and the egg settings are read from the session as each recipe list arrives,
-     * never handed in.
+     * never handed in. While the session still loads nothing is analysed; its
+     * last load step ends that (`setStartupHydrationActive`).
      */
     explicit InsightsWorkbench(const AppSession *session, QObject *parent = nullptr);
     ~InsightsWorkbench() override;

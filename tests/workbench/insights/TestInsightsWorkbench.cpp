@@ -365,7 +365,13 @@ void TestInsightsWorkbench::analysisReadsTheSessionAsEachListArrives()
         return RecipeImprovementAdvice();
     });
     workbench.setViewVisible(true);
+    // The session has not run its load steps: a list that arrives meanwhile is kept, not analysed.
     workbench.setRecipes({makeRecipe(QStringLiteral("Classic"))});
+    QVERIFY(workbench.startupHydrationActive());
+    QCOMPARE(configs.size(), 0);
+    // What the session's last load step does; this session is never loaded.
+    workbench.setStartupHydrationActive(false);
+    workbench.runDeferredUpdate();
     QCOMPARE(configs.size(), 1);
     QCOMPARE(configs.last().catalog, &session.catalog());
     QCOMPARE(configs.last().catalogRevision, session.catalogRevision());
