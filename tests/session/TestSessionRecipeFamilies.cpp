@@ -2,10 +2,9 @@
 #include "session/AppSession.h"
 #include "storage/SettingsFile.h"
 #include "storage/ShowcaseRecipes.h"
+#include "support/FixtureFiles.h"
 
-#include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -23,12 +22,6 @@ QByteArray fileWithFamilyNamed(const QString &name)
     return QStringLiteral(R"([{"familyName": "%1", "versions": [{"versionNumber": 1, "isActive": true, "name": "x"}]}])")
         .arg(name)
         .toUtf8();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 QStringList namesOf(const QList<RecipeFamily> &families)
@@ -109,14 +102,14 @@ void TestSessionRecipeFamilies::readFamiliesCarryRuntimeIdsAndShowcases()
     QFETCH(QByteArray, myRecipesFile);
     QFETCH(QStringList, expectedNames);
 
-    QTemporaryDir dir;
+    TestSupport::TemporaryDataFolder dir;
     QVERIFY(dir.isValid());
     AppSettings settings;
     settings.showPrebuiltRecipes = showcasesShown;
     QVERIFY(saveSettingsJson(dir.filePath(QStringLiteral("settings.json")), settings).ok);
     if (!myRecipesFile.isEmpty())
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("recipes_autosave.json")), myRecipesFile));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("recipe_lab_autosave.json")), kOneFamilyFile));
+        QVERIFY(dir.write(QStringLiteral("recipes_autosave.json"), myRecipesFile));
+    QVERIFY(dir.write(QStringLiteral("recipe_lab_autosave.json"), kOneFamilyFile));
 
     AppSession session;
     session.setDataDirectory(dir.path());
