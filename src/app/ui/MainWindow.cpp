@@ -552,8 +552,7 @@ void MainWindow::rebuildInventoryRows()
 {
     // The session rebuilt the rows before this window heard of the change.
     if (m_recipesTab) {
-        m_recipesTab->setInventoryIngredients(m_session->inventoryRows());
-        m_recipesTab->setCatalogIngredients(&m_session->catalog());
+        m_recipesTab->followSessionInventory();
         // The rows carry the data the characters are classified from.
         m_recipesTab->notifyCharacterDataChanged();
     }

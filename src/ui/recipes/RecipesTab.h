@@ -252,6 +252,12 @@ public:
     void setInventoryIngredients(const QList<InventoryIngredientRow> &rows);
     /** The main window's catalog (not owned, may be null); the Lab picker follows. */
     void setCatalogIngredients(const QList<Ingredient> *catalog);
+    /**
+     * The session rebuilt its inventory rows (its stock or catalog changed): the
+     * workbench takes them and the catalog, the lookup, the picker and the
+     * character card follow, as with `setInventoryIngredients` and `setCatalogIngredients`.
+     */
+    void followSessionInventory();
     /** Copies the catalog's current names into the rows (by id) after names changed. */
     void refreshCatalogNames();
     /** The fingerprint last read from the provider or stamped into a version; empty while unknown. */

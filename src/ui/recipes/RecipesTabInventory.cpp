@@ -227,6 +227,15 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
     followCatalog(catalog != previous);
 }
 
+void RecipesTab::followSessionInventory()
+{
+    const QList<Ingredient> *previous = catalogIngredients();
+    if (!m_workbench->readSessionInventory())
+        return;
+    followInventoryRows();
+    followCatalog(catalogIngredients() != previous);
+}
+
 void RecipesTab::followCatalog(bool anotherCatalog)
 {
     // The analysis key only says a catalog is set, so even the same pointer may hold edited ingredients.

@@ -69,8 +69,7 @@ RecipeWorkbench::RecipeWorkbench(AppSession *session, QObject *parent)
 {
     setSession(session);
     m_intelligence = &session->ingredientIntelligence();
-    m_catalog = &session->catalog();
-    setInventoryRows(session->inventoryRows());
+    readSessionInventory();
 }
 
 RecipeWorkbench::~RecipeWorkbench()
@@ -93,6 +92,15 @@ void RecipeWorkbench::setSession(AppSession *session)
     m_session = session;
     m_editor.setSession(session);
     m_stateValid = false;
+}
+
+bool RecipeWorkbench::readSessionInventory()
+{
+    if (!m_session)
+        return false;
+    setCatalog(&m_session->catalog());
+    setInventoryRows(m_session->inventoryRows());
+    return true;
 }
 
 bool RecipeWorkbench::sessionLoading() const

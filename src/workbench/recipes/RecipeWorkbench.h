@@ -142,6 +142,12 @@ public:
     void setSession(AppSession *session);
     /** The session is still reading its stores: nothing is analysed until its last load step. */
     bool sessionLoading() const;
+    /**
+     * Takes the session's catalog and inventory rows as they are now (`setCatalog`,
+     * `setInventoryRows`), after the session rebuilt them; false, and nothing
+     * changed, without a session.
+     */
+    bool readSessionInventory();
     AppSession *session() const { return m_session; }
     /**
      * The settings the workbench was built over, as they are now. The next
