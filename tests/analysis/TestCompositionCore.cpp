@@ -138,15 +138,15 @@ void TestCompositionCore::workedExampleScores()
     QCOMPARE_NEAR(dough.thermalSetRaw, 0.3456);
     QCOMPARE_NEAR(dough.elasticityRaw, 0.0144);
     QCOMPARE_NEAR(dough.confidence, 0.868);
-    QCOMPARE(dough.cohesionState, QStringLiteral("moderate_cohesion"));
-    QCOMPARE(dough.thermalSetState, QStringLiteral("moderate_thermal_set"));
-    QCOMPARE(dough.hydrationState, QStringLiteral("too_dry"));
-    QCOMPARE(dough.textureState, QStringLiteral("firm_dry"));
-    QCOMPARE(dough.structureState, QStringLiteral("weak"));
+    QCOMPARE(doughWord(dough.cohesionState), QStringLiteral("moderate_cohesion"));
+    QCOMPARE(doughWord(dough.thermalSetState), QStringLiteral("moderate_thermal_set"));
+    QCOMPARE(doughWord(dough.hydrationState), QStringLiteral("too_dry"));
+    QCOMPARE(doughWord(dough.textureState), QStringLiteral("firm_dry"));
+    QCOMPARE(doughWord(dough.structureState), QStringLiteral("weak"));
     QCOMPARE_NEAR(dough.structureStrength, 0.298352);
     QCOMPARE_NEAR(dough.structureBalance, (1.0 + 0.360167 / 0.38 + 0.298352 / 0.4 + 0.267683 / 0.28) / 4.0);
     QCOMPARE(dough.contributions.first().id, QStringLiteral("semolina"));
-    QCOMPARE(dough.contributions.first().kind, QStringLiteral("thermal_set"));
+    QCOMPARE(doughWord(dough.contributions.first().kind), QStringLiteral("thermal_set"));
 
     const StyleArchetypeSuitability &fit = i.styleArchetypeSuitability;
     QVERIFY(fit.computed);
@@ -443,7 +443,7 @@ void TestCompositionCore::structureOnlyPass()
     QCOMPARE(i.porosityScore, 0.0);
     QVERIFY(i.porosityText.isEmpty());
     QVERIFY(i.doughStructure.evaluated);
-    QVERIFY(!i.doughStructure.structureState.isEmpty());
+    QVERIFY(!doughWord(i.doughStructure.structureState).isEmpty());
     QCOMPARE(i.attractionScore, 0.0);
     for (const QStringList *list : {&i.warnings, &i.behaviourInsights, &i.attractionDetails, &i.nutritionDetails,
                                     &i.structureDetails, &i.performanceWarnings, &i.formulationSuggestions,

@@ -107,9 +107,9 @@ void TestDoughStructure::wheatGlutenAlone()
     QVN_COMPARE_NEAR(r.confidence, 0.95, 1e-9);
     QCOMPARE(r.contributions.size(), 3);
     QCOMPARE(r.contributions.first().confidenceBand, 3);
-    QCOMPARE(r.cohesionState, QStringLiteral("good_cohesion"));
-    QCOMPARE(r.thermalSetState, QStringLiteral("strong_thermal_set"));
-    QCOMPARE(r.hydrationState, QStringLiteral("workable"));
+    QCOMPARE(doughWord(r.cohesionState), QStringLiteral("good_cohesion"));
+    QCOMPARE(doughWord(r.thermalSetState), QStringLiteral("strong_thermal_set"));
+    QCOMPARE(doughWord(r.hydrationState), QStringLiteral("workable"));
 }
 
 void TestDoughStructure::freshEggs_data()
@@ -137,7 +137,7 @@ void TestDoughStructure::freshEggs()
         QCOMPARE(r.contributions.size(), 3);
         QCOMPARE(r.contributions.at(0).id, QStringLiteral("egg_source:fresh"));
         QCOMPARE(r.contributions.at(0).name, QStringLiteral("Fresh eggs"));
-        QCOMPARE(r.contributions.at(2).kind, QStringLiteral("elasticity"));
+        QCOMPARE(doughWord(r.contributions.at(2).kind), QStringLiteral("elasticity"));
         QCOMPARE(r.contributions.at(2).base, effect);
         QCOMPARE(r.ingredientCohesionRaw, 0.0);
     } else {
@@ -169,9 +169,9 @@ void TestDoughStructure::quickModeLeavesStatesEmpty()
                                               QStringLiteral("explicit_binder_fallback")));
     const DoughStructureAssessment r = assessDoughStructure(entries, frame(1000), true);
     QVERIFY(r.evaluated);
-    QVERIFY(r.cohesionState.isEmpty());
-    QVERIFY(r.structureState.isEmpty());
-    QVERIFY(r.hydrationState.isEmpty());
+    QVERIFY(doughWord(r.cohesionState).isEmpty());
+    QVERIFY(doughWord(r.structureState).isEmpty());
+    QVERIFY(doughWord(r.hydrationState).isEmpty());
     QCOMPARE(r.structureStrength, 0.0);
     QCOMPARE(r.structureBalance, 0.0);
     QCOMPARE(r.contributions.first().confidenceBand, 2);
@@ -185,12 +185,12 @@ void TestDoughStructure::contributionOrder()
     entries.insert(QStringLiteral("a_key"), entry(QStringLiteral("a_key"), 500, 0.5, 0.5, 1, 1, 1, 0.9, QStringLiteral("m")));
     const DoughStructureAssessment quick = assessDoughStructure(entries, frame(1000), true);
     QCOMPARE(quick.contributions.at(0).id, QStringLiteral("a_key"));
-    QCOMPARE(quick.contributions.at(1).kind, QStringLiteral("thermal_set"));
+    QCOMPARE(doughWord(quick.contributions.at(1).kind), QStringLiteral("thermal_set"));
 
     const DoughStructureAssessment full = assessDoughStructure(entries, frame(1000), false);
     QStringList order;
     for (const DoughStructureContribution &row : full.contributions)
-        order << row.kind + QLatin1Char('/') + row.id;
+        order << doughWord(row.kind) + QLatin1Char('/') + row.id;
     QCOMPARE(order, (QStringList{"dough_cohesion/a_key", "dough_cohesion/b_key", "elasticity/a_key",
                                  "elasticity/b_key", "thermal_set/a_key", "thermal_set/b_key"}));
 }
@@ -233,11 +233,11 @@ void TestDoughStructure::structureStates()
     f.waterAbsorption = 1.0;
     const DoughStructureAssessment r = assessDoughStructure(entries, f, false);
     QVERIFY2(r.structureStrength > 0.62 && r.structureStrength < 0.66, qPrintable(QString::number(r.structureStrength)));
-    QCOMPARE(r.structureState, structureState);
-    QCOMPARE(r.textureState, textureState);
-    QCOMPARE(r.hydrationState, hydrationState);
-    QCOMPARE(r.cohesionState, QStringLiteral("very_high_cohesion"));
-    QCOMPARE(r.thermalSetState, QStringLiteral("strong_thermal_set"));
+    QCOMPARE(doughWord(r.structureState), structureState);
+    QCOMPARE(doughWord(r.textureState), textureState);
+    QCOMPARE(doughWord(r.hydrationState), hydrationState);
+    QCOMPARE(doughWord(r.cohesionState), QStringLiteral("very_high_cohesion"));
+    QCOMPARE(doughWord(r.thermalSetState), QStringLiteral("strong_thermal_set"));
 }
 
 void TestDoughStructure::bandScores_data()
@@ -333,7 +333,7 @@ void TestDoughStructure::hydrationStateFollowsTheWater()
     recipe.baitType = baitTypeFromText(bait);
     const DoughStructureAssessment r =
         evaluateDoughStructure(recipe, {}, InsightConfig{}, RecipeCompositionInsight{}, 1000.0, false);
-    QCOMPARE(r.hydrationState, state);
+    QCOMPARE(doughWord(r.hydrationState), state);
 }
 
 QTEST_GUILESS_MAIN(TestDoughStructure)

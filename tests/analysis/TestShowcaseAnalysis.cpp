@@ -108,7 +108,7 @@ void TestShowcaseAnalysis::completeInsights()
     QVERIFY(i.structureDetails.last().endsWith(QLatin1String("of recipe functional influence")));
     QVERIFY(i.doughStructure.evaluated);
     QVERIFY(!i.doughStructure.contributions.isEmpty());
-    QVERIFY(!i.doughStructure.structureState.isEmpty());
+    QVERIFY(!doughWord(i.doughStructure.structureState).isEmpty());
     QVERIFY(i.styleArchetypeSuitability.computed);
     QCOMPARE(i.styleArchetypeSuitability.styleId, i.baitStyleId);
     for (const QStringList *section : {&i.behaviourInsights, &i.attractionDetails, &i.nutritionDetails})

@@ -34,7 +34,7 @@ QString structureStateLabel(const QString &state)
     return state;
 }
 
-QStringList topMechanismContributors(const DoughStructureAssessment &assessment, const QString &kind, int maxCount)
+QStringList topMechanismContributors(const DoughStructureAssessment &assessment, DoughMechanism kind, int maxCount)
 {
     QStringList names;
     if (maxCount <= 0)
@@ -60,24 +60,24 @@ void describeBindingMatrix(RecipeCompositionInsight &insight)
     if (!dough.evaluated)
         return;
     insight.structureDetails << RecipeInsightsText::tr("Binding & matrix: Dough %1 · Heat set %2 · Finished matrix %3")
-                                    .arg(structureStateLabel(dough.cohesionState),
-                                         structureStateLabel(dough.thermalSetState),
-                                         structureStateLabel(dough.structureState));
-    const QStringList cohesion = topMechanismContributors(dough, QStringLiteral("dough_cohesion"), 3);
+                                    .arg(structureStateLabel(doughWord(dough.cohesionState)),
+                                         structureStateLabel(doughWord(dough.thermalSetState)),
+                                         structureStateLabel(doughWord(dough.structureState)));
+    const QStringList cohesion = topMechanismContributors(dough, DoughMechanism::Cohesion, 3);
     if (!cohesion.isEmpty())
         insight.structureDetails << RecipeInsightsText::tr("Primary dough cohesion: %1")
                                         .arg(cohesion.join(QStringLiteral(", ")));
-    const QStringList heatSet = topMechanismContributors(dough, QStringLiteral("thermal_set"), 3);
+    const QStringList heatSet = topMechanismContributors(dough, DoughMechanism::ThermalSet, 3);
     if (!heatSet.isEmpty())
         insight.structureDetails << RecipeInsightsText::tr("Primary heat-set support: %1")
                                         .arg(heatSet.join(QStringLiteral(", ")));
     if (dough.confidence < 0.55)
         insight.structureDetails << RecipeInsightsText::tr(
             "Structural interpretation confidence is limited by incomplete functional metadata.");
-    if (dough.cohesionState == QLatin1String("low_cohesion"))
+    if (dough.cohesionState == DoughCohesionState::Low)
         insight.performanceWarnings << RecipeInsightsText::tr(
             "Low dough cohesion may make the mix crumbly before cooking.");
-    if (dough.structureState == QLatin1String("too_closed"))
+    if (dough.structureState == DoughMatrixState::TooClosed)
         insight.performanceWarnings << RecipeInsightsText::tr(
             "The finished matrix may be overly closed, which can restrict release.");
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "analysis/results/DoughStructureAssessment.h"
+
 #include <QString>
 #include <QStringList>
 
-struct DoughStructureAssessment;
 struct RecipeCompositionInsight;
 
 namespace RecipeInsightsService {
@@ -13,11 +14,10 @@ QString structureStateLabel(const QString &state);
 
 /**
  * Up to `maxCount` distinct names of the ingredients that carry the mechanism
- * `kind` ("dough_cohesion", "thermal_set"), in the assessment's order
- * (largest first); a row without name is named by its id with "_" as spaces.
+ * `kind`, in the assessment's order (largest first); a row without name is
+ * named by its id with "_" as spaces.
  */
-QStringList topMechanismContributors(const DoughStructureAssessment &assessment, const QString &kind,
-                                     int maxCount);
+QStringList topMechanismContributors(const DoughStructureAssessment &assessment, DoughMechanism kind, int maxCount);
 
 /**
  * The dough structure assessment as lines of the structure card (states,

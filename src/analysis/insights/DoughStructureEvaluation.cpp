@@ -24,37 +24,112 @@
 
 namespace {
 
+/** A band [low, high] a value scores fully inside (`bandScore`). */
+struct Band
+{
+    double low;
+    double high;
+};
+
+/**
+ * The dough model's numbers, in one place. They are the model's own choices
+ * (no measured constants); each line says what the number does, so that a
+ * change is made here once and read with its meaning.
+ */
+struct DoughModelNumbers
+{
+    /** Saturation s / (s + halfEffect): a summed contribution of 0.55 reads as half of the full effect. */
+    double halfEffect = 0.55;
+
+    /** Each fresh egg per kg of dry mix adds this much to cohesion and to the heat set. */
+    double eggEffectPerEgg = 0.055;
+    /** The eggs' effect stops here (about 6.5 eggs per kg): more eggs bring water, not structure. */
+    double eggEffectCap = 0.36;
+    /** Egg protein sets more than it stretches: a fifth of its effect counts as elasticity. */
+    double eggElasticityShare = 0.2;
+    /** The egg count is typed by the user, not inferred from metadata: its rows are this sure. */
+    double eggConfidence = 0.95;
+    /** With fresh eggs known, the whole reading is at least this sure, whatever the metadata lacks. */
+    double eggConfidenceFloor = 0.72;
+
+    /** An ingredient neither the knowledge nor the catalog describes is read as barely sure. */
+    double unknownConfidence = 0.2;
+    /** Confidence bands of a contribution: 3 from 0.8, 2 from 0.55, 1 above 0. */
+    double highConfidence = 0.8;
+    double mediumConfidence = 0.55;
+
+    /** Structure strength weights (they sum to 1): a cooked bait holds mostly by its heat set. */
+    double cohesionWeight = 0.3;
+    double thermalSetWeight = 0.45;
+    double elasticityWeight = 0.2;
+    double waterAbsorptionWeight = 0.05;
+
+    /** Cohesion below 0.28 is low (the dough may crumble), below 0.48 moderate, below 0.74 good. */
+    double lowCohesion = 0.28;
+    double moderateCohesion = 0.48;
+    double goodCohesion = 0.74;
+    /** Heat set below 0.28 is low, below 0.52 moderate. */
+    double lowThermalSet = 0.28;
+    double moderateThermalSet = 0.52;
+    /** Cohesion above 0.7 with elasticity below 0.22: a dough that holds but does not give. */
+    double highCohesion = 0.7;
+    double lowElasticity = 0.22;
+
+    /** The matrix is weak below a strength of 0.36 and strong from 0.66. */
+    double weakStrength = 0.36;
+    double strongStrength = 0.66;
+    /** A boilie's matrix is too closed above 0.62 strength while porosity and leakage stay below these. */
+    double closedStrength = 0.62;
+    double closedPorosity = 0.28;
+    double closedLeakage = 0.34;
+    /** Strong and open from 0.58 strength when porosity and leakage reach these. */
+    double openStrength = 0.58;
+    double openPorosity = 0.34;
+    double openLeakage = 0.3;
+
+    /** Bands of the structure balance: the heat set, the cohesion, a boilie's porosity. */
+    Band thermalSetBand{0.38, 0.76};
+    Band cohesionBand{0.38, 0.74};
+    Band porosityBand{0.28, 0.64};
+    /** The strength band of each kind: a wafter balances lighter, a pop-up must hold more. */
+    Band boilieStrengthBand{0.4, 0.74};
+    Band wafterStrengthBand{0.36, 0.66};
+    Band popupStrengthBand{0.46, 0.8};
+};
+
+constexpr DoughModelNumbers kDough{};
+
 double saturated(double x)
 {
     if (!(x > 0.0) || !std::isfinite(x))
         return 0.0;
-    return std::clamp(x / (x + 0.55), 0.0, 1.0);
+    return std::clamp(x / (x + kDough.halfEffect), 0.0, 1.0);
 }
 
 int confidenceBandOf(double confidence)
 {
-    if (confidence >= 0.8)
+    if (confidence >= kDough.highConfidence)
         return 3;
-    if (confidence >= 0.55)
+    if (confidence >= kDough.mediumConfidence)
         return 2;
     if (confidence > 0.0)
         return 1;
     return 0;
 }
 
-QString hydrationStateOf(int band)
+DoughHydrationState hydrationStateOf(int band)
 {
     switch (band) {
     case 0:
-        return QStringLiteral("too_dry");
+        return DoughHydrationState::TooDry;
     case 1:
-        return QStringLiteral("dry_firm");
+        return DoughHydrationState::DryFirm;
     case 3:
-        return QStringLiteral("soft");
+        return DoughHydrationState::Soft;
     case 4:
-        return QStringLiteral("wet_sticky");
+        return DoughHydrationState::WetSticky;
     default:
-        return QStringLiteral("workable");
+        return DoughHydrationState::Workable;
     }
 }
 
@@ -107,13 +182,13 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
         const double cohesionPart = u * entry.cohesionFactor;
         const double thermalPart = u * entry.thermalSetFactor;
         const double elasticityPart = g * entry.elasticityFactor;
-        appendDoughContribution(result, {entry.key, entry.name, QStringLiteral("dough_cohesion"), u, cohesionPart,
+        appendDoughContribution(result, {entry.key, entry.name, DoughMechanism::Cohesion, u, cohesionPart,
                                          entry.mechanism, 0},
                                 entry.confidence);
-        appendDoughContribution(result, {entry.key, entry.name, QStringLiteral("thermal_set"), u, thermalPart,
+        appendDoughContribution(result, {entry.key, entry.name, DoughMechanism::ThermalSet, u, thermalPart,
                                          entry.mechanism, 0},
                                 entry.confidence);
-        appendDoughContribution(result, {entry.key, entry.name, QStringLiteral("elasticity"), g, elasticityPart,
+        appendDoughContribution(result, {entry.key, entry.name, DoughMechanism::Elasticity, g, elasticityPart,
                                          entry.mechanism, 0},
                                 entry.confidence);
         cohesion += cohesionPart;
@@ -122,7 +197,7 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
     }
 
     const double f = frame.freshEggsPerKg;
-    result.freshEggEffect = (f > 0.0 && std::isfinite(f)) ? std::min(0.36, 0.055 * f) : 0.0;
+    result.freshEggEffect = (f > 0.0 && std::isfinite(f)) ? std::min(kDough.eggEffectCap, kDough.eggEffectPerEgg * f) : 0.0;
     result.evaluated = true;
     result.ingredientCohesionRaw = cohesion;
     result.ingredientElasticityRaw = elasticity;
@@ -135,13 +210,17 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
         const QString id = QStringLiteral("egg_source:fresh");
         const QString name = RecipeInsightsText::tr("Fresh eggs");
         const QString mechanism = QStringLiteral("fresh_egg_existing_structural_effect");
-        appendDoughContribution(result, {id, name, QStringLiteral("dough_cohesion"), egg, egg, mechanism, 0}, 0.95);
-        appendDoughContribution(result, {id, name, QStringLiteral("thermal_set"), egg, egg, mechanism, 0}, 0.95);
-        appendDoughContribution(result, {id, name, QStringLiteral("elasticity"), egg, 0.2 * egg, mechanism, 0}, 0.95);
-        weightedConfidence = std::max(0.72, weightedConfidence);
+        const double stretch = kDough.eggElasticityShare * egg;
+        appendDoughContribution(result, {id, name, DoughMechanism::Cohesion, egg, egg, mechanism, 0},
+                                kDough.eggConfidence);
+        appendDoughContribution(result, {id, name, DoughMechanism::ThermalSet, egg, egg, mechanism, 0},
+                                kDough.eggConfidence);
+        appendDoughContribution(result, {id, name, DoughMechanism::Elasticity, egg, stretch, mechanism, 0},
+                                kDough.eggConfidence);
+        weightedConfidence = std::max(kDough.eggConfidenceFloor, weightedConfidence);
         cohesion += egg;
         thermalSet += egg;
-        elasticity += 0.2 * egg;
+        elasticity += stretch;
     }
     result.cohesionRaw = cohesion;
     result.elasticityRaw = elasticity;
@@ -154,9 +233,10 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
     if (quickMode)
         return result;
 
-    const double strength = std::clamp(0.3 * result.cohesion01 + 0.45 * result.thermalSet01
-                                           + 0.2 * result.elasticity01
-                                           + 0.05 * std::clamp(frame.waterAbsorption, 0.0, 1.0),
+    const double strength = std::clamp(kDough.cohesionWeight * result.cohesion01
+                                           + kDough.thermalSetWeight * result.thermalSet01
+                                           + kDough.elasticityWeight * result.elasticity01
+                                           + kDough.waterAbsorptionWeight * std::clamp(frame.waterAbsorption, 0.0, 1.0),
                                        0.0, 1.0);
     result.structureStrength = strength;
     const double leakage = std::clamp(frame.leakageScore, 0.0, 1.0);
@@ -164,62 +244,57 @@ DoughStructureAssessment assessDoughStructure(const DoughStructureEntryMap &entr
     const int band = frame.hydrationBand;
     result.hydrationState = hydrationStateOf(band);
 
-    if (result.cohesion01 < 0.28)
-        result.cohesionState = QStringLiteral("low_cohesion");
-    else if (result.cohesion01 < 0.48)
-        result.cohesionState = QStringLiteral("moderate_cohesion");
-    else if (result.cohesion01 < 0.74)
-        result.cohesionState = QStringLiteral("good_cohesion");
+    if (result.cohesion01 < kDough.lowCohesion)
+        result.cohesionState = DoughCohesionState::Low;
+    else if (result.cohesion01 < kDough.moderateCohesion)
+        result.cohesionState = DoughCohesionState::Moderate;
+    else if (result.cohesion01 < kDough.goodCohesion)
+        result.cohesionState = DoughCohesionState::Good;
     else
-        result.cohesionState = QStringLiteral("very_high_cohesion");
+        result.cohesionState = DoughCohesionState::VeryHigh;
 
-    if (result.thermalSet01 < 0.28)
-        result.thermalSetState = QStringLiteral("low_thermal_set");
-    else if (result.thermalSet01 < 0.52)
-        result.thermalSetState = QStringLiteral("moderate_thermal_set");
+    if (result.thermalSet01 < kDough.lowThermalSet)
+        result.thermalSetState = DoughThermalSetState::Low;
+    else if (result.thermalSet01 < kDough.moderateThermalSet)
+        result.thermalSetState = DoughThermalSetState::Moderate;
     else
-        result.thermalSetState = QStringLiteral("strong_thermal_set");
+        result.thermalSetState = DoughThermalSetState::Strong;
 
-    if (result.cohesion01 < 0.28)
-        result.textureState = QStringLiteral("potentially_crumbly");
+    if (result.cohesion01 < kDough.lowCohesion)
+        result.textureState = DoughTextureState::PotentiallyCrumbly;
     else if (band == 0 || band == 1)
-        result.textureState = QStringLiteral("firm_dry");
+        result.textureState = DoughTextureState::FirmDry;
     else if (band == 4)
-        result.textureState = QStringLiteral("wet_sticky");
-    else if (result.cohesion01 > 0.7 && result.elasticity01 < 0.22)
-        result.textureState = QStringLiteral("high_cohesion_low_elasticity");
+        result.textureState = DoughTextureState::WetSticky;
+    else if (result.cohesion01 > kDough.highCohesion && result.elasticity01 < kDough.lowElasticity)
+        result.textureState = DoughTextureState::HighCohesionLowElasticity;
     else if (band == 3)
-        result.textureState = QStringLiteral("soft");
+        result.textureState = DoughTextureState::Soft;
     else
-        result.textureState = QStringLiteral("balanced");
+        result.textureState = DoughTextureState::Balanced;
 
-    if (strength < 0.36)
-        result.structureState = QStringLiteral("weak");
+    if (strength < kDough.weakStrength)
+        result.structureState = DoughMatrixState::Weak;
     else if (frame.baitType != BaitType::Boilie)
-        result.structureState = strength >= 0.66 ? QStringLiteral("strong") : QStringLiteral("balanced");
-    else if (strength > 0.62 && porosity < 0.28 && leakage < 0.34)
-        result.structureState = QStringLiteral("too_closed");
-    else if (strength >= 0.58 && porosity >= 0.34 && leakage >= 0.3)
-        result.structureState = QStringLiteral("strong_open");
-    else if (strength >= 0.66)
-        result.structureState = QStringLiteral("strong");
+        result.structureState = strength >= kDough.strongStrength ? DoughMatrixState::Strong : DoughMatrixState::Balanced;
+    else if (strength > kDough.closedStrength && porosity < kDough.closedPorosity && leakage < kDough.closedLeakage)
+        result.structureState = DoughMatrixState::TooClosed;
+    else if (strength >= kDough.openStrength && porosity >= kDough.openPorosity && leakage >= kDough.openLeakage)
+        result.structureState = DoughMatrixState::StrongOpen;
+    else if (strength >= kDough.strongStrength)
+        result.structureState = DoughMatrixState::Strong;
     else
-        result.structureState = QStringLiteral("balanced");
+        result.structureState = DoughMatrixState::Balanced;
 
-    double low = 0.4;
-    double high = 0.74;
-    if (frame.baitType == BaitType::Wafter) {
-        low = 0.36;
-        high = 0.66;
-    } else if (frame.baitType == BaitType::Popup) {
-        low = 0.46;
-        high = 0.8;
-    }
-    double sum = bandScore(result.thermalSet01, 0.38, 0.76) + bandScore(result.cohesion01, 0.38, 0.74)
-        + bandScore(strength, low, high);
+    const Band strengthBand = frame.baitType == BaitType::Wafter  ? kDough.wafterStrengthBand
+                              : frame.baitType == BaitType::Popup ? kDough.popupStrengthBand
+                                                                  : kDough.boilieStrengthBand;
+    double sum = bandScore(result.thermalSet01, kDough.thermalSetBand.low, kDough.thermalSetBand.high)
+        + bandScore(result.cohesion01, kDough.cohesionBand.low, kDough.cohesionBand.high)
+        + bandScore(strength, strengthBand.low, strengthBand.high);
     int terms = 3;
     if (frame.baitType == BaitType::Boilie) {
-        sum += bandScore(porosity, 0.28, 0.64);
+        sum += bandScore(porosity, kDough.porosityBand.low, kDough.porosityBand.high);
         terms = 4;
     }
     result.structureBalance = std::clamp(sum / terms, 0.0, 1.0);
@@ -260,7 +335,8 @@ DoughStructureEntry resolveDoughEntry(const QString &key, const QString &name,
     entry.thermalSetFactor = profile.thermalSetFactor;
     entry.profileConfidence = profile.confidence;
     entry.mechanism = profile.mechanism;
-    entry.confidence = (found.isFound() || row) ? std::max(0.2, profile.confidence) : 0.2;
+    entry.confidence =
+        (found.isFound() || row) ? std::max(kDough.unknownConfidence, profile.confidence) : kDough.unknownConfidence;
     if (entry.name.isEmpty() && row)
         entry.name = row->name;
     return entry;

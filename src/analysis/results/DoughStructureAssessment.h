@@ -3,14 +3,46 @@
 #include <QList>
 #include <QString>
 
+/*
+ * The dough's mechanisms and states are these values in the program; the
+ * words the texts, traces and explanations carry for them are made by
+ * `doughWord` (one table, DoughStructureAssessment.cpp). `NotAssessed` is the
+ * state of a dough not evaluated in full (quick mode, no dry mix): its word
+ * is empty.
+ */
+
+/**
+ * The mechanism a contribution feeds: "dough_cohesion", "elasticity",
+ * "thermal_set". In the order of their words, which equal contributions are
+ * listed in.
+ */
+enum class DoughMechanism { Cohesion, Elasticity, ThermalSet };
+/** "low_cohesion", "moderate_cohesion", "good_cohesion", "very_high_cohesion". */
+enum class DoughCohesionState { NotAssessed, Low, Moderate, Good, VeryHigh };
+/** "low_thermal_set", "moderate_thermal_set", "strong_thermal_set". */
+enum class DoughThermalSetState { NotAssessed, Low, Moderate, Strong };
+/** "potentially_crumbly", "firm_dry", "wet_sticky", "high_cohesion_low_elasticity", "soft", "balanced". */
+enum class DoughTextureState { NotAssessed, PotentiallyCrumbly, FirmDry, WetSticky, HighCohesionLowElasticity, Soft, Balanced };
+/** The finished matrix: "weak", "balanced", "strong", "strong_open", "too_closed". */
+enum class DoughMatrixState { NotAssessed, Weak, Balanced, Strong, StrongOpen, TooClosed };
+/** "too_dry", "dry_firm", "workable", "soft", "wet_sticky". */
+enum class DoughHydrationState { NotAssessed, TooDry, DryFirm, Workable, Soft, WetSticky };
+
+/** The word of each value, as listed above; empty for `NotAssessed`. */
+QString doughWord(DoughMechanism mechanism);
+QString doughWord(DoughCohesionState state);
+QString doughWord(DoughThermalSetState state);
+QString doughWord(DoughTextureState state);
+QString doughWord(DoughMatrixState state);
+QString doughWord(DoughHydrationState state);
+
 /** One ingredient's (or the fresh eggs') share in a dough mechanism. */
 struct DoughStructureContribution
 {
     /** Canonical key of the ingredient, or "egg_source:fresh". */
     QString id;
     QString name;
-    /** "dough_cohesion", "thermal_set" or "elasticity". */
-    QString kind;
+    DoughMechanism kind = DoughMechanism::Cohesion;
     double base = 0.0;
     double contribution = 0.0;
     QString mechanism;
@@ -39,10 +71,10 @@ struct DoughStructureAssessment
     double structureStrength = 0.0;
     double structureBalance = 0.0;
     double confidence = 0.0;
-    QString cohesionState;
-    QString textureState;
-    QString thermalSetState;
-    QString structureState;
-    QString hydrationState;
+    DoughCohesionState cohesionState = DoughCohesionState::NotAssessed;
+    DoughTextureState textureState = DoughTextureState::NotAssessed;
+    DoughThermalSetState thermalSetState = DoughThermalSetState::NotAssessed;
+    DoughMatrixState structureState = DoughMatrixState::NotAssessed;
+    DoughHydrationState hydrationState = DoughHydrationState::NotAssessed;
     QList<DoughStructureContribution> contributions;
 };

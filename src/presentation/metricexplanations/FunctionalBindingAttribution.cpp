@@ -15,7 +15,7 @@ FunctionalBindingAttributionProfile bindingAttributionProfile(const RecipeCompos
     profile.doughCohesion01 = dough.cohesion01;
     profile.attributions.reserve(dough.contributions.size());
     for (const DoughStructureContribution &c : dough.contributions)
-        profile.attributions.append({c.id, c.name, c.kind, c.contribution, c.mechanism});
+        profile.attributions.append({c.id, c.name, doughWord(c.kind), c.contribution, c.mechanism});
     return profile;
 }
 

@@ -26,7 +26,7 @@ const QString kExcess = QStringLiteral(
 const QString kAlbumin
     = QStringLiteral("Albumin supports structure but does not provide a complete whole-egg replacement.");
 
-DoughStructureContribution contribution(const QString &id, const QString &name, const QString &kind, double value)
+DoughStructureContribution contribution(const QString &id, const QString &name, DoughMechanism kind, double value)
 {
     DoughStructureContribution row;
     row.id = id;
@@ -37,9 +37,9 @@ DoughStructureContribution contribution(const QString &id, const QString &name, 
 }
 
 /** An evaluated assessment with sound states and full confidence. */
-RecipeCompositionInsight assessed(const QString &cohesion = QStringLiteral("good_cohesion"),
-                                  const QString &thermal = QStringLiteral("strong_thermal_set"),
-                                  const QString &structure = QStringLiteral("strong_open"))
+RecipeCompositionInsight assessed(DoughCohesionState cohesion = DoughCohesionState::Good,
+                                  DoughThermalSetState thermal = DoughThermalSetState::Strong,
+                                  DoughMatrixState structure = DoughMatrixState::StrongOpen)
 {
     RecipeCompositionInsight insight;
     insight.doughStructure.evaluated = true;
@@ -318,11 +318,11 @@ private slots:
     void contributors()
     {
         DoughStructureAssessment dough;
-        const QString cohesion = QStringLiteral("dough_cohesion");
+        const DoughMechanism cohesion = DoughMechanism::Cohesion;
         dough.contributions = {
             contribution("semolina", "Semolina", cohesion, 0.4),
             contribution("semolina_fine", " Semolina ", cohesion, 0.3),
-            contribution("egg_source:fresh", "Fresh eggs", "thermal_set", 0.3),
+            contribution("egg_source:fresh", "Fresh eggs", DoughMechanism::ThermalSet, 0.3),
             contribution("wheat_gluten", "", cohesion, 0.2),
             contribution("rice", "Rice flour", cohesion, 0.0),
             contribution("soy", "Soya flour", cohesion, 0.1),
@@ -331,8 +331,8 @@ private slots:
         QCOMPARE(topMechanismContributors(dough, cohesion, 3),
                  (QStringList{"Semolina", "wheat gluten", "Soya flour"}));
         QCOMPARE(topMechanismContributors(dough, cohesion, 1), QStringList{"Semolina"});
-        QCOMPARE(topMechanismContributors(dough, QStringLiteral("thermal_set"), 3), QStringList{"Fresh eggs"});
-        QVERIFY(topMechanismContributors(dough, QStringLiteral("elasticity"), 3).isEmpty());
+        QCOMPARE(topMechanismContributors(dough, DoughMechanism::ThermalSet, 3), QStringList{"Fresh eggs"});
+        QVERIFY(topMechanismContributors(dough, DoughMechanism::Elasticity, 3).isEmpty());
 
         RecipeCompositionInsight insight = assessed();
         insight.doughStructure.contributions = dough.contributions;
@@ -345,26 +345,31 @@ private slots:
     void confidenceAndWarnings_data()
     {
         QTest::addColumn<double>("confidence");
-        QTest::addColumn<QString>("cohesion");
-        QTest::addColumn<QString>("structure");
+        QTest::addColumn<int>("cohesion");
+        QTest::addColumn<int>("structure");
         QTest::addColumn<bool>("confidenceLine");
         QTest::addColumn<QStringList>("warnings");
         const QString crumbly = QStringLiteral("Low dough cohesion may make the mix crumbly before cooking.");
         const QString closed = QStringLiteral("The finished matrix may be overly closed, which can restrict release.");
-        QTest::addRow("confidence 0.55") << 0.55 << "good_cohesion" << "strong_open" << false << QStringList{};
-        QTest::addRow("confidence 0.54") << 0.54 << "good_cohesion" << "strong_open" << true << QStringList{};
-        QTest::addRow("too closed") << 0.9 << "good_cohesion" << "too_closed" << false << QStringList{closed};
-        QTest::addRow("low cohesion") << 0.9 << "low_cohesion" << "weak" << false << QStringList{crumbly};
-        QTest::addRow("both") << 0.9 << "low_cohesion" << "too_closed" << false << QStringList{crumbly, closed};
+        const int good = int(DoughCohesionState::Good);
+        const int low = int(DoughCohesionState::Low);
+        const int open = int(DoughMatrixState::StrongOpen);
+        const int tooClosed = int(DoughMatrixState::TooClosed);
+        QTest::addRow("confidence 0.55") << 0.55 << good << open << false << QStringList{};
+        QTest::addRow("confidence 0.54") << 0.54 << good << open << true << QStringList{};
+        QTest::addRow("too closed") << 0.9 << good << tooClosed << false << QStringList{closed};
+        QTest::addRow("low cohesion") << 0.9 << low << int(DoughMatrixState::Weak) << false << QStringList{crumbly};
+        QTest::addRow("both") << 0.9 << low << tooClosed << false << QStringList{crumbly, closed};
     }
     void confidenceAndWarnings()
     {
         QFETCH(double, confidence);
-        QFETCH(QString, cohesion);
-        QFETCH(QString, structure);
+        QFETCH(int, cohesion);
+        QFETCH(int, structure);
         QFETCH(bool, confidenceLine);
         QFETCH(QStringList, warnings);
-        RecipeCompositionInsight insight = assessed(cohesion, QStringLiteral("strong_thermal_set"), structure);
+        RecipeCompositionInsight insight =
+            assessed(DoughCohesionState(cohesion), DoughThermalSetState::Strong, DoughMatrixState(structure));
         insight.doughStructure.confidence = confidence;
         describeBindingMatrix(insight);
         QCOMPARE(insight.structureDetails.contains(QStringLiteral(

@@ -460,7 +460,7 @@ void TestIngredientEffectExplanation::profileFromInsight()
     DoughStructureContribution c;
     c.id = QStringLiteral("egg_albumin");
     c.name = QStringLiteral("Egg albumin");
-    c.kind = QStringLiteral("thermal_set");
+    c.kind = DoughMechanism::ThermalSet;
     c.contribution = 0.05;
     c.mechanism = QStringLiteral("explicit_albumin_heat_set");
     insight.doughStructure.contributions.append(c);
