@@ -1,7 +1,7 @@
 #include "storage/ProductionKnowledgeEvidence.h"
 
 #include "analysis/explainabilityreport/RecipeExplainability.h"
-#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
+#include "analysis/explainabilityreport/RecipeExplainabilityRepair.h"
 #include "analysis/knowledge/FunctionalSystem.h"
 
 namespace ProductionKnowledgeEvidence {

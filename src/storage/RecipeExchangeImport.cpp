@@ -6,8 +6,6 @@
 #include "analysis/catalogprep/IngredientResolution.h"
 #include "platform/JsonFields.h"
 #include "analysis/catalogprep/RecipeLineIdentity.h"
-#include "reference/ReferenceProfileLibrary.h"
-#include "reference/ReferenceSelectionChange.h"
 #include "storage/RecipeVersionJson.h"
 
 #include <QCoreApplication>
@@ -73,34 +71,6 @@ ReferenceProfileSelection importedSelection(const QJsonObject &object)
         && selection.selectedUtc.isEmpty())
         selection.source = ReferenceSelectionSource::Imported;
     return selection;
-}
-
-/** What the imported profile reference means here, as import notes. */
-void noteImportedReference(const ReferenceProfileSelection &selection, QStringList &warnings)
-{
-    ReferenceProfileLibrary &library = ReferenceProfileLibrary::instance();
-    library.reload();
-    const ReferenceProfile *profile = library.findProfile(selection.profileId);
-    const ImportedProfileReferencePreview preview = previewImportedProfileReference(selection, profile);
-    warnings.append(QStringLiteral("reference_profile_state=%1").arg(profileReferenceStateName(preview.state)));
-    if (preview.invalidProfileId)
-        warnings.append(RecipeExchangeImport::tr("Imported reference profile ID is invalid."));
-    if (preview.snapshotMalformed)
-        warnings.append(
-            RecipeExchangeImport::tr("Imported targetSnapshot is malformed; values were not replaced with zero."));
-    if (preview.state == ProfileReferenceState::MissingWithoutSnapshot)
-        warnings.append(RecipeExchangeImport::tr("Imported recipe references a missing profile without a usable "
-                                                 "target snapshot; comparison may be incomplete."));
-    if (preview.state == ProfileReferenceState::MissingWithUsableSnapshot)
-        warnings.append(RecipeExchangeImport::tr("Imported recipe references a missing profile; copied historical "
-                                                 "targets were preserved."));
-    if (preview.fingerprintMismatch && preview.hasUsableSnapshot)
-        warnings.append(RecipeExchangeImport::tr("Imported fingerprint differs from the library profile; snapshot "
-                                                 "was not silently refreshed."));
-    if (profile && profile->archived)
-        warnings.append(RecipeExchangeImport::tr("Imported recipe references an archived profile."));
-    for (const QString &code : preview.issues)
-        warnings.append(QStringLiteral("reference_profile:") + code);
 }
 
 /** `value` limited to low..high as the editor's spin boxes limit it; non-finite gives 0. */
@@ -400,8 +370,6 @@ RecipeImportResult readRecipeImportFile(const QString &path, const QList<Invento
     r.usagePurpose = storableUsagePurpose(JsonFields::text(recipe, "usagePurpose"));
     r.referenceProfileSelection =
         importedSelection(JsonFields::object(recipe, "referenceProfileSelection"));
-    if (!r.referenceProfileSelection.profileId.isEmpty())
-        noteImportedReference(r.referenceProfileSelection, r.warnings);
 
     int unmatched = 0;
     int limitedAmounts = 0;

@@ -2,6 +2,7 @@
 #include "support/DataHealthChecker.h"
 
 #include "analysis/explainabilityreport/RecipeExplainability.h"
+#include "analysis/explainabilityreport/RecipeExplainabilityRepair.h"
 #include "analysis/hookbait/HookbaitPerformanceSnapshot.h"
 #include "analysis/knowledge/FunctionalSystemSnapshot.h"
 #include "analysis/results/RecipePerformanceBreakdown.h"
@@ -9,7 +10,6 @@
 #include "core/ProductionProcessObservations.h"
 #include "platform/InputLimits.h"
 #include "platform/JsonFields.h"
-#include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
 #include "production/ObservationValidation.h"
 #include "production/ProductionObservationsJson.h"
 #include "storage/ProductionLogFile.h"

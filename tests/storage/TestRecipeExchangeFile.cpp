@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "storage/RecipeExchangeFile.h"
 #include "storage/RecipeExchangeImport.h"
+#include "reference/ImportedReferenceNotes.h"
 #include "QvnVersion.h"
 #include "support/Builders.h"
 
@@ -609,7 +610,10 @@ void TestRecipeExchangeFile::referenceProfileNotes()
                             + R"(,"ingredients":[{"ingredientId":"semolina","grams":1}])")),
         stockRows(), nullptr);
     QVERIFY2(r.ok, qPrintable(r.errorMessage));
-    QCOMPARE(r.warnings, notes);
+    // The file alone says nothing about a library it was not read against.
+    QCOMPARE(r.warnings, QStringList{});
+    // None of these profiles is in a library.
+    QCOMPARE(importedReferenceNotes(r.referenceProfileSelection, nullptr), notes);
 }
 
 void TestRecipeExchangeFile::exportImportRoundTrip()
@@ -662,14 +666,15 @@ void TestRecipeExchangeFile::exportImportRoundTrip()
     QCOMPARE(r.lines.at(3).type, QStringLiteral("flavour"));
     QCOMPARE(r.lines.at(3).gramsPerKg, 2.5);
     QCOMPARE(r.unmatchedIngredients, QStringList{"Garden Secret"});
-    // The snapshot is an object, not a list of targets: nothing of it is usable.
-    QCOMPARE(r.warnings, (QStringList{"reference_profile_state=MissingWithoutSnapshot",
-                                      "Imported recipe references a missing profile without a usable target "
-                                      "snapshot; comparison may be incomplete.",
-                                      "The file holds version 4 without the versions it was made from; it starts a "
+    QCOMPARE(r.warnings, (QStringList{"The file holds version 4 without the versions it was made from; it starts a "
                                       "new recipe of its own.",
                                       "1 ingredient(s) could not be matched confidently and were preserved as "
                                       "imported."}));
+    // The snapshot is an object, not a list of targets: nothing of it is usable.
+    QCOMPARE(importedReferenceNotes(r.referenceProfileSelection, nullptr),
+             (QStringList{"reference_profile_state=MissingWithoutSnapshot",
+                          "Imported recipe references a missing profile without a usable target snapshot; comparison "
+                          "may be incomplete."}));
 }
 
 void TestRecipeExchangeFile::lineAmounts_data()

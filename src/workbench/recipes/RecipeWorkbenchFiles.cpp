@@ -2,6 +2,8 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/Clock.h"
+#include "reference/ImportedReferenceNotes.h"
+#include "reference/ReferenceProfileLibrary.h"
 #include "session/AppSession.h"
 #include "storage/RecipeImportFamily.h"
 
@@ -15,7 +17,16 @@ RecipeExportResult RecipeWorkbench::exportRecipe(const QString &path, const Reci
 
 RecipeImportResult RecipeWorkbench::readImportFile(const QString &path) const
 {
-    return readRecipeImportFile(path, m_inventoryRows, m_catalog);
+    RecipeImportResult imported = readRecipeImportFile(path, m_inventoryRows, m_catalog);
+    // The file is read without the library; what its profile reference means here is said against the
+    // library as it now stands on disk.
+    if (imported.ok && !imported.referenceProfileSelection.profileId.isEmpty()) {
+        ReferenceProfileLibrary &library = ReferenceProfileLibrary::instance();
+        library.reload();
+        imported.warnings += importedReferenceNotes(imported.referenceProfileSelection,
+                                                    library.findProfile(imported.referenceProfileSelection.profileId));
+    }
+    return imported;
 }
 
 RecipeFamily RecipeWorkbench::familyFromImport(const RecipeImportResult &imported) const

@@ -1,5 +1,6 @@
 // The report as plain text, the stored-report repair, the frozen text and the HTML export.
 #include "analysis/explainabilityreport/RecipeExplainability.h"
+#include "analysis/explainabilityreport/RecipeExplainabilityRepair.h"
 #include "presentation/explainabilitytexts/RecipeExplainabilityStoredReport.h"
 #include "presentation/explainabilitytexts/RecipeExplainabilityText.h"
 

@@ -99,7 +99,9 @@ void TestRecipesTabImport::cleanup()
 
 void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
 {
-    const RecipeFamily source = family(QStringLiteral("Fish Mix"), RecipeType::Wafter);
+    RecipeFamily source = family(QStringLiteral("Fish Mix"), RecipeType::Wafter);
+    // A profile of the maker's library that this one does not have.
+    source.versions[0].referenceProfileSelection.profileId = QStringLiteral("ghost_mix");
     m_picked = m_dir->filePath(QStringLiteral("fish.qvnrecipe"));
     const RecipeExportResult written = writeRecipeExportFile(m_picked, source, source.versions.at(0));
     QVERIFY2(written.ok, qPrintable(written.errorMessage));
@@ -129,11 +131,13 @@ void TestRecipesTabImport::exportedFileComesBackAsANewFamily()
     QCOMPARE(committed.at(0).at(0).toStringList(), (QStringList{QStringLiteral("fishmeal"), QStringLiteral("semolina")}));
     QCOMPARE(committed.at(0).at(1).value<RecipesTab::IngredientUsageSource>(),
              RecipesTab::IngredientUsageSource::RecipeImport);
-    // The user is told both: the new name, and that version 3 came without the versions before it.
+    // The user is told all: the new name, that version 3 came without the versions before it, and that
+    // its reference profile is not in this library.
     const QString said = m_messages.join(QLatin1Char('\n'));
     QVERIFY2(said.contains(QStringLiteral("A recipe named “Fish Mix” already exists; the imported one is named "
                                           "“Fish Mix (Imported)”."))
-                 && said.contains(QStringLiteral("version 3 without the versions")),
+                 && said.contains(QStringLiteral("version 3 without the versions"))
+                 && said.contains(QStringLiteral("Imported recipe references a missing profile")),
              qPrintable(said));
 }
 
