@@ -10710,6 +10710,39 @@ Explizite physikalische Metadaten können einen Auftriebsfaktor, Dichtedaten ode
     </message>
 </context>
 <context>
+    <name>ImportedReferenceNotes</name>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="24"/>
+        <source>Imported reference profile ID is invalid.</source>
+        <translation>Die ID des importierten Referenzprofils ist ungültig.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
+        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
+        <translation>Der importierte targetSnapshot ist fehlerhaft; die Werte wurden nicht durch null ersetzt.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
+        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
+        <translation>Das importierte Rezept verweist auf ein fehlendes Profil ohne verwendbaren Zielstand; der Vergleich ist eventuell unvollständig.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="31"/>
+        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
+        <translation>Das importierte Rezept verweist auf ein fehlendes Profil; kopierte historische Ziele wurden erhalten.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
+        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
+        <translation>Der importierte Fingerabdruck weicht vom Bibliotheksprofil ab; der Stand wurde nicht stillschweigend aktualisiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
+        <source>Imported recipe references an archived profile.</source>
+        <translation>Das importierte Rezept verweist auf ein archiviertes Profil.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientAmino</name>
     <message>
         <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
@@ -32670,42 +32703,12 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
-        <source>Imported reference profile ID is invalid.</source>
-        <translation>Die ID des importierten Referenzprofils ist ungültig.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Der importierte targetSnapshot ist fehlerhaft; die Werte wurden nicht durch null ersetzt.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
-        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation>Das importierte Rezept verweist auf ein fehlendes Profil ohne verwendbaren Zielstand; der Vergleich ist eventuell unvollständig.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
-        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation>Das importierte Rezept verweist auf ein fehlendes Profil; kopierte historische Ziele wurden erhalten.</translation>
-    </message>
-    <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>Der importierte Fingerabdruck weicht vom Bibliotheksprofil ab; der Stand wurde nicht stillschweigend aktualisiert.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
-        <source>Imported recipe references an archived profile.</source>
-        <translation>Das importierte Rezept verweist auf ein archiviertes Profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 von %2 liegt außerhalb von %3 bis %4; es wurde %5 verwendet.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… und %n weiterer</numerusform>
@@ -32713,78 +32716,78 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="249"/>
         <source>liquid line %1 (%2)</source>
         <translation>Flüssigkeitszeile %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="250"/>
         <source>ingredient line %1 (%2)</source>
         <translation>Zutatenzeile %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="253"/>
         <source>%1: no amount</source>
         <translation>%1: keine Menge</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>%1: “%2” is no amount</source>
         <translation>%1: „%2“ ist keine Menge</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
         <source>Selected file does not exist.</source>
         <translation>Die gewählte Datei existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Die Rezeptdatei ist zum Importieren zu groß (mehr als 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
         <source>Could not open recipe file.</source>
         <translation>Die Rezeptdatei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Ungültige oder beschädigte Rezeptdatei.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Pflichtfeld fehlt: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Datei mit neuerer Version erstellt — es wird ein kompatibler Import versucht.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
         <source>Missing required object: recipe.</source>
         <translation>Pflichtobjekt fehlt: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Pflichtfeld fehlt: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Pflichtfeld fehlt: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Das Rezept enthält keine importierbaren Zutaten.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -32795,19 +32798,19 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Wiederholte Zeilen derselben Zutat wurden zu je einer Zeile zusammengeführt, ihre Mengen addiert:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Die Datei enthält Version %1 ohne die Versionen, aus denen sie entstand; sie beginnt ein eigenes neues Rezept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n Zutatenmenge außerhalb von 0 bis %1 g pro kg wurde begrenzt.</numerusform>
@@ -32815,7 +32818,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n Zutat konnte nicht sicher zugeordnet werden und wurde wie importiert beibehalten.</numerusform>
@@ -33165,7 +33168,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="34"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Strategie</translation>
@@ -33224,29 +33227,29 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Vergleichserklärung (aktuelle Belege)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="20"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Eingefrorener Bericht zur Rezepterklärbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="24"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>Für diesen historischen Eintrag wurde kein Bericht zur Rezepterklärbarkeit gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="35"/>
         <source>Evidence confidence</source>
         <translation>Sicherheit der Belege</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="52"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Aktueller Bericht zur Rezepterklärbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="54"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -35411,7 +35414,7 @@ Das empfohlene VEP-Wasser ist ein Hinweis, bis es angewendet wird.</translation>
         <translation>Das Rezept zeigt eine gute Haltbarkeit</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="211"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Frische Eier</translation>

@@ -10710,6 +10710,39 @@ Les métadonnées physiques explicites peuvent comprendre un facteur de flottabi
     </message>
 </context>
 <context>
+    <name>ImportedReferenceNotes</name>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="24"/>
+        <source>Imported reference profile ID is invalid.</source>
+        <translation>L&apos;ID du profil de référence importé est invalide.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
+        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
+        <translation>Le targetSnapshot importé est mal formé ; les valeurs n&apos;ont pas été remplacées par zéro.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
+        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
+        <translation>La recette importée fait référence à un profil manquant sans état de cibles exploitable ; la comparaison peut être incomplète.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="31"/>
+        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
+        <translation>La recette importée fait référence à un profil manquant ; les cibles historiques copiées ont été conservées.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
+        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
+        <translation>L&apos;empreinte importée diffère du profil de la bibliothèque ; l&apos;état n&apos;a pas été actualisé en silence.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
+        <source>Imported recipe references an archived profile.</source>
+        <translation>La recette importée fait référence à un profil archivé.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientAmino</name>
     <message>
         <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
@@ -32670,42 +32703,12 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
-        <source>Imported reference profile ID is invalid.</source>
-        <translation>L&apos;ID du profil de référence importé est invalide.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Le targetSnapshot importé est mal formé ; les valeurs n&apos;ont pas été remplacées par zéro.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
-        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation>La recette importée fait référence à un profil manquant sans état de cibles exploitable ; la comparaison peut être incomplète.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
-        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation>La recette importée fait référence à un profil manquant ; les cibles historiques copiées ont été conservées.</translation>
-    </message>
-    <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>L&apos;empreinte importée diffère du profil de la bibliothèque ; l&apos;état n&apos;a pas été actualisé en silence.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
-        <source>Imported recipe references an archived profile.</source>
-        <translation>La recette importée fait référence à un profil archivé.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 de %2 est hors de %3 à %4 ; %5 a été utilisé.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… et %n autre</numerusform>
@@ -32713,78 +32716,78 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="249"/>
         <source>liquid line %1 (%2)</source>
         <translation>ligne de liquide %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="250"/>
         <source>ingredient line %1 (%2)</source>
         <translation>ligne d’ingrédient %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="253"/>
         <source>%1: no amount</source>
         <translation>%1 : aucune quantité</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>%1: “%2” is no amount</source>
         <translation>%1 : « %2 » n’est pas une quantité</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
         <source>Selected file does not exist.</source>
         <translation>Le fichier sélectionné n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Le fichier de recette est trop volumineux pour être importé (plus de 10 Mio).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
         <source>Could not open recipe file.</source>
         <translation>Impossible d&apos;ouvrir le fichier de recette.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Fichier de recette invalide ou corrompu.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Champ obligatoire manquant : formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Fichier créé avec une version plus récente — tentative d&apos;import compatible.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
         <source>Missing required object: recipe.</source>
         <translation>Objet obligatoire manquant : recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Champ obligatoire manquant : recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Champ obligatoire manquant : recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>La recette ne contient aucun ingrédient importable.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -32795,19 +32798,19 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Les lignes répétées d’un même ingrédient ont été fusionnées en une seule ligne chacune, leurs quantités additionnées :
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Le fichier contient la version %1 sans les versions dont elle est issue ; elle commence une nouvelle recette à part entière.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n quantité d&apos;ingrédient hors de 0 à %1 g par kg a été limitée.</numerusform>
@@ -32815,7 +32818,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrédient n&apos;a pas pu être associé avec certitude et a été conservé tel qu&apos;importé.</numerusform>
@@ -33165,7 +33168,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="34"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Stratégie</translation>
@@ -33224,29 +33227,29 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>Explication de la comparaison (preuves actuelles)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="20"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Rapport d&apos;explicabilité de la recette figé</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="24"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>Aucun rapport d&apos;explicabilité n&apos;a été enregistré pour cet enregistrement historique.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="35"/>
         <source>Evidence confidence</source>
         <translation>Confiance des preuves</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="52"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Rapport d&apos;explicabilité de la recette actuel</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="54"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -35411,7 +35414,7 @@ L&apos;eau OEP recommandée reste indicative jusqu&apos;à son application.</tra
         <translation>La recette montre une bonne stabilité de conservation</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="211"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Œufs frais</translation>

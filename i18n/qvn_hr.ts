@@ -10714,6 +10714,39 @@ Izričiti fizikalni metapodaci mogu uključivati faktor plovnosti, podatke o gus
     </message>
 </context>
 <context>
+    <name>ImportedReferenceNotes</name>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="24"/>
+        <source>Imported reference profile ID is invalid.</source>
+        <translation>ID uvezenog referentnog profila nije valjan.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
+        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
+        <translation>Uvezeni targetSnapshot je neispravan; vrijednosti nisu zamijenjene nulom.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
+        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
+        <translation>Uvezeni recept upućuje na nedostajući profil bez upotrebljive snimke cilja; usporedba može biti nepotpuna.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="31"/>
+        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
+        <translation>Uvezeni recept upućuje na nedostajući profil; kopirani povijesni ciljevi su sačuvani.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
+        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
+        <translation>Uvezeni otisak razlikuje se od profila u knjižnici; snimka nije tiho osvježena.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
+        <source>Imported recipe references an archived profile.</source>
+        <translation>Uvezeni recept upućuje na arhivirani profil.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientAmino</name>
     <message>
         <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
@@ -32731,42 +32764,12 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
-        <source>Imported reference profile ID is invalid.</source>
-        <translation>ID uvezenog referentnog profila nije valjan.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Uvezeni targetSnapshot je neispravan; vrijednosti nisu zamijenjene nulom.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
-        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation>Uvezeni recept upućuje na nedostajući profil bez upotrebljive snimke cilja; usporedba može biti nepotpuna.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
-        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation>Uvezeni recept upućuje na nedostajući profil; kopirani povijesni ciljevi su sačuvani.</translation>
-    </message>
-    <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>Uvezeni otisak razlikuje se od profila u knjižnici; snimka nije tiho osvježena.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
-        <source>Imported recipe references an archived profile.</source>
-        <translation>Uvezeni recept upućuje na arhivirani profil.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 od %2 izvan je raspona %3 do %4; korišteno je %5.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i još %n</numerusform>
@@ -32775,78 +32778,78 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="249"/>
         <source>liquid line %1 (%2)</source>
         <translation>redak tekućine %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="250"/>
         <source>ingredient line %1 (%2)</source>
         <translation>redak sastojka %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="253"/>
         <source>%1: no amount</source>
         <translation>%1: nema količine</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>%1: “%2” is no amount</source>
         <translation>%1: „%2” nije količina</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
         <source>Selected file does not exist.</source>
         <translation>Odabrana datoteka ne postoji.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Datoteka recepta prevelika je za uvoz (više od 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
         <source>Could not open recipe file.</source>
         <translation>Nije moguće otvoriti datoteku recepta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Nevaljana ili oštećena datoteka recepta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Nedostaje obavezno polje: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Datoteka je izrađena novijom verzijom — pokušava se uvoz radi kompatibilnosti.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
         <source>Missing required object: recipe.</source>
         <translation>Nedostaje obavezni objekt: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Nedostaje obavezno polje: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Nedostaje obavezno polje: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Recept ne sadrži sastojke koji se mogu uvesti.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -32859,19 +32862,19 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Ponovljeni retci istog sastojka spojeni su u po jedan redak, a njihove količine zbrojene:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Datoteka sadrži verziju %1 bez verzija iz kojih je nastala; ona započinje vlastiti novi recept.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n količina sastojka izvan raspona 0 do %1 g po kg je ograničena.</numerusform>
@@ -32880,7 +32883,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n sastojak nije bilo moguće pouzdano povezati pa je sačuvan kako je uvezen.</numerusform>
@@ -33231,7 +33234,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="34"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Strategija</translation>
@@ -33290,29 +33293,29 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Usporedi objašnjenje (trenutni dokazi)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="20"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Zamrznuto izvješće o objašnjenju recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="24"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>Izvješće o objašnjenju recepta nije spremljeno za ovaj povijesni zapis.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="35"/>
         <source>Evidence confidence</source>
         <translation>Pouzdanost dokaza</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="52"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Trenutno izvješće o objašnjenju recepta</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="54"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -35477,7 +35480,7 @@ Preporučena voda za CJP savjetodavna je dok se ne primijeni.</translation>
         <translation>Recept pokazuje dobru stabilnost trajnosti</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="211"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Svježa jaja</translation>

@@ -10710,6 +10710,39 @@ I metadati fisici espliciti possono includere un fattore di galleggiamento, dati
     </message>
 </context>
 <context>
+    <name>ImportedReferenceNotes</name>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="24"/>
+        <source>Imported reference profile ID is invalid.</source>
+        <translation>L&apos;ID del profilo di riferimento importato non è valido.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
+        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
+        <translation>Il targetSnapshot importato non è valido; i valori non sono stati sostituiti con zero.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
+        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
+        <translation>La ricetta importata fa riferimento a un profilo mancante senza un&apos;istantanea degli obiettivi utilizzabile; il confronto potrebbe essere incompleto.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="31"/>
+        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
+        <translation>La ricetta importata fa riferimento a un profilo mancante; gli obiettivi storici copiati sono stati conservati.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
+        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
+        <translation>L&apos;impronta importata è diversa dal profilo della libreria; l&apos;istantanea non è stata aggiornata in silenzio.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
+        <source>Imported recipe references an archived profile.</source>
+        <translation>La ricetta importata fa riferimento a un profilo archiviato.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientAmino</name>
     <message>
         <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
@@ -32670,42 +32703,12 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
-        <source>Imported reference profile ID is invalid.</source>
-        <translation>L&apos;ID del profilo di riferimento importato non è valido.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Il targetSnapshot importato non è valido; i valori non sono stati sostituiti con zero.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
-        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation>La ricetta importata fa riferimento a un profilo mancante senza un&apos;istantanea degli obiettivi utilizzabile; il confronto potrebbe essere incompleto.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
-        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation>La ricetta importata fa riferimento a un profilo mancante; gli obiettivi storici copiati sono stati conservati.</translation>
-    </message>
-    <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>L&apos;impronta importata è diversa dal profilo della libreria; l&apos;istantanea non è stata aggiornata in silenzio.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
-        <source>Imported recipe references an archived profile.</source>
-        <translation>La ricetta importata fa riferimento a un profilo archiviato.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 di %2 è fuori dall&apos;intervallo da %3 a %4; è stato usato %5.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… e %n altro</numerusform>
@@ -32713,78 +32716,78 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="249"/>
         <source>liquid line %1 (%2)</source>
         <translation>riga di liquido %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="250"/>
         <source>ingredient line %1 (%2)</source>
         <translation>riga di ingrediente %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="253"/>
         <source>%1: no amount</source>
         <translation>%1: nessuna quantità</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>%1: “%2” is no amount</source>
         <translation>%1: «%2» non è una quantità</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
         <source>Selected file does not exist.</source>
         <translation>Il file selezionato non esiste.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Il file della ricetta è troppo grande per essere importato (più di 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
         <source>Could not open recipe file.</source>
         <translation>Impossibile aprire il file della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>File della ricetta non valido o danneggiato.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Campo obbligatorio mancante: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>File creato con una versione più recente — tentativo di importazione compatibile.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
         <source>Missing required object: recipe.</source>
         <translation>Oggetto obbligatorio mancante: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Campo obbligatorio mancante: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Campo obbligatorio mancante: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>La ricetta non contiene ingredienti importabili.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -32795,19 +32798,19 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Le righe ripetute dello stesso ingrediente sono state unite in una sola riga ciascuna, sommando le quantità:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Il file contiene la versione %1 senza le versioni da cui deriva; inizia una nuova ricetta a sé.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>%n quantità di ingrediente fuori da 0 a %1 g per kg è stata limitata.</numerusform>
@@ -32815,7 +32818,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>%n ingrediente non ha trovato una corrispondenza sicura ed è stato conservato come importato.</numerusform>
@@ -33165,7 +33168,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="34"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
@@ -33224,29 +33227,29 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>Spiegazione del confronto (evidenze attuali)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="20"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Rapporto di spiegabilità della ricetta congelato</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="24"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>Per questa voce storica non è stato conservato il rapporto di spiegabilità della ricetta.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="35"/>
         <source>Evidence confidence</source>
         <translation>Affidabilità delle evidenze</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="52"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Rapporto di spiegabilità della ricetta attuale</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="54"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -35411,7 +35414,7 @@ L&apos;acqua WEP consigliata è indicativa finché non viene applicata.</transla
         <translation>La ricetta mostra una buona stabilità in conservazione</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="211"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Uova fresche</translation>

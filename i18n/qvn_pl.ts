@@ -10714,6 +10714,39 @@ Jawne metadane fizyczne mogą obejmować współczynnik wyporności, dane gęsto
     </message>
 </context>
 <context>
+    <name>ImportedReferenceNotes</name>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="24"/>
+        <source>Imported reference profile ID is invalid.</source>
+        <translation>Identyfikator zaimportowanego profilu referencyjnego jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="26"/>
+        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
+        <translation>Zaimportowany targetSnapshot jest nieprawidłowy; wartości nie zostały zastąpione zerem.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="28"/>
+        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
+        <translation>Zaimportowana receptura odwołuje się do brakującego profilu bez użytecznej migawki celów; porównanie może być niekompletne.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="31"/>
+        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
+        <translation>Zaimportowana receptura odwołuje się do brakującego profilu; zachowano skopiowane cele historyczne.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="34"/>
+        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
+        <translation>Zaimportowany odcisk różni się od profilu w bibliotece; migawka nie została po cichu odświeżona.</translation>
+    </message>
+    <message>
+        <location filename="../src/reference/ImportedReferenceNotes.cpp" line="37"/>
+        <source>Imported recipe references an archived profile.</source>
+        <translation>Zaimportowana receptura odwołuje się do zarchiwizowanego profilu.</translation>
+    </message>
+</context>
+<context>
     <name>IngredientAmino</name>
     <message>
         <location filename="../src/catalog/IngredientAminoCell.cpp" line="48"/>
@@ -32731,42 +32764,12 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
 <context>
     <name>RecipeExchangeImport</name>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="87"/>
-        <source>Imported reference profile ID is invalid.</source>
-        <translation>Identyfikator zaimportowanego profilu referencyjnego jest nieprawidłowy.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="90"/>
-        <source>Imported targetSnapshot is malformed; values were not replaced with zero.</source>
-        <translation>Zaimportowany targetSnapshot jest nieprawidłowy; wartości nie zostały zastąpione zerem.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="92"/>
-        <source>Imported recipe references a missing profile without a usable target snapshot; comparison may be incomplete.</source>
-        <translation>Zaimportowana receptura odwołuje się do brakującego profilu bez użytecznej migawki celów; porównanie może być niekompletne.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="95"/>
-        <source>Imported recipe references a missing profile; copied historical targets were preserved.</source>
-        <translation>Zaimportowana receptura odwołuje się do brakującego profilu; zachowano skopiowane cele historyczne.</translation>
-    </message>
-    <message>
         <location filename="../src/storage/RecipeExchangeImport.cpp" line="98"/>
-        <source>Imported fingerprint differs from the library profile; snapshot was not silently refreshed.</source>
-        <translation>Zaimportowany odcisk różni się od profilu w bibliotece; migawka nie została po cichu odświeżona.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="101"/>
-        <source>Imported recipe references an archived profile.</source>
-        <translation>Zaimportowana receptura odwołuje się do zarchiwizowanego profilu.</translation>
-    </message>
-    <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="128"/>
         <source>%1 of %2 is outside %3 to %4; %5 was used.</source>
         <translation>%1 z %2 jest poza zakresem od %3 do %4; użyto %5.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="169"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="139"/>
         <source>… and %n more</source>
         <translation>
             <numerusform>… i %n kolejna</numerusform>
@@ -32775,78 +32778,78 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="279"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="249"/>
         <source>liquid line %1 (%2)</source>
         <translation>wiersz płynu %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="280"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="250"/>
         <source>ingredient line %1 (%2)</source>
         <translation>wiersz składnika %1 (%2)</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="283"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="253"/>
         <source>%1: no amount</source>
         <translation>%1: brak ilości</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="284"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="254"/>
         <source>%1: “%2” is no amount</source>
         <translation>%1: „%2” nie jest ilością</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="343"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="313"/>
         <source>Selected file does not exist.</source>
         <translation>Wybrany plik nie istnieje.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="345"/>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="349"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="315"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="319"/>
         <source>Recipe file is too large to import (more than 10 MiB).</source>
         <translation>Plik receptury jest zbyt duży do zaimportowania (ponad 10 MiB).</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="351"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="321"/>
         <source>Could not open recipe file.</source>
         <translation>Nie można otworzyć pliku receptury.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="358"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="328"/>
         <source>Invalid or corrupted recipe file.</source>
         <translation>Nieprawidłowy lub uszkodzony plik receptury.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="363"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="333"/>
         <source>Missing required field: formatVersion.</source>
         <translation>Brak wymaganego pola: formatVersion.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="366"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="336"/>
         <source>File created with newer version — attempting compatibility import.</source>
         <translation>Plik utworzono w nowszej wersji — próba importu w trybie zgodności.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="371"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="341"/>
         <source>Missing required object: recipe.</source>
         <translation>Brak wymaganego obiektu: recipe.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="376"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="346"/>
         <source>Missing required field: recipe.name.</source>
         <translation>Brak wymaganego pola: recipe.name.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="378"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="348"/>
         <source>Missing required field: recipe.ingredients.</source>
         <translation>Brak wymaganego pola: recipe.ingredients.</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="422"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="390"/>
         <source>Recipe contains no importable ingredients.</source>
         <translation>Receptura nie zawiera składników możliwych do zaimportowania.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="427"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="395"/>
         <source>%n line(s) have no readable amount and were imported at 0 g per kg; enter their amounts in the editor:
 %1</source>
         <translation>
@@ -32859,19 +32862,19 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="434"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="402"/>
         <source>Repeated lines of the same ingredient were merged into one line each, their amounts added:
 %1</source>
         <translation>Powtórzone wiersze tego samego składnika połączono w jeden wiersz każdy, sumując ich ilości:
 %1</translation>
     </message>
     <message>
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="439"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="407"/>
         <source>The file holds version %1 without the versions it was made from; it starts a new recipe of its own.</source>
         <translation>Plik zawiera wersję %1 bez wersji, z których powstała; rozpoczyna ona nową, osobną recepturę.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="444"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="412"/>
         <source>%n ingredient amount(s) outside 0 to %1 g per kg were limited.</source>
         <translation>
             <numerusform>Ograniczono %n ilość składnika spoza zakresu od 0 do %1 g na kg.</numerusform>
@@ -32880,7 +32883,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/storage/RecipeExchangeImport.cpp" line="450"/>
+        <location filename="../src/storage/RecipeExchangeImport.cpp" line="418"/>
         <source>%n ingredient(s) could not be matched confidently and were preserved as imported.</source>
         <translation>
             <numerusform>Nie udało się pewnie dopasować %n składnika; zachowano go w postaci zaimportowanej.</numerusform>
@@ -33231,7 +33234,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
     </message>
     <message>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityComparison.cpp" line="108"/>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="117"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="34"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="32"/>
         <source>Strategy</source>
         <translation>Strategia</translation>
@@ -33290,29 +33293,29 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Wyjaśnienie porównania (bieżące dowody)</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="103"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="20"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="68"/>
         <source>Frozen Recipe Explainability Report</source>
         <translation>Zamrożony raport wyjaśnialności receptury</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="107"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="24"/>
         <source>Recipe Explainability Report was not stored for this historical record.</source>
         <translation>Dla tego rekordu historycznego nie zapisano raportu wyjaśnialności receptury.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="118"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="35"/>
         <source>Evidence confidence</source>
         <translation>Pewność dowodów</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="135"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="52"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="69"/>
         <source>Current Recipe Explainability Report</source>
         <translation>Bieżący raport wyjaśnialności receptury</translation>
     </message>
     <message>
-        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="137"/>
+        <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityStoredReport.cpp" line="54"/>
         <location filename="../src/presentation/explainabilitytexts/RecipeExplainabilityText.cpp" line="111"/>
         <location filename="../src/ui/explain/RecipeExplainabilityReportDialog.cpp" line="130"/>
         <source>Recipe Explainability Report</source>
@@ -35477,7 +35480,7 @@ Zalecana woda dla WEP jest doradcza do czasu zastosowania.</translation>
         <translation>Receptura wykazuje dobrą trwałość w przechowywaniu</translation>
     </message>
     <message>
-        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="136"/>
+        <location filename="../src/analysis/insights/DoughStructureEvaluation.cpp" line="211"/>
         <location filename="../src/analysis/insights/FinishedBaitStage.cpp" line="219"/>
         <source>Fresh eggs</source>
         <translation>Świeże jajka</translation>
