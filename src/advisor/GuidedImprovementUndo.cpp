@@ -41,7 +41,7 @@ QString GuidedImprovementUndo::bannerText() const
 {
     if (!active)
         return QString();
-    return QCoreApplication::translate("RecipesTab", "Improvement applied") + QStringLiteral("\n+") + displayNumber(candidateGrams, 1)
+    return QCoreApplication::translate("GuidedImprovementUndo", "Improvement applied") + QStringLiteral("\n+") + displayNumber(candidateGrams, 1)
         + QStringLiteral(" g ") + candidateName + QStringLiteral("\n") + QChar(0x2212)
         + displayNumber(donorGrams, 1) + QStringLiteral(" g ") + donorName;
 }
@@ -83,11 +83,11 @@ QString GuidedImprovementUndo::clearReason(GuidedImprovementUndoCheck check)
 
 QString GuidedImprovementUndo::staleTitle()
 {
-    return QCoreApplication::translate("RecipesTab", "Undo");
+    return QCoreApplication::translate("GuidedImprovementUndo", "Undo");
 }
 
 QString GuidedImprovementUndo::staleMessage()
 {
-    return QCoreApplication::translate("RecipesTab", "This suggestion is no longer current because the recipe has changed.\n"
+    return QCoreApplication::translate("GuidedImprovementUndo", "This suggestion is no longer current because the recipe has changed.\n"
                  "Re-analyze to generate an updated suggestion.");
 }

@@ -25,7 +25,7 @@ enum class GuidedImprovementUndoCheck : int {
  * what moved. It stays valid only while the current recipe has exactly that
  * key; any other change makes it go away. The recipes tab owns the record and
  * the banner; this type holds the decisions so they do not depend on widgets.
- * Texts in the context "RecipesTab".
+ * Texts in the context "GuidedImprovementUndo".
  */
 struct GuidedImprovementUndo
 {

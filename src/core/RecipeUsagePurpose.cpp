@@ -12,9 +12,9 @@ namespace {
 
 // Stored and compared in English; the interface translates them in this context.
 constexpr std::array<const char *, 3> kUsagePurposes = {
-    QT_TRANSLATE_NOOP("RecipesTab", "Feeding boilie"),
-    QT_TRANSLATE_NOOP("RecipesTab", "Hookbait"),
-    QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
+    QT_TRANSLATE_NOOP("RecipeUsagePurpose", "Feeding boilie"),
+    QT_TRANSLATE_NOOP("RecipeUsagePurpose", "Hookbait"),
+    QT_TRANSLATE_NOOP("RecipeUsagePurpose", "Hard hookbait"),
 };
 
 } // namespace
@@ -39,7 +39,7 @@ QString usagePurposeLabel(const QString &stored)
     const QString trimmed = stored.trimmed();
     for (const char *value : kUsagePurposes) {
         if (trimmed == QLatin1String(value))
-            return QCoreApplication::translate("RecipesTab", value);
+            return QCoreApplication::translate("RecipeUsagePurpose", value);
     }
     return trimmed;
 }
@@ -50,7 +50,7 @@ QString canonicalUsagePurposeText(const QString &label)
     if (isCanonicalUsagePurpose(trimmed))
         return trimmed;
     for (const char *value : kUsagePurposes) {
-        if (trimmed == QCoreApplication::translate("RecipesTab", value))
+        if (trimmed == QCoreApplication::translate("RecipeUsagePurpose", value))
             return QString::fromLatin1(value);
     }
     return {};

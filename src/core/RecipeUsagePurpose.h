@@ -10,7 +10,7 @@ struct RecipeVersion;
 /**
  * The usage purpose of boilie recipes: "Feeding boilie", "Hookbait" or
  * "Hard hookbait", stored in English and shown translated in the context
- * "RecipesTab". Wafters and pop-ups carry none.
+ * "RecipeUsagePurpose". Wafters and pop-ups carry none.
  */
 
 /** The trimmed text is exactly one of the three values (case-sensitive). */
@@ -19,7 +19,7 @@ bool isCanonicalUsagePurpose(const QString &text);
 /** The trimmed text when it is one of the three values, else empty. */
 QString normalizedUsagePurposeText(const QString &text);
 
-/** The label of a stored value, translated in "RecipesTab"; any other text trimmed but not translated. */
+/** The label of a stored value, translated in "RecipeUsagePurpose"; any other text trimmed but not translated. */
 QString usagePurposeLabel(const QString &stored);
 
 /**

@@ -20,7 +20,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(GuidedText)
 };
 
 constexpr int KeywordMatchLimit = 80;
@@ -112,8 +112,8 @@ int guidedConflictAdjustedCap(GuidedAdditionSource source, int cap, const QStrin
 QStringList guidedNonShelfBaseCategories(const QStringList &labels)
 {
     static const char *const shelf[] = {
-        QT_TRANSLATE_NOOP("RecipesTab", "Humectant liquid system"), QT_TRANSLATE_NOOP("RecipesTab", "Preservative support"),
-        QT_TRANSLATE_NOOP("RecipesTab", "Salt / mineral support"), QT_TRANSLATE_NOOP("RecipesTab", "Low-free-water base")};
+        QT_TRANSLATE_NOOP("GuidedText", "Humectant liquid system"), QT_TRANSLATE_NOOP("GuidedText", "Preservative support"),
+        QT_TRANSLATE_NOOP("GuidedText", "Salt / mineral support"), QT_TRANSLATE_NOOP("GuidedText", "Low-free-water base")};
     QStringList result;
     for (const QString &label : labels) {
         if (std::none_of(std::begin(shelf), std::end(shelf),

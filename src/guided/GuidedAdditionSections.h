@@ -15,7 +15,7 @@
  * first section that finds it and never a reference line, each section with
  * its cap of rows checked by default. Economy substitutions, when offered,
  * take the place of the budget's (and a cereal-only base's) extras. Pure
- * apart from log lines; texts translated in the "RecipesTab" context.
+ * apart from log lines; texts translated in the "GuidedText" context.
  */
 
 struct GuidedAdditionRequest

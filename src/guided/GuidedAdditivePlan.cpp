@@ -19,13 +19,13 @@ struct SourceRow
 };
 
 const SourceRow kSources[] = {
-    {"UsagePurpose", 10, 4, QT_TRANSLATE_NOOP("RecipesTab", "Usage Purpose Additions")},
-    {"PrimaryStrategy", 20, 0, QT_TRANSLATE_NOOP("RecipesTab", "Primary Strategy Additions")},
-    {"SecondaryStrategy", 30, 1, QT_TRANSLATE_NOOP("RecipesTab", "Secondary Strategy Additions")},
-    {"Budget", 40, 5, QT_TRANSLATE_NOOP("RecipesTab", "Budget Additions")},
-    {"BaseCategory", 50, 3, QT_TRANSLATE_NOOP("RecipesTab", "Base Category Additions")},
-    {"FunctionalLayer", 60, 2, QT_TRANSLATE_NOOP("RecipesTab", "Functional Layer Additions")},
-    {"Other", 100, 6, QT_TRANSLATE_NOOP("RecipesTab", "Other Optional Additions")},
+    {"UsagePurpose", 10, 4, QT_TRANSLATE_NOOP("GuidedText", "Usage Purpose Additions")},
+    {"PrimaryStrategy", 20, 0, QT_TRANSLATE_NOOP("GuidedText", "Primary Strategy Additions")},
+    {"SecondaryStrategy", 30, 1, QT_TRANSLATE_NOOP("GuidedText", "Secondary Strategy Additions")},
+    {"Budget", 40, 5, QT_TRANSLATE_NOOP("GuidedText", "Budget Additions")},
+    {"BaseCategory", 50, 3, QT_TRANSLATE_NOOP("GuidedText", "Base Category Additions")},
+    {"FunctionalLayer", 60, 2, QT_TRANSLATE_NOOP("GuidedText", "Functional Layer Additions")},
+    {"Other", 100, 6, QT_TRANSLATE_NOOP("GuidedText", "Other Optional Additions")},
 };
 
 const SourceRow *rowOf(GuidedAdditionSource source)

@@ -40,7 +40,7 @@ struct GuidedBudgetRule
     double replaceRatio = 0.0;
     bool preferFullReplace = false;
     bool requirePartialSplit = false;
-    /** Translated ("RecipesTab"). */
+    /** Translated ("GuidedText"). */
     QString description;
 };
 

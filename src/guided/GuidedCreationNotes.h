@@ -11,7 +11,7 @@ struct RecipeCompositionInsight;
  * The notes a guided or free-experiment recipe carries about how it was built,
  * their amount text, the base profile name, the egg-powder test of the
  * creation, and the current metric value an improvement preview starts from.
- * Texts are translated in the context "RecipesTab". Pure.
+ * Texts are translated in the context "GuidedText". Pure.
  */
 
 /** What the creation notes report; item lists hold finished texts, one per item. */

@@ -8,7 +8,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(GuidedText)
 };
 
 QStringList translated(std::initializer_list<const char *> texts)
@@ -26,27 +26,27 @@ QStringList guidedUsagePurposeOptions(int baitType)
 {
     switch (baitType) {
     case 1:
-        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Wafter hookbait"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Balanced wafter"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "High-attraction wafter"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Cold-water wafter"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Long-session wafter"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Hard wafter"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Shelf-stable wafter"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Custom / experimental")});
+        return translated({QT_TRANSLATE_NOOP("GuidedText", "Wafter hookbait"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Balanced wafter"),
+                           QT_TRANSLATE_NOOP("GuidedText", "High-attraction wafter"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Cold-water wafter"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Long-session wafter"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Hard wafter"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Shelf-stable wafter"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Custom / experimental")});
     case 2:
-        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Pop-up hookbait"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "High-attraction pop-up"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Washed-out pop-up"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Cold-water pop-up"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Long-session pop-up"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Hard pop-up"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Shelf-stable pop-up"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Custom / experimental")});
+        return translated({QT_TRANSLATE_NOOP("GuidedText", "Pop-up hookbait"),
+                           QT_TRANSLATE_NOOP("GuidedText", "High-attraction pop-up"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Washed-out pop-up"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Cold-water pop-up"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Long-session pop-up"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Hard pop-up"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Shelf-stable pop-up"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Custom / experimental")});
     default:
-        return translated({QT_TRANSLATE_NOOP("RecipesTab", "Feeding boilie"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Hookbait"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait")});
+        return translated({QT_TRANSLATE_NOOP("GuidedText", "Feeding boilie"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Hookbait"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Hard hookbait")});
     }
 }
 
@@ -54,22 +54,22 @@ namespace {
 
 const QList<const char *> &primaryStrategySources(int baitType)
 {
-    static const QList<const char *> wafter{QT_TRANSLATE_NOOP("RecipesTab", "Wafter balanced"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "Neutral buoyancy"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "High attraction")};
-    static const QList<const char *> popup{QT_TRANSLATE_NOOP("RecipesTab", "Popup balanced"),
-                                           QT_TRANSLATE_NOOP("RecipesTab", "High buoyancy"),
-                                           QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
-                                           QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
-                                           QT_TRANSLATE_NOOP("RecipesTab", "Washed-out / visual")};
-    static const QList<const char *> boilie{QT_TRANSLATE_NOOP("RecipesTab", "Balanced"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "Summer bait"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "Winter bait"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "Digestibility focused"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "Food bait"),
-                                            QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation")};
+    static const QList<const char *> wafter{QT_TRANSLATE_NOOP("GuidedText", "Wafter balanced"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Neutral buoyancy"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Hard hookbait"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "High attraction")};
+    static const QList<const char *> popup{QT_TRANSLATE_NOOP("GuidedText", "Popup balanced"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "High buoyancy"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "Hard hookbait"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "High attraction"),
+                                           QT_TRANSLATE_NOOP("GuidedText", "Washed-out / visual")};
+    static const QList<const char *> boilie{QT_TRANSLATE_NOOP("GuidedText", "Balanced"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Summer bait"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Winter bait"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "High attraction"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Digestibility focused"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Food bait"),
+                                            QT_TRANSLATE_NOOP("GuidedText", "Low-cost formulation")};
     switch (baitType) {
     case 1:
         return wafter;
@@ -105,19 +105,19 @@ QString guidedPrimaryStrategySourceText(const QString &primaryText)
 QStringList guidedSecondaryStrategyOptions(int baitType)
 {
     if (baitType == 1 || baitType == 2)
-        return translated({QT_TRANSLATE_NOOP("RecipesTab", "None"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Fast leakage"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Slow leakage"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Nuisance fish resistance"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Crayfish / crab resistance"),
-                           QT_TRANSLATE_NOOP("RecipesTab", "Flavour / sweetener")});
-    return translated({QT_TRANSLATE_NOOP("RecipesTab", "None"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "Instant action"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "Long session"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "Low leakage"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "High leakage"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "Nuisance fish resistance"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "Crayfish / crab resistance")});
+        return translated({QT_TRANSLATE_NOOP("GuidedText", "None"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Fast leakage"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Slow leakage"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Crayfish / crab resistance"),
+                           QT_TRANSLATE_NOOP("GuidedText", "Flavour / sweetener")});
+    return translated({QT_TRANSLATE_NOOP("GuidedText", "None"),
+                       QT_TRANSLATE_NOOP("GuidedText", "Instant action"),
+                       QT_TRANSLATE_NOOP("GuidedText", "Long session"),
+                       QT_TRANSLATE_NOOP("GuidedText", "Low leakage"),
+                       QT_TRANSLATE_NOOP("GuidedText", "High leakage"),
+                       QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance"),
+                       QT_TRANSLATE_NOOP("GuidedText", "Crayfish / crab resistance")});
 }
 
 int guidedPickListIndex(const QStringList &items, const QString &remembered, const QString &fallback)
@@ -148,21 +148,21 @@ QString guidedDefaultRecipeNameForStrategy(const QString &primaryText)
         const char *name;
     };
     static constexpr Row rows[] = {
-        {QT_TRANSLATE_NOOP("RecipesTab", "Balanced"), QT_TRANSLATE_NOOP("RecipesTab", "New Lab Recipe")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Winter bait"), QT_TRANSLATE_NOOP("RecipesTab", "New Winter Bait")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Summer bait"), QT_TRANSLATE_NOOP("RecipesTab", "New Summer Bait")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
-         QT_TRANSLATE_NOOP("RecipesTab", "New High Attraction Bait")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Digestibility focused"),
-         QT_TRANSLATE_NOOP("RecipesTab", "New Digestibility Bait")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Food bait"), QT_TRANSLATE_NOOP("RecipesTab", "New Food Bait")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation"), QT_TRANSLATE_NOOP("RecipesTab", "New Economy Bait")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Popup balanced"), QT_TRANSLATE_NOOP("RecipesTab", "New Pop-up")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Wafter balanced"), QT_TRANSLATE_NOOP("RecipesTab", "New Wafter")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "High buoyancy"), QT_TRANSLATE_NOOP("RecipesTab", "New High Buoyancy Pop-up")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Neutral buoyancy"), QT_TRANSLATE_NOOP("RecipesTab", "New Neutral Wafter")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Washed-out / visual"), QT_TRANSLATE_NOOP("RecipesTab", "New Visual Pop-up")},
-        {QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"), QT_TRANSLATE_NOOP("RecipesTab", "New Hard Hookbait")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Balanced"), QT_TRANSLATE_NOOP("GuidedText", "New Lab Recipe")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Winter bait"), QT_TRANSLATE_NOOP("GuidedText", "New Winter Bait")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Summer bait"), QT_TRANSLATE_NOOP("GuidedText", "New Summer Bait")},
+        {QT_TRANSLATE_NOOP("GuidedText", "High attraction"),
+         QT_TRANSLATE_NOOP("GuidedText", "New High Attraction Bait")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Digestibility focused"),
+         QT_TRANSLATE_NOOP("GuidedText", "New Digestibility Bait")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Food bait"), QT_TRANSLATE_NOOP("GuidedText", "New Food Bait")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Low-cost formulation"), QT_TRANSLATE_NOOP("GuidedText", "New Economy Bait")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Popup balanced"), QT_TRANSLATE_NOOP("GuidedText", "New Pop-up")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Wafter balanced"), QT_TRANSLATE_NOOP("GuidedText", "New Wafter")},
+        {QT_TRANSLATE_NOOP("GuidedText", "High buoyancy"), QT_TRANSLATE_NOOP("GuidedText", "New High Buoyancy Pop-up")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Neutral buoyancy"), QT_TRANSLATE_NOOP("GuidedText", "New Neutral Wafter")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Washed-out / visual"), QT_TRANSLATE_NOOP("GuidedText", "New Visual Pop-up")},
+        {QT_TRANSLATE_NOOP("GuidedText", "Hard hookbait"), QT_TRANSLATE_NOOP("GuidedText", "New Hard Hookbait")},
     };
     for (const Row &row : rows) {
         if (Text::tr(row.strategy) == primaryText)
@@ -178,15 +178,15 @@ int guidedDefaultEggSystemIndex(int baitType)
 
 QStringList guidedEggSystemOptions()
 {
-    return translated({QT_TRANSLATE_NOOP("RecipesTab", "Fresh eggs"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "Whole egg powder + water"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "Manual / no egg guidance")});
+    return translated({QT_TRANSLATE_NOOP("GuidedText", "Fresh eggs"),
+                       QT_TRANSLATE_NOOP("GuidedText", "Whole egg powder + water"),
+                       QT_TRANSLATE_NOOP("GuidedText", "Manual / no egg guidance")});
 }
 
 QStringList guidedBudgetOptions()
 {
-    return translated({QT_TRANSLATE_NOOP("RecipesTab", "Not considered"), QT_TRANSLATE_NOOP("RecipesTab", "Economy"),
-                       QT_TRANSLATE_NOOP("RecipesTab", "Balanced"), QT_TRANSLATE_NOOP("RecipesTab", "Premium")});
+    return translated({QT_TRANSLATE_NOOP("GuidedText", "Not considered"), QT_TRANSLATE_NOOP("GuidedText", "Economy"),
+                       QT_TRANSLATE_NOOP("GuidedText", "Balanced"), QT_TRANSLATE_NOOP("GuidedText", "Premium")});
 }
 
 QString guidedStepCaption(int page)
@@ -257,9 +257,9 @@ QString guidedBudgetNote(const QString &budget)
 {
     const QString key = budget.trimmed();
     const auto is = [&key](const char *text) { return key.compare(Text::tr(text), Qt::CaseInsensitive) == 0; };
-    if (is(QT_TRANSLATE_NOOP("RecipesTab", "Economy")) || is(QT_TRANSLATE_NOOP("RecipesTab", "Premium")))
+    if (is(QT_TRANSLATE_NOOP("GuidedText", "Economy")) || is(QT_TRANSLATE_NOOP("GuidedText", "Premium")))
         return Text::tr("Budget is currently guidance for suggestions, not a true cost optimizer.");
-    if (is(QT_TRANSLATE_NOOP("RecipesTab", "Balanced")))
+    if (is(QT_TRANSLATE_NOOP("GuidedText", "Balanced")))
         return Text::tr("Balanced budget is neutral guidance.");
     return {};
 }

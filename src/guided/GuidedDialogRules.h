@@ -9,7 +9,7 @@
  * recipe name, the default egg system, the step caption, which navigation and
  * create buttons are shown and enabled, and the collapsed explanation rows.
  * Bait types are `RecipeType` numbers: 0 boilie, 1 wafter, 2 pop-up. Texts are
- * translated in the "RecipesTab" context; comparisons use the translations.
+ * translated in the "GuidedText" context; comparisons use the translations.
  */
 
 /** The usage purposes offered for a bait type, in order. */

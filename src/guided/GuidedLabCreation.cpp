@@ -29,7 +29,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(GuidedText)
 };
 
 constexpr double PowderGramsPerKg = 87.5;

@@ -60,12 +60,12 @@ QString guidedPreservationBasisHtml(const PreservationLiquidBase &basis)
         if (value > 0.5)
             html += esc(GuidedText::tr(text).arg(whole(value))) + QStringLiteral("<br>");
     };
-    line(basis.liquidMl, QT_TRANSLATE_NOOP("RecipesTab", "Functional liquids: %1 ml/kg"));
-    line(basis.flavourMl, QT_TRANSLATE_NOOP("RecipesTab", "Flavours: %1 ml/kg"));
-    line(basis.oilMl, QT_TRANSLATE_NOOP("RecipesTab", "Oils: %1 ml/kg"));
-    line(basis.eggLiquidMl, QT_TRANSLATE_NOOP("RecipesTab", "Liquid eggs: %1 ml/kg"));
-    line(basis.extraWaterMl, QT_TRANSLATE_NOOP("RecipesTab", "Extra water: %1 ml/kg"));
-    line(basis.propyleneGlycolMl, QT_TRANSLATE_NOOP("RecipesTab", "Existing PG: %1 ml/kg already present"));
+    line(basis.liquidMl, QT_TRANSLATE_NOOP("GuidedText", "Functional liquids: %1 ml/kg"));
+    line(basis.flavourMl, QT_TRANSLATE_NOOP("GuidedText", "Flavours: %1 ml/kg"));
+    line(basis.oilMl, QT_TRANSLATE_NOOP("GuidedText", "Oils: %1 ml/kg"));
+    line(basis.eggLiquidMl, QT_TRANSLATE_NOOP("GuidedText", "Liquid eggs: %1 ml/kg"));
+    line(basis.extraWaterMl, QT_TRANSLATE_NOOP("GuidedText", "Extra water: %1 ml/kg"));
+    line(basis.propyleneGlycolMl, QT_TRANSLATE_NOOP("GuidedText", "Existing PG: %1 ml/kg already present"));
     html += esc(GuidedText::tr("Total target basis: %1 ml/kg").arg(whole(basis.liquidBaseMl)));
     return html + QStringLiteral("</p>");
 }
@@ -181,13 +181,13 @@ Recipe guidedPreservationApply(const RecipeVersion &version, int recipeType)
 
 QStringList guidedWithoutShelfSupportLabels(const QStringList &labels)
 {
-    return withoutLabels(labels, {QT_TRANSLATE_NOOP("RecipesTab", "Humectant liquid system"),
-                                  QT_TRANSLATE_NOOP("RecipesTab", "Preservative support"),
-                                  QT_TRANSLATE_NOOP("RecipesTab", "Salt / mineral support"),
-                                  QT_TRANSLATE_NOOP("RecipesTab", "Low-free-water base")});
+    return withoutLabels(labels, {QT_TRANSLATE_NOOP("GuidedText", "Humectant liquid system"),
+                                  QT_TRANSLATE_NOOP("GuidedText", "Preservative support"),
+                                  QT_TRANSLATE_NOOP("GuidedText", "Salt / mineral support"),
+                                  QT_TRANSLATE_NOOP("GuidedText", "Low-free-water base")});
 }
 
 QStringList guidedWithoutShelfStabilityLabel(const QStringList &labels)
 {
-    return withoutLabels(labels, {QT_TRANSLATE_NOOP("RecipesTab", "Shelf stability")});
+    return withoutLabels(labels, {QT_TRANSLATE_NOOP("GuidedText", "Shelf stability")});
 }

@@ -15,7 +15,7 @@ struct RecipeVersion;
  * preservation planner works on, and the HTML texts of the preview and the
  * review page (liquid basis, target, planned ingredients, notes, propylene
  * glycol replacement, a buoyancy caution). Inserted texts are escaped; user
- * texts are translated in the context "RecipesTab".
+ * texts are translated in the context "GuidedText".
  */
 
 /** 0 None, 1 ThreeMonths, 2 SixMonths, 3 TwelvePlusMonths; other values behave as None. */

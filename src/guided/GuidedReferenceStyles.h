@@ -25,7 +25,7 @@ struct GuidedReferenceLine
 struct GuidedReferenceStyle
 {
     QString id;
-    /** Translated ("RecipesTab") when the table is built. */
+    /** Translated ("GuidedText") when the table is built. */
     QString displayName;
     /** `RecipeType` as an int: 0 boilie, 1 wafter, 2 pop-up. */
     int baitType = 0;

@@ -13,7 +13,7 @@
  * chosen line, the labels and the status text, and the 1:1 replacement
  * records the user has made (at most one per line key). The dialog shows the
  * view as it is and forwards the user's choices; every record that goes away
- * is logged with its reason. Texts translated in the "RecipesTab" context.
+ * is logged with its reason. Texts translated in the "GuidedText" context.
  */
 
 struct GuidedReplacementBaseItem

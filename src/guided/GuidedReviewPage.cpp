@@ -26,7 +26,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(GuidedText)
 };
 
 constexpr int BudgetKind = 6;

@@ -16,7 +16,7 @@
  * hydration), the starter and dry-mix estimates and the egg system. The
  * preservation preview and the "Recipe Balance" panel need engines and are
  * made by the caller; the page puts them where they belong. Texts are
- * translated in the "RecipesTab" context.
+ * translated in the "GuidedText" context.
  */
 
 /** One row of the suggestion list as the review reads it. */

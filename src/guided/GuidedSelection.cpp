@@ -28,66 +28,66 @@ struct MappingRow
 const QList<MappingRow> &mappingRows()
 {
     static const QList<MappingRow> rows{
-        {0, QT_TRANSLATE_NOOP("RecipesTab", "Hookbait"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardening binder"), QT_TRANSLATE_NOOP("RecipesTab", "Durability support"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Attractor carrier")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardness / durability"), QT_TRANSLATE_NOOP("RecipesTab", "Attraction")}},
-        {0, QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardening binder"), QT_TRANSLATE_NOOP("RecipesTab", "Durability support"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Low-leakage structure")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardness / durability"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Nuisance fish resistance")}},
-        {1, QT_TRANSLATE_NOOP("RecipesTab", "High attraction"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Attractor carrier"), QT_TRANSLATE_NOOP("RecipesTab", "Oil / energy support")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Attraction"), QT_TRANSLATE_NOOP("RecipesTab", "Flavour / sweetener"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage")}},
-        {1, QT_TRANSLATE_NOOP("RecipesTab", "Digestibility focused"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Digestible bulk"), QT_TRANSLATE_NOOP("RecipesTab", "Protein base")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"), QT_TRANSLATE_NOOP("RecipesTab", "Protein boost")}},
-        {1, QT_TRANSLATE_NOOP("RecipesTab", "Food bait"), {},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"), QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Protein boost")}},
-        {1, QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier"), QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "Instant action"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Attractor carrier"), QT_TRANSLATE_NOOP("RecipesTab", "Oil / energy support")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Attraction"), QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Flavour / sweetener")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "Long session"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Digestible bulk"), QT_TRANSLATE_NOOP("RecipesTab", "Protein base")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"), QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "Low leakage"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Low-leakage structure"), QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardness / durability"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "High leakage"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Attractor carrier"), QT_TRANSLATE_NOOP("RecipesTab", "Oil / energy support")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage"), QT_TRANSLATE_NOOP("RecipesTab", "Attraction")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "Nuisance fish resistance"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Durability support"), QT_TRANSLATE_NOOP("RecipesTab", "Low-leakage structure")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardness / durability"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Nuisance fish resistance")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "Crayfish / crab resistance"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardening binder"), QT_TRANSLATE_NOOP("RecipesTab", "Durability support")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardness / durability"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Crayfish / crab resistance")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "Fast leakage"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Attractor carrier"), QT_TRANSLATE_NOOP("RecipesTab", "Oil / energy support")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage"), QT_TRANSLATE_NOOP("RecipesTab", "Attraction"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Flavour / sweetener")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "Slow leakage"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Low-leakage structure"), QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Hardness / durability"),
-          QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal")}},
-        {2, QT_TRANSLATE_NOOP("RecipesTab", "Flavour / sweetener"), {QT_TRANSLATE_NOOP("RecipesTab", "Attractor carrier")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Attraction"), QT_TRANSLATE_NOOP("RecipesTab", "Flavour / sweetener")}},
-        {3, QT_TRANSLATE_NOOP("RecipesTab", "Economy"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier"), QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation")}},
-        {3, QT_TRANSLATE_NOOP("RecipesTab", "Premium"),
-         {QT_TRANSLATE_NOOP("RecipesTab", "Protein base"), QT_TRANSLATE_NOOP("RecipesTab", "Attractor carrier")},
-         {QT_TRANSLATE_NOOP("RecipesTab", "Premium competition signal")}},
+        {0, QT_TRANSLATE_NOOP("GuidedText", "Hookbait"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardening binder"), QT_TRANSLATE_NOOP("GuidedText", "Durability support"),
+          QT_TRANSLATE_NOOP("GuidedText", "Attractor carrier")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardness / durability"), QT_TRANSLATE_NOOP("GuidedText", "Attraction")}},
+        {0, QT_TRANSLATE_NOOP("GuidedText", "Hard hookbait"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardening binder"), QT_TRANSLATE_NOOP("GuidedText", "Durability support"),
+          QT_TRANSLATE_NOOP("GuidedText", "Low-leakage structure")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardness / durability"),
+          QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance")}},
+        {1, QT_TRANSLATE_NOOP("GuidedText", "High attraction"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Attractor carrier"), QT_TRANSLATE_NOOP("GuidedText", "Oil / energy support")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Attraction"), QT_TRANSLATE_NOOP("GuidedText", "Flavour / sweetener"),
+          QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage")}},
+        {1, QT_TRANSLATE_NOOP("GuidedText", "Digestibility focused"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Digestible bulk"), QT_TRANSLATE_NOOP("GuidedText", "Protein base")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Digestibility"), QT_TRANSLATE_NOOP("GuidedText", "Protein boost")}},
+        {1, QT_TRANSLATE_NOOP("GuidedText", "Food bait"), {},
+         {QT_TRANSLATE_NOOP("GuidedText", "Digestibility"), QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal"),
+          QT_TRANSLATE_NOOP("GuidedText", "Protein boost")}},
+        {1, QT_TRANSLATE_NOOP("GuidedText", "Low-cost formulation"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"), QT_TRANSLATE_NOOP("GuidedText", "Binder / structure")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "Instant action"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Attractor carrier"), QT_TRANSLATE_NOOP("GuidedText", "Oil / energy support")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Attraction"), QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+          QT_TRANSLATE_NOOP("GuidedText", "Flavour / sweetener")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "Long session"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Digestible bulk"), QT_TRANSLATE_NOOP("GuidedText", "Protein base")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Digestibility"), QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "Low leakage"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Low-leakage structure"), QT_TRANSLATE_NOOP("GuidedText", "Binder / structure")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardness / durability"),
+          QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "High leakage"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Attractor carrier"), QT_TRANSLATE_NOOP("GuidedText", "Oil / energy support")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"), QT_TRANSLATE_NOOP("GuidedText", "Attraction")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Durability support"), QT_TRANSLATE_NOOP("GuidedText", "Low-leakage structure")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardness / durability"),
+          QT_TRANSLATE_NOOP("GuidedText", "Nuisance fish resistance")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "Crayfish / crab resistance"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardening binder"), QT_TRANSLATE_NOOP("GuidedText", "Durability support")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardness / durability"),
+          QT_TRANSLATE_NOOP("GuidedText", "Crayfish / crab resistance")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "Fast leakage"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Attractor carrier"), QT_TRANSLATE_NOOP("GuidedText", "Oil / energy support")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"), QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+          QT_TRANSLATE_NOOP("GuidedText", "Flavour / sweetener")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "Slow leakage"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Low-leakage structure"), QT_TRANSLATE_NOOP("GuidedText", "Binder / structure")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Hardness / durability"),
+          QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")}},
+        {2, QT_TRANSLATE_NOOP("GuidedText", "Flavour / sweetener"), {QT_TRANSLATE_NOOP("GuidedText", "Attractor carrier")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Attraction"), QT_TRANSLATE_NOOP("GuidedText", "Flavour / sweetener")}},
+        {3, QT_TRANSLATE_NOOP("GuidedText", "Economy"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"), QT_TRANSLATE_NOOP("GuidedText", "Binder / structure")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Low-cost formulation")}},
+        {3, QT_TRANSLATE_NOOP("GuidedText", "Premium"),
+         {QT_TRANSLATE_NOOP("GuidedText", "Protein base"), QT_TRANSLATE_NOOP("GuidedText", "Attractor carrier")},
+         {QT_TRANSLATE_NOOP("GuidedText", "Premium competition signal")}},
     };
     return rows;
 }
@@ -124,11 +124,11 @@ bool guidedIsNeutralUsagePurpose(int type, const QString &usagePurpose)
         return true;
     switch (type) {
     case 0:
-        return n == label(QT_TRANSLATE_NOOP("RecipesTab", "Feeding boilie"));
+        return n == label(QT_TRANSLATE_NOOP("GuidedText", "Feeding boilie"));
     case 1:
-        return n == label(QT_TRANSLATE_NOOP("RecipesTab", "Wafter hookbait")) || n == QLatin1String("hookbait");
+        return n == label(QT_TRANSLATE_NOOP("GuidedText", "Wafter hookbait")) || n == QLatin1String("hookbait");
     case 2:
-        return n == label(QT_TRANSLATE_NOOP("RecipesTab", "Pop-up hookbait")) || n == QLatin1String("popup hookbait")
+        return n == label(QT_TRANSLATE_NOOP("GuidedText", "Pop-up hookbait")) || n == QLatin1String("popup hookbait")
                || n == QLatin1String("hookbait");
     default:
         return false;
@@ -142,13 +142,13 @@ bool guidedIsNeutralPrimaryStrategy(int type, const QString &primary)
         return true;
     switch (type) {
     case 1:
-        return n == label(QT_TRANSLATE_NOOP("RecipesTab", "Wafter balanced")) || n == QLatin1String("balanced")
+        return n == label(QT_TRANSLATE_NOOP("GuidedText", "Wafter balanced")) || n == QLatin1String("balanced")
                || n == QLatin1String("wafter balanced");
     case 2:
-        return n == label(QT_TRANSLATE_NOOP("RecipesTab", "Popup balanced")) || n == QLatin1String("balanced")
+        return n == label(QT_TRANSLATE_NOOP("GuidedText", "Popup balanced")) || n == QLatin1String("balanced")
                || n == QLatin1String("pop up balanced") || n == QLatin1String("popup balanced");
     default:
-        return n == label(QT_TRANSLATE_NOOP("RecipesTab", "Balanced"));
+        return n == label(QT_TRANSLATE_NOOP("GuidedText", "Balanced"));
     }
 }
 
@@ -161,7 +161,7 @@ bool guidedIsNeutralSecondaryStrategy(const QString &secondary)
 bool guidedIsNeutralBudget(const QString &budget)
 {
     const QString n = guidedNormalizeKeyText(budget);
-    return n.isEmpty() || n == label(QT_TRANSLATE_NOOP("RecipesTab", "Not considered"));
+    return n.isEmpty() || n == label(QT_TRANSLATE_NOOP("GuidedText", "Not considered"));
 }
 
 GuidedBlueprintSelection guidedMakeBlueprintSelection(int type, const QString &referenceId,
@@ -297,27 +297,27 @@ GuidedStrategyConflict guidedStrategyConflicts(const GuidedBlueprintSelection &s
     };
     if (c(p, "hard hookbait") && (c(s, "high leakage") || c(s, "fast leakage")))
         return make("hard_hookbait_vs_leakage",
-                    QT_TRANSLATE_NOOP("RecipesTab", "Hard hookbait structure conflicts with fast leakage. Leakage "
+                    QT_TRANSLATE_NOOP("GuidedText", "Hard hookbait structure conflicts with fast leakage. Leakage "
                                                     "additions are limited."),
                     "limit_secondary");
     if (c(p, "high attraction") && (c(s, "low leakage") || c(s, "slow leakage")))
         return make("high_attr_vs_low_leak",
-                    QT_TRANSLATE_NOOP("RecipesTab", "High attraction and low leakage pull in opposite directions. "
+                    QT_TRANSLATE_NOOP("GuidedText", "High attraction and low leakage pull in opposite directions. "
                                                     "Suggestions are balanced conservatively."),
                     "balance_secondary");
     if (c(p, "digest") && (c(s, "nuisance") || c(s, "crayfish") || c(s, "crab")))
         return make("digest_vs_resistance",
-                    QT_TRANSLATE_NOOP("RecipesTab", "Digestibility and resistance goals can conflict because "
+                    QT_TRANSLATE_NOOP("GuidedText", "Digestibility and resistance goals can conflict because "
                                                     "resistance usually increases hardness. Suggestions are limited."),
                     "limit_secondary");
     if (c(b, "premium") && c(p, "low cost") && c(p, "formulation"))
         return make("lowcost_vs_premium_budget",
-                    QT_TRANSLATE_NOOP("RecipesTab", "Low-cost formulation and Premium budget conflict. Budget "
+                    QT_TRANSLATE_NOOP("GuidedText", "Low-cost formulation and Premium budget conflict. Budget "
                                                     "suggestions are treated as guidance only."),
                     "budget_guidance");
     if (c(b, "economy") && c(p, "premium"))
         return make("economy_vs_premium_primary",
-                    QT_TRANSLATE_NOOP("RecipesTab", "Economy budget limits premium suggestions."), "budget_guidance");
+                    QT_TRANSLATE_NOOP("GuidedText", "Economy budget limits premium suggestions."), "budget_guidance");
     return {};
 }
 

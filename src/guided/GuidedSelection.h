@@ -11,7 +11,7 @@ struct GuidedBlueprint;
  * choices are neutral, the base-category and functional-layer labels a
  * reference selection ticks for the user, the additions caps per source, and
  * the conflicts between strategies and budget. Labels are compared in their
- * normalised, translated ("RecipesTab") form. Pure apart from log lines.
+ * normalised, translated ("GuidedText") form. Pure apart from log lines.
  */
 
 /** The user's first-page choices. */

@@ -91,18 +91,18 @@ QList<GuidedBlueprint> guidedBuiltinBlueprints()
         b.id = QStringLiteral("boilie_marine_fishmeal_feeding");
         b.displayName = GuidedText::tr("Marine fishmeal feeding boilie");
         b.styleId = QStringLiteral("marine_fishmeal");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("RecipesTab", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Protein base"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Fishmeal / marine meal"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Digestible bulk")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("RecipesTab", "Attraction"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Protein boost"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Warm-water food signal")});
+        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Digestible bulk")});
+        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Protein boost"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Warm-water food signal")});
         b.requiredDryBase = words("lt94|low temperature fishmeal|cpsp|pre-digested fishmeal|predigested fishmeal|"
                                   "pre-digested|predigested|fishmeal|fish meal|semolina|wheat flour|wholemeal flour|"
                                   "whole meal flour|soya flour|soy flour|defatted soya|full-fat soy|full fat soy|"
@@ -120,17 +120,17 @@ QList<GuidedBlueprint> guidedBuiltinBlueprints()
         b.id = QStringLiteral("boilie_balanced_commercial_feeding");
         b.displayName = GuidedText::tr("Balanced commercial feeding boilie");
         b.styleId = QStringLiteral("balanced_commercial");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("RecipesTab", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Protein base"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Digestible bulk"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Fishmeal / marine meal"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Milk protein")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("RecipesTab", "Attraction"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Protein boost")});
+        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Digestible bulk"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Milk protein")});
+        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Protein boost")});
         b.requiredDryBase = words("semolina|wheat flour|wholemeal flour|soya flour|soy flour|rice flour|maize flour|"
                                   "corn flour|maize meal|corn meal|fishmeal|fish meal|lt94|acid casein|whey protein|"
                                   "milk protein|vitamealo");
@@ -143,16 +143,16 @@ QList<GuidedBlueprint> guidedBuiltinBlueprints()
         b.id = QStringLiteral("boilie_birdfood_feeding");
         b.displayName = GuidedText::tr("Birdfood feeding boilie");
         b.styleId = QStringLiteral("birdfood_mix");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("RecipesTab", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Birdfood"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Protein base"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Milk protein")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("RecipesTab", "Attraction"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal")});
+        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Birdfood"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Milk protein")});
+        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")});
         b.requiredDryBase = words("birdfood|eggfood|clo|nectarblend|red factor|semolina|wheat flour|wholemeal flour|"
                                   "soya flour|soy flour|rice flour|acid casein|whey protein|vitamealo");
         b.preferredDryFunctional = words("yeast|liver powder|krill hydrolysate powder|betaine");
@@ -164,15 +164,15 @@ QList<GuidedBlueprint> guidedBuiltinBlueprints()
         b.id = QStringLiteral("boilie_milk_protein_feeding");
         b.displayName = GuidedText::tr("Milk protein feeding boilie");
         b.styleId = QStringLiteral("milk_protein");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("RecipesTab", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Protein base"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Milk protein"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("RecipesTab", "Attraction"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Protein boost"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal")});
+        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Milk protein"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier")});
+        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Protein boost"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")});
         b.requiredDryBase = words("acid casein|casein|caseinate|whey protein|milk protein|vitamealo|lactalbumin|"
                                   "semolina|wheat flour|rice flour|soya flour|soy flour");
         b.preferredDryFunctional = words("yeast|liver powder|betaine|hydrolysate powder");
@@ -184,16 +184,16 @@ QList<GuidedBlueprint> guidedBuiltinBlueprints()
         b.id = QStringLiteral("boilie_nut_seed_feeding");
         b.displayName = GuidedText::tr("Nut / seed feeding boilie");
         b.styleId = QStringLiteral("nut_seed_mix");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("RecipesTab", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Nut / seed"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Protein base"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Milk protein")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("RecipesTab", "Attraction"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Oil / energy"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Long-session food signal")});
+        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Nut / seed"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Milk protein")});
+        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Oil / energy"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Long-session food signal")});
         b.requiredDryBase = words("peanut flour|tigernut|tiger nut|hemp|nut|seed|semolina|wheat flour|soya flour|"
                                   "soy flour|rice flour|acid casein|whey protein|vitamealo");
         b.preferredDryFunctional = words("yeast|betaine");
@@ -205,20 +205,20 @@ QList<GuidedBlueprint> guidedBuiltinBlueprints()
         b.id = QStringLiteral("boilie_shelf_stable_marine");
         b.displayName = GuidedText::tr("Shelf-stable marine boilie");
         b.styleId = QStringLiteral("marine_fishmeal");
-        b.baseCategories = labels({QT_TRANSLATE_NOOP("RecipesTab", "Base / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Protein base"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Fishmeal / marine meal"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Cereal / carrier"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Binder / structure"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Low-free-water base"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Salt / mineral support"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Humectant liquid system"),
-                                   QT_TRANSLATE_NOOP("RecipesTab", "Preservative support")});
-        b.functionalLayers = labels({QT_TRANSLATE_NOOP("RecipesTab", "Attraction"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Digestibility"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Shelf stability"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Solubility / leakage"),
-                                     QT_TRANSLATE_NOOP("RecipesTab", "Protein boost")});
+        b.baseCategories = labels({QT_TRANSLATE_NOOP("GuidedText", "Base / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Protein base"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Fishmeal / marine meal"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Cereal / carrier"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Binder / structure"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Low-free-water base"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Salt / mineral support"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Humectant liquid system"),
+                                   QT_TRANSLATE_NOOP("GuidedText", "Preservative support")});
+        b.functionalLayers = labels({QT_TRANSLATE_NOOP("GuidedText", "Attraction"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Digestibility"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Shelf stability"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Solubility / leakage"),
+                                     QT_TRANSLATE_NOOP("GuidedText", "Protein boost")});
         b.requiredDryBase = words("lt94|low temperature fishmeal|cpsp|pre-digested fishmeal|predigested fishmeal|"
                                   "fishmeal|semolina|soya flour|soy flour|wheat flour|wholemeal flour|rice flour|"
                                   "acid casein|whey protein");

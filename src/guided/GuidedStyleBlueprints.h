@@ -10,7 +10,7 @@
  * lists that tell which catalog ingredients fit each part of the style. Pure.
  */
 
-/** One built-in boilie blueprint. Labels are translated ("RecipesTab"); keyword lists are lower case. */
+/** One built-in boilie blueprint. Labels are translated ("GuidedText"); keyword lists are lower case. */
 struct GuidedBlueprint
 {
     QString id;

@@ -9,7 +9,7 @@
 /*
  * The ingredient search keywords each Step-1 choice of the guided builder
  * stands for: strategies, recipe type, budget and usage purpose. Labels are
- * recognised in their translated form ("RecipesTab"); keywords are never
+ * recognised in their translated form ("GuidedText"); keywords are never
  * translated. Pure.
  */
 

@@ -122,13 +122,13 @@ QString guidedSuggestIngredient(const Ingredient &ingredient, const QString &t, 
 
     const QString guess = IngredientKeywordRules::guessFunctionalRoleFromName(ingredient).trimmed().toLower();
     static const QHash<QString, const char *> byGuess{
-        {QStringLiteral("protein"), QT_TRANSLATE_NOOP("RecipesTab", "Protein / Food Base")},
-        {QStringLiteral("binder"), QT_TRANSLATE_NOOP("RecipesTab", "Binder / Structure")},
-        {QStringLiteral("cereal"), QT_TRANSLATE_NOOP("RecipesTab", "Base / Structure")},
-        {QStringLiteral("birdfood"), QT_TRANSLATE_NOOP("RecipesTab", "Birdfood / Carrier")},
-        {QStringLiteral("fiber"), QT_TRANSLATE_NOOP("RecipesTab", "Fiber / filler")},
-        {QStringLiteral("soluble"), QT_TRANSLATE_NOOP("RecipesTab", "Attractor / Soluble")},
-        {QStringLiteral("oil"), QT_TRANSLATE_NOOP("RecipesTab", "Oil / Leakage")},
+        {QStringLiteral("protein"), QT_TRANSLATE_NOOP("GuidedText", "Protein / Food Base")},
+        {QStringLiteral("binder"), QT_TRANSLATE_NOOP("GuidedText", "Binder / Structure")},
+        {QStringLiteral("cereal"), QT_TRANSLATE_NOOP("GuidedText", "Base / Structure")},
+        {QStringLiteral("birdfood"), QT_TRANSLATE_NOOP("GuidedText", "Birdfood / Carrier")},
+        {QStringLiteral("fiber"), QT_TRANSLATE_NOOP("GuidedText", "Fiber / filler")},
+        {QStringLiteral("soluble"), QT_TRANSLATE_NOOP("GuidedText", "Attractor / Soluble")},
+        {QStringLiteral("oil"), QT_TRANSLATE_NOOP("GuidedText", "Oil / Leakage")},
     };
     if (const auto found = byGuess.constFind(guess); found != byGuess.constEnd()) {
         if (diagnosticSwitchSet("QVN_DEBUG_GUIDED_BUILDER")) {

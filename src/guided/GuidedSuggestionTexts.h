@@ -9,7 +9,7 @@
  * The texts of the guided builder's preview for one ingredient: the group
  * heading it is listed under and its role label, plus the small tests the
  * dialog uses when it pre-selects dry functional suggestions. Headings and
- * labels are translated in the context "RecipesTab"; strategy and layer labels
+ * labels are translated in the context "GuidedText"; strategy and layer labels
  * are compared in their translated form. Pure apart from one debug line.
  */
 

@@ -12,7 +12,7 @@
  * explains each primary strategy and secondary goal, the guidance summary of
  * the preview page, the shelf kind under which the structured planner buckets
  * an ingredient, and list builders for its notes. Pure functions; texts are
- * translated in the "RecipesTab" context.
+ * translated in the "GuidedText" context.
  */
 
 

@@ -11,7 +11,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(ProductionSheetWorkbook)
 };
 
 QString oneDecimal(double value)

@@ -14,7 +14,7 @@
  * from the recipe workbench's display state (`RecipeProductionSheet`), so the
  * sheet says what the recipes tab shows; everything here is plain data and
  * file writing, so the layout can be checked without widgets. Labels are translated in the
- * "RecipesTab" context.
+ * "ProductionSheetWorkbook" context.
  */
 
 /** One resolved ingredient line of the table. */

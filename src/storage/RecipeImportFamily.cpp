@@ -49,7 +49,7 @@ RecipeFamily familyFromImport(const RecipeImportResult &imported, const QList<Re
     RecipeVersion version;
     version.versionNumber = imported.version;
     version.createdAt = nowUtc;
-    version.versionNote = QCoreApplication::translate("RecipesTab", "Imported from file");
+    version.versionNote = QCoreApplication::translate("RecipeImportFamily", "Imported from file");
     version.isActive = true;
     version.name = family.familyName;
     version.notes = imported.notes;

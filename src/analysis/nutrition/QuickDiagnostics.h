@@ -78,11 +78,11 @@ struct QuickDiagnosticsInputs
 /**
  * The "Recipe Quick Diagnostics" report of the recipes tab and its small
  * formulas: the dough hardness estimate and the buoyancy words. Pure
- * functions; texts are translated in the context "RecipesTab".
+ * functions; texts are translated in the context "QuickDiagnostics".
  */
 class QuickDiagnostics
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(QuickDiagnostics)
 
 public:
     /**

@@ -139,7 +139,7 @@ QString RecipeIngredientKnowledgeDialog::amountContext(const RecipeIngredientKno
         amount = QStringLiteral("%1 ml/kg").arg(amountNumber(entry.gramsPerKg));
     else
         amount = QStringLiteral("%1 g/kg").arg(amountNumber(entry.gramsPerKg));
-    return QCoreApplication::translate("RecipesTab", "%1 \u2014 %2").arg(entryName(entry), amount);
+    return tr("%1 \u2014 %2").arg(entryName(entry), amount);
 }
 
 QString RecipeIngredientKnowledgeDialog::unitTitle(const QString &key)

@@ -87,7 +87,7 @@ OperationStatus writePdf(const QString &path, const ProductionSheetContent &cont
     if (!written.exists() || written.size() == 0) {
         QFile::remove(tempPath);
         return OperationStatus::failure(QStringLiteral("pdf_not_written"),
-                                        QCoreApplication::translate("RecipesTab",
+                                        QCoreApplication::translate("ProductionSheetPrinter",
                                                                     "Could not create PDF production sheet."));
     }
     return ManagedFileService::commitTempFile(path, tempPath);

@@ -47,7 +47,7 @@ bool RecipesTab::askNewRecipeDetails(bool labMode, QString *name, int *type, QSt
     purposeCombo->setObjectName(QStringLiteral("newRecipeUsagePurposeCombo"));
     for (const QString &value :
          {QStringLiteral("Feeding boilie"), QStringLiteral("Hookbait"), QStringLiteral("Hard hookbait")})
-        purposeCombo->addItem(tr(qPrintable(value)), value);
+        purposeCombo->addItem(usagePurposeLabel(value), value);
     auto *purposeLabel = new QLabel(tr("Usage Purpose:"), &dialog);
 
     auto *form = new QFormLayout;

@@ -82,7 +82,7 @@ struct GuidedBuilderOption
  * the host, read at each use. The candidate engine runs off the GUI thread;
  * its late result refreshes the rows, keeping the checks the user set
  * meanwhile. Pools and group rows of the last few states are remembered
- * while the host's catalog is versioned. Texts in the "RecipesTab" context.
+ * while the host's catalog is versioned. Texts in the "GuidedText" context.
  */
 class GuidedBuilderWorkbench : public QObject
 {

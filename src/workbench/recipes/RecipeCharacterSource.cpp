@@ -105,8 +105,8 @@ std::optional<RecipeCharacterDescription> RecipeCharacterSource::describe(const 
                 comparison = RecipeWorkbench::characterChange(*previousProfile.profile, *profile.profile);
                 request.versionComparison = &*comparison;
                 request.hasPreviousVersion = true;
-                request.previousVersionLabel = QCoreApplication::translate("RecipesTab", "v%1").arg(previous->versionNumber);
-                request.currentVersionLabel = QCoreApplication::translate("RecipesTab", "v%1").arg(shown->versionNumber);
+                request.previousVersionLabel = QCoreApplication::translate("RecipeCharacterSource", "v%1").arg(previous->versionNumber);
+                request.currentVersionLabel = QCoreApplication::translate("RecipeCharacterSource", "v%1").arg(shown->versionNumber);
             }
         }
     }

@@ -106,12 +106,12 @@ bool RecipeInventoryLink::evaluate(const Recipe &recipe, QString *details) const
     if (details) {
         QStringList lines;
         if (!missing.isEmpty())
-            lines.append(QCoreApplication::translate("RecipesTab", "Missing ingredients: %1")
+            lines.append(QCoreApplication::translate("RecipeInventoryLink", "Missing ingredients: %1")
                              .arg(missing.join(QStringLiteral(", "))));
         if (changed) {
-            lines.append(QCoreApplication::translate("RecipesTab", "Inventory changes detected:"));
+            lines.append(QCoreApplication::translate("RecipeInventoryLink", "Inventory changes detected:"));
             for (const QString &change : changes)
-                lines.append(QCoreApplication::translate("RecipesTab", "• %1").arg(change));
+                lines.append(QCoreApplication::translate("RecipeInventoryLink", "• %1").arg(change));
         }
         *details = lines.join(QLatin1Char('\n'));
     }
@@ -137,7 +137,7 @@ QStringList RecipeInventoryLink::changedLines(const Recipe &recipe) const
     const QList<InventoryPriceChange> priceChanges =
         linePriceChanges(recipe.items, recipe.costLines, m_workbench.inventoryRows(), m_workbench.inventoryLookup());
     for (const InventoryPriceChange &change : priceChanges) {
-        changes.append(QCoreApplication::translate("RecipesTab", "%1: price %2 → %3")
+        changes.append(QCoreApplication::translate("RecipeInventoryLink", "%1: price %2 → %3")
                            .arg(change.name, formatCurrencyAmount(change.snapshotCostPerUnit, currency, precision),
                                 formatCurrencyAmount(change.currentCostPerUnit, currency, precision)));
     }

@@ -19,7 +19,7 @@ namespace {
 
 struct Text
 {
-    Q_DECLARE_TR_FUNCTIONS(RecipesTab)
+    Q_DECLARE_TR_FUNCTIONS(RecipeProductionSheet)
 };
 
 QString cardHeadline(const RecipeDisplayData &shown, const QString &key)

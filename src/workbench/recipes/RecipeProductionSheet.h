@@ -26,7 +26,7 @@ struct RecipeProductionSheetRequest
  * value the recipes tab also shows is read from the state and worded by the
  * functions the tab's views use, so paper and screen agree; the rest (shelf
  * life, nutrition, character, the coarse quick figures) is computed with the
- * workbench's own inputs. Texts are translated in the "RecipesTab" context.
+ * workbench's own inputs. Texts are translated in the "RecipeProductionSheet" context.
  */
 namespace RecipeProductionSheet {
 

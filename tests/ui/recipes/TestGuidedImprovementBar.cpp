@@ -93,8 +93,11 @@ void TestGuidedImprovementBar::buttonsReportTheirRequests()
 void TestGuidedImprovementBar::followsLanguageChange()
 {
     GuidedImprovementBar bar;
-    MarkingTranslator translator("RecipesTab");
-    translator.install();
+    // The buttons are the tab's words; the status is worded by the undo record.
+    MarkingTranslator tabTexts("RecipesTab");
+    MarkingTranslator undoTexts("GuidedImprovementUndo");
+    tabTexts.install();
+    undoTexts.install();
     QCOMPARE(bar.findChild<QPushButton *>(QStringLiteral("guidedImprovementKeepButton"))->text(),
              MarkingTranslator::marked(QStringLiteral("Keep Change")));
     QCOMPARE(bar.findChild<QPushButton *>(QStringLiteral("guidedImprovementUndoButton"))->text(),
