@@ -4,6 +4,7 @@
 #include "session/AppSession.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
+#include "ui/common/MarkingTranslator.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
 #include "ui/recipes/RecipesTab.h"
@@ -100,6 +101,7 @@ private slots:
     void newRecipeName();
     void newRecipesStartAsTheWorkspaceWants_data();
     void newRecipesStartAsTheWorkspaceWants();
+    void newRecipePurposesReadTranslatedAndStoreTheWord();
     void renameKeepsTheTextAsTyped();
     void renameRefusedForLockedFamilies();
     void saveLabRecipeAsMyRecipe_data();
@@ -817,6 +819,30 @@ void TestRecipesTabLifecycle::newRecipesStartAsTheWorkspaceWants()
     QCOMPARE(labChanged.count(), lab ? 1 : 0);
     // The new recipe is selected in the list.
     QCOMPARE(m_tab->familyIndexForRow(part<QTableWidget>("recipeList")->currentRow()), 1);
+}
+
+void TestRecipesTabLifecycle::newRecipePurposesReadTranslatedAndStoreTheWord()
+{
+    show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("Old"), QStringLiteral("a"))}, 0);
+    MarkingTranslator purposes("RecipeUsagePurpose");
+    purposes.install();
+    QStringList offered;
+    TestSupport::whenShown<QDialog>([&offered](QDialog *dialog) {
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("newRecipeUsagePurposeCombo"));
+        for (int i = 0; i < combo->count(); ++i)
+            offered << combo->itemText(i);
+        combo->setCurrentIndex(1);
+        dialog->findChild<QLineEdit *>(QStringLiteral("newRecipeNameEdit"))->setText(QStringLiteral("Hook"));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+
+    m_tab->newRecipe();
+
+    // Each purpose reads as its own translation words it, as in every other view; the file keeps the English word.
+    QCOMPARE(offered, (QStringList{MarkingTranslator::marked(QStringLiteral("Feeding boilie")),
+                                   MarkingTranslator::marked(QStringLiteral("Hookbait")),
+                                   MarkingTranslator::marked(QStringLiteral("Hard hookbait"))}));
+    QCOMPARE(families(RecipeWorkspace::MyRecipes).last().versions.first().usagePurpose, QStringLiteral("Hookbait"));
 }
 
 void TestRecipesTabLifecycle::renameKeepsTheTextAsTyped()
